@@ -1,0 +1,28 @@
+# All third-party dependencies come from Debian packages (see scripts/install-deps.sh).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(fmt REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+# Recast/Detour ship neither a CMake config nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+foreach(_lib Recast Detour DetourCrowd DetourTileCache)
+  find_library(RECAST_${_lib}_LIBRARY ${_lib} REQUIRED)
+  list(APPEND RECAST_LIBRARIES ${RECAST_${_lib}_LIBRARY})
+endforeach()
+
+add_library(isles_deps INTERFACE)
+target_include_directories(isles_deps SYSTEM INTERFACE ${RECAST_INCLUDE_DIR} ${RECAST_INCLUDE_DIR}/recastnavigation)
+target_link_libraries(isles_deps INTERFACE
+  SQLite::SQLite3 nlohmann_json::nlohmann_json pugixml::pugixml fmt::fmt
+  PkgConfig::BULLET PkgConfig::WEBP PkgConfig::STB ${RECAST_LIBRARIES} Threads::Threads)
+
+if(ISLES_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,6 @@
+function(isles_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(ISLES_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

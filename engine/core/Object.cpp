@@ -1,0 +1,32 @@
+#include "engine/core/Object.h"
+
+#include <atomic>
+
+namespace Engine {
+
+namespace {
+std::atomic<std::int64_t> g_nextId{1};
+}
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string name)
+    : id_(g_nextId.fetch_add(1)),
+      name_(std::move(name)),
+      anchor_(std::make_shared<detail::Anchor>()),
+      life_(std::make_shared<int>(0)) {
+    anchor_->target = this;
+}
+
+Object::Object(const Object& other) : Object(other.name_) {}
+
+Object::~Object() { Kill(); }
+
+void Object::Kill() {
+    if (anchor_) anchor_->target = nullptr;
+    life_.reset();
+}
+
+std::string Object::ToString() const { return name_; }
+
+}  // namespace Engine

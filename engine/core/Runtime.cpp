@@ -1,0 +1,669 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/log/Debug.h"
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+std::vector<std::function<void()>>& ProgramLoadHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+bool OrderLess(const Component* a, const Component* b) {
+    if (a->Order() != b->Order()) return a->Order() < b->Order();
+    return a->CreationSeq() < b->CreationSeq();
+}
+}  // namespace
+
+Runtime::Runtime() : previous_(g_current) {
+    g_current = this;
+    auto add = [&](const std::string& name) {
+        scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
+        return scenes_.back().get();
+    };
+    kept_ = add("KeptAcrossLoads");
+    kept_->kept_ = true;
+    templates_ = add("Templates");
+    templates_->templates_ = true;
+    active_ = add("Untitled");
+}
+
+Runtime::~Runtime() {
+    // Tear down: every object is destroyed with its hooks, newest scenes first.
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && !o->transform_->Parent()) roots.push_back(o.get());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (!(*it)->destroyed_) DestroyObjectNow(*it);
+    objects_.clear();
+    g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) {
+        Debug::LogError("No engine runtime exists");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- frame loop
+
+void Runtime::Step(float dt) {
+    if (dt < 0.0f) dt = 0.0f;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.time += time_.deltaTime;
+
+    // physics steps on scaled time
+    time_.fixedAccumulator += std::min(time_.deltaTime, time_.maximumDeltaTime * std::max(time_.timeScale, 0.0f));
+    while (time_.fixedDeltaTime > 0.0f && time_.fixedAccumulator + 1e-9 >= time_.fixedDeltaTime) {
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        RunPhysicsStep();
+    }
+
+    RunStartPhase();
+    for (size_t i = 0; i < frameList_.size(); ++i) {
+        Component* c = frameList_[i];
+        if (c && c->live_) c->OnFrame();
+    }
+    RunPhase(FramePhase::Routines);
+    RunPhase(FramePhase::Animation);
+    for (size_t i = 0; i < afterFrameList_.size(); ++i) {
+        Component* c = afterFrameList_[i];
+        if (c && c->live_) c->OnAfterFrame();
+    }
+    RunPhase(FramePhase::EndOfFrame);
+    ProcessDestroys();
+    ++time_.frameCount;
+}
+
+void Runtime::RunFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) Step(dt);
+}
+
+void Runtime::RunFor(double seconds, float dt) {
+    double end = time_.unscaledTime + seconds - 1e-9;
+    while (time_.unscaledTime < end && !quitRequested_) Step(dt);
+}
+
+void Runtime::RunRealtime(int fps, const std::function<bool()>& stop) {
+    double period = 1.0 / std::max(1, fps);
+    double last = Clock::Source().MonotonicSeconds();
+    while (!quitRequested_ && !(stop && stop())) {
+        double now = Clock::Source().MonotonicSeconds();
+        Step(static_cast<float>(now - last));
+        last = now;
+        double spent = Clock::Source().MonotonicSeconds() - now;
+        if (spent < period) std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));
+    }
+}
+
+void Runtime::RunPhysicsStep() {
+    time_.inPhysicsStep = true;
+    for (size_t i = 0; i < physicsList_.size(); ++i) {
+        Component* c = physicsList_[i];
+        if (c && c->live_) c->OnPhysicsStep();
+    }
+    RunPhase(FramePhase::PhysicsSimulate);
+    time_.inPhysicsStep = false;
+    RunPhase(FramePhase::AfterPhysicsStep);
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+    auto& list = phases_[static_cast<int>(phase)];
+    if (list.empty()) return;
+    auto snapshot = list;
+    for (auto& h : snapshot) h.fn();
+}
+
+std::uint64_t Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+    auto token = nextToken_++;
+    phases_[static_cast<int>(phase)].push_back({token, std::move(handler)});
+    return token;
+}
+
+void Runtime::RemovePhaseHandler(std::uint64_t token) {
+    for (auto& list : phases_) std::erase_if(list, [&](const Handler& h) { return h.token == token; });
+}
+
+std::uint64_t Runtime::AddHostStoppedListener(std::function<void(Component*)> listener) {
+    auto token = nextToken_++;
+    hostStopped_.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void Runtime::RemoveHostStoppedListener(std::uint64_t token) {
+    std::erase_if(hostStopped_, [&](auto& p) { return p.first == token; });
+}
+
+void Runtime::NotifyHostStopped(Component* c) {
+    if (hostStopped_.empty()) return;
+    auto snapshot = hostStopped_;
+    for (auto& [t, fn] : snapshot) fn(c);
+}
+
+// ---------------------------------------------------------------- hooks
+
+void Runtime::OnComponentAdded(Component* c) {
+    if (batchDepth_ > 0) {
+        batch_.push_back(c);
+        return;
+    }
+    if (c->owner_->activeInHierarchy_) CreateAndEnable(c);
+}
+
+void Runtime::CreateAndEnable(Component* c) {
+    if (c->destroyed_ || c->destroyPending_) return;
+    SceneObject* o = c->owner_;
+    if (!o->activeInHierarchy_) return;
+    if (!c->created_) {
+        c->created_ = true;
+        c->OnCreate();
+        if (c->destroyed_ || !o->activeInHierarchy_) return;
+    }
+    if (c->enabled_ && !c->enableHookRan_) {
+        c->enableHookRan_ = true;
+        c->live_ = true;
+        c->OnEnable();
+        QueueStart(c);
+    }
+}
+
+void Runtime::RunCreateEnable(std::vector<Component*>& list) {
+    std::stable_sort(list.begin(), list.end(), OrderLess);
+    for (Component* c : list) CreateAndEnable(c);
+}
+
+void Runtime::Disable(Component* c) {
+    if (!c->enableHookRan_) return;
+    c->enableHookRan_ = false;
+    c->live_ = false;
+    c->OnDisable();
+}
+
+void Runtime::SetComponentEnabled(Component* c, bool value) {
+    if (c->destroyed_ || c == c->owner_->transform_) return;
+    if (value) {
+        if (batchDepth_ > 0) {
+            batch_.push_back(c);
+            return;
+        }
+        CreateAndEnable(c);
+    } else {
+        Disable(c);
+    }
+}
+
+void Runtime::OnActiveChanged(SceneObject* root) {
+    std::vector<Component*> activated, deactivated;
+    SceneObject* parentObj = root->transform_->Parent() ? root->transform_->Parent()->Owner() : nullptr;
+    root->RefreshActive(parentObj ? parentObj->activeInHierarchy_ : true, activated, deactivated);
+    for (Component* c : deactivated) {
+        Disable(c);
+        NotifyHostStopped(c);
+    }
+    if (activated.empty()) return;
+    if (batchDepth_ > 0) {
+        batch_.insert(batch_.end(), activated.begin(), activated.end());
+        return;
+    }
+    RunCreateEnable(activated);
+}
+
+void Runtime::QueueStart(Component* c) {
+    if (c->started_ || c->inStartQueue_) return;
+    if ((c->type_->hooks & (kHookFirstFrame | kHookFrame | kHookAfterFrame | kHookPhysicsStep)) == 0) {
+        c->started_ = true;
+        return;
+    }
+    c->inStartQueue_ = true;
+    startQueue_.push_back(c);
+}
+
+void Runtime::RunStartPhase() {
+    if (startQueue_.empty()) return;
+    std::vector<Component*> due;
+    due.swap(startQueue_);
+    std::stable_sort(due.begin(), due.end(), OrderLess);
+    for (Component* c : due) c->inStartQueue_ = false;
+    for (Component* c : due) {
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->live_) continue;  // queued again when it is enabled again
+        c->started_ = true;
+        InsertHooked(c);
+        if (c->type_->hooks & kHookFirstFrame) c->OnStart();
+    }
+}
+
+void Runtime::InsertHooked(Component* c) {
+    auto insert = [&](std::vector<Component*>& list) {
+        auto it = std::upper_bound(list.begin(), list.end(), c, [](const Component* a, const Component* b) {
+            if (!b) return true;
+            return OrderLess(a, b);
+        });
+        list.insert(it, c);
+    };
+    if (listsDirty_) Compact();
+    auto h = c->type_->hooks;
+    if (h & kHookFrame) insert(frameList_);
+    if (h & kHookAfterFrame) insert(afterFrameList_);
+    if (h & kHookPhysicsStep) insert(physicsList_);
+}
+
+void Runtime::RemoveHooked(Component* c) {
+    if (!c->started_) return;
+    auto remove = [&](std::vector<Component*>& list) {
+        for (auto& e : list)
+            if (e == c) {
+                e = nullptr;
+                listsDirty_ = true;
+                return;
+            }
+    };
+    auto h = c->type_->hooks;
+    if (h & kHookFrame) remove(frameList_);
+    if (h & kHookAfterFrame) remove(afterFrameList_);
+    if (h & kHookPhysicsStep) remove(physicsList_);
+    if (c->inStartQueue_) {
+        std::erase(startQueue_, c);
+        c->inStartQueue_ = false;
+    }
+}
+
+void Runtime::BeginBatch() { ++batchDepth_; }
+
+void Runtime::EndBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ > 0) return;
+    std::vector<Component*> list;
+    list.swap(batch_);
+    // a component may appear twice (added, then its object activated): the hooks run once
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    RunCreateEnable(list);
+}
+
+// ---------------------------------------------------------------- objects and scenes
+
+void Runtime::RegisterObject(std::unique_ptr<SceneObject> o) { objects_.push_back(std::move(o)); }
+
+void Runtime::SetSubtreeScene(SceneObject* o, Scene* s) {
+    o->scene_ = s;
+    for (Transform* c : o->transform_->Children()) SetSubtreeScene(c->Owner(), s);
+}
+
+void Runtime::SetActiveScene(Scene* scene) {
+    if (!scene || scene->kept_ || scene->templates_) {
+        Debug::LogError("SetActiveScene: not a loaded scene");
+        return;
+    }
+    active_ = scene;
+}
+
+Scene* Runtime::CreateScene(const std::string& name) {
+    scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
+    return scenes_.back().get();
+}
+
+std::vector<Scene*> Runtime::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_)
+        if (!s->kept_ && !s->templates_ && s->loaded_) out.push_back(s.get());
+    return out;
+}
+
+Scene* Runtime::FindScene(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (s->name_ == name && !s->templates_) return s.get();
+    return nullptr;
+}
+
+void Runtime::UnloadScene(Scene* scene) {
+    if (!scene || scene->kept_ || scene->templates_) return;
+    std::vector<SceneObject*> all;
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->scene_ == scene && !o->transform_->Parent()) CollectSubtree(o.get(), all);
+    std::vector<Component*> comps;
+    for (SceneObject* o : all)
+        for (auto& c : o->components_)
+            if (c.get() != o->transform_) comps.push_back(c.get());
+    std::stable_sort(comps.begin(), comps.end(), OrderLess);
+    std::reverse(comps.begin(), comps.end());
+    for (Component* c : comps) {
+        Disable(c);
+        NotifyHostStopped(c);
+    }
+    for (Component* c : comps) {
+        if (c->created_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroyed();
+        }
+    }
+    for (SceneObject* o : all) {
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            RemoveHooked(c.get());
+        }
+    }
+    for (SceneObject* o : all) {
+        for (auto& c : o->components_) c->Kill();
+        o->destroyed_ = true;
+        o->Kill();
+    }
+    needCompact_ = true;
+    scene->loaded_ = false;
+    if (active_ == scene) {
+        active_ = nullptr;
+        for (auto& s : scenes_)
+            if (!s->kept_ && !s->templates_ && s->loaded_) active_ = s.get();
+        if (!active_) active_ = CreateScene("Untitled");
+    }
+    Compact();
+    std::erase_if(scenes_, [&](auto& s) { return s.get() == scene; });
+}
+
+void Runtime::MoveObjectToScene(SceneObject* o, Scene* scene) {
+    if (!o || !scene) return;
+    if (o->transform_->Parent()) {
+        Debug::LogError("Only root objects can move between scenes: " + o->Name());
+        return;
+    }
+    SetSubtreeScene(o, scene);
+    o->keepAcrossLoads_ = scene->kept_;
+}
+
+void Runtime::KeepAcrossLoads(SceneObject* o) {
+    if (!o) return;
+    if (o->transform_->Parent()) {
+        Debug::LogWarning("Keep across loads only works for root objects: " + o->Name());
+        return;
+    }
+    MoveObjectToScene(o, kept_);
+    o->keepAcrossLoads_ = true;
+}
+
+SceneObject* Runtime::FindObject(const std::string& name) const {
+    for (auto& o : objects_)
+        if (Searchable(*o, false) && o->Name() == name) return o.get();
+    return nullptr;
+}
+
+SceneObject* Runtime::FindByPath(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string root = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (!Searchable(*o, true) || o->transform_->Parent() || o->Name() != root) continue;
+        if (slash == std::string::npos) return o.get();
+        if (Transform* t = o->transform_->Find(path.substr(slash + 1))) return t->Owner();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- copying
+
+SceneObject* Runtime::CloneTree(const SceneObject& src, Scene* scene, CloneScope& scope) {
+    SceneObject* o = SceneObject::Create(src.Name(), scene);
+    o->activeSelf_ = src.activeSelf_;
+    o->activeInHierarchy_ = false;  // computed once the whole tree stands
+    o->layer_ = src.layer_;
+    o->tag_ = src.tag_;
+    Transform& t = *o->transform_;
+    const Transform& st = *src.transform_;
+    t.localPosition_ = st.localPosition_;
+    t.localRotation_ = st.localRotation_;
+    t.localScale_ = st.localScale_;
+    t.anchoredPosition_ = st.anchoredPosition_;
+    t.sizeDelta_ = st.sizeDelta_;
+    t.anchorMin_ = st.anchorMin_;
+    t.anchorMax_ = st.anchorMax_;
+    t.pivot_ = st.pivot_;
+    scope.Map(&src, o);
+    scope.Map(&st, &t);
+    for (auto& sc : src.components_) {
+        if (sc.get() == src.transform_ || sc->destroyed_) continue;
+        if (!sc->type_->clone) {
+            Debug::LogError("Component cannot be copied: " + sc->type_->name + " on " + src.Name());
+            continue;
+        }
+        Component* c = sc->type_->clone(*sc);
+        c->owner_ = o;
+        c->type_ = sc->type_;
+        c->seq_ = NextSeq();
+        o->components_.emplace_back(c);
+        scope.Map(sc.get(), c);
+        batch_.push_back(c);
+    }
+    for (Transform* child : st.children_) {
+        if (child->Owner()->destroyed_) continue;
+        SceneObject* co = CloneTree(*child->Owner(), scene, scope);
+        co->transform_->parent_ = &t;
+        t.children_.push_back(co->transform_);
+    }
+    return o;
+}
+
+SceneObject* Runtime::Instantiate(const SceneObject& source, Transform* parent, bool worldPositionStays) {
+    Scene* scene = parent && parent->Owner() ? parent->Owner()->GetScene() : active_;
+    SceneObject* root;
+    BeginBatch();
+    {
+        CloneScope scope;
+        root = CloneTree(source, scene, scope);
+        scope.Repoint();
+    }
+    root->SetName(source.Name() + "(Clone)");
+    if (parent) {
+        if (worldPositionStays) {
+            // keep the source's world placement
+            Vector3 p = source.transform_->Position();
+            Quaternion r = source.transform_->Rotation();
+            root->transform_->parent_ = parent;
+            parent->children_.push_back(root->transform_);
+            root->transform_->SetPosition(p);
+            root->transform_->SetRotation(r);
+        } else {
+            root->transform_->parent_ = parent;
+            parent->children_.push_back(root->transform_);
+        }
+    } else if (source.transform_->Parent()) {
+        root->transform_->localPosition_ = source.transform_->Position();
+        root->transform_->localRotation_ = source.transform_->Rotation();
+    }
+    std::vector<Component*> activated, deactivated;
+    SceneObject* parentObj = parent ? parent->Owner() : nullptr;
+    root->RefreshActive(parentObj ? parentObj->activeInHierarchy_ : true, activated, deactivated);
+    EndBatch();
+    return root;
+}
+
+SceneObject* Runtime::Instantiate(const SceneObject& source, const Vector3& position, const Quaternion& rotation,
+                                  Transform* parent) {
+    SceneObject* o = Instantiate(source, parent, false);
+    o->transform_->SetPosition(position);
+    o->transform_->SetRotation(rotation);
+    return o;
+}
+
+// ---------------------------------------------------------------- destroying
+
+void Runtime::Destroy(SceneObject* o, float delay) {
+    if (!o || o->destroyed_) return;
+    if (delay > 0.0f) {
+        delayed_.push_back({time_.time + delay, Ref<Object>(o), true});
+        return;
+    }
+    if (o->destroyPending_) return;
+    o->destroyPending_ = true;
+    destroyObjects_.push_back(o);
+}
+
+void Runtime::Destroy(Component* c, float delay) {
+    if (!c || c->destroyed_) return;
+    if (c == c->owner_->transform_) {
+        Debug::LogError("A transform cannot be destroyed on its own: " + c->owner_->Name());
+        return;
+    }
+    if (delay > 0.0f) {
+        delayed_.push_back({time_.time + delay, Ref<Object>(c), false});
+        return;
+    }
+    if (c->destroyPending_) return;
+    c->destroyPending_ = true;
+    destroyComponents_.push_back(c);
+}
+
+void Runtime::DestroyImmediate(SceneObject* o) {
+    if (!o || o->destroyed_) return;
+    DestroyObjectNow(o);
+    Compact();
+}
+
+void Runtime::DestroyImmediate(Component* c) {
+    if (!c || c->destroyed_) return;
+    if (c == c->owner_->transform_) {
+        Debug::LogError("A transform cannot be destroyed on its own: " + c->owner_->Name());
+        return;
+    }
+    DestroyComponentNow(c);
+    Compact();
+}
+
+void Runtime::CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) {
+    out.push_back(o);
+    for (Transform* c : o->transform_->Children()) CollectSubtree(c->Owner(), out);
+}
+
+void Runtime::DestroyObjectNow(SceneObject* root) {
+    std::vector<SceneObject*> all;
+    CollectSubtree(root, all);
+    for (SceneObject* o : all) o->destroyed_ = true;
+    for (SceneObject* o : all)
+        for (auto& c : o->components_) {
+            Disable(c.get());
+            NotifyHostStopped(c.get());
+        }
+    for (SceneObject* o : all)
+        for (auto& c : o->components_)
+            if (c->created_ && !c->destroyed_ && c.get() != o->transform_) {
+                c->destroyed_ = true;
+                c->OnDestroyed();
+            }
+    root->transform_->DetachFromParent();
+    for (SceneObject* o : all) {
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            RemoveHooked(c.get());
+            c->Kill();
+        }
+        o->Kill();
+    }
+    needCompact_ = true;
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    Disable(c);
+    NotifyHostStopped(c);
+    if (c->created_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroyed();
+    }
+    c->destroyed_ = true;
+    RemoveHooked(c);
+    c->Kill();
+    auto& list = c->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Runtime::ProcessDestroys() {
+    if (!delayed_.empty()) {
+        std::vector<Delayed> due;
+        std::erase_if(delayed_, [&](Delayed& d) {
+            if (d.due <= time_.time + 1e-9) {
+                due.push_back(d);
+                return true;
+            }
+            return false;
+        });
+        for (auto& d : due) {
+            if (!d.target) continue;
+            if (d.isObject) {
+                Destroy(static_cast<SceneObject*>(d.target.Get()));
+            } else {
+                Destroy(static_cast<Component*>(d.target.Get()));
+            }
+        }
+    }
+    // destroy hooks may destroy more: loop until nothing is pending
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(destroyComponents_);
+        for (Component* c : comps)
+            if (!c->destroyed_) DestroyComponentNow(c);
+        std::vector<SceneObject*> objs;
+        objs.swap(destroyObjects_);
+        for (SceneObject* o : objs) {
+            // a child already gone with its destroyed parent is skipped
+            if (!o->destroyed_) DestroyObjectNow(o);
+        }
+    }
+    if (needCompact_ || listsDirty_) Compact();
+}
+
+void Runtime::Compact() {
+    if (listsDirty_) {
+        for (auto* list : {&frameList_, &afterFrameList_, &physicsList_}) std::erase(*list, nullptr);
+        listsDirty_ = false;
+    }
+    if (needCompact_) {
+        std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+        needCompact_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- application events
+
+void Runtime::SetFocus(bool focused) {
+    focused_ = focused;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (c->live_) c->OnApplicationFocus(focused);
+}
+
+void Runtime::SetPause(bool paused) {
+    paused_ = paused;
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (c->live_) c->OnApplicationPause(paused);
+}
+
+void Runtime::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    for (size_t i = 0; i < objects_.size(); ++i)
+        for (size_t j = 0; j < objects_[i]->components_.size(); ++j) {
+            Component* c = objects_[i]->components_[j].get();
+            if (c->live_) c->OnApplicationQuit();
+        }
+}
+
+void Runtime::AddProgramLoadHook(std::function<void()> hook) { ProgramLoadHooks().push_back(std::move(hook)); }
+
+void Runtime::NotifyFirstSceneLoaded() {
+    if (programLoaded_) return;
+    programLoaded_ = true;
+    for (auto& h : ProgramLoadHooks()) h();
+}
+
+}  // namespace Engine

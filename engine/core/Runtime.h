@@ -1,0 +1,221 @@
+#pragma once
+// The runtime owns every scene object and scene, runs the lifecycle hooks in execution order and
+// drives the frame loop. One runtime is current at a time (the app's, or a test's).
+//
+// One frame (Step):
+//   1. physics steps: physics-step hooks, then the PhysicsSimulate phase (simulation and contact
+//      callbacks), then AfterPhysicsStep, as many fixed steps as the scaled time calls for;
+//   2. first-frame hooks that are due (components enabled before this frame began);
+//   3. per-frame hooks;
+//   4. the Routines phase (routines and task continuations resumed, the main-thread queue drained);
+//   5. the Animation phase;
+//   6. after-frame hooks;
+//   7. the EndOfFrame phase;
+//   8. deferred destroys (disable hook, destroy hook, then the object is absent);
+//   9. frame count + 1.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+enum class FramePhase { PhysicsSimulate, AfterPhysicsStep, Routines, Animation, EndOfFrame, Count };
+
+struct TimeState {
+    double time = 0.0;           // scaled seconds since start
+    double unscaledTime = 0.0;   // real seconds since start
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double fixedTime = 0.0;
+    double fixedAccumulator = 0.0;
+    std::int64_t frameCount = 0;
+    bool inPhysicsStep = false;
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The current runtime (the most recently constructed one that still exists).
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // ---- frame loop
+    void Step(float deltaSeconds);
+    void RunFrames(int count, float deltaSeconds);
+    // Steps frames until `seconds` of unscaled time have passed.
+    void RunFor(double seconds, float deltaSeconds);
+    // Paces frames to the wall clock at the target rate until stop() answers true.
+    void RunRealtime(int framesPerSecond, const std::function<bool()>& stop);
+    TimeState& Time() { return time_; }
+    const TimeState& Time() const { return time_; }
+
+    // Phase handlers: called at their place in every frame, in the order added.
+    std::uint64_t AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    void RemovePhaseHandler(std::uint64_t token);
+
+    // Called for a component when its routines must stop: its object left the active hierarchy
+    // or the component is being destroyed.
+    std::uint64_t AddHostStoppedListener(std::function<void(Component*)> listener);
+    void RemoveHostStoppedListener(std::uint64_t token);
+
+    // ---- scenes
+    Scene* ActiveScene() const { return active_; }
+    void SetActiveScene(Scene* scene);
+    Scene* KeptScene() const { return kept_; }
+    Scene* TemplateScene() const { return templates_; }
+    Scene* CreateScene(const std::string& name);
+    // Every scene that is loaded, in load order (the kept and template scenes are not listed).
+    std::vector<Scene*> LoadedScenes() const;
+    Scene* FindScene(const std::string& name) const;
+    // Destroys the scene's objects at once (disable then destroy hooks in reverse execution order)
+    // and removes the scene.
+    void UnloadScene(Scene* scene);
+    void MoveObjectToScene(SceneObject* object, Scene* scene);
+    // Moves a root object into the kept scene so that it survives scene loads.
+    void KeepAcrossLoads(SceneObject* object);
+
+    // ---- batches: components added while a batch is open get their creation and enable hooks when
+    // the outermost batch closes, class by class in execution order.
+    void BeginBatch();
+    void EndBatch();
+    struct Batch {
+        Runtime& rt;
+        explicit Batch(Runtime& r) : rt(r) { rt.BeginBatch(); }
+        ~Batch() { rt.EndBatch(); }
+    };
+
+    // ---- copying
+    SceneObject* Instantiate(const SceneObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
+    SceneObject* Instantiate(const SceneObject& source, const Vector3& position, const Quaternion& rotation,
+                             Transform* parent = nullptr);
+
+    // ---- destroying
+    void Destroy(SceneObject* object, float delaySeconds = 0.0f);
+    void Destroy(Component* component, float delaySeconds = 0.0f);
+    void DestroyImmediate(SceneObject* object);
+    void DestroyImmediate(Component* component);
+
+    // ---- finding (loaded scenes and the kept scene, creation order)
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (!Searchable(*o, includeInactive)) continue;
+            if (auto* t = o->GetComponent<T>(); t && (includeInactive || t->Enabled())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (!Searchable(*o, includeInactive)) continue;
+            for (auto* t : o->GetComponents<T>())
+                if (includeInactive || t->Enabled()) out.push_back(t);
+        }
+        return out;
+    }
+    SceneObject* FindObject(const std::string& name) const;
+    // "Root/Child/Grandchild" from a root object of any loaded scene.
+    SceneObject* FindByPath(const std::string& path) const;
+
+    // ---- application events
+    void SetFocus(bool focused);
+    void SetPause(bool paused);
+    // Runs the quit hooks once and marks the run as ending.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    bool Focused() const { return focused_; }
+    bool Paused() const { return paused_; }
+    // Static hooks run once, after the first scene has loaded and its creation hooks ran.
+    static void AddProgramLoadHook(std::function<void()> hook);
+    void NotifyFirstSceneLoaded();
+
+    // ---- internals used by SceneObject, Component and Transform
+    void OnComponentAdded(Component* c);
+    void SetComponentEnabled(Component* c, bool value);
+    void OnActiveChanged(SceneObject* root);
+    std::int64_t NextSeq() { return ++seq_; }
+    void RegisterObject(std::unique_ptr<SceneObject> o);
+    void SetSubtreeScene(SceneObject* o, Scene* s);
+
+private:
+    bool Searchable(const SceneObject& o, bool includeInactive) const {
+        if (o.destroyed_ || !o.scene_ || o.scene_->templates_) return false;
+        return includeInactive || o.activeInHierarchy_;
+    }
+    void CreateAndEnable(Component* c);
+    void RunCreateEnable(std::vector<Component*>& list);
+    void Disable(Component* c);
+    void QueueStart(Component* c);
+    void RunStartPhase();
+    void RunPhysicsStep();
+    void RunPhase(FramePhase phase);
+    void InsertHooked(Component* c);
+    void RemoveHooked(Component* c);
+    void ProcessDestroys();
+    void DestroyObjectNow(SceneObject* o);
+    void DestroyComponentNow(Component* c);
+    void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
+    void Compact();
+    SceneObject* CloneTree(const SceneObject& src, Scene* scene, CloneScope& scope);
+    void NotifyHostStopped(Component* c);
+
+    TimeState time_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    Scene* kept_ = nullptr;
+    Scene* templates_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::int64_t seq_ = 0;
+
+    int batchDepth_ = 0;
+    std::vector<Component*> batch_;
+
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> frameList_, afterFrameList_, physicsList_;
+    bool listsDirty_ = false;
+
+    struct Delayed {
+        double due;
+        Ref<Object> target;
+        bool isObject;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<SceneObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    bool needCompact_ = false;
+
+    struct Handler {
+        std::uint64_t token;
+        std::function<void()> fn;
+    };
+    std::vector<Handler> phases_[static_cast<int>(FramePhase::Count)];
+    std::vector<std::pair<std::uint64_t, std::function<void(Component*)>>> hostStopped_;
+    std::uint64_t nextToken_ = 1;
+
+    bool focused_ = true;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool programLoaded_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,5 @@
+#include "platform/Core/PlatformInfo.h"
+
+namespace Platform {
+const char* BackendName() { return "in-process"; }
+}  // namespace Platform

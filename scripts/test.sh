@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the dev configuration (ASan + UBSan) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$(nproc)"
+ctest --preset dev -j "$(nproc)" "$@"
