@@ -1,0 +1,208 @@
+#pragma once
+// Code events for class-wide (static) and per-object events.
+//
+// - Raise walks the handlers as they were when it began, in subscription order.
+// - Adding the same handler twice runs it twice; removing an absent one does nothing.
+// - An exception thrown by a handler ends the raise and reaches the raiser.
+// - A handler bound to a subscriber (an engine object or a shared object) lives as long as the
+//   subscriber: once the subscriber is gone the handler is skipped and dropped, never called.
+// - Removal by the token Add returned, or by the same (subscriber, method) pair.
+// Add and Remove may be called from any thread; raising is meant for the main thread.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+struct EventToken {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const EventToken&) const = default;
+};
+
+namespace detail {
+using MethodKey = std::array<unsigned char, 16>;
+template <class M>
+MethodKey KeyOf(M m) {
+    static_assert(sizeof(M) <= sizeof(MethodKey), "member pointer too large");
+    MethodKey k{};
+    std::memcpy(k.data(), &m, sizeof(M));
+    return k;
+}
+std::uint64_t NextEventToken();
+}  // namespace detail
+
+template <class... Args>
+class Event {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    Event() = default;
+    // Copying an event copies no handlers: a copied object starts with none.
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+
+    // A handler with no subscriber: lives until removed.
+    EventToken Add(Fn fn) { return Insert(std::move(fn), {}, false, nullptr, {}); }
+    EventToken operator+=(Fn fn) { return Add(std::move(fn)); }
+
+    // Bound to an engine object's life.
+    template <class S, class = std::enable_if_t<std::is_base_of_v<Object, S>>>
+    EventToken Add(S* subscriber, void (S::*method)(Args...)) {
+        return Insert([subscriber, method](Args... a) { (subscriber->*method)(std::forward<Args>(a)...); },
+                      subscriber->LifeToken(), true, subscriber, detail::KeyOf(method));
+    }
+    EventToken Add(const Object* subscriber, Fn fn) {
+        return Insert(std::move(fn), subscriber->LifeToken(), true, subscriber, {});
+    }
+    // Bound to a shared object's life (it is held weakly).
+    template <class S>
+    EventToken Add(const std::shared_ptr<S>& subscriber, void (S::*method)(Args...)) {
+        std::weak_ptr<S> weak = subscriber;
+        S* raw = subscriber.get();
+        return Insert([raw, method](Args... a) { (raw->*method)(std::forward<Args>(a)...); },
+                      std::weak_ptr<void>(subscriber), true, raw, detail::KeyOf(method));
+    }
+    template <class S>
+    EventToken Add(const std::shared_ptr<S>& subscriber, Fn fn) {
+        return Insert(std::move(fn), std::weak_ptr<void>(subscriber), true, subscriber.get(), {});
+    }
+
+    void Remove(EventToken token) {
+        if (!token) return;
+        Mutate([&](List& l) {
+            for (auto it = l.begin(); it != l.end(); ++it)
+                if (it->id == token.id) {
+                    l.erase(it);
+                    return;
+                }
+        });
+    }
+    void operator-=(EventToken token) { Remove(token); }
+    // Removes the last handler added for this (subscriber, method) pair.
+    template <class S>
+    void Remove(S* subscriber, void (S::*method)(Args...)) {
+        RemovePair(subscriber, detail::KeyOf(method));
+    }
+    template <class S>
+    void Remove(const std::shared_ptr<S>& subscriber, void (S::*method)(Args...)) {
+        RemovePair(subscriber.get(), detail::KeyOf(method));
+    }
+    // Removes every handler of this subscriber.
+    void RemoveAll(const void* subscriber) {
+        Mutate([&](List& l) { std::erase_if(l, [&](const Entry& e) { return e.subscriber == subscriber; }); });
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        list_.reset();
+    }
+
+    // Live handlers (vanished subscribers do not count).
+    std::size_t Count() const {
+        auto l = Snapshot();
+        std::size_t n = 0;
+        if (l)
+            for (auto& e : *l)
+                if (!e.bound || !e.life.expired()) ++n;
+        return n;
+    }
+    bool Empty() const { return Count() == 0; }
+
+    void Raise(Args... args) const {
+        auto l = Snapshot();
+        if (!l) return;
+        bool stale = false;
+        for (auto& e : *l) {
+            if (e.bound && e.life.expired()) {
+                stale = true;
+                continue;
+            }
+            e.fn(args...);
+        }
+        if (stale) const_cast<Event*>(this)->DropStale();
+    }
+    void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        Fn fn;
+        std::weak_ptr<void> life;
+        bool bound;
+        const void* subscriber;
+        detail::MethodKey method;
+    };
+    using List = std::vector<Entry>;
+
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(mutex_);
+        return list_;
+    }
+    template <class F>
+    void Mutate(F&& f) {
+        std::lock_guard lock(mutex_);
+        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        f(*next);
+        list_ = std::move(next);
+    }
+    EventToken Insert(Fn fn, std::weak_ptr<void> life, bool bound, const void* subscriber, detail::MethodKey key) {
+        EventToken t{detail::NextEventToken()};
+        Mutate([&](List& l) { l.push_back(Entry{t.id, std::move(fn), std::move(life), bound, subscriber, key}); });
+        return t;
+    }
+    void RemovePair(const void* subscriber, const detail::MethodKey& key) {
+        Mutate([&](List& l) {
+            for (auto it = l.rbegin(); it != l.rend(); ++it)
+                if (it->subscriber == subscriber && it->method == key) {
+                    l.erase(std::next(it).base());
+                    return;
+                }
+        });
+    }
+    void DropStale() {
+        Mutate([](List& l) { std::erase_if(l, [](const Entry& e) { return e.bound && e.life.expired(); }); });
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> list_;
+};
+
+// An editor-wired response list: calls wired when the object was set up (counted), plus listeners
+// added at run time. Invoke runs the wired calls, then the run-time listeners, in order.
+template <class... Args>
+class ResponseList {
+    static_assert(sizeof...(Args) <= 1, "response lists take zero or one argument");
+
+public:
+    using Fn = std::function<void(Args...)>;
+
+    // Wiring done by a scene or template builder (what an editor would set up).
+    void AddWired(Fn fn) { wired_.push_back(std::move(fn)); }
+    int WiredCount() const { return static_cast<int>(wired_.size()); }
+
+    EventToken AddListener(Fn fn) { return runtime_.Add(std::move(fn)); }
+    EventToken AddListener(const Object* subscriber, Fn fn) { return runtime_.Add(subscriber, std::move(fn)); }
+    void RemoveListener(EventToken t) { runtime_.Remove(t); }
+    // Removes the run-time listeners; wired calls stay.
+    void RemoveAllListeners() { runtime_.Clear(); }
+    std::size_t ListenerCount() const { return runtime_.Count(); }
+
+    void Invoke(Args... args) const {
+        auto wired = wired_;
+        for (auto& f : wired) f(args...);
+        runtime_.Raise(args...);
+    }
+
+private:
+    std::vector<Fn> wired_;
+    Event<Args...> runtime_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#pragma once
+// Dates as 100 ns ticks since 0001-01-01 with a kind, and time spans, with the invariant text forms.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+
+namespace Engine {
+
+class TimeSpan {
+public:
+    static constexpr std::int64_t TicksPerMillisecond = 10000;
+    static constexpr std::int64_t TicksPerSecond = 10000000;
+    static constexpr std::int64_t TicksPerMinute = 600000000;
+    static constexpr std::int64_t TicksPerHour = 36000000000;
+    static constexpr std::int64_t TicksPerDay = 864000000000;
+
+    constexpr TimeSpan() = default;
+    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+    TimeSpan(int hours, int minutes, int seconds);
+    TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
+
+    static TimeSpan FromSeconds(double s);
+    static TimeSpan FromMilliseconds(double ms);
+    static TimeSpan FromMinutes(double m);
+    static TimeSpan FromHours(double h);
+    static TimeSpan FromDays(double d);
+    static constexpr TimeSpan Zero() { return TimeSpan(0); }
+
+    constexpr std::int64_t Ticks() const { return ticks_; }
+    int Days() const;
+    int Hours() const;
+    int Minutes() const;
+    int Seconds() const;
+    int Milliseconds() const;
+    double TotalDays() const;
+    double TotalHours() const;
+    double TotalMinutes() const;
+    double TotalSeconds() const;
+    double TotalMilliseconds() const;
+
+    TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
+    TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
+    TimeSpan operator-() const { return TimeSpan(-ticks_); }
+    auto operator<=>(const TimeSpan&) const = default;
+
+    // "c" form: [-][d.]hh:mm:ss[.fffffff]
+    std::string ToString() const;
+    // Custom form "hh\:mm\:ss" (also "mm\:ss"...): two-digit hours, minutes and seconds, no days, no sign.
+    std::string ToString(const std::string& format) const;
+    static std::optional<TimeSpan> Parse(const std::string& text);
+
+private:
+    std::int64_t ticks_ = 0;
+};
+
+enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
+
+class DateTime {
+public:
+    constexpr DateTime() = default;
+    constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
+        : ticks_(ticks), kind_(kind) {}
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
+
+    static DateTime UtcNow();
+    static DateTime Now();
+    static DateTime Today();
+    static constexpr DateTime MinValue() { return DateTime(0); }
+    static constexpr DateTime MaxValue() { return DateTime(3155378975999999999LL); }
+    static DateTime FromUnixSeconds(std::int64_t s, DateTimeKind kind = DateTimeKind::Utc);
+
+    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr DateTimeKind Kind() const { return kind_; }
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    int Millisecond() const;
+    int DayOfWeek() const;  // 0 = Sunday
+    int DayOfYear() const;
+    DateTime Date() const;
+    TimeSpan TimeOfDay() const;
+    std::int64_t ToUnixSeconds() const;
+
+    DateTime ToUniversalTime() const;
+    DateTime ToLocalTime() const;
+    static DateTime SpecifyKind(DateTime d, DateTimeKind kind) { return DateTime(d.ticks_, kind); }
+
+    DateTime Add(TimeSpan s) const { return DateTime(ticks_ + s.Ticks(), kind_); }
+    DateTime AddSeconds(double s) const;
+    DateTime AddMinutes(double m) const;
+    DateTime AddHours(double h) const;
+    DateTime AddDays(double d) const;
+    DateTime AddMilliseconds(double ms) const;
+    DateTime AddTicks(std::int64_t t) const { return DateTime(ticks_ + t, kind_); }
+    DateTime operator+(TimeSpan s) const { return Add(s); }
+    DateTime operator-(TimeSpan s) const { return DateTime(ticks_ - s.Ticks(), kind_); }
+    TimeSpan operator-(const DateTime& o) const { return TimeSpan(ticks_ - o.ticks_); }
+    // Comparison by ticks only (the kind is ignored).
+    bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
+    auto operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }
+
+    // "MM/dd/yyyy HH:mm:ss" (the invariant general form).
+    std::string ToString() const;
+    // Custom formats: yyyy MM dd HH mm ss fff fffffff and literals; "o" is the round-trip form.
+    std::string ToString(const std::string& format) const;
+    // Round-trip "o" parse: a "Z" or an offset converts to local time; no zone is taken as written.
+    static std::optional<DateTime> ParseRoundTrip(const std::string& text);
+    // Exact parse against a custom format.
+    static std::optional<DateTime> ParseExact(const std::string& text, const std::string& format);
+    // Lenient invariant parse: the general form, ISO forms, date only.
+    static std::optional<DateTime> Parse(const std::string& text);
+
+private:
+    std::int64_t ticks_ = 0;
+    DateTimeKind kind_ = DateTimeKind::Unspecified;
+};
+
+}  // namespace Engine
