@@ -262,6 +262,10 @@ void Runtime::InsertHooked(Component* c) {
 }
 
 void Runtime::RemoveHooked(Component* c) {
+    if (c->inStartQueue_) {
+        std::erase(startQueue_, c);
+        c->inStartQueue_ = false;
+    }
     if (!c->started_) return;
     auto remove = [&](std::vector<Component*>& list) {
         for (auto& e : list)
@@ -275,10 +279,6 @@ void Runtime::RemoveHooked(Component* c) {
     if (h & kHookFrame) remove(frameList_);
     if (h & kHookAfterFrame) remove(afterFrameList_);
     if (h & kHookPhysicsStep) remove(physicsList_);
-    if (c->inStartQueue_) {
-        std::erase(startQueue_, c);
-        c->inStartQueue_ = false;
-    }
 }
 
 void Runtime::BeginBatch() { ++batchDepth_; }
@@ -581,6 +581,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     c->destroyed_ = true;
     RemoveHooked(c);
     c->Kill();
+    std::erase(destroyComponents_, c);  // a pending destroy of the same component must not outlive it
     auto& list = c->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
@@ -627,6 +628,9 @@ void Runtime::Compact() {
         listsDirty_ = false;
     }
     if (needCompact_) {
+        // pending destroys of objects (and their components) about to be freed are dropped first
+        std::erase_if(destroyObjects_, [](SceneObject* o) { return o->destroyed_; });
+        std::erase_if(destroyComponents_, [](Component* c) { return c->destroyed_; });
         std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
         needCompact_ = false;
     }
