@@ -42,6 +42,7 @@ Runtime::~Runtime() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
+    FlushGraveyard();
     g_current = previous_;
 }
 
@@ -59,6 +60,7 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::Step(float dt) {
     if (dt < 0.0f) dt = 0.0f;
+    ++stepDepth_;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
@@ -86,6 +88,19 @@ void Runtime::Step(float dt) {
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
     ++time_.frameCount;
+    --stepDepth_;
+    FlushGraveyard();
+}
+
+void Runtime::FlushGraveyard() {
+    if (stepDepth_ > 0) return;
+    // freeing may run destructors that destroy more: loop until nothing is left
+    while (!deadComponents_.empty() || !deadObjects_.empty()) {
+        auto comps = std::move(deadComponents_);
+        deadComponents_.clear();
+        auto objs = std::move(deadObjects_);
+        deadObjects_.clear();
+    }
 }
 
 void Runtime::RunFrames(int count, float dt) {
@@ -370,6 +385,7 @@ void Runtime::UnloadScene(Scene* scene) {
         if (!active_) active_ = CreateScene("Untitled");
     }
     Compact();
+    FlushGraveyard();
     std::erase_if(scenes_, [&](auto& s) { return s.get() == scene; });
 }
 
@@ -527,6 +543,7 @@ void Runtime::DestroyImmediate(SceneObject* o) {
     if (!o || o->destroyed_) return;
     DestroyObjectNow(o);
     Compact();
+    FlushGraveyard();
 }
 
 void Runtime::DestroyImmediate(Component* c) {
@@ -537,6 +554,7 @@ void Runtime::DestroyImmediate(Component* c) {
     }
     DestroyComponentNow(c);
     Compact();
+    FlushGraveyard();
 }
 
 void Runtime::CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) {
@@ -584,7 +602,10 @@ void Runtime::DestroyComponentNow(Component* c) {
     std::erase(destroyComponents_, c);  // a pending destroy of the same component must not outlive it
     auto& list = c->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        deadComponents_.push_back(std::move(*it));
+        list.erase(it);
+    }
 }
 
 void Runtime::ProcessDestroys() {
@@ -631,7 +652,9 @@ void Runtime::Compact() {
         // pending destroys of objects (and their components) about to be freed are dropped first
         std::erase_if(destroyObjects_, [](SceneObject* o) { return o->destroyed_; });
         std::erase_if(destroyComponents_, [](Component* c) { return c->destroyed_; });
-        std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+        for (auto& o : objects_)
+            if (o->destroyed_) deadObjects_.push_back(std::move(o));
+        std::erase_if(objects_, [](auto& o) { return !o; });
         needCompact_ = false;
     }
 }

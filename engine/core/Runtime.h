@@ -176,6 +176,8 @@ private:
     void Compact();
     SceneObject* CloneTree(const SceneObject& src, Scene* scene, CloneScope& scope);
     void NotifyHostStopped(Component* c);
+    // Frees what was destroyed, once no hook of it can still be running.
+    void FlushGraveyard();
 
     TimeState time_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -202,6 +204,10 @@ private:
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     bool needCompact_ = false;
+    // Destroyed objects and components wait here until no hook can be on the stack.
+    std::vector<std::unique_ptr<SceneObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    int stepDepth_ = 0;
 
     struct Handler {
         std::uint64_t token;

@@ -226,3 +226,28 @@ TEST_F(HookOrder, ApplicationEventsReachLiveComponents) {
     EXPECT_EQ(a->seen, (std::vector<std::string>{"blur", "pause", "quit"}));
     EXPECT_TRUE(runtime->QuitRequested());
 }
+
+TEST_F(HookOrder, HooksMayDestroyAtOnceWhatIsAlreadyQueued) {
+    struct Killer : Component {
+        Ref<SceneObject> victim;
+        void OnDestroyed() override {
+            if (victim) Runtime::Current().DestroyImmediate(victim.Get());
+        }
+    };
+    struct SelfKiller : Component {
+        void OnFrame() override { Runtime::Current().DestroyImmediate(this); }
+    };
+    auto* a = SceneObject::Create("a");
+    auto* b = SceneObject::Create("b");
+    a->AddComponent<Killer>()->victim = b;
+    Add<Normal>(b, "b");
+    Ref<SceneObject> rb = b;
+    runtime->Destroy(a);
+    runtime->Destroy(b);
+    auto* s = SceneObject::Create("s")->AddComponent<SelfKiller>();
+    Ref<SelfKiller> rs = s;
+    Frames(2);
+    EXPECT_FALSE(rb);
+    EXPECT_FALSE(rs);
+    EXPECT_EQ(log.Failures(), 0);
+}
