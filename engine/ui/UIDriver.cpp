@@ -153,6 +153,7 @@ bool UIDriver::Type(const std::string& path, const std::string& text, bool endEd
     InputField* f = Widget<InputField>(path, "InputField");
     if (!f) return false;
     if (f->ReadOnly()) return Fail(Quote(path) + " is read-only");
+    Events();  // focus is kept as the event system's selection
     f->ActivateInputField();
     f->TypeText(text);
     if (endEdit) f->DeactivateInputField();
