@@ -42,8 +42,12 @@ Runtime::~Runtime() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
+    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+    teardown_.clear();
     g_current = previous_;
 }
+
+void Runtime::AddTeardownListener(std::function<void()> listener) { teardown_.push_back(std::move(listener)); }
 
 Runtime& Runtime::Current() {
     if (!g_current) {
@@ -59,6 +63,7 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::Step(float dt) {
     if (dt < 0.0f) dt = 0.0f;
+    time_.inFrame = true;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
@@ -86,6 +91,7 @@ void Runtime::Step(float dt) {
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
     ++time_.frameCount;
+    time_.inFrame = false;
 }
 
 void Runtime::RunFrames(int count, float dt) {
