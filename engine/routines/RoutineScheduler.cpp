@@ -20,13 +20,6 @@ std::vector<std::pair<Runtime*, std::unique_ptr<RoutineScheduler>>>& Schedulers(
     static std::vector<std::pair<Runtime*, std::unique_ptr<RoutineScheduler>>> list;
     return list;
 }
-// Program load makes sure the queue is drained from the first frame on.
-const bool g_loadHook = [] {
-    Runtime::AddProgramLoadHook([] {
-        if (Runtime::HasCurrent()) RoutineScheduler::Of(Runtime::Current());
-    });
-    return true;
-}();
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 

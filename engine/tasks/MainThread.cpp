@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace Engine {
 
@@ -21,9 +22,12 @@ QueueState& State() {
     static QueueState s;
     return s;
 }
-// The id is recorded once the first scene has loaded.
+// The id is recorded once the first scene has loaded; from then on the scheduler drains the queue.
 const bool g_hooked = [] {
-    Runtime::AddProgramLoadHook([] { MainThread::Record(); });
+    Runtime::AddProgramLoadHook([] {
+        MainThread::Record();
+        if (Runtime::HasCurrent()) RoutineScheduler::Of(Runtime::Current());
+    });
     return true;
 }();
 }  // namespace

@@ -74,8 +74,8 @@ bool TaskStateBase::Complete(std::exception_ptr error, bool canceled, const std:
         }
     }
     if (log) LogUnhandledTaskException(log);
-    for (auto& [frame, life] : waiters)
-        MainThread::Enqueue([frame, life] {
+    for (auto& w : waiters)
+        MainThread::Enqueue([frame = w.first, life = w.second] {
             if (auto alive = life.lock()) frame.resume();
         });
     for (auto& cb : callbacks) MainThread::Enqueue(std::move(cb));
