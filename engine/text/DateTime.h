@@ -18,6 +18,8 @@ public:
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+    // The field constructors and the From* factories throw std::out_of_range when the span does not fit
+    // in 64-bit ticks (and std::invalid_argument for NaN); From* round to the nearest tick.
     TimeSpan(int hours, int minutes, int seconds);
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
@@ -62,6 +64,7 @@ public:
     constexpr DateTime() = default;
     constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
         : ticks_(ticks), kind_(kind) {}
+    // Throws std::out_of_range for a field out of its range (year 1..9999, a real day of the month, ...).
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
@@ -70,6 +73,9 @@ public:
     static DateTime Today();
     static constexpr DateTime MinValue() { return DateTime(0); }
     static constexpr DateTime MaxValue() { return DateTime(3155378975999999999LL); }
+    static bool IsLeapYear(int year);
+    // Days of the month (1..12) in the year; 0 for a month out of range.
+    static int DaysInMonth(int year, int month);
     static DateTime FromUnixSeconds(std::int64_t s, DateTimeKind kind = DateTimeKind::Utc);
 
     constexpr std::int64_t Ticks() const { return ticks_; }
@@ -91,15 +97,17 @@ public:
     DateTime ToLocalTime() const;
     static DateTime SpecifyKind(DateTime d, DateTimeKind kind) { return DateTime(d.ticks_, kind); }
 
-    DateTime Add(TimeSpan s) const { return DateTime(ticks_ + s.Ticks(), kind_); }
+    // Adding moves the ticks and keeps the kind; a result outside MinValue..MaxValue throws
+    // std::out_of_range. Fractional amounts are rounded to the nearest tick.
+    DateTime Add(TimeSpan s) const { return AddTicks(s.Ticks()); }
     DateTime AddSeconds(double s) const;
     DateTime AddMinutes(double m) const;
     DateTime AddHours(double h) const;
     DateTime AddDays(double d) const;
     DateTime AddMilliseconds(double ms) const;
-    DateTime AddTicks(std::int64_t t) const { return DateTime(ticks_ + t, kind_); }
+    DateTime AddTicks(std::int64_t t) const;
     DateTime operator+(TimeSpan s) const { return Add(s); }
-    DateTime operator-(TimeSpan s) const { return DateTime(ticks_ - s.Ticks(), kind_); }
+    DateTime operator-(TimeSpan s) const;
     TimeSpan operator-(const DateTime& o) const { return TimeSpan(ticks_ - o.ticks_); }
     // Comparison by ticks only (the kind is ignored).
     bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
