@@ -587,9 +587,10 @@ std::optional<TimeSpan> TimeSpan::Parse(const std::string& text) {
     const std::uint64_t total = static_cast<std::uint64_t>(days) * TicksPerDay + static_cast<std::uint64_t>(h) * TicksPerHour +
                                 static_cast<std::uint64_t>(m) * TicksPerMinute +
                                 static_cast<std::uint64_t>(sec) * TicksPerSecond + static_cast<std::uint64_t>(frac);
-    if (total > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-    const auto ticks = static_cast<std::int64_t>(total);
-    return TimeSpan(negative ? -ticks : ticks);
+    // The negative range reaches one tick further than the positive one.
+    const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1u : 0u);
+    if (total > limit) return std::nullopt;
+    return TimeSpan(negative ? static_cast<std::int64_t>(0 - total) : static_cast<std::int64_t>(total));
 }
 
 }  // namespace Engine
