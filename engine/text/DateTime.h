@@ -50,7 +50,12 @@ public:
     // "c" form: [-][d.]hh:mm:ss[.fffffff]
     std::string ToString() const;
     // Custom form "hh\:mm\:ss" (also "mm\:ss"...): two-digit hours, minutes and seconds, no days, no sign.
+    // Specifiers d..dddddddd h hh m mm s ss f..fffffff F..FFFFFFF, quoted literals and "\x" escapes; other
+    // characters are copied. "c"/"t"/"T" is the standard form, "g" [-][d:]h:mm:ss[.FFFFFFF],
+    // "G" [-]d:hh:mm:ss.fffffff.
     std::string ToString(const std::string& format) const;
+    // Reads the "c" form (also "d", "h:mm", "d:hh:mm:ss"); blanks around allowed; hours 0..23, minutes
+    // and seconds 0..59, up to seven fraction digits. Empty when the text is anything else or out of range.
     static std::optional<TimeSpan> Parse(const std::string& text);
 
 private:
@@ -115,13 +120,20 @@ public:
 
     // "MM/dd/yyyy HH:mm:ss" (the invariant general form).
     std::string ToString() const;
-    // Custom formats: yyyy MM dd HH mm ss fff fffffff and literals; "o" is the round-trip form.
+    // Custom formats: y.. M MM MMM MMMM d dd ddd dddd H HH h hh m mm s ss f.. F.. t tt K z zz zzz, quoted
+    // literals and "\x" escapes. One-letter standard forms: "o"/"O" round-trip
+    // "yyyy-MM-ddTHH:mm:ss.fffffff" + "Z" (UTC) / "+hh:mm" (local) / nothing (unspecified); "s", "u", "G"
+    // (the general form), "g", "d", "D", "t", "T", "f", "F", "r"/"R", "M", "Y". English names only.
     std::string ToString(const std::string& format) const;
     // Round-trip "o" parse: a "Z" or an offset converts to local time; no zone is taken as written.
     static std::optional<DateTime> ParseRoundTrip(const std::string& text);
-    // Exact parse against a custom format.
+    // Exact parse against a custom or one-letter format: whole text, no blanks around, digit counts as
+    // written ("MM" two digits, "M" one or two, "fffffff" exactly seven). A zone (K, z) converts to local
+    // time as above. Without year, month and day the date is today's.
     static std::optional<DateTime> ParseExact(const std::string& text, const std::string& format);
-    // Lenient invariant parse: the general form, ISO forms, date only.
+    // Lenient invariant parse, blanks around allowed: "M/d/yyyy[ H:mm[:ss[.f..]][ AM|PM]]",
+    // "yyyy-M-d" / "yyyy/M/d" with an optional "T" or blank then the time and an optional "Z" / "+hh:mm"
+    // (converted to local time, kind Local), or a time alone (today's date). Empty on anything else.
     static std::optional<DateTime> Parse(const std::string& text);
 
 private:
