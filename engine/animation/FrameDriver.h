@@ -16,7 +16,12 @@ public:
     // Installs the handler into the current runtime if it is not there yet. Answers true when the
     // previously bound runtime no longer exists (or a different runtime is current).
     bool Bind() {
-        if (!Runtime::HasCurrent()) return Stale();
+        if (!Runtime::HasCurrent()) {
+            // Report a vanished runtime once.
+            bool stale = Stale();
+            if (stale) runtime_ = nullptr;
+            return stale;
+        }
         Runtime& rt = Runtime::Current();
         if (runtime_ == &rt && !alive_.expired()) return false;
         bool changed = runtime_ != nullptr;

@@ -299,8 +299,8 @@ std::vector<InputControlRef> InputAction::Controls() const {
 }
 
 void InputAction::Enable() {
+    InputSystem& sys = InputSystem::Current();   // first: may drop the state of a runtime that has gone
     if (enabled_) return;
-    InputSystem& sys = InputSystem::Current();
     enabled_ = true;
     phase_ = InputActionPhase::Waiting;
     sys.RegisterEnabled(this);

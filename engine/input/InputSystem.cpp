@@ -126,8 +126,9 @@ InputSystem& InputSystem::Current() {
 
 void InputSystem::Reset() {
     // Actions of the old runtime are dropped without events: their listeners are gone.
-    for (InputAction* a : enabled_) a->Forget();
-    enabled_.clear();
+    std::vector<InputAction*> old;
+    old.swap(enabled_);
+    for (InputAction* a : old) a->Forget();
     devices_.clear();
     virtualLayouts_.clear();
     virtualPaths_.clear();

@@ -276,3 +276,29 @@ TEST_F(InputActionTest, LegacyKeyPollingAndCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+// An asset that outlives its runtime is dropped quietly, and works again under a new runtime.
+TEST(InputRuntimeTest, AssetOutlivingItsRuntimeIsDroppedQuietly) {
+    std::shared_ptr<Engine::InputActionAsset> asset;
+    {
+        Engine::Runtime rt;
+        asset = Engine::InputActionAsset::FromJson(
+            R"({"maps":[{"name":"P","actions":[{"name":"Jump","type":"Button"}],
+                "bindings":[{"path":"<Keyboard>/space","action":"Jump"}]}]})");
+        asset->Enable();
+        Engine::InputSystem::Current().GetKeyboard().Press("space");
+        EXPECT_TRUE(asset->FindAction("Jump")->IsPressed());
+    }
+    Engine::Runtime rt2;
+    Engine::InputSystem::Current();   // the new runtime's input starts afresh
+    EXPECT_FALSE(asset->FindAction("Jump")->Enabled());
+    asset->Enable();
+    EXPECT_FALSE(asset->FindAction("Jump")->IsPressed());   // fresh devices
+    Engine::InputSystem::Current().GetKeyboard().Press("space");
+    EXPECT_TRUE(asset->FindAction("Jump")->IsPressed());
+    asset.reset();
+}
+
+}  // namespace
