@@ -1,6 +1,8 @@
 #pragma once
 // Shared static helpers: rounding, text, whole-file access, downloads and XML wrappers.
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/resources/Texture.h"
+#include "engine/routines/Routine.h"
 #include "engine/io/Files.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/DateTime.h"
@@ -77,8 +81,33 @@ public:
     static void SaveFile(const Engine::Bytes& bytes, const std::string& path, SaveMode mode = SaveMode::Rewrite);
     static void SaveFile(const std::string& text, const std::string& path, SaveMode mode = SaveMode::Rewrite);
 
+    // ---- downloads: timed routines the caller starts; each is attempted once, never retried here.
+    using ProgressFn = std::function<void(float)>;
+    using TextFn = std::function<void(const std::string&)>;
+    using BytesFn = std::function<void(const Engine::Bytes&)>;
+    using TextureFn = std::function<void(std::shared_ptr<Engine::Texture>)>;
+    // Text download. A failure is logged (url + " " + error) and reported only when an error callback
+    // is given; without one it ends silently.
+    static Engine::Routine WrappedWWWLoad(std::string url, ProgressFn progress, TextFn error, TextFn data);
+    // Bytes download; a failure is always logged, then reported to the error callback when given.
+    static Engine::Routine WWWLoad(std::string url, ProgressFn progress, TextFn error, BytesFn data);
+    // Image download decoded into a texture; bytes that do not decode count as a failure.
+    static Engine::Routine WWWLoad(std::string url, ProgressFn progress, TextFn error, TextureFn texture);
+    // Reads a file of the packaged assets through the download object; a failed read is logged and
+    // hands the callback what arrived (empty).
+    static Engine::Routine GetFileInStreamingAssets(std::string path, TextFn callback);
+    static Engine::Routine GetFileInStreamingAssets(std::string path, BytesFn callback);
+    // Calls the action once after `time` seconds of scaled game time.
+    static Engine::Routine DelayedAction(float time, std::function<void()> action);
+
 private:
     static void WarnNoEnumMember(const std::string& text, const std::string& typeName);
+};
+
+class EditorExtensions {
+public:
+    // Decodes PNG or JPEG bytes into the texture; false (logged) when they do not decode.
+    static bool LoadImage(Engine::Texture& texture, const Engine::Bytes& bytes) { return texture.LoadImage(bytes); }
 };
 
 }  // namespace Patterns
