@@ -42,8 +42,12 @@ Runtime::~Runtime() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
+    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+    teardown_.clear();
     g_current = previous_;
 }
+
+void Runtime::AddTeardownListener(std::function<void()> listener) { teardown_.push_back(std::move(listener)); }
 
 Runtime& Runtime::Current() {
     if (!g_current) {

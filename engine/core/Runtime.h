@@ -74,6 +74,10 @@ public:
     std::uint64_t AddHostStoppedListener(std::function<void(Component*)> listener);
     void RemoveHostStoppedListener(std::uint64_t token);
 
+    // Called once when the runtime is torn down, after every object was destroyed (last added first).
+    // Engine systems drop their per-runtime state here (physics world, navigation meshes).
+    void AddTeardownListener(std::function<void()> listener);
+
     // ---- scenes
     Scene* ActiveScene() const { return active_; }
     void SetActiveScene(Scene* scene);
@@ -209,6 +213,7 @@ private:
     };
     std::vector<Handler> phases_[static_cast<int>(FramePhase::Count)];
     std::vector<std::pair<std::uint64_t, std::function<void(Component*)>>> hostStopped_;
+    std::vector<std::function<void()>> teardown_;
     std::uint64_t nextToken_ = 1;
 
     bool focused_ = true;
