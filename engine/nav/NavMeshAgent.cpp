@@ -25,6 +25,7 @@ bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y 
 
 void NavMeshAgent::OnEnable() {
     auto& sys = NavMeshSystem::Get();
+    registered_ = false;  // a copy of a registered agent starts unregistered
     sys.Register(this);
     Vector3 p = GetTransform().Position() - Vector3(0, baseOffset_, 0);
     if (!Place(p, std::max(height_, 2.0f)))

@@ -111,7 +111,10 @@ void NavMeshSource::CollectTriangles(std::vector<Vector3>& out) const {
     }
 }
 
-void NavMeshSource::OnEnable() { NavMeshSystem::Get().Register(this); }
+void NavMeshSource::OnEnable() {
+    registered_ = false;  // a copy of a registered source starts unregistered
+    NavMeshSystem::Get().Register(this);
+}
 
 void NavMeshSource::OnDisable() {
     if (auto* s = NavMeshSystem::Find()) s->Unregister(this);

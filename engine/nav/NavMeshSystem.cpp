@@ -58,7 +58,7 @@ NavMeshSystem& NavMeshSystem::Get() {
     auto& all = Systems();
     auto it = all.find(&rt);
     if (it != all.end()) return *it->second;
-    auto sys = std::make_unique<NavMeshSystem>(rt);
+    auto sys = std::make_unique<NavMeshSystem>();
     NavMeshSystem& ref = *sys;
     all.emplace(&rt, std::move(sys));
     Runtime* key = &rt;
@@ -76,7 +76,7 @@ NavMeshSystem* NavMeshSystem::Find() {
     return it == Systems().end() ? nullptr : it->second.get();
 }
 
-NavMeshSystem::NavMeshSystem(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>()) {}
+NavMeshSystem::NavMeshSystem() : impl_(std::make_unique<Impl>()) {}
 
 NavMeshSystem::~NavMeshSystem() {
     for (auto* s : sources_) s->registered_ = false;

@@ -18,7 +18,6 @@ namespace Engine {
 
 class NavMeshSource;
 class NavMeshAgent;
-class Runtime;
 
 class NavMeshSystem {
 public:
@@ -34,7 +33,7 @@ public:
     static NavMeshSystem& Get();
     static NavMeshSystem* Find();
 
-    explicit NavMeshSystem(Runtime& runtime);
+    NavMeshSystem();
     ~NavMeshSystem();
     NavMeshSystem(const NavMeshSystem&) = delete;
     NavMeshSystem& operator=(const NavMeshSystem&) = delete;
@@ -71,7 +70,6 @@ public:
 private:
     void Build(int sceneHandle);
 
-    Runtime& runtime_;
     std::unique_ptr<Impl> impl_;
     BuildSettings settings_;
     std::vector<NavMeshSource*> sources_;

@@ -158,6 +158,14 @@ TEST_F(Navigation, AgentReachesItsDestination) {
     Frame();
     EXPECT_NEAR(agent->NextPosition().x, 10.0f, 0.05f);
     EXPECT_FALSE(agent->Warp({500, 0, 0}));
+
+    // a copy of the agent walks on its own
+    SceneObject* twin = runtime->Instantiate(*o, {-5, 0, 10}, Quaternion::Identity());
+    auto* twinAgent = twin->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(twinAgent->IsOnNavMesh());
+    ASSERT_TRUE(twinAgent->SetDestination({-5, 0, 12}));
+    Frames(90);
+    EXPECT_NEAR(twin->GetTransform().Position().z, 12.0f, 0.3f);
 }
 
 TEST_F(Navigation, StoppedAgentHoldsAndSetVelocityDrives) {

@@ -69,6 +69,9 @@ TEST_F(PhysicsQueries, RaycastHitRecordAndDistanceLimit) {
     EXPECT_NEAR(hit.point.x, 4.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 4.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    // a ray starting inside a collider does not report it
+    ASSERT_TRUE(Physics::Raycast({5, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider.Get(), row.far);
     // a zero direction and a non-finite origin find nothing
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
     EXPECT_FALSE(Physics::Raycast({NAN, 0, 0}, {1, 0, 0}, hit));
@@ -154,7 +157,13 @@ TEST_F(PhysicsQueries, CollidersFollowTransformsAndDisabledOnesVanish) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f));
     box->Owner()->SetActive(true);
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f));
+    // a copy collides on its own; destroying the original leaves the copy
+    SceneObject* copy = runtime->Instantiate(*box->Owner(), {12, 0, 0}, Quaternion::Identity());
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 20.0f).size(), 2u);
     runtime->DestroyImmediate(box->Owner());
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f));
+    EXPECT_EQ(hit.collider->Owner(), copy);
+    runtime->DestroyImmediate(copy);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 20.0f));
 }
 
