@@ -26,11 +26,13 @@ bool IsInstanceOf(const IModel& model, std::type_index type) {
 // Injected and waits one frame.
 Engine::Routine DeferredInjected(std::vector<Engine::Task<IModel*>> snapshot, IModel* model,
                                  std::weak_ptr<void> life, std::shared_ptr<Model> keep) {
-    co_await Engine::WaitUntil{[snapshot] {
+    // a named wait: g++ 12 mishandles capturing temporaries inside co_await expressions
+    Engine::WaitUntil allDone{[snapshot] {
         for (const auto& t : snapshot)
             if (!t.IsDone()) return false;
         return true;
     }};
+    co_await allDone;
     if (!life.expired()) model->Injected();
     (void)keep;
     co_await Engine::NextFrame{};
