@@ -19,7 +19,7 @@ public:
         std::vector<std::shared_ptr<T>> local;
         auto& out = buffer ? *buffer : local;
         for (auto* type : Engine::TypeRegistry::ConcreteTypesAssignableTo<T>()) {
-            if (type->HasAttribute<GenericTypeAttribute>()) continue;
+            if (type->template HasAttribute<GenericTypeAttribute>()) continue;
             if (auto object = Engine::TypeRegistry::CreateAs<T>(*type)) out.push_back(std::move(object));
         }
         return buffer ? *buffer : local;
