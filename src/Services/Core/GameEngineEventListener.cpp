@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/tasks/MainThread.h"
 
 namespace Services::Core {
@@ -29,6 +30,7 @@ GameEngineEventListener& GameEngineEventListener::Instance() {
         g_instance = object->AddComponent<GameEngineEventListener>();
         auto& runtime = Engine::Runtime::Current();
         runtime.KeepAcrossLoads(object);
+        Engine::RoutineScheduler::Of(runtime);  // drains the main-thread queue every frame
         runtime.AddTeardownListener([] { g_instance = nullptr; });
     }
     return *g_instance;

@@ -24,28 +24,32 @@ template <class T, class TModel = void>
 class ServiceController : public IServiceController<T> {
 public:
     ~ServiceController() override {
-        if (_service) _service->OnChangeState().Remove(stateToken_);
+        if (stateSource_) stateSource_->OnChangeState().Remove(stateToken_);
     }
 
     const std::shared_ptr<T>& Service() const { return _service; }
     Engine::Event<ServiceState>& OnChangeState() { return onChangeState_; }
     // The bound service's state; NotInitialized while none is bound.
-    ServiceState State() const { return _service ? _service->State() : ServiceState::NotInitialized; }
+    ServiceState State() const { return stateSource_ ? stateSource_->State() : ServiceState::NotInitialized; }
 
     void Inject(std::shared_ptr<T> service) final {
         if (!service) {
             Engine::Debug::LogError("Service Not Found: " + detail::ServiceTypeFullName<T>());
             return;
         }
-        if (_service) _service->OnChangeState().Remove(stateToken_);
+        if (stateSource_) stateSource_->OnChangeState().Remove(stateToken_);
         _service = std::move(service);
-        stateToken_ = _service->OnChangeState().Add([this](ServiceState state) { onChangeState_.Raise(state); });
+        // A controller may be declared for an interface of the service: its state is the service's.
+        stateSource_ = std::shared_ptr<IService>(_service, dynamic_cast<IService*>(_service.get()));
+        if (stateSource_)
+            stateToken_ = stateSource_->OnChangeState().Add([this](ServiceState state) { onChangeState_.Raise(state); });
         InjectHandler();
     }
 
 protected:
     virtual void InjectHandler() {}
     std::shared_ptr<T> _service;
+    std::shared_ptr<IService> stateSource_;
 
 private:
     Engine::Event<ServiceState> onChangeState_;
@@ -57,14 +61,15 @@ template <class T>
 class StateHandlerServiceController : public ServiceController<T> {
 public:
     ~StateHandlerServiceController() override {
-        if (this->_service) this->_service->OnChangeState().Remove(handlerToken_);
+        if (this->stateSource_) this->stateSource_->OnChangeState().Remove(handlerToken_);
     }
 
 protected:
     virtual void ChangeStateHandler(ServiceState state) = 0;
     void InjectHandler() override {
         ServiceController<T>::InjectHandler();
-        handlerToken_ = this->_service->OnChangeState().Add([this](ServiceState state) { ChangeStateHandler(state); });
+        if (this->stateSource_)
+            handlerToken_ = this->stateSource_->OnChangeState().Add([this](ServiceState state) { ChangeStateHandler(state); });
     }
 
 private:
