@@ -43,8 +43,12 @@ Runtime::~Runtime() {
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
     FlushGraveyard();
+    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+    teardown_.clear();
     g_current = previous_;
 }
+
+void Runtime::AddTeardownListener(std::function<void()> listener) { teardown_.push_back(std::move(listener)); }
 
 Runtime& Runtime::Current() {
     if (!g_current) {
@@ -61,6 +65,7 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 void Runtime::Step(float dt) {
     if (dt < 0.0f) dt = 0.0f;
     ++stepDepth_;
+    time_.inFrame = true;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
@@ -88,6 +93,7 @@ void Runtime::Step(float dt) {
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
     ++time_.frameCount;
+    time_.inFrame = false;
     --stepDepth_;
     FlushGraveyard();
 }

@@ -42,6 +42,7 @@ struct TimeState {
     double fixedAccumulator = 0.0;
     std::int64_t frameCount = 0;
     bool inPhysicsStep = false;
+    bool inFrame = false;        // true inside Step, until the frame count moves on
 };
 
 class Runtime {
@@ -73,6 +74,10 @@ public:
     // or the component is being destroyed.
     std::uint64_t AddHostStoppedListener(std::function<void(Component*)> listener);
     void RemoveHostStoppedListener(std::uint64_t token);
+
+    // Called once when the runtime is torn down, after every object was destroyed (last added first).
+    // Engine systems drop their per-runtime state here (physics world, navigation meshes).
+    void AddTeardownListener(std::function<void()> listener);
 
     // ---- scenes
     Scene* ActiveScene() const { return active_; }
@@ -215,6 +220,7 @@ private:
     };
     std::vector<Handler> phases_[static_cast<int>(FramePhase::Count)];
     std::vector<std::pair<std::uint64_t, std::function<void(Component*)>>> hostStopped_;
+    std::vector<std::function<void()>> teardown_;
     std::uint64_t nextToken_ = 1;
 
     bool focused_ = true;

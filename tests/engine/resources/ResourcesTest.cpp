@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/resources/AudioClip.h"
-#include "engine/resources/Material.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/TextAsset.h"
@@ -32,13 +32,13 @@ TEST_F(ResourcesTest, LoadsByTypeAndPathAndMissesWithNull) {
     settings->maxSlots = 3;
     EXPECT_TRUE(resources.Add("Singletons/GameSettings", settings));
     resources.Add("Balance", std::make_shared<TextAsset>("Balance", std::string("a,b")));
-    resources.Add("Sounds/Hit", std::make_shared<AudioClip>("Hit", 0.25f));
-    resources.Add("Stone", std::make_shared<Material>("Stone"));
+    resources.Add("Sounds/Hit", std::make_shared<AudioClip>(AudioClip{"Hit", 0.25f}));
+    resources.Add("Stone", std::make_shared<Material>(nullptr, "Stone"));
 
     EXPECT_EQ(&Resources::Current(), &resources);
     EXPECT_EQ(resources.Load<GameSettings>("Singletons/GameSettings"), settings);
     EXPECT_EQ(resources.Load<TextAsset>("Balance")->Text(), "a,b");
-    EXPECT_EQ(resources.Load<AudioClip>("Sounds/Hit")->Length(), 0.25f);
+    EXPECT_EQ(resources.Load<AudioClip>("Sounds/Hit")->length, 0.25f);
     EXPECT_EQ(resources.Load<Material>("Stone")->Name(), "Stone");
 
     // misses: other name, other folder, other type at the same path
