@@ -1,0 +1,24 @@
+#include "CommonCode/Portable/Extensions/Vector3Extensions.h"
+
+#include "engine/log/Debug.h"
+
+namespace Extensions {
+
+Engine::Vector3 Vector3Extensions::Closest(const Engine::Vector3& destination, std::span<const Engine::Vector3> dots) {
+    int best = -1;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const float d = (dots[i] - destination).SqrMagnitude();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    if (best < 0) {
+        Engine::Debug::LogError("num < 0 num < 0 num < 0");
+        return Engine::Vector3::Zero();
+    }
+    return dots[static_cast<std::size_t>(best)];
+}
+
+}  // namespace Extensions
