@@ -96,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Debug::LogError("Cannot parent a transform under its own descendant: " + Owner()->Name());
         return;
     }
+    ++changeStamp_;
     Vector3 wp = Position();
     Quaternion wr = Rotation();
     Vector3 ws = LossyScale();
@@ -126,6 +127,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
+    ++changeStamp_;
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
 }
 
@@ -164,6 +166,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& v) {
+    ++changeStamp_;
     localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
 }
 
@@ -178,6 +181,7 @@ void Transform::Rotate(const Vector3& euler, bool relativeToWorld) {
     if (relativeToWorld) {
         SetRotation(q * Rotation());
     } else {
+        ++changeStamp_;
         localRotation_ = (localRotation_ * q).Normalized();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: parent, ordered children, local and world position, rotation and scale,
 // plus the UI rectangle data (anchors, pivot, size) kept on the same transform.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,13 +34,13 @@ public:
 
     // Local placement
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    void SetLocalPosition(const Vector3& v) { localPosition_ = v; ++changeStamp_; }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); ++changeStamp_; }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+    void SetLocalScale(const Vector3& v) { localScale_ = v; ++changeStamp_; }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); ++changeStamp_; }
 
     // World placement
     Vector3 Position() const;
@@ -72,6 +73,10 @@ public:
     void Rotate(const Vector3& euler, bool relativeToWorld = false);
     void Translate(const Vector3& delta, bool relativeToWorld = false);
 
+    // Bumped by every change of any transform's placement or parent; systems that mirror placements
+    // (physics) skip their sync pass while it is unchanged.
+    static std::uint64_t ChangeStamp() { return changeStamp_; }
+
     // UI rectangle data
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(const Vector2& v) { anchoredPosition_ = v; }
@@ -92,6 +97,7 @@ private:
     friend class SceneObject;
     friend class Runtime;
     void DetachFromParent();
+    inline static std::uint64_t changeStamp_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

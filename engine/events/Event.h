@@ -50,29 +50,36 @@ public:
     Event& operator=(const Event&) { return *this; }
 
     // A handler with no subscriber: lives until removed.
-    EventToken Add(Fn fn) { return Insert(std::move(fn), {}, false, nullptr, {}); }
+    EventToken Add(Fn fn) {
+        if (!fn) return {};
+        return Insert(std::move(fn), {}, Binding::None, nullptr, {});
+    }
     EventToken operator+=(Fn fn) { return Add(std::move(fn)); }
 
     // Bound to an engine object's life.
+    // A null subscriber adds nothing and answers an empty token.
     template <class S, class = std::enable_if_t<std::is_base_of_v<Object, S>>>
     EventToken Add(S* subscriber, void (S::*method)(Args...)) {
+        if (!subscriber || !method) return {};
         return Insert([subscriber, method](Args... a) { (subscriber->*method)(std::forward<Args>(a)...); },
-                      subscriber->LifeToken(), true, subscriber, detail::KeyOf(method));
+                      subscriber->LifeToken(), Binding::EngineObject, subscriber, detail::KeyOf(method));
     }
     EventToken Add(const Object* subscriber, Fn fn) {
-        return Insert(std::move(fn), subscriber->LifeToken(), true, subscriber, {});
+        if (!subscriber) return {};
+        return Insert(std::move(fn), subscriber->LifeToken(), Binding::EngineObject, subscriber, {});
     }
-    // Bound to a shared object's life (it is held weakly).
+    // Bound to a shared object's life (it is held weakly, and kept alive while its handler runs).
     template <class S>
     EventToken Add(const std::shared_ptr<S>& subscriber, void (S::*method)(Args...)) {
-        std::weak_ptr<S> weak = subscriber;
+        if (!subscriber || !method) return {};
         S* raw = subscriber.get();
         return Insert([raw, method](Args... a) { (raw->*method)(std::forward<Args>(a)...); },
-                      std::weak_ptr<void>(subscriber), true, raw, detail::KeyOf(method));
+                      std::weak_ptr<void>(subscriber), Binding::Shared, raw, detail::KeyOf(method));
     }
     template <class S>
     EventToken Add(const std::shared_ptr<S>& subscriber, Fn fn) {
-        return Insert(std::move(fn), std::weak_ptr<void>(subscriber), true, subscriber.get(), {});
+        if (!subscriber) return {};
+        return Insert(std::move(fn), std::weak_ptr<void>(subscriber), Binding::Shared, subscriber.get(), {});
     }
 
     void Remove(EventToken token) {
@@ -110,7 +117,7 @@ public:
         std::size_t n = 0;
         if (l)
             for (auto& e : *l)
-                if (!e.bound || !e.life.expired()) ++n;
+                if (e.binding == Binding::None || !e.life.expired()) ++n;
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -120,7 +127,19 @@ public:
         if (!l) return;
         bool stale = false;
         for (auto& e : *l) {
-            if (e.bound && e.life.expired()) {
+            if (e.binding == Binding::Shared) {
+                // Hold the subscriber for the call: its handler may drop the last other owner.
+                std::shared_ptr<void> keep = e.life.lock();
+                if (!keep) {
+                    stale = true;
+                    continue;
+                }
+                e.fn(args...);
+                continue;
+            }
+            // An engine object is checked right before its call: an earlier handler may have
+            // destroyed it.
+            if (e.binding == Binding::EngineObject && e.life.expired()) {
                 stale = true;
                 continue;
             }
@@ -131,11 +150,12 @@ public:
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
 private:
+    enum class Binding : unsigned char { None, EngineObject, Shared };
     struct Entry {
         std::uint64_t id;
         Fn fn;
         std::weak_ptr<void> life;
-        bool bound;
+        Binding binding;
         const void* subscriber;
         detail::MethodKey method;
     };
@@ -152,9 +172,9 @@ private:
         f(*next);
         list_ = std::move(next);
     }
-    EventToken Insert(Fn fn, std::weak_ptr<void> life, bool bound, const void* subscriber, detail::MethodKey key) {
+    EventToken Insert(Fn fn, std::weak_ptr<void> life, Binding binding, const void* subscriber, detail::MethodKey key) {
         EventToken t{detail::NextEventToken()};
-        Mutate([&](List& l) { l.push_back(Entry{t.id, std::move(fn), std::move(life), bound, subscriber, key}); });
+        Mutate([&](List& l) { l.push_back(Entry{t.id, std::move(fn), std::move(life), binding, subscriber, key}); });
         return t;
     }
     void RemovePair(const void* subscriber, const detail::MethodKey& key) {
@@ -167,7 +187,7 @@ private:
         });
     }
     void DropStale() {
-        Mutate([](List& l) { std::erase_if(l, [](const Entry& e) { return e.bound && e.life.expired(); }); });
+        Mutate([](List& l) { std::erase_if(l, [](const Entry& e) { return e.binding != Binding::None && e.life.expired(); }); });
     }
 
     mutable std::mutex mutex_;

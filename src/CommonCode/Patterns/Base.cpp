@@ -90,11 +90,6 @@ std::string Base::InsertSymbol(const std::string& text, const std::string& symbo
     return out;
 }
 
-void Base::WarnNoEnumMember(const std::string& text, const std::string& typeName) {
-    Engine::Debug::LogWarning("[Base] -> StringToEnum: no member of " + typeName + " contains \"" + text +
-                              "\", using the default");
-}
-
 std::optional<std::string> Base::LoadFile(const std::string& path) {
     if (!Engine::Files::Exists(path)) return std::nullopt;
     auto text = Engine::Files::ReadAllText(path);

@@ -1,32 +1,21 @@
 #include "CommonCode/Patterns/ParseExtension.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/text/Invariant.h"
 
 namespace Patterns {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 float ParseFloat(const std::string& part, const std::string& whole) {
-    std::size_t b = 0, e = part.size();
-    while (b < e && IsBlank(part[b])) ++b;
-    while (e > b && IsBlank(part[e - 1])) --e;
-    if (b < e && part[b] == '+') ++b;  // from_chars takes no plus sign
-    float value = 0.0f;
-    const char* first = part.data() + b;
-    const char* last = part.data() + e;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (first == last || ec == std::errc::invalid_argument || ptr != last)
-        throw std::invalid_argument("Input string was not in a correct format: |" + whole + "|");
-    if (ec == std::errc::result_out_of_range) value = (*first == '-') ? -INFINITY : INFINITY;
-    return value;
+    const auto value = Engine::Invariant::ParseFloat(part);
+    if (!value) throw std::invalid_argument("Input string was not in a correct format: |" + whole + "|");
+    return *value;
 }
 
 std::vector<std::string> Parts(const std::string& text, bool checkCount) {
@@ -50,38 +39,19 @@ int Truncate(float v) {
     return static_cast<int>(v);
 }
 
-std::string Shortest(float v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    (void)ec;
-    return std::string(buf, ptr);
-}
-
-std::string Fixed(float v, int decimals) {
-    if (std::isnan(v) || std::isinf(v)) return Shortest(v);
-    char buf[128];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return Shortest(v);
-    return std::string(buf, ptr);
-}
-
 std::string Format(float v, const std::string& format) {
-    if (format.empty() || format == "R" || format == "r" || format == "G" || format == "g") return Shortest(v);
-    if ((format[0] == 'F' || format[0] == 'f') && format.size() <= 3) {
-        int n = 2;
-        if (format.size() > 1) {
-            auto [p, ec] = std::from_chars(format.data() + 1, format.data() + format.size(), n);
-            if (ec != std::errc() || p != format.data() + format.size()) n = -1;
+    using namespace Engine::Invariant;
+    if (format.empty() || format == "R" || format == "r" || format == "G" || format == "g") return FormatFloat(v);
+    if (format.size() <= 3 && (format[0] == 'F' || format[0] == 'f' || format[0] == 'G' || format[0] == 'g')) {
+        const auto n = format.size() == 1 ? std::optional<std::int32_t>(2) : ParseInt32(format.substr(1));
+        if (n && *n >= 0 && *n <= 15) {
+            if (format[0] == 'F' || format[0] == 'f') return FormatFixed(v, *n);
+            if (*n >= 1) return FormatGeneral(v, *n);
         }
-        if (n >= 0) return Fixed(v, n);
     }
-    if (format == "0") return Fixed(v, 0);
-    if (format.size() > 2 && format.rfind("0.", 0) == 0 && format.find_first_not_of('0', 2) == std::string::npos)
-        return Fixed(v, static_cast<int>(format.size() - 2));
+    if (auto patterned = FormatPattern(v, format)) return *patterned;
     Engine::Debug::LogWarning("[ParseExtension] -> Unsupported number format \"" + format + "\", using the shortest form");
-    return Shortest(v);
+    return FormatFloat(v);
 }
 
 }  // namespace

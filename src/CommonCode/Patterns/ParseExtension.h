@@ -15,8 +15,8 @@ public:
     static Engine::Vector3 ToVector3(const std::string& text, const Engine::Vector3& defaultValue = {});
     // As ToVector3 without the part-count and not-a-number checks; each number truncated toward zero.
     static Engine::Vector3Int ToVector3Int(const std::string& text, const Engine::Vector3Int& defaultValue = {});
-    // "(x,y,z)" without blanks. format: "" (shortest round-trip), "R", "G", "F<n>" or "0.00..." (n
-    // decimals). The text is always invariant (decimal point, no grouping).
+    // "(x,y,z)" without blanks. format: "" or "R" (shortest round-trip), "F<n>", "G<n>" or a digit
+    // pattern such as "0.00". The text is always invariant (decimal point, no grouping).
     static std::string ToString(const Engine::Vector3& vector, const std::string& format = {});
 };
 

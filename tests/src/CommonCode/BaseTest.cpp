@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "CommonCode/Patterns/Base.h"
+#include "CommonCode/Patterns/BaseXmlSerial.h"
 #include "CommonCode/Patterns/ParseExtension.h"
 #include "engine/io/Files.h"
 #include "support/EngineFixture.h"
@@ -22,12 +23,15 @@ void ExpectVec(const Vector3& actual, const Vector3& expected, const char* what)
 }
 
 enum class Tint { Blue = 2, Red = 0, DarkRed = 1 };
-}  // namespace
+ENGINE_ENUM(Tint, "Tests.Tint", Blue, Red, DarkRed);
+enum class Unregistered { A = 3, B = 4 };
 
-template <>
-struct Patterns::EnumMembers<Tint> {
-    static constexpr std::pair<std::string_view, Tint> List[] = {{"Blue", Tint::Blue}, {"Red", Tint::Red}, {"DarkRed", Tint::DarkRed}};
+struct SavedSlots {
+    std::vector<int> SaveId;
+    std::string Name;
 };
+ENGINE_TYPE(SavedSlots, "Tests.SavedSlots").Field("SaveId", &SavedSlots::SaveId).Field("Name", &SavedSlots::Name);
+}  // namespace
 
 TEST(BaseRounding, HalvesGoToEvenAndIntegerFormsGoTowardZeroOrDown) {
     ExpectVec(Base::Round(Vector3(2.5f, -2.5f, 3.5f), 1), {2, -2, 4}, "Round(vector)");
@@ -94,9 +98,44 @@ TEST(BaseText, StringToEnumTakesLowestValueContainingTheTextAndNeverAnUndefinedV
     EXPECT_EQ(Base::StringToEnum<Tint>("Green", Tint::Blue), Tint::Blue);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "StringToEnum: no member of"), 2);
     EXPECT_TRUE(log.Has("\"Green\""));
+
+    EXPECT_EQ(Base::StringToEnum<Unregistered>("A", Unregistered::B), Unregistered::B);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "is not a registered enumeration"));
 }
 
 class BaseFiles : public Testing::EngineFixture {};
+
+TEST_F(BaseFiles, XmlRoundTripsAndReadErrors) {
+    using X = Base::XmlSerial;
+    SavedSlots s{{-1, 5}, "slot"};
+    const std::string xml = X::GetXML(s);
+    EXPECT_NE(xml.find("<SavedSlots"), std::string::npos);
+    EXPECT_EQ(X::ParceXML<SavedSlots>(xml).SaveId, (std::vector<int>{-1, 5}));
+    EXPECT_TRUE(X::ParceXML<SavedSlots>("").SaveId.empty());
+    EXPECT_THROW(X::ParceXML<SavedSlots>("<SavedSlots><Name>x</Nam"), std::runtime_error);
+
+    EXPECT_FALSE(X::SafeParceXML<SavedSlots>("").has_value());
+    auto bad = X::SafeParceXML<SavedSlots>("<<<");
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_TRUE(bad->Name.empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+
+    const std::string path = temp.Str() + "/helperConfig.xml";
+    EXPECT_FALSE(X::ReadXml<SavedSlots>(path).has_value());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "File Not Found : " + path));
+    X::WriteXml(path, s);
+    X::WriteXml(path, SavedSlots{{7}, "second"});  // replaces
+    auto back = X::ReadXml<SavedSlots>(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Name, "second");
+    X::WriteXml(path, s, true);
+    EXPECT_GT(Engine::Files::ReadAllText(path)->size(), 2 * X::GetXML(s).size() - 40);  // appended, not replaced
+    Engine::Files::WriteAllText(path, "<SavedSlots><Name>cut");
+    log.Clear();
+    EXPECT_FALSE(X::ReadXml<SavedSlots>(path).has_value());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, path), 1);
+}
+
 
 TEST_F(BaseFiles, SaveAndLoadTextAndBytes) {
     const std::string path = temp.Str() + "/config.txt";

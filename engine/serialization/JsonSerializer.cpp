@@ -1,0 +1,24 @@
+#include "engine/serialization/JsonSerializer.h"
+
+#include "engine/log/Debug.h"
+#include "engine/serialization/JsonValueCodec.h"
+
+namespace Engine {
+
+std::string JsonSerializer::Serialize(const ValueType& type, const void* value) {
+    detail::Json doc;
+    auto st = detail::WriteJson(doc, type, value, detail::JsonFlavour::Full);
+    if (!st) {
+        Debug::LogError(st.Error());
+        return {};
+    }
+    return detail::DumpJson(doc);
+}
+
+ParseStatus JsonSerializer::Populate(std::string_view text, const ValueType& type, void* value) {
+    detail::Json doc;
+    if (auto st = detail::ParseJson(text, doc); !st) return st;
+    return detail::ReadJson(doc, type, value, detail::JsonFlavour::Full);
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+// The full JSON serializer: any described value (a registered record, a list, an optional, a
+// scalar). Records by their public members (fields and properties) and members marked
+// JsonPropertyAttribute, the class's own first, then its base's, under their registered names;
+// enums as numbers (read from a number or a member name); engine vectors and quaternions in the
+// engine utility's form; members whose type is an engine object left out; compact text.
+// Reading: "null" gives none for an optional or std::shared_ptr value; "[]" an empty list; "{}" a
+// default record; missing members keep their defaults; a value of the wrong JSON type is an error.
+#include <string>
+#include <string_view>
+
+#include "engine/serialization/ParseResult.h"
+#include "engine/types/TypeRegistry.h"
+
+namespace Engine {
+
+class JsonSerializer {
+public:
+    template <class V>
+    static std::string Serialize(const V& value) {
+        return Serialize(ValueTypeOf<V>(), &value);
+    }
+    template <class V>
+    static ParseResult<V> Deserialize(std::string_view text) {
+        V value{};
+        auto st = Populate(text, ValueTypeOf<V>(), &value);
+        if (!st) return ParseResult<V>::Failure(st.Error());
+        return ParseResult<V>::Success(std::move(value));
+    }
+    // Reads into an existing value; on an error it may be partly filled.
+    template <class V>
+    static ParseStatus Populate(std::string_view text, V& target) {
+        return Populate(text, ValueTypeOf<V>(), &target);
+    }
+
+    // A failed write logs an error and answers an empty text.
+    static std::string Serialize(const ValueType& type, const void* value);
+    static ParseStatus Populate(std::string_view text, const ValueType& type, void* value);
+};
+
+}  // namespace Engine

@@ -1,0 +1,325 @@
+#include "engine/serialization/JsonValueCodec.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/types/ValueText.h"
+
+namespace Engine::detail {
+
+namespace {
+
+using Status = ParseStatus;
+
+Status Fail(std::string text) { return Status::Failure(std::move(text)); }
+
+std::string TypeLabel(const ValueType& t) {
+    if (t.kind == ValueKind::Record || t.kind == ValueKind::Enum)
+        if (const TypeInfo* info = TypeRegistry::Find(t.type)) return info->FullName();
+    return ValueKindName(t.kind);
+}
+
+const TypeInfo* RecordType(const ValueType& t, Status& st) {
+    const TypeInfo* info = TypeRegistry::Find(t.type);
+    if (!info) st = Fail(std::string("JSON: type ") + t.type.name() + " is not registered");
+    return info;
+}
+
+// A float stored so that the JSON writer prints its shortest float text ("0.1", not
+// "0.10000000149011612").
+double FloatForJson(float v) {
+    if (!std::isfinite(v)) return static_cast<double>(v);
+    auto text = ValueText::FloatText(v);
+    auto d = ValueText::ParseDouble(text);
+    return d ? *d : static_cast<double>(v);
+}
+
+void WriteVector(Json& out, std::initializer_list<std::pair<const char*, float>> parts) {
+    out = Json::object();
+    for (auto& [k, v] : parts) out[k] = FloatForJson(v);
+}
+
+bool ReadFloatMember(const Json& in, const char* key, float& target, Status& st) {
+    auto it = in.find(key);
+    if (it == in.end()) return true;
+    if (!it->is_number()) {
+        st = Fail(std::string("JSON: member \"") + key + "\" is not a number");
+        return false;
+    }
+    target = static_cast<float>(it->get<double>());
+    return true;
+}
+
+template <class N>
+bool ReadInteger(const Json& in, N& out) {
+    if (in.is_number_integer()) {
+        if (in.is_number_unsigned()) {
+            auto u = in.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<N>::max())) return false;
+            out = static_cast<N>(u);
+            return true;
+        }
+        auto n = in.get<std::int64_t>();
+        if (n < std::numeric_limits<N>::min() || n > std::numeric_limits<N>::max()) return false;
+        out = static_cast<N>(n);
+        return true;
+    }
+    if (in.is_number_float()) {
+        // A whole number written with a fraction part ("3.0").
+        double d = in.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(std::numeric_limits<N>::min()) ||
+            d >= -static_cast<double>(std::numeric_limits<N>::min()))
+            return false;
+        out = static_cast<N>(d);
+        return true;
+    }
+    return false;
+}
+
+Status WriteDefault(Json& out, const ValueType& t, JsonFlavour flavour, int depth);
+
+Status WriteRecord(Json& out, const TypeInfo& info, const void* obj, JsonFlavour flavour, int depth) {
+    out = Json::object();
+    Status st;
+    for (const FieldInfo* f : JsonFields(info, flavour)) {
+        Json member;
+        f->Read(info.Upcast(obj, f->Owner()), [&](const void* v) { st = WriteJson(member, f->Type(), v, flavour, depth + 1); });
+        if (!st) return st;
+        out[f->Name()] = std::move(member);
+    }
+    return st;
+}
+
+Status WriteDefault(Json& out, const ValueType& t, JsonFlavour flavour, int depth) {
+    switch (t.kind) {
+        case ValueKind::Bool: out = false; return {};
+        case ValueKind::Int32:
+        case ValueKind::Int64:
+        case ValueKind::Enum: out = 0; return {};
+        case ValueKind::Float:
+        case ValueKind::Double: out = 0.0; return {};
+        case ValueKind::Text: out = ""; return {};
+        case ValueKind::List: out = Json::array(); return {};
+        case ValueKind::Optional: return WriteDefault(out, *t.element, flavour, depth);
+        case ValueKind::Vector2: WriteVector(out, {{"x", 0.0f}, {"y", 0.0f}}); return {};
+        case ValueKind::Vector3: WriteVector(out, {{"x", 0.0f}, {"y", 0.0f}, {"z", 0.0f}}); return {};
+        case ValueKind::Quaternion: WriteVector(out, {{"x", 0.0f}, {"y", 0.0f}, {"z", 0.0f}, {"w", 0.0f}}); return {};
+        case ValueKind::Record: {
+            Status st;
+            const TypeInfo* info = RecordType(t, st);
+            if (!info) return st;
+            auto fresh = info->Create();
+            if (!fresh) {
+                out = Json::object();
+                return {};
+            }
+            return WriteRecord(out, *info, fresh.get(), flavour, depth);
+        }
+        case ValueKind::DateTime: out = "0001-01-01T00:00:00"; return {};
+        case ValueKind::EngineObject: out = nullptr; return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+ParseStatus ParseJson(std::string_view text, Json& out) {
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return {};
+    } catch (const std::exception& e) {
+        return Fail(std::string("JSON parse error: ") + e.what());
+    }
+}
+
+std::string DumpJson(const Json& doc) {
+    try {
+        return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+        return {};
+    }
+}
+
+std::vector<const FieldInfo*> JsonFields(const TypeInfo& type, JsonFlavour flavour) {
+    std::vector<const FieldInfo*> out;
+    auto order = flavour == JsonFlavour::Utility ? FieldOrder::BaseFirst : FieldOrder::OwnFirst;
+    for (const FieldInfo* f : type.Fields(order)) {
+        if (f->Kind() == ValueKind::EngineObject || !f->CanRead()) continue;
+        const AttributeBag& a = f->Attributes();
+        bool take;
+        if (flavour == JsonFlavour::Utility)
+            take = f->IsField() && (f->IsPublic() || a.Has<SerializeFieldAttribute>()) && !a.Has<NonSerializedAttribute>();
+        else
+            take = (f->IsPublic() || a.Has<JsonPropertyAttribute>()) && !a.Has<JsonIgnoreAttribute>();
+        if (take) out.push_back(f);
+    }
+    return out;
+}
+
+ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, JsonFlavour flavour, int depth) {
+    if (depth > kMaxJsonDepth) return Fail("JSON: values nest too deeply");
+    switch (t.kind) {
+        case ValueKind::Bool: out = *static_cast<const bool*>(v); return {};
+        case ValueKind::Int32: out = *static_cast<const std::int32_t*>(v); return {};
+        case ValueKind::Int64: out = *static_cast<const std::int64_t*>(v); return {};
+        case ValueKind::Float: out = FloatForJson(*static_cast<const float*>(v)); return {};
+        case ValueKind::Double: out = *static_cast<const double*>(v); return {};
+        case ValueKind::Text: out = *static_cast<const std::string*>(v); return {};
+        case ValueKind::Enum: out = t.enumGet(v); return {};
+        case ValueKind::DateTime: out = t.dateFormat(v, DateForm::Iso); return {};
+        case ValueKind::Vector2: {
+            auto& p = *static_cast<const Vector2*>(v);
+            WriteVector(out, {{"x", p.x}, {"y", p.y}});
+            return {};
+        }
+        case ValueKind::Vector3: {
+            auto& p = *static_cast<const Vector3*>(v);
+            WriteVector(out, {{"x", p.x}, {"y", p.y}, {"z", p.z}});
+            return {};
+        }
+        case ValueKind::Quaternion: {
+            auto& q = *static_cast<const Quaternion*>(v);
+            WriteVector(out, {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}});
+            return {};
+        }
+        case ValueKind::Record: {
+            Status st;
+            const TypeInfo* info = RecordType(t, st);
+            if (!info) return st;
+            return WriteRecord(out, *info, v, flavour, depth);
+        }
+        case ValueKind::List: {
+            out = Json::array();
+            std::size_t n = t.size(v);
+            for (std::size_t i = 0; i < n; ++i) {
+                Json item;
+                if (auto st = WriteJson(item, *t.element, t.at(v, i), flavour, depth + 1); !st) return st;
+                out.push_back(std::move(item));
+            }
+            return {};
+        }
+        case ValueKind::Optional:
+            if (t.has(v)) return WriteJson(out, *t.element, t.get(v), flavour, depth + 1);
+            // The engine utility never writes null: an absent value is written as its default.
+            if (flavour == JsonFlavour::Utility) return WriteDefault(out, *t.element, flavour, depth + 1);
+            out = nullptr;
+            return {};
+        case ValueKind::EngineObject: out = nullptr; return {};
+    }
+    return {};
+}
+
+ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, JsonFlavour flavour, int depth) {
+    if (depth > kMaxJsonDepth) return Fail("JSON: values nest too deeply");
+    auto mismatch = [&](const char* expected) {
+        return Fail("JSON: expected " + std::string(expected) + " for " + TypeLabel(t) + ", found " + in.type_name());
+    };
+    if (in.is_null()) {
+        switch (t.kind) {
+            case ValueKind::Optional: t.reset(v); return {};
+            case ValueKind::Text: static_cast<std::string*>(v)->clear(); return {};
+            case ValueKind::Record:
+            case ValueKind::List:
+            case ValueKind::EngineObject: return {};  // keeps its default
+            default:
+                if (flavour == JsonFlavour::Utility) return {};
+                return Fail("JSON: null for the non-nullable " + TypeLabel(t));
+        }
+    }
+    switch (t.kind) {
+        case ValueKind::Bool:
+            if (!in.is_boolean()) return mismatch("true or false");
+            *static_cast<bool*>(v) = in.get<bool>();
+            return {};
+        case ValueKind::Int32:
+            if (!ReadInteger(in, *static_cast<std::int32_t*>(v))) return mismatch("a 32-bit integer");
+            return {};
+        case ValueKind::Int64:
+            if (!ReadInteger(in, *static_cast<std::int64_t*>(v))) return mismatch("a 64-bit integer");
+            return {};
+        case ValueKind::Float:
+            if (!in.is_number()) return mismatch("a number");
+            *static_cast<float*>(v) = static_cast<float>(in.get<double>());
+            return {};
+        case ValueKind::Double:
+            if (!in.is_number()) return mismatch("a number");
+            *static_cast<double*>(v) = in.get<double>();
+            return {};
+        case ValueKind::Text:
+            if (!in.is_string()) return mismatch("a text");
+            *static_cast<std::string*>(v) = in.get<std::string>();
+            return {};
+        case ValueKind::Enum: {
+            std::int64_t n = 0;
+            if (ReadInteger(in, n)) {
+                t.enumSet(v, n);
+                return {};
+            }
+            if (in.is_string()) {
+                const TypeInfo* e = TypeRegistry::Find(t.type);
+                auto parsed = e ? e->EnumParse(in.get_ref<const std::string&>()) : std::nullopt;
+                if (!parsed) return Fail("JSON: \"" + in.get<std::string>() + "\" is not a member of " + TypeLabel(t));
+                t.enumSet(v, *parsed);
+                return {};
+            }
+            return mismatch("an enum number or member name");
+        }
+        case ValueKind::DateTime:
+            if (!in.is_string()) return mismatch("a date text");
+            if (!t.dateParse(v, in.get_ref<const std::string&>()))
+                return Fail("JSON: \"" + in.get<std::string>() + "\" is not a date and time");
+            return {};
+        case ValueKind::Vector2:
+        case ValueKind::Vector3:
+        case ValueKind::Quaternion: {
+            if (!in.is_object()) return mismatch("an object");
+            Status st;
+            if (t.kind == ValueKind::Vector2) {
+                auto& p = *static_cast<Vector2*>(v);
+                ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st);
+            } else if (t.kind == ValueKind::Vector3) {
+                auto& p = *static_cast<Vector3*>(v);
+                ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st) && ReadFloatMember(in, "z", p.z, st);
+            } else {
+                auto& q = *static_cast<Quaternion*>(v);
+                ReadFloatMember(in, "x", q.x, st) && ReadFloatMember(in, "y", q.y, st) &&
+                    ReadFloatMember(in, "z", q.z, st) && ReadFloatMember(in, "w", q.w, st);
+            }
+            return st;
+        }
+        case ValueKind::Record: {
+            if (!in.is_object()) return mismatch("an object");
+            Status st;
+            const TypeInfo* info = RecordType(t, st);
+            if (!info) return st;
+            for (const FieldInfo* f : JsonFields(*info, flavour)) {
+                auto it = in.find(f->Name());
+                if (it == in.end() || !f->CanWrite()) continue;  // missing members keep their defaults
+                f->Write(info->Upcast(v, f->Owner()),
+                         [&](void* p) { st = ReadJson(*it, f->Type(), p, flavour, depth + 1); });
+                if (!st) return Fail(st.Error() + " (member \"" + f->Name() + "\" of " + info->FullName() + ")");
+            }
+            return st;
+        }
+        case ValueKind::List: {
+            if (!in.is_array()) return mismatch("an array");
+            // Reading replaces the list, so a round trip gives back exactly what was written.
+            t.clear(v);
+            for (const auto& item : in)
+                if (auto st = ReadJson(item, *t.element, t.append(v), flavour, depth + 1); !st) return st;
+            return {};
+        }
+        case ValueKind::Optional: {
+            bool had = t.has(v);
+            void* inner = t.emplace(v);
+            if (!inner) return Fail("JSON: cannot create a value of " + TypeLabel(*t.element));
+            auto st = ReadJson(in, *t.element, inner, flavour, depth + 1);
+            if (!st && !had) t.reset(v);
+            return st;
+        }
+        case ValueKind::EngineObject: return {};
+    }
+    return {};
+}
+
+}  // namespace Engine::detail

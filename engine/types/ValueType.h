@@ -1,0 +1,208 @@
+#pragma once
+// What the serializers and mappers know of a C++ value type: its kind and, for containers, how to
+// walk and fill it. One descriptor per type, built on first use by ValueTypeOf<V>().
+//
+// Kinds: bool, int32, int64, float, double, text (std::string), enums, Engine::DateTime, the engine
+// vectors and quaternion, registered records (held by value), lists (std::vector), optional values
+// (std::optional<V>, and std::shared_ptr<V> for records that may be none) and engine objects
+// (Ref<T> or a pointer to an Object subclass; serializers leave those out).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/text/DateTime.h"
+
+namespace Engine {
+
+enum class ValueKind {
+    Bool,
+    Int32,
+    Int64,
+    Float,
+    Double,
+    Text,
+    Enum,
+    DateTime,
+    Vector2,
+    Vector3,
+    Quaternion,
+    Record,
+    List,
+    Optional,
+    EngineObject,
+};
+
+const char* ValueKindName(ValueKind kind);
+
+// Date forms used by the serializers; bound only where a DateTime value is declared, so code that
+// never declares one does not pull in the date library.
+enum class DateForm {
+    Iso,  // yyyy-MM-ddTHH:mm:ss[.fffffff] plus "Z" for UTC values
+    Xml,  // yyyy-MM-ddTHH:mm:ss[.fffffff], no zone designator
+};
+
+struct ValueType {
+    ValueKind kind;
+    std::type_index type;
+    const ValueType* element = nullptr;  // List and Optional
+    bool isSharedPtr = false;            // Optional held as std::shared_ptr
+
+    // Lists.
+    std::size_t (*size)(const void*) = nullptr;
+    const void* (*at)(const void*, std::size_t) = nullptr;
+    void (*clear)(void*) = nullptr;
+    void* (*append)(void*) = nullptr;  // appends a default element and returns it
+    // Optional values.
+    bool (*has)(const void*) = nullptr;
+    const void* (*get)(const void*) = nullptr;
+    void (*reset)(void*) = nullptr;
+    void* (*emplace)(void*) = nullptr;  // makes a default value when none is there and returns it
+    // Enums, through their underlying number.
+    std::int64_t (*enumGet)(const void*) = nullptr;
+    void (*enumSet)(void*, std::int64_t) = nullptr;
+    // Dates.
+    std::string (*dateFormat)(const void*, DateForm) = nullptr;
+    bool (*dateParse)(void*, std::string_view) = nullptr;
+};
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+
+template <class V>
+constexpr bool IsEngineObjectValue =
+    IsRef<V>::value || (std::is_pointer_v<V> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>);
+
+std::string FormatDate(const DateTime& d, DateForm form);
+std::optional<DateTime> ParseDate(std::string_view text);
+}  // namespace detail
+
+template <class V>
+const ValueType& ValueTypeOf();
+
+namespace detail {
+template <class V>
+ValueType MakeValueType() {
+    ValueType t{ValueKind::Record, std::type_index(typeid(V))};
+    if constexpr (std::is_same_v<V, bool>) {
+        t.kind = ValueKind::Bool;
+    } else if constexpr (std::is_enum_v<V>) {
+        t.kind = ValueKind::Enum;
+        t.enumGet = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const V*>(p)); };
+        t.enumSet = [](void* p, std::int64_t n) { *static_cast<V*>(p) = static_cast<V>(n); };
+    } else if constexpr (std::is_integral_v<V> && sizeof(V) <= 4 && std::is_signed_v<V>) {
+        static_assert(sizeof(V) == 4, "use std::int32_t or std::int64_t fields");
+        t.kind = ValueKind::Int32;
+    } else if constexpr (std::is_integral_v<V> && sizeof(V) == 8 && std::is_signed_v<V>) {
+        t.kind = ValueKind::Int64;
+    } else if constexpr (std::is_same_v<V, float>) {
+        t.kind = ValueKind::Float;
+    } else if constexpr (std::is_same_v<V, double>) {
+        t.kind = ValueKind::Double;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        t.kind = ValueKind::Text;
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        t.kind = ValueKind::DateTime;
+        t.dateFormat = [](const void* p, DateForm f) { return FormatDate(*static_cast<const DateTime*>(p), f); };
+        t.dateParse = [](void* p, std::string_view s) {
+            auto d = ParseDate(s);
+            if (d) *static_cast<DateTime*>(p) = *d;
+            return d.has_value();
+        };
+    } else if constexpr (std::is_same_v<V, Vector2>) {
+        t.kind = ValueKind::Vector2;
+    } else if constexpr (std::is_same_v<V, Vector3>) {
+        t.kind = ValueKind::Vector3;
+    } else if constexpr (std::is_same_v<V, Quaternion>) {
+        t.kind = ValueKind::Quaternion;
+    } else if constexpr (IsEngineObjectValue<V>) {
+        t.kind = ValueKind::EngineObject;
+    } else if constexpr (IsVector<V>::value) {
+        using E = typename IsVector<V>::Element;
+        static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no addressable elements");
+        t.kind = ValueKind::List;
+        t.element = &ValueTypeOf<E>();
+        t.size = [](const void* p) { return static_cast<const V*>(p)->size(); };
+        t.at = [](const void* p, std::size_t i) -> const void* { return &(*static_cast<const V*>(p))[i]; };
+        t.clear = [](void* p) { static_cast<V*>(p)->clear(); };
+        t.append = [](void* p) -> void* { return &static_cast<V*>(p)->emplace_back(); };
+    } else if constexpr (IsOptional<V>::value) {
+        using E = typename IsOptional<V>::Element;
+        t.kind = ValueKind::Optional;
+        t.element = &ValueTypeOf<E>();
+        t.has = [](const void* p) { return static_cast<const V*>(p)->has_value(); };
+        t.get = [](const void* p) -> const void* { return &**static_cast<const V*>(p); };
+        t.reset = [](void* p) { static_cast<V*>(p)->reset(); };
+        t.emplace = [](void* p) -> void* {
+            auto& o = *static_cast<V*>(p);
+            if (!o) o.emplace();
+            return &*o;
+        };
+    } else if constexpr (IsSharedPtr<V>::value) {
+        using E = typename IsSharedPtr<V>::Element;
+        if constexpr (std::is_base_of_v<Object, E>) {
+            t.kind = ValueKind::EngineObject;
+        } else {
+            t.kind = ValueKind::Optional;
+            t.isSharedPtr = true;
+            t.element = &ValueTypeOf<E>();
+            t.has = [](const void* p) { return static_cast<bool>(*static_cast<const V*>(p)); };
+            t.get = [](const void* p) -> const void* { return static_cast<const V*>(p)->get(); };
+            t.reset = [](void* p) { static_cast<V*>(p)->reset(); };
+            t.emplace = [](void* p) -> void* {
+                auto& o = *static_cast<V*>(p);
+                if (!o) {
+                    if constexpr (std::is_default_constructible_v<E> && !std::is_abstract_v<E>)
+                        o = std::make_shared<E>();
+                    else
+                        return nullptr;
+                }
+                return o.get();
+            };
+        }
+    } else {
+        static_assert(std::is_class_v<V> && std::is_default_constructible_v<V>,
+                      "records must be classes with a parameterless constructor");
+        t.kind = ValueKind::Record;
+    }
+    return t;
+}
+}  // namespace detail
+
+template <class V>
+const ValueType& ValueTypeOf() {
+    static const ValueType t = detail::MakeValueType<V>();
+    return t;
+}
+
+}  // namespace Engine

@@ -1,0 +1,225 @@
+#include "engine/events/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+using Engine::Event;
+using Engine::EventToken;
+using Engine::ResponseList;
+
+struct Listener : Engine::Component {
+    std::vector<int>* log = nullptr;
+    int tag = 0;
+    void OnValue(int v) { log->push_back(tag * 100 + v); }
+};
+
+struct SharedListener {
+    std::vector<int>* log = nullptr;
+    int tag = 0;
+    void OnValue(int v) { log->push_back(tag * 100 + v); }
+};
+
+TEST(EventTest, RaiseWalksASnapshotInSubscriptionOrder) {
+    Event<int> e;
+    std::vector<std::string> log;
+    EventToken late;
+    EventToken second;
+    e.Add([&](int) {
+        log.push_back("a");
+        // Added during the raise: not called until the next raise.
+        if (!late) late = e.Add([&](int) { log.push_back("late"); });
+        // Removed during the raise: still called in this raise.
+        e.Remove(second);
+    });
+    second = e.Add([&](int) { log.push_back("b"); });
+    e.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    log.clear();
+    e.Raise(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "late"}));
+}
+
+TEST(EventTest, DuplicatesAndRemoval) {
+    Event<> e;
+    int calls = 0;
+    auto fn = [&] { ++calls; };
+    EventToken t1 = e.Add(fn);
+    EventToken t2 = e += fn;
+    e.Raise();
+    EXPECT_EQ(calls, 2);  // added twice runs twice
+    e -= t1;
+    e.Remove(t1);            // already removed: no-op
+    e.Remove(EventToken{});  // empty token: no-op
+    e.Remove(EventToken{987654321});
+    calls = 0;
+    e.Raise();
+    EXPECT_EQ(calls, 1);
+    e.Remove(t2);
+    EXPECT_TRUE(e.Empty());
+    e.Raise();  // no handlers
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(EventTest, ExceptionEndsTheRaiseAndReachesTheRaiser) {
+    Event<int> e;
+    std::vector<int> log;
+    e.Add([&](int v) { log.push_back(v); });
+    e.Add([&](int v) {
+        if (v == 1) throw std::runtime_error("boom");
+    });
+    e.Add([&](int v) { log.push_back(10 + v); });
+    EXPECT_THROW(e.Raise(1), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<int>{1}));
+    e.Raise(2);  // the handlers are all still there
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 12}));
+}
+
+TEST(EventTest, ArgumentsByReference) {
+    Event<int&> e;
+    e.Add([](int& v) { v += 1; });
+    e.Add([](int& v) { v *= 10; });
+    int x = 1;
+    e.Raise(x);
+    EXPECT_EQ(x, 20);
+}
+
+TEST(EventTest, SharedSubscriberReleasedIsSkippedAndDropped) {
+    Event<int> e;
+    std::vector<int> log;
+    auto a = std::make_shared<SharedListener>();
+    a->log = &log;
+    a->tag = 1;
+    auto b = std::make_shared<SharedListener>();
+    b->log = &log;
+    b->tag = 2;
+    e.Add(a, &SharedListener::OnValue);
+    e.Add(b, [&log](int v) { log.push_back(200 + v); });
+    e.Add(b, &SharedListener::OnValue);
+    EXPECT_EQ(e.Count(), 3u);
+    a.reset();
+    e.Raise(5);
+    EXPECT_EQ(log, (std::vector<int>{205, 205}));
+    EXPECT_EQ(e.Count(), 2u);
+    // Null subscribers add nothing.
+    std::shared_ptr<SharedListener> none;
+    EXPECT_FALSE(e.Add(none, &SharedListener::OnValue));
+    EXPECT_EQ(e.Count(), 2u);
+}
+
+TEST(EventTest, SharedSubscriberDroppingItsLastOwnerDuringItsHandlerStaysAlive) {
+    Event<int> e;
+    std::vector<int> log;
+    auto owner = std::make_shared<SharedListener>();
+    owner->log = &log;
+    owner->tag = 3;
+    auto* holder = &owner;
+    e.Add(owner, [holder, &log](int v) {
+        SharedListener* self = holder->get();
+        holder->reset();       // the last owner goes away inside the call
+        self->OnValue(v);      // still valid for the rest of the call
+        log.push_back(self->tag);
+    });
+    e.Raise(1);
+    EXPECT_EQ(log, (std::vector<int>{301, 3}));
+    e.Raise(2);  // released now: skipped
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST(EventTest, RemoveBySubscriberAndMethodPair) {
+    Event<int> e;
+    std::vector<int> log;
+    auto a = std::make_shared<SharedListener>();
+    a->log = &log;
+    a->tag = 1;
+    auto b = std::make_shared<SharedListener>();
+    b->log = &log;
+    b->tag = 2;
+    e.Add(a, &SharedListener::OnValue);
+    e.Add(b, &SharedListener::OnValue);
+    e.Add(a, &SharedListener::OnValue);
+    e.Remove(a, &SharedListener::OnValue);  // the last one added for the pair
+    e.Raise(1);
+    EXPECT_EQ(log, (std::vector<int>{101, 201}));
+    e.Remove(a, &SharedListener::OnValue);
+    e.Remove(a, &SharedListener::OnValue);  // absent now: no-op
+    log.clear();
+    e.Raise(2);
+    EXPECT_EQ(log, (std::vector<int>{202}));
+    e.RemoveAll(b.get());
+    EXPECT_TRUE(e.Empty());
+}
+
+class EventObjectTest : public Testing::EngineFixture {};
+
+TEST_F(EventObjectTest, DestroyedEngineObjectSubscriberIsSkippedAndDropped) {
+    Event<int> e;
+    std::vector<int> log;
+    auto* go1 = Engine::SceneObject::Create("one");
+    auto* go2 = Engine::SceneObject::Create("two");
+    auto* l1 = go1->AddComponent<Listener>();
+    l1->log = &log;
+    l1->tag = 1;
+    auto* l2 = go2->AddComponent<Listener>();
+    l2->log = &log;
+    l2->tag = 2;
+    e.Add(l1, &Listener::OnValue);
+    // Destroys the second subscriber in the middle of the raise: its handler must be skipped.
+    e.Add([&](int) {
+        if (go2) runtime->DestroyImmediate(go2);
+        go2 = nullptr;
+    });
+    e.Add(l2, &Listener::OnValue);
+    e.Add(static_cast<const Engine::Object*>(l2), [&log](int v) { log.push_back(900 + v); });
+    EXPECT_EQ(e.Count(), 4u);
+    e.Raise(1);
+    EXPECT_EQ(log, (std::vector<int>{101}));
+    EXPECT_EQ(e.Count(), 2u);
+
+    runtime->Destroy(go1);  // end of frame
+    Frame();
+    e.Raise(2);
+    EXPECT_EQ(log, (std::vector<int>{101}));
+    EXPECT_EQ(e.Count(), 1u);
+
+    Listener* none = nullptr;
+    EXPECT_FALSE(e.Add(none, &Listener::OnValue));
+}
+
+TEST(ResponseListTest, WiredCallsThenListeners) {
+    ResponseList<int> r;
+    std::vector<int> log;
+    r.AddWired([&](int v) { log.push_back(v); });
+    r.AddWired([&](int v) { log.push_back(v * 2); });
+    EventToken t = r.AddListener([&](int v) { log.push_back(v * 3); });
+    r.AddListener([&](int v) { log.push_back(v * 4); });
+    EXPECT_EQ(r.WiredCount(), 2);
+    EXPECT_EQ(r.ListenerCount(), 2u);
+    r.Invoke(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4}));
+    r.RemoveListener(t);
+    log.clear();
+    r.Invoke(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 4}));
+    r.RemoveAllListeners();
+    log.clear();
+    r.Invoke(2);
+    EXPECT_EQ(log, (std::vector<int>{2, 4}));
+    EXPECT_EQ(r.WiredCount(), 2);
+
+    ResponseList<> plain;
+    int n = 0;
+    plain.AddWired([&] { ++n; });
+    plain.Invoke();
+    EXPECT_EQ(n, 1);
+}
+
+}  // namespace
