@@ -1,17 +1,14 @@
 #include "Dialogue/GameDialogData.h"
 
 #include "engine/log/Debug.h"
+#include "CommonCode/Patterns/Base.h"
 
 namespace Dialogue {
 
 using ErrorType = GameDialogData::EnumBuilder::ErrorType;
 
 namespace {
-std::string NameOf(ErrorType e) {
-    for (const auto& [name, value] : Patterns::EnumMembers<ErrorType>::List)
-        if (value == e) return std::string(name);
-    return std::to_string(static_cast<std::int32_t>(e));
-}
+std::string NameOf(ErrorType e) { return Engine::TypeRegistry::EnumName(e); }
 }  // namespace
 
 GameDialogData::Builder& GameDialogData::Builder::SetInfo(const std::string& title, const std::string& message) {

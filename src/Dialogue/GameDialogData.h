@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "CommonCode/Patterns/Base.h"
+#include "engine/types/TypeRegistry.h"
 #include "Dialogue/GameDialog.h"
 
 namespace Dialogue {
@@ -75,25 +75,9 @@ private:
     void LogMissing(ErrorType error) const;
 };
 
+ENGINE_ENUM_AS(DialogErrorType, GameDialogData::EnumBuilder::ErrorType, "Dialogue.GameDialogData.EnumBuilder.ErrorType",
+               CantSleep, CraftFail, Fishing, NotEnoughtMoney, CantPlace, EmptyCraftRecepie, HookLosed, VideoFailed,
+               ShopSure, CraftSkip, RewardNotReady, IslandLoad, ServicesNotConnected, NotEnoughtCrystalls);
+
 }  // namespace Dialogue
 
-template <>
-struct Patterns::EnumMembers<Dialogue::GameDialogData::EnumBuilder::ErrorType> {
-    using E = Dialogue::GameDialogData::EnumBuilder::ErrorType;
-    static constexpr std::pair<std::string_view, E> List[] = {
-        {"CantSleep", E::CantSleep},
-        {"CraftFail", E::CraftFail},
-        {"Fishing", E::Fishing},
-        {"NotEnoughtMoney", E::NotEnoughtMoney},
-        {"CantPlace", E::CantPlace},
-        {"EmptyCraftRecepie", E::EmptyCraftRecepie},
-        {"HookLosed", E::HookLosed},
-        {"VideoFailed", E::VideoFailed},
-        {"ShopSure", E::ShopSure},
-        {"CraftSkip", E::CraftSkip},
-        {"RewardNotReady", E::RewardNotReady},
-        {"IslandLoad", E::IslandLoad},
-        {"ServicesNotConnected", E::ServicesNotConnected},
-        {"NotEnoughtCrystalls", E::NotEnoughtCrystalls},
-    };
-};
