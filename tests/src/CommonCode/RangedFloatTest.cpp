@@ -8,6 +8,7 @@
 
 #include "CommonCode/Patterns/RangedFloat/RangedFloatValue.h"
 #include "CommonCode/Scriptable/Metrics/SerializedMetric.h"
+#include "engine/serialization/JsonUtility.h"
 #include "support/LogCapture.h"
 
 using Patterns::RangedFloat::RangedFloat;
@@ -139,4 +140,14 @@ TEST(SerializedMetric, ForwardingWithoutValueObjectLogsAndLosesNothing) {
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[SerializedMetric] -> Metric Missing"));
     EXPECT_EQ(m.Value(), 40);
     EXPECT_EQ(m.MaxValue(), 100);
+}
+
+TEST(RangedFloatValue, SerializesItsRangeAndValue) {
+    RangedFloatValue v(0, 100, 50);
+    const std::string json = Engine::JsonUtility::ToJson(v);
+    EXPECT_EQ(json, "{\"_minValue\":0.0,\"_maxValue\":100.0,\"_currentValue\":50.0}");
+    auto back = Engine::JsonUtility::FromJson<RangedFloatValue>(json);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    EXPECT_EQ(back.Value().MaxValue(), 100);
+    EXPECT_EQ(back.Value().Value(), 50);
 }

@@ -4,6 +4,13 @@
 
 namespace Patterns::RangedFloat {
 
+const Engine::TypeRegistration RangedFloat::registration_ =
+    Engine::TypeRegistry::Define<RangedFloat>("Patterns.RangedFloat.RangedFloat")
+        .NonPublicField("_minValue", &RangedFloat::_minValue)
+        .With(Engine::SerializeFieldAttribute{})
+        .NonPublicField("_maxValue", &RangedFloat::_maxValue)
+        .With(Engine::SerializeFieldAttribute{});
+
 bool RangedFloat::RangeContains(float value) const {
     return !(value < MinValue() || value > MaxValue());
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "CommonCode/Patterns/RangedFloat/Limits.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace Patterns::RangedFloat {
 
@@ -22,6 +23,7 @@ public:
     float GetPercents(float value) const override;
 
 protected:
+    static const Engine::TypeRegistration registration_;
     float _minValue = 0.0f;
     float _maxValue = std::numeric_limits<float>::infinity();
 };

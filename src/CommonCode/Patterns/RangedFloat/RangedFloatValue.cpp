@@ -4,6 +4,12 @@
 
 namespace Patterns::RangedFloat {
 
+const Engine::TypeRegistration RangedFloatValue::registration_ =
+    Engine::TypeRegistry::Define<RangedFloatValue>("Patterns.RangedFloat.RangedFloatValue")
+        .Base<RangedFloat>()
+        .NonPublicField("_currentValue", &RangedFloatValue::_currentValue)
+        .With(Engine::SerializeFieldAttribute{});
+
 RangedFloatValue::RangedFloatValue(float minValue, float maxValue, float currentValue)
     : RangedFloat(minValue, maxValue) {
     SetValue(currentValue);

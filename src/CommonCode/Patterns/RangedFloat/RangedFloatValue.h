@@ -34,6 +34,7 @@ public:
     Engine::Event<> OnBecomeMin;
 
 protected:
+    static const Engine::TypeRegistration registration_;
     float _currentValue = 0.0f;
 };
 

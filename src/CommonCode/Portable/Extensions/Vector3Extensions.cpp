@@ -22,6 +22,19 @@ Engine::Vector3 Vector3Extensions::Closest(const Engine::Vector3& destination, s
     return dots[static_cast<std::size_t>(best)];
 }
 
+Engine::RaycastHit Vector3Extensions::Nearest(std::span<const Engine::RaycastHit> hits, const Engine::Vector3& target) {
+    const Engine::RaycastHit* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& h : hits) {
+        const float d = (h.point - target).SqrMagnitude();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &h;
+        }
+    }
+    return best ? *best : Engine::RaycastHit{};
+}
+
 Engine::Vector3 Vector3Extensions::Random(const Engine::Vector3& min, const Engine::Vector3& max) {
     const float x = Engine::Random::Range(min.x, max.x);
     const float y = Engine::Random::Range(min.y, max.y);

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace Extensions {
 
@@ -80,6 +81,12 @@ public:
     static T Closest(const Engine::Vector3& destination, const std::function<Engine::Vector3(const T&)>& comparer,
                      const std::vector<T>& source) {
         return Closest<T>(destination, comparer, std::span<const T>(source));
+    }
+
+    // The hit whose point is nearest to the target; an empty hit (no collider) for an empty list.
+    static Engine::RaycastHit Nearest(std::span<const Engine::RaycastHit> hits, const Engine::Vector3& target);
+    static Engine::RaycastHit Nearest(const std::vector<Engine::RaycastHit>& hits, const Engine::Vector3& target) {
+        return Nearest(std::span<const Engine::RaycastHit>(hits), target);
     }
 
 private:
