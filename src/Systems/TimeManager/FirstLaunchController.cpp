@@ -1,11 +1,12 @@
 #include "Systems/TimeManager/FirstLaunchController.h"
 
-#include "Systems/TimeManager/GameClockSeam.h"
+#include "Systems/TimeManager/TimeManager.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 
 using Engine::DateTime;
 using Engine::Prefs;
+using Systems::TimeManager::TimeManager;
 
 DateTime FirstLaunchController::FirstLaunchTime() {
     if (!Prefs::HasKey(FIRST_LAUNCH_KEY)) return DateTime::Now();
@@ -21,10 +22,10 @@ void FirstLaunchController::SetFirstLaunchTime(DateTime value) {
 }
 
 void FirstLaunchController::OnEnable() {
-    _subscription = GameClockSeam::OnTimeInitialized().Add(this, &FirstLaunchController::SetFirstLaunch);
+    _subscription = TimeManager::OnTimeInitialized.Add(this, &FirstLaunchController::SetFirstLaunch);
 }
 
 void FirstLaunchController::OnDisable() {
-    GameClockSeam::OnTimeInitialized().Remove(_subscription);
+    TimeManager::OnTimeInitialized.Remove(_subscription);
     _subscription = {};
 }

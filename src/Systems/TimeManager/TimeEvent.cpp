@@ -1,6 +1,6 @@
 #include "Systems/TimeManager/TimeEvent.h"
 
-#include "Systems/TimeManager/GameClockSeam.h"
+#include "Systems/TimeManager/TimeManager.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 
@@ -41,7 +41,7 @@ bool TimeEvent::Load() {
 }
 
 void TimeEvent::Create(bool /*notify*/) {
-    StartTime = GameClockSeam::RuntimeTime().AddMinutes(Wait);
+    StartTime = TimeManager::RuntimeTime().AddMinutes(Wait);
     EndTime = StartTime.AddMinutes(Duration);
     Prefs::SetString(SaveKey, StartTime.ToString());
     Prefs::SetString(EndSaveKey(), EndTime.ToString());
@@ -49,36 +49,36 @@ void TimeEvent::Create(bool /*notify*/) {
 
 void TimeEvent::Delete() { Prefs::DeleteKey(SaveKey); }
 
-void TimeEvent::Dispose() { GameClockSeam::OnTimeInitialized().RemoveAll(this); }
+void TimeEvent::Dispose() { TimeManager::OnTimeInitialized.RemoveAll(this); }
 
 void TimeEvent::DelayedTimerInitialization(DateTime /*dateTime*/) {
     Dispose();
-    StartTime = GameClockSeam::RuntimeTime().AddMinutes(Wait);
+    StartTime = TimeManager::RuntimeTime().AddMinutes(Wait);
     Prefs::SetString(SaveKey, StartTime.ToString());
 }
 
-bool TimeEvent::IsStarted() const { return GameClockSeam::RuntimeTime() >= StartTime; }
+bool TimeEvent::IsStarted() const { return TimeManager::RuntimeTime() >= StartTime; }
 
 bool TimeEvent::IsEnded() const { return Duration > 0.0f && Duration < static_cast<float>(MinutesFromStart()); }
 
 int TimeEvent::MinutesFromStart() const {
-    return Whole((GameClockSeam::RuntimeTime() - StartTime).TotalMinutes());
+    return Whole((TimeManager::RuntimeTime() - StartTime).TotalMinutes());
 }
 
 int TimeEvent::SecondsToStart() const {
-    return Whole((StartTime - GameClockSeam::RuntimeTime()).TotalSeconds());
+    return Whole((StartTime - TimeManager::RuntimeTime()).TotalSeconds());
 }
 
 int TimeEvent::SecondsToEnd() const {
-    return Whole((EndOfDuration() - GameClockSeam::RuntimeTime()).TotalSeconds());
+    return Whole((EndOfDuration() - TimeManager::RuntimeTime()).TotalSeconds());
 }
 
 float TimeEvent::SecondsFromStart() const {
-    return static_cast<float>((StartTime - GameClockSeam::RuntimeTime()).Seconds());
+    return static_cast<float>((StartTime - TimeManager::RuntimeTime()).Seconds());
 }
 
 std::string TimeEvent::SecondsToEndString() const {
-    return (EndOfDuration() - GameClockSeam::RuntimeTime()).ToString("hh\\:mm\\:ss");
+    return (EndOfDuration() - TimeManager::RuntimeTime()).ToString("hh\\:mm\\:ss");
 }
 
 }  // namespace Systems::TimeManager

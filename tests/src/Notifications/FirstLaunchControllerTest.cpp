@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Systems/TimeManager/FirstLaunchController.h"
-#include "Systems/TimeManager/GameClockSeam.h"
+#include "Systems/TimeManager/TimeManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "support/EngineFixture.h"
@@ -19,7 +19,7 @@ protected:
         clock->SetLocalOffset(3 * Engine::TimeSpan::TicksPerHour);
     }
     ~FirstLaunch() override { Prefs::SetStore(previousPrefs); }
-    static void Announce() { GameClockSeam::OnTimeInitialized().Raise(GameClockSeam::RuntimeTime()); }
+    static void Announce() { Systems::TimeManager::TimeManager::OnTimeInitialized.Raise(Systems::TimeManager::TimeManager::RuntimeTime()); }
     std::shared_ptr<Engine::PrefsStore> previousPrefs;
 };
 }  // namespace
