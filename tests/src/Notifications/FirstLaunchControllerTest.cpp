@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Systems/TimeManager/FirstLaunchController.h"
+#include "Systems/TimeManager/IsLaunchedChecker.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
@@ -64,4 +65,28 @@ TEST_F(FirstLaunch, UnreadableStoredTimeIsLoggedAndReadsAsNow) {
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "Cant Parse FIRST_LAUNCH_KEY"));
     FirstLaunchController::SetFirstLaunchTime(DateTime(2020, 1, 1));
     EXPECT_EQ(Prefs::GetString("FIRST_LAUNCH_KEY"), "yesterday");
+}
+
+TEST_F(FirstLaunch, LaunchedCheckerRaisesOneSide) {
+    auto* checker = Engine::SceneObject::Create("Check")->AddComponent<IsLaunchedChecker>();
+    int yes = 0, no = 0;
+    checker->OnTrue.AddWired([&] { ++yes; });
+    checker->OnFalse.AddWired([&] { ++no; });
+    checker->Check();
+    IsLaunchedChecker::IsLaunched = [] { return true; };
+    checker->Check();
+    IsLaunchedChecker::IsLaunched = nullptr;
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 1);
+}
+
+TEST_F(FirstLaunch, RecordedFromTheGameClocksFirstFrame) {
+    auto* obj = Engine::SceneObject::Create("Clock");
+    obj->AddComponent<Systems::TimeManager::TimeManager>();
+    obj->AddComponent<FirstLaunchController>();
+    Frame();
+    EXPECT_EQ(Prefs::GetString("FIRST_LAUNCH_KEY"), "05/01/2024 08:30:15");
+    clock->Advance(120);
+    Frames(130, 1.0f);  // later announcements store nothing
+    EXPECT_EQ(Prefs::GetString("FIRST_LAUNCH_KEY"), "05/01/2024 08:30:15");
 }
