@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/types/TypeRegistry.h"
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 
 namespace Patterns::SaveSystems {
 
@@ -20,7 +21,6 @@ struct Statics {
     std::optional<bool> isLaunched;
     SaveController* instance = nullptr;
     std::function<Architecture::Common::SerializerManager*()> serializerSource;
-    SaveController::SlotAccess slots;
     OwnerSignal<int> onSave;
     Engine::Event<> onSaveFinished;
     OwnerSignal<int> onLoad;
@@ -33,15 +33,16 @@ Statics& S() {
     return s;
 }
 
-std::string DefaultGameDataBaseName(int slot) {
-    if (slot == SaveController::NoSaveId) slot = 1;
-    return std::to_string(slot) + "VirerovOvozOzorizuz.db";
-}
+using Game::DataBase::DataBaseManager;
 
-std::string SlotFileName(int slot) {
-    auto& name = S().slots.gameDataBaseName;
-    return name ? name(slot) : DefaultGameDataBaseName(slot);
-}
+std::string SlotFileName(int slot) { return DataBaseManager::GetGameDataBaseName(slot); }
+
+// The database manager reads the current slot and commits on OnSaveFinished.
+[[maybe_unused]] const bool wiredToDatabase = [] {
+    DataBaseManager::SetSaveIdSource([] { return SaveController::GlobalSaveId(); });
+    DataBaseManager::SetSaveFinishedSignal(&SaveController::OnSaveFinished());
+    return true;
+}();
 
 void LogMarked(const std::exception& e, const char* mark) {
     Engine::Debug::LogException(std::string(e.what()) + " " + mark, Architecture::FullTypeName(typeid(e)));
@@ -61,13 +62,19 @@ void SaveController::SetGlobalSaveId(int value) {
 }
 
 bool SaveController::IsLaunched() {
-    if (!S().isLaunched) S().isLaunched = S().slots.hasKey ? S().slots.hasKey(IsLaunchedKey) : false;
+    if (!S().isLaunched) {
+        auto prefs = DataBaseManager::DataBasePrefs();
+        S().isLaunched = prefs ? prefs->HasKey(IsLaunchedKey) : false;
+    }
     return *S().isLaunched;
 }
 
 void SaveController::SetIsLaunched(bool value) {
     S().isLaunched = value;
-    if (S().slots.writeKey) S().slots.writeKey(IsLaunchedKey, value);
+    if (auto prefs = DataBaseManager::DataBasePrefs())
+        prefs->WriteKey(IsLaunchedKey, value);
+    else
+        Engine::Debug::LogError("[SaveController] IsLaunched: no game database is open");
 }
 
 bool SaveController::IsSaveExist(int slotID) {
@@ -97,14 +104,11 @@ void SaveController::SetSerializerSource(std::function<Architecture::Common::Ser
     S().serializerSource = std::move(source);
 }
 
-void SaveController::SetSlotAccess(SlotAccess access) { S().slots = std::move(access); }
-
 void SaveController::ResetForTests() {
     auto& s = S();
     s.globalSaveId = NoSaveId;
     s.isLaunched.reset();
     s.serializerSource = nullptr;
-    s.slots = {};
     s.onSave.Clear();
     s.onSaveFinished.Clear();
     s.onLoad.Clear();
