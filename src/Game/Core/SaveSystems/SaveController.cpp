@@ -38,11 +38,12 @@ using Game::DataBase::DataBaseManager;
 std::string SlotFileName(int slot) { return DataBaseManager::GetGameDataBaseName(slot); }
 
 // The database manager reads the current slot and commits on OnSaveFinished.
-[[maybe_unused]] const bool wiredToDatabase = [] {
+bool WireDatabase() {
     DataBaseManager::SetSaveIdSource([] { return SaveController::GlobalSaveId(); });
     DataBaseManager::SetSaveFinishedSignal(&SaveController::OnSaveFinished());
     return true;
-}();
+}
+[[maybe_unused]] const bool wiredToDatabase = WireDatabase();
 
 void LogMarked(const std::exception& e, const char* mark) {
     Engine::Debug::LogException(std::string(e.what()) + " " + mark, Architecture::FullTypeName(typeid(e)));
@@ -114,6 +115,7 @@ void SaveController::ResetForTests() {
     s.onLoad.Clear();
     s.onLoadFinished.Clear();
     s.onSaveIdSetted.Clear();
+    WireDatabase();
 }
 
 Architecture::Common::SerializerManager* SaveController::CurrentSerializer() {
