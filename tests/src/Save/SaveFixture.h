@@ -62,6 +62,7 @@ protected:
         driver.reset();
         registry = std::make_unique<TestRegistry>();
         SaveController::ResetForTests();
+        SaveController::SetSerializerSource([this] { return driver.get(); });
         runtime = std::make_unique<Engine::Runtime>();
     }
     std::string KeyText(const std::string& key) {
