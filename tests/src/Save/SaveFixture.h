@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "AppRoot/ApplicationManager.h"
+#include "Architecture/EventManager/EventManager.h"
 #include "Architecture/Providers/SerializerManager.h"
 #include "CommonCode/Packages/SQLiteDatabase/GameDataSerializer.h"
 #include "Game/Character/Player/PlayerObject.h"
@@ -40,12 +42,16 @@ protected:
         runtime.reset();
         driver.reset();
         SaveController::ResetForTests();
-        DataBaseManager::SetSerializerCreatedHandler(nullptr);
+        DataBaseManager::SetSerializerCreatedHandler(PushOnRootBus);  // the game's own wiring
         DataBaseManager::OnDatabaseCommitted().Clear();
         PlayerObject::OnPlayerStart().Clear();
         Engine::Paths::Reset();
     }
 
+    static void PushOnRootBus() {
+        if (auto* root = AppRoot::ApplicationManager::Instance())
+            root->EventManager()->PushEvent(AppRoot::EventSerializerCreated{});
+    }
     // The game scene's save pieces: the database manager opens the current slot.
     void OpenScene() {
         db = Engine::SceneObject::Create("~DataBaseManager")->AddComponent<DataBaseManager>();

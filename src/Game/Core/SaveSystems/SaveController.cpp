@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "AppRoot/ApplicationManager.h"
 #include "Architecture/Providers/SerializerManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -119,7 +120,9 @@ void SaveController::ResetForTests() {
 }
 
 Architecture::Common::SerializerManager* SaveController::CurrentSerializer() {
-    return S().serializerSource ? S().serializerSource() : nullptr;
+    if (S().serializerSource) return S().serializerSource();
+    auto* root = AppRoot::ApplicationManager::Instance();
+    return root ? root->SerializerManager() : nullptr;
 }
 
 void SaveController::OnCreate() { S().instance = this; }

@@ -77,8 +77,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // ---- seams to the architecture root and the database manager
-    // The root's current persistence driver (null while none exists).
+    // Replaces where the driver comes from (default: the root's current one; tests and tools).
     static void SetSerializerSource(std::function<Architecture::Common::SerializerManager*()> source);
     // Back to the state of a fresh run (slot 99, nothing cached, no handlers, no serializer source).
     static void ResetForTests();
