@@ -1,6 +1,7 @@
 #include "CommonCode/Packages/SQLiteDatabase/DataService.h"
 
 #include "engine/io/Files.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/io/Paths.h"
 #include "engine/web/Download.h"
 
@@ -8,6 +9,7 @@ namespace Packages::SQLiteDatabase {
 
 namespace detail {
 std::string FullNameOf(std::type_index type) {
+    if (const auto* info = Engine::TypeRegistry::Find(type)) return info->FullName();
     std::string name = Engine::Sql::detail::DemangledName(type.name());
     for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
     return name;
@@ -143,6 +145,9 @@ int DataService::Delete(const RowRef& row) {
     return Conn().Delete(GetMapping(row.type), row.object);
 }
 
-void* DataService::Upcast(void* /*row*/, std::type_index /*from*/, std::type_index /*to*/) { return nullptr; }
+void* DataService::Upcast(void* row, std::type_index from, std::type_index to) {
+    const auto* info = Engine::TypeRegistry::Find(from);
+    return info ? info->Upcast(row, to) : nullptr;
+}
 
 }  // namespace Packages::SQLiteDatabase

@@ -1,9 +1,8 @@
 #pragma once
 // The invariant texts of key-value values: "True"/"False", decimal integers, floats with a decimal
-// point and no grouping (shortest round-trip digits; exponent form "1E-05", "1E+15" when the decimal
-// exponent is below -5 or at least 15), dates as "MM/dd/yyyy HH:mm:ss", texts as themselves and an
-// absent value as no text. Reading accepts exactly these forms (surrounding blanks allowed for
-// numbers and truth values). Kept in one file so it can follow the engine's text rules in one place.
+// point and no grouping (the engine's shortest round-trip form, engine/text/Invariant.h), dates as
+// "MM/dd/yyyy HH:mm:ss", texts as themselves and an absent value as no text. Reading accepts these
+// forms (blanks around numbers, truth values and dates allowed).
 #include <cstdint>
 #include <limits>
 #include <memory>

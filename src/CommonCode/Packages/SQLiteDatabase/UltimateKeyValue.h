@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/sql/TableMapping.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace Packages::SQLiteDatabase::DatabasePrefs {
 
@@ -23,11 +24,9 @@ public:
     std::string ToString() const { return "Key: " + Key + " Value: " + Value.value_or(""); }
 };
 
-inline const Engine::Sql::TableMapping& ultimateKeyValueMapping_ =
-    Engine::Sql::MappingBuilder<UltimateKeyValue>("UltimateKeyValue")
-        .Column("Key", &UltimateKeyValue::Key)
-        .PrimaryKey()
-        .Column("Value", &UltimateKeyValue::Value)
-        .Register();
+ENGINE_TYPE(UltimateKeyValue, "Packages.SQLiteDatabase.DatabasePrefs.UltimateKeyValue")
+    .Field("Key", &UltimateKeyValue::Key)
+    .With(Engine::Sql::PrimaryKeyAttribute{})
+    .Field("Value", &UltimateKeyValue::Value);
 
 }  // namespace Packages::SQLiteDatabase::DatabasePrefs
