@@ -1,0 +1,58 @@
+#include "platform/SignIn/ScriptedSignInBackend.h"
+
+#include <mutex>
+#include <stdexcept>
+
+namespace Platform {
+
+Engine::Task<bool> ScriptedSignInBackend::Initialize() {
+    ++InitializeCalls;
+    if (FailInitialize) return Engine::Task<bool>::FromException(std::make_exception_ptr(std::runtime_error("Sign-in client failed to start")));
+    return Engine::FromResult(true);
+}
+
+void ScriptedSignInBackend::Authenticate(std::function<void(bool)> onResult) {
+    ++AuthenticateCalls;
+    if (AnswerAtOnce) {
+        authenticated_ = *AnswerAtOnce;
+        if (onResult) onResult(*AnswerAtOnce);
+        return;
+    }
+    pending_.push_back(std::move(onResult));
+}
+
+void ScriptedSignInBackend::SignOut() {
+    ++SignOutCalls;
+    authenticated_ = false;
+}
+
+bool ScriptedSignInBackend::CompleteSignIn(bool success) {
+    if (pending_.empty()) return false;
+    auto callback = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    authenticated_ = success;
+    if (callback) callback(success);
+    return true;
+}
+
+namespace {
+std::mutex g_mutex;
+std::shared_ptr<ISignInBackend>& Slot() {
+    static std::shared_ptr<ISignInBackend> backend = std::make_shared<ScriptedSignInBackend>();
+    return backend;
+}
+}  // namespace
+
+std::shared_ptr<ISignInBackend> SignInPlatform::Current() {
+    std::lock_guard lock(g_mutex);
+    return Slot();
+}
+
+std::shared_ptr<ISignInBackend> SignInPlatform::SetCurrent(std::shared_ptr<ISignInBackend> backend) {
+    std::lock_guard lock(g_mutex);
+    auto previous = Slot();
+    Slot() = backend ? std::move(backend) : std::make_shared<ScriptedSignInBackend>();
+    return previous;
+}
+
+}  // namespace Platform

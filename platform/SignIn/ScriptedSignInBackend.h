@@ -1,0 +1,45 @@
+#pragma once
+// The in-process stand-in for the platform sign-in. Tests (and headless runs) script it: answer
+// pending sign-ins by hand, or let every sign-in answer at once with a fixed result.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/SignIn/ISignInBackend.h"
+
+namespace Platform {
+
+class ScriptedSignInBackend : public ISignInBackend {
+public:
+    Engine::Task<bool> Initialize() override;
+    void Authenticate(std::function<void(bool)> onResult) override;
+    void SignOut() override;
+    bool IsAuthenticated() const override { return authenticated_; }
+
+    // Script.
+    std::optional<bool> AnswerAtOnce;     // when set, Authenticate answers inside the call
+    bool FailInitialize = false;          // Initialize faults
+    // Answers the oldest pending sign-in; false when none is pending.
+    bool CompleteSignIn(bool success);
+    int PendingCount() const { return static_cast<int>(pending_.size()); }
+
+    // Observations.
+    int InitializeCalls = 0;
+    int AuthenticateCalls = 0;
+    int SignOutCalls = 0;
+
+private:
+    std::vector<std::function<void(bool)>> pending_;
+    bool authenticated_ = false;
+};
+
+// The back-end the game's sign-in uses. Starts as a scripted stand-in that leaves sign-ins pending.
+class SignInPlatform {
+public:
+    static std::shared_ptr<ISignInBackend> Current();
+    // Null puts a fresh stand-in back; returns the previous back-end.
+    static std::shared_ptr<ISignInBackend> SetCurrent(std::shared_ptr<ISignInBackend> backend);
+};
+
+}  // namespace Platform

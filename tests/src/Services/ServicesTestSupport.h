@@ -1,0 +1,81 @@
+#pragma once
+// Test doubles for the services manager: a recording event sink, an in-memory record store and a
+// scriptable service.
+#include <deque>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Services/Core/AbstractService.h"
+#include "Services/Core/IServiceEventSink.h"
+#include "Services/Core/IServicesDataSerializer.h"
+#include "engine/core/Runtime.h"
+
+namespace ServicesTests {
+
+struct RecordingSink : Services::Core::IServiceEventSink {
+    std::vector<Services::Core::InitializationCheckService> checks;
+    int initializedEvents = 0;
+    std::vector<std::string> order;  // "check:<name>:<status>" and "initialized"
+    void PushEvent(Services::Core::InitializationCheckService& m) override {
+        checks.push_back(m);
+        order.push_back("check:" + m.ServiceName + ":" + std::to_string(static_cast<int>(m.Status)));
+    }
+    void PushEvent(Services::Core::ServicesInitializedEvent&) override {
+        ++initializedEvents;
+        order.push_back("initialized");
+    }
+};
+
+struct MemorySerializer : Services::Core::IServicesDataSerializer {
+    std::map<std::string, std::shared_ptr<void>> stored;
+    std::vector<std::string> writes;  // full names, in order
+    std::shared_ptr<void> Deserialize(const Engine::TypeInfo& type) override {
+        auto it = stored.find(type.FullName());
+        return it != stored.end() ? it->second : type.Create();
+    }
+    void Serialize(const void*, const Engine::TypeInfo& type) override { writes.push_back(type.FullName()); }
+};
+
+enum class Outcome { Succeed, Fail, Throw };
+
+// A service scripted attempt by attempt. A gate waits, frame by frame, for `retry` before each attempt.
+class ScriptedService : public Services::Core::AbstractService {
+public:
+    bool necessary = true;
+    bool gate = false;
+    bool retry = false;
+    std::deque<Outcome> outcomes;  // used up one per attempt; Succeed when empty
+    std::vector<std::int64_t> attemptFrames;
+    std::vector<std::string>* journal = nullptr;
+    std::string name = "service";
+
+    bool IsNecessary() const override { return necessary; }
+    void Inject(Services::Core::ServicesManager&, Services::Core::IServiceEventSink&) override { ++injects; }
+    Engine::Task<bool> Initialize() override {
+        SetState(Services::Core::ServiceState::Initialization);
+        if (gate) {
+            while (!retry) co_await Engine::NextFrame{};
+            retry = false;
+        }
+        attemptFrames.push_back(Engine::Runtime::Current().Time().frameCount);
+        if (journal) journal->push_back(name);
+        Outcome o = outcomes.empty() ? Outcome::Succeed : outcomes.front();
+        if (!outcomes.empty()) outcomes.pop_front();
+        if (o == Outcome::Throw) throw std::runtime_error(name + " exploded");
+        SetState(o == Outcome::Succeed ? Services::Core::ServiceState::Success : Services::Core::ServiceState::Failed);
+        co_return o == Outcome::Succeed;
+    }
+    int injects = 0;
+};
+
+class OtherScriptedService : public ScriptedService {};
+
+}  // namespace ServicesTests
+
+ENGINE_TYPE_AS(ServicesTests_ScriptedService, ServicesTests::ScriptedService, "ServicesTests.ScriptedService")
+    .Base<Services::Core::AbstractService>();
+ENGINE_TYPE_AS(ServicesTests_OtherScriptedService, ServicesTests::OtherScriptedService, "ServicesTests.OtherScriptedService")
+    .Base<ServicesTests::ScriptedService>();
