@@ -3,6 +3,7 @@
 #include <array>
 
 #include "CommonCode/Packages/SQLiteDatabase/DataService.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/UltimateData.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
@@ -16,20 +17,25 @@ namespace {
 constexpr std::array<std::string_view, 2> QualityWords{"Makeshift", "Skilful"};
 constexpr std::array<std::string_view, 3> TierWords{"Cane", "Wooden", "Stone"};
 
-DataService* balanceDataBase = nullptr;
+DataService* overrideDataBase = nullptr;
 
 // The whole design property table, cached by the data service after its first read.
 std::shared_ptr<Packages::SQLiteDatabase::TableList<UltimateData>> Rows() {
-    if (!balanceDataBase) {
+    std::shared_ptr<DataService> managed;
+    DataService* db = overrideDataBase;
+    if (!db) {
+        managed = Game::DataBase::DataBaseManager::BalanceDataBase();
+        db = managed.get();
+    }
+    if (!db) {
         Engine::Debug::LogError("[GameConverter] No design database");
         return std::make_shared<Packages::SQLiteDatabase::TableList<UltimateData>>();
     }
-    return balanceDataBase->Table<UltimateData>();
+    return db->Table<UltimateData>();
 }
 }  // namespace
 
-void BalanceConverter::SetBalanceDataBase(DataService* dataBase) { balanceDataBase = dataBase; }
-DataService* BalanceConverter::BalanceDataBase() { return balanceDataBase; }
+void BalanceConverter::SetBalanceDataBase(DataService* dataBase) { overrideDataBase = dataBase; }
 
 std::optional<std::string> BalanceConverter::ToName(std::int32_t id) {
     for (const auto& row : *Rows())

@@ -50,9 +50,9 @@ public:
     // Tier folder + "/" + name for the first tier word in the name ("Cane", "Wooden", "Stone").
     static std::string GetResourcesPath(const std::string& objectName);
 
-    // The design database the name lookups read (the design data service of the database manager).
+    // Name lookups read the database manager's design database; a database set here is read in its
+    // place (tests and tools without a manager; null restores the manager's).
     static void SetBalanceDataBase(Packages::SQLiteDatabase::DataService* dataBase);
-    static Packages::SQLiteDatabase::DataService* BalanceDataBase();
 };
 
 }  // namespace Game::Constants
