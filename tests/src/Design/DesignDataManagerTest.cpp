@@ -6,6 +6,7 @@
 #include "Game/Constants/BalanceConverter.h"
 #include "Game/Constants/BalanceDataService.h"
 #include "Game/Core/DataBase/Classes/Food.h"
+#include "Game/Core/DataBase/Classes/ItemRecord.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Paths.h"
@@ -48,6 +49,8 @@ TEST_F(DesignDataManager, LookupsReadThePackagedDesignDatabase) {
     ASSERT_NE(berry, nullptr);
     EXPECT_EQ(berry->Name(), "Berry");
     EXPECT_EQ(Game::Constants::BalanceConverter::ToId("Stone"), 11000002);
+    // The slot's game database got the item table.
+    EXPECT_TRUE(DataBaseManager::GameDataBase()->IsTableExist<Game::DataBase::Classes::ItemRecord>());
 }
 
 }  // namespace
