@@ -104,8 +104,11 @@ TEST_F(TipsTest, TheLabelIsSetOnlyWhenTheShownTipChanges) {
     EXPECT_EQ(panel->_tipText->GetText(), "touched");
 }
 
-TEST_F(TipsTest, OnDemandManagerAndListener) {
-    runtime->DestroyImmediate(manager->Owner());
+// No manager in the scene: the first read makes "~TipsManager" (no panel); once that object is gone
+// nothing is made again until a new manager registers.
+class TipsOnDemandTest : public Testing::LocalizationFixture {};
+
+TEST_F(TipsOnDemandTest, OnDemandManagerAndListener) {
     TipsManager* made = TipsManager::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Owner()->Name(), "~TipsManager");
@@ -119,8 +122,13 @@ TEST_F(TipsTest, OnDemandManagerAndListener) {
     ASSERT_EQ(made->Queue().size(), 1u);
     EXPECT_EQ(made->Queue()[0]->ExpirationTime, 3.0f);
     EXPECT_EQ(made->Queue()[0]->Priority, 0);
-    Step(0.1f);  // no panel: still chosen, nothing shown
+    runtime->Step(0.1f);  // no panel: still chosen, nothing shown
     EXPECT_EQ(made->CurrentTip()->Message, "Not enough gold!");
+
+    runtime->DestroyImmediate(made->Owner());
+    EXPECT_EQ(TipsManager::Instance(), nullptr);
+    listener->OnTipMessage(TipMessage{});  // dropped with a log line, no crash
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "[TipsListener] No TipsManager: tip dropped: Not enough gold!"));
 }
 
 }  // namespace
