@@ -164,6 +164,15 @@ std::shared_ptr<IService> ServicesManager::GetService(std::type_index type) cons
     return nullptr;
 }
 
+void ServicesManager::InjectServicesInto(void* object, const Engine::TypeInfo* type) {
+    if (!object || !type) return;
+    for (auto* iface : type->AllInterfaces()) {
+        auto* attribute = iface->GetAttribute<InjectHandlerInterfaceAttribute>();
+        if (!attribute) continue;
+        if (void* handler = type->Upcast(object, iface->Type())) attribute->inject(handler, GetService(attribute->serviceType));
+    }
+}
+
 std::shared_ptr<void> ServicesManager::DeserializeRecord(const Engine::TypeInfo& type) {
     std::shared_ptr<void> record = _abstractDataSerializer ? _abstractDataSerializer->Deserialize(type) : nullptr;
     if (!record) record = type.Create();  // a stored null keeps a default record rather than none

@@ -94,6 +94,13 @@ public:
     // Writes every registered record, in registration order.
     void Serialize();
 
+    // Hands every registered IInjectHandler<X> of the object's class the first service that is an X
+    // (null when none is). An object of an unregistered class is left alone.
+    template <class O>
+    void InjectServices(O& obj) {
+        InjectServicesInto(dynamic_cast<void*>(&obj), Engine::TypeRegistry::TypeOf(obj));
+    }
+
     // Scene-object controllers bind through this when their injection pass runs.
     template <class T>
     void ServiceControllerCreated(IServiceController<T>& serviceController) {
@@ -102,6 +109,7 @@ public:
 
 private:
     std::shared_ptr<void> DeserializeRecord(const Engine::TypeInfo& type);
+    void InjectServicesInto(void* object, const Engine::TypeInfo* type);
     void LoadServices();
     void LoadControllers(::Architecture::Core::Controller::ControllersManager& controllersManager);
     static Engine::Task<void> RunAsync(ServicesManager* self, std::weak_ptr<char> alive, std::function<void()> callback);
