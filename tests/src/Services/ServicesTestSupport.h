@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Architecture/Core/Controller/ControllersManager.h"
 #include "Architecture/EventManager/EventManager.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/Core/AbstractService.h"
 #include "Services/Core/IServicesDataSerializer.h"
 #include "Services/Core/InitializationCheckService.h"
 #include "Services/Core/ServicesInitializedEvent.h"
+#include "Services/Core/ServicesSettings.h"
 #include "engine/core/Runtime.h"
 
 namespace ServicesTests {
@@ -36,6 +39,18 @@ struct BusRecorder {
         bus.SubscribeTo(r, &BusRecorder::OnInitialized);
         return r;
     }
+};
+
+// The registries a services manager needs, without a root: a bus (with a recorder on it), a
+// controller registry without models and a settings collection holding `settings`.
+struct ServicesHarness {
+    std::shared_ptr<Architecture::EventManager::EventManager> bus = std::make_shared<Architecture::EventManager::EventManager>();
+    Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Services::Core::ServicesSettings> settingsAsset = std::make_shared<Services::Core::ServicesSettings>();
+    Services::Core::ServicesSettings& settings = *settingsAsset;
+    std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);
+    ServicesHarness() { collection->SettingsList().push_back(settingsAsset); }
 };
 
 struct MemorySerializer : Services::Core::IServicesDataSerializer {
