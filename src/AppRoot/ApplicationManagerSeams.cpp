@@ -1,4 +1,4 @@
-// Seams of the game's root that the services framework and the state persistence driver complete.
+// Seam of the game's root that the state persistence driver completes.
 #include "AppRoot/ApplicationManager.h"
 #include "Architecture/Core/Model/ModelManager.h"
 #include "Architecture/EventManager/EventManager.h"
@@ -9,9 +9,6 @@
 
 namespace AppRoot {
 
-// The services manager is built here once it exists: from EventManager(), SettingsCollection,
-// ControllersManager(), a new JsonPrefsDataSerializer and no completion action.
-std::shared_ptr<Services::Core::ServicesManager> ApplicationManager::BuildServicesManager() { return nullptr; }
 
 // The driver is built here once it exists: over ModelManager() and a CompositeDataSerializer of a
 // DatabaseDataSerializer then a JsonDatabaseDataSerializer (with JsonConverterEngineExtension's
