@@ -7,6 +7,7 @@
 //   IControllerHandler<InventoryController>::Controller()   // the injected controller, or null
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <vector>
 
@@ -43,15 +44,31 @@ template <class T>
 class IControllerHandler : public virtual ControllerHandlers {
 public:
     IControllerHandler() { Register(); }
-    IControllerHandler(const IControllerHandler& other) : ControllerHandlers(), controller_(other.controller_) { Register(); }
+    IControllerHandler(const IControllerHandler& other)
+        : ControllerHandlers(), controller_(other.controller_), life_(other.life_), tracked_(other.tracked_) {
+        Register();
+    }
     IControllerHandler& operator=(const IControllerHandler& other) {
         controller_ = other.controller_;
+        life_ = other.life_;
+        tracked_ = other.tracked_;
         return *this;
     }
     ~IControllerHandler() override = default;
 
-    virtual T* Controller() const { return controller_; }
-    virtual void SetController(T* controller) { controller_ = controller; }
+    // The injected controller; null once a controller owned by a shared pointer is gone.
+    virtual T* Controller() const { return tracked_ && life_.expired() ? nullptr : controller_; }
+    virtual void SetController(T* controller) {
+        controller_ = controller;
+        life_.reset();
+        tracked_ = false;
+        if constexpr (requires(T* p) { p->weak_from_this(); }) {
+            if (controller) {
+                life_ = controller->weak_from_this();
+                tracked_ = !life_.expired();
+            }
+        }
+    }
 
 private:
     void Register() {
@@ -64,6 +81,8 @@ private:
                            }});
     }
     T* controller_ = nullptr;
+    std::weak_ptr<const void> life_;
+    bool tracked_ = false;
 };
 
 }  // namespace Architecture::Core::View
