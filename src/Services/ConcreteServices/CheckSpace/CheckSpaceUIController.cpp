@@ -13,7 +13,6 @@ void CheckSpaceUIController::Subscribe() {
     Engine::Ref<CheckSpaceUIController> self(this);
     // The state listener stays from the first subscription until the panel is destroyed.
     if (stateSource_ != controller) {
-        if (stateSource_) stateSource_->OnChangeState().Remove(stateToken_);
         stateSource_ = controller;
         stateToken_ = controller->OnChangeState().Add(this, [self](Core::ServiceState state) {
             if (self) self->SetActive(state == Core::ServiceState::Failed);
@@ -40,7 +39,8 @@ void CheckSpaceUIController::Unsubscribe() {
 }
 
 void CheckSpaceUIController::OnDestroyed() {
-    if (stateSource_) stateSource_->OnChangeState().Remove(stateToken_);
+    // Only while the controller still exists (Controller() reads null once it is released).
+    if (stateSource_ && Controller() == stateSource_) stateSource_->OnChangeState().Remove(stateToken_);
     stateSource_ = nullptr;
 }
 
