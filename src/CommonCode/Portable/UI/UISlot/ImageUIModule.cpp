@@ -1,0 +1,30 @@
+#include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace Patterns::Portable::UI::UISlot {
+
+void ImageUIModule::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
+    image->SetSprite(std::move(sprite));
+    image->SetColor(Engine::Color(1, 1, 1, 1));
+}
+
+void ImageUIModule::SetColor(const Engine::Color& color) { image->SetColor(color); }
+
+void ImageUIModule::Clear() {
+    image->SetSprite(nullptr);
+    image->SetColor(Engine::Color(0, 0, 0, 0));
+}
+
+void ImageUIModule::Reset() {
+    UIModule::Reset();
+    image = Owner()->GetComponent<Engine::Image>();
+    if (image) return;
+    for (Engine::Transform* child : Owner()->GetTransform().Children()) {
+        if (child->Owner()->Name() != "Image") continue;
+        image = child->Owner()->GetComponentInChildren<Engine::Image>(true);
+        return;
+    }
+}
+
+}  // namespace Patterns::Portable::UI::UISlot

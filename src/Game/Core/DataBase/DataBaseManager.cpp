@@ -1,0 +1,161 @@
+#include "Game/Core/DataBase/DataBaseManager.h"
+
+#include "Game/Constants/BalanceDataService.h"
+
+#include "Game/Core/DataBase/DatabaseConstants.h"
+#include "Game/Core/DataBase/GameTables.h"
+#include "engine/log/Debug.h"
+
+namespace Game::DataBase {
+namespace {
+struct Seams {
+    DataBaseManager* instance = nullptr;
+    std::function<int()> saveId;
+    std::function<void()> serializerCreated;
+    Engine::Event<>* saveFinished = nullptr;
+};
+Seams& S() {
+    static Seams s;
+    return s;
+}
+}  // namespace
+
+DataBaseManager::~DataBaseManager() {
+    if (S().instance == this) S().instance = nullptr;
+}
+
+DataBaseManager* DataBaseManager::Instance() { return S().instance; }
+
+std::shared_ptr<DataBaseManager::DataService> DataBaseManager::GameDataBase() {
+    auto* m = Instance();
+    return m ? m->_gameDataBase : nullptr;
+}
+
+void DataBaseManager::SetGameDataBase(std::shared_ptr<DataService> db) {
+    if (auto* m = Instance()) m->_gameDataBase = std::move(db);
+}
+
+std::shared_ptr<DataBaseManager::DataService> DataBaseManager::BalanceDataBase() {
+    auto* m = Instance();
+    if (!m) return nullptr;
+    if (!m->_balanceDataBase) m->_balanceDataBase = std::make_shared<DataService>(DatabaseConstants::BalanceName(), true);
+    return m->_balanceDataBase;
+}
+
+std::shared_ptr<Game::Constants::BalanceDataService> DataBaseManager::BalanceDataService() {
+    auto* m = Instance();
+    if (!m) return nullptr;
+    if (!m->_balanceDataService) {
+        auto db = BalanceDataBase();
+        if (!db) return nullptr;
+        m->_balanceDataService = std::make_shared<Game::Constants::BalanceDataService>(*db);
+    }
+    return m->_balanceDataService;
+}
+
+std::shared_ptr<DataBaseManager::DataBasePrefsStore> DataBaseManager::DataBasePrefs() {
+    auto* m = Instance();
+    if (!m) return nullptr;
+    // A store left over from an earlier game database is never handed out.
+    if (m->_prefsDatabase && m->_gameDataBase && m->_prefsDatabase->DataService() != m->_gameDataBase)
+        m->_prefsDatabase.reset();
+    if (!m->_prefsDatabase) m->_prefsDatabase = std::make_shared<DataBasePrefsStore>(m->_gameDataBase);
+    return m->_prefsDatabase;
+}
+
+void DataBaseManager::SetDataBasePrefs(std::shared_ptr<DataBasePrefsStore> prefs) {
+    if (auto* m = Instance()) m->_prefsDatabase = std::move(prefs);
+}
+
+std::string DataBaseManager::GetGameDataBaseName(std::optional<int> globalSaveId) {
+    int slot = globalSaveId ? *globalSaveId : CurrentSaveId();
+    if (slot == 99) {
+        Engine::Debug::LogError("globalSaveId == 99");
+        Engine::Debug::LogException("(DataBaseManager) globalSaveId == 99", "Exception");
+        slot = 1;
+    }
+    return std::to_string(slot) + DatabaseConstants::GameName();
+}
+
+void DataBaseManager::ReinitializeDatabase(int saveId) {
+    if (_gameDataBase && _gameDataBase->IsOpen()) _gameDataBase->CloseConnection();
+    _gameDataBase.reset();
+    _prefsDatabase.reset();
+    auto db = CreateDataService(GetGameDataBaseName(saveId));
+    _gameDataBase = db;
+    if (S().serializerCreated) S().serializerCreated();
+    OnDatabaseCreated.Raise();
+}
+
+void DataBaseManager::InitializeDatabase() { ReinitializeDatabase(CurrentSaveId()); }
+
+std::shared_ptr<DataBaseManager::DataService> DataBaseManager::CreateDataService(const std::string& path) {
+    auto db = std::make_shared<DataService>(path);
+    InitializeDataService(*db);
+    return db;
+}
+
+void DataBaseManager::InitializeDataService(DataService& dataService) {
+    for (auto& e : GameTables::Entries())
+        if (e.rowClass) dataService.CreateTable(*e.rowClass, 0);
+}
+
+void DataBaseManager::CommitDatabase() {
+    Engine::Debug::Log("[DatabaseManager]  ListenSaveFinished");
+    if (_gameDataBase && _gameDataBase->IsOpen()) _gameDataBase->CommitTransactions();
+    OnDatabaseCommitted().Raise();
+}
+
+void DataBaseManager::DropGameDatabase() {
+    if (_gameDataBase && _gameDataBase->IsOpen()) {
+        _gameDataBase->CommitTransactions();
+        _gameDataBase->CloseConnection();
+    }
+    _gameDataBase.reset();
+    _prefsDatabase.reset();
+}
+
+Engine::Event<>& DataBaseManager::OnDatabaseCommitted() {
+    static Engine::Event<> e;
+    return e;
+}
+
+void DataBaseManager::SetSaveIdSource(std::function<int()> source) { S().saveId = std::move(source); }
+void DataBaseManager::SetSerializerCreatedHandler(std::function<void()> handler) {
+    S().serializerCreated = std::move(handler);
+}
+void DataBaseManager::SetSaveFinishedSignal(Engine::Event<>* signal) { S().saveFinished = signal; }
+
+int DataBaseManager::CurrentSaveId() { return S().saveId ? S().saveId() : 99; }
+
+void DataBaseManager::OnCreate() {
+    if (S().instance && S().instance != this) {
+        // The registered manager keeps its databases and key-value store: a duplicate opens nothing.
+        Engine::Debug::LogWarning("[DataBaseManager] A manager is already registered; this one opens no database");
+        return;
+    }
+    S().instance = this;
+    try {
+        ReinitializeDatabase(CurrentSaveId());
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+void DataBaseManager::OnEnable() {
+    if (S().instance != this || !S().saveFinished) return;
+    saveFinished_ = S().saveFinished;
+    saveFinishedToken_ = saveFinished_->Add(this, &DataBaseManager::CommitDatabase);
+}
+
+void DataBaseManager::OnDisable() {
+    if (saveFinished_) saveFinished_->Remove(saveFinishedToken_);
+    saveFinished_ = nullptr;
+    saveFinishedToken_ = {};
+}
+
+void DataBaseManager::OnDestroyed() {
+    if (S().instance == this) S().instance = nullptr;
+}
+
+}  // namespace Game::DataBase

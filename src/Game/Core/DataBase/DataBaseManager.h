@@ -1,0 +1,82 @@
+#pragma once
+// Owns the design database and the current save slot's game database and hands them out.
+//
+// Seams for code that lands later (each is set by its owner, defaults keep the manager usable alone):
+// - SetSaveIdSource: the save controller's current slot (99 = none chosen; the default).
+// - SetSerializerCreatedHandler: the architecture root pushes EventSerializerCreated on its bus.
+// - SetSaveFinishedSignal: the save controller's OnSaveFinished; the manager commits on it while
+//   enabled.
+// - Instance(): the registered manager (the first one created); the singleton base will take over.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CommonCode/Packages/SQLiteDatabase/DataBasePrefs.h"
+#include "CommonCode/Packages/SQLiteDatabase/DataService.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+
+namespace Game::Constants {
+class BalanceDataService;
+}
+
+namespace Game::DataBase {
+
+class DataBaseManager : public Engine::Component {
+public:
+    static constexpr int ExecutionOrder = -155;
+    using DataService = Packages::SQLiteDatabase::DataService;
+    using DataBasePrefsStore = Packages::SQLiteDatabase::DatabasePrefs::DataBasePrefs;
+
+    ~DataBaseManager() override;
+
+    // Class-wide access through the registered manager (empty when none is registered).
+    static DataBaseManager* Instance();
+    static std::shared_ptr<DataService> GameDataBase();
+    static void SetGameDataBase(std::shared_ptr<DataService> db);
+    // Opened on first read, the packaged copy made first when missing.
+    static std::shared_ptr<DataService> BalanceDataBase();
+    // The typed design records, made on first read over BalanceDataBase and kept with the manager.
+    static std::shared_ptr<Game::Constants::BalanceDataService> BalanceDataService();
+    // Made on first read over the game database (its own file when none is open).
+    static std::shared_ptr<DataBasePrefsStore> DataBasePrefs();
+    static void SetDataBasePrefs(std::shared_ptr<DataBasePrefsStore> prefs);
+
+    // Slot number + "VirerovOvozOzorizuz.db"; slot 99 (none chosen) logs and uses slot 1.
+    static std::string GetGameDataBaseName(std::optional<int> globalSaveId = std::nullopt);
+
+    void ReinitializeDatabase(int saveId);
+    void InitializeDatabase();
+    std::shared_ptr<DataService> CreateDataService(const std::string& path);
+    // Creates the game tables whose row classes are known, in GameTables order.
+    void InitializeDataService(DataService& dataService);
+    // The save-finished handler: commits the game database, then raises OnDatabaseCommitted.
+    void CommitDatabase();
+    void DropGameDatabase();
+
+    Engine::Event<> OnDatabaseCreated;
+    static Engine::Event<>& OnDatabaseCommitted();
+
+    // Seams.
+    static void SetSaveIdSource(std::function<int()> source);
+    static void SetSerializerCreatedHandler(std::function<void()> handler);
+    static void SetSaveFinishedSignal(Engine::Event<>* signal);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroyed() override;
+
+private:
+    static int CurrentSaveId();
+
+    std::shared_ptr<DataService> _balanceDataBase;
+    std::shared_ptr<Game::Constants::BalanceDataService> _balanceDataService;
+    std::shared_ptr<DataService> _gameDataBase;
+    std::shared_ptr<DataBasePrefsStore> _prefsDatabase;
+    Engine::Event<>* saveFinished_ = nullptr;
+    Engine::EventToken saveFinishedToken_;
+};
+
+}  // namespace Game::DataBase
