@@ -5,6 +5,9 @@
 #include <string>
 
 #include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "Architecture/EventManager/EventManager.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/Core/FromAssemlbiesServiceControllerSettings.h"
 #include "Services/Core/ServicesManager.h"
 #include "engine/web/FakeTransport.h"
@@ -23,6 +26,8 @@ protected:
 
     explicit GatesFixture(bool fakeTransport = true) {
         root = Engine::SceneObject::Create("Root")->AddComponent<Root>();
+        collection->SettingsList().push_back(settingsAsset);
+        collection->SettingsList().push_back(candidates);
         if (fakeTransport) previous = Engine::WebTransport::SetCurrent(fake);
         else previous = Engine::WebTransport::SetCurrent(nullptr);
     }
@@ -34,7 +39,8 @@ protected:
         return settings.Add(Services::Core::ServiceSettings(fullName, true));
     }
     void Start() {
-        manager = std::make_unique<Services::Core::ServicesManager>(sink, &settings, &candidates, host, serializer);
+        manager = std::make_unique<Services::Core::ServicesManager>(*root->EventManager(), collection.get(), *root->ControllersManager(),
+                                                                    serializer);
     }
     template <class T>
     std::shared_ptr<T> Service() const {
@@ -52,10 +58,11 @@ protected:
     Root* root = nullptr;
     std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
     std::shared_ptr<Engine::WebTransport> previous;
-    Services::Core::ServicesSettings settings;
-    ServicesTests::RecordingSink sink;
-    Services::Core::FromAssemlbiesServiceControllerSettings candidates;
-    Services::Core::RegistryServiceControllersHost host;
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Services::Core::ServicesSettings> settingsAsset = std::make_shared<Services::Core::ServicesSettings>();
+    Services::Core::ServicesSettings& settings = *settingsAsset;
+    std::shared_ptr<Services::Core::FromAssemlbiesServiceControllerSettings> candidates =
+        std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>();
     std::shared_ptr<ServicesTests::MemorySerializer> serializer = std::make_shared<ServicesTests::MemorySerializer>();
     std::unique_ptr<Services::Core::ServicesManager> manager;
 };

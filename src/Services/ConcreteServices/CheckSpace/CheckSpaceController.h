@@ -2,7 +2,7 @@
 // The free-space panel's controller: OnChangeState follows the service; Retry asks for a new
 // measurement.
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
-#include "Services/ConcreteServices/RegisteredServiceController.h"
+#include "Services/Core/ServiceController.h"
 #include "Services/Core/IServiceController.h"
 
 namespace Services::ConcreteServices::CheckSpace {
@@ -10,7 +10,7 @@ namespace Services::ConcreteServices::CheckSpace {
 SERVICE_CONTROLLER_INTERFACE(CheckSpaceService, CheckSpaceService,
                              "Services.Core.IServiceController`1[Services.ConcreteServices.CheckSpace.CheckSpaceService]");
 
-class CheckSpaceController : public RegisteredServiceController<CheckSpaceService> {
+class CheckSpaceController : public Core::ServiceController<CheckSpaceService> {
 public:
     void Retry() {
         if (_service) _service->Retry();

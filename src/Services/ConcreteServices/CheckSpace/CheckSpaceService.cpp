@@ -9,7 +9,7 @@
 
 namespace Services::ConcreteServices::CheckSpace {
 
-void CheckSpaceService::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink&) {
+void CheckSpaceService::Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager&) {
     const Core::ServicesSettings* all = servicesManager.SettingsCollection();
     const Core::ServiceSettings* entry = all ? all->GetServiceSettings<CheckSpaceService>() : nullptr;
     if (auto settings = entry ? entry->GetSetting<CheckSpaceServiceSettings>() : nullptr)

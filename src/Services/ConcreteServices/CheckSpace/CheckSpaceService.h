@@ -16,7 +16,7 @@ public:
 
     bool IsNecessary() const override { return true; }
     // Reads the required megabytes from the entry's settings; creates the device back-end.
-    void Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     void Retry() { _isManualCheck = true; }

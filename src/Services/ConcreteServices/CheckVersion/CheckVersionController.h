@@ -1,7 +1,7 @@
 #pragma once
 // The version panel's controller: Quit ends the application (bound to the fail panel's control).
 #include "Services/ConcreteServices/CheckVersion/CheckVersionService.h"
-#include "Services/ConcreteServices/RegisteredServiceController.h"
+#include "Services/Core/ServiceController.h"
 #include "Services/Core/IServiceController.h"
 #include "engine/io/App.h"
 
@@ -10,7 +10,7 @@ namespace Services::ConcreteServices::CheckVersion {
 SERVICE_CONTROLLER_INTERFACE(CheckVersionService, CheckVersionService,
                              "Services.Core.IServiceController`1[Services.ConcreteServices.CheckVersion.CheckVersionService]");
 
-class CheckVersionController : public RegisteredServiceController<CheckVersionService> {
+class CheckVersionController : public Core::ServiceController<CheckVersionService> {
 public:
     void Quit() { Engine::App::Quit(); }
 };

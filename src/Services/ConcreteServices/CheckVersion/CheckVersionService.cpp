@@ -45,7 +45,7 @@ int CompareNumbers(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void CheckVersionService::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink&) {
+void CheckVersionService::Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager&) {
     currentVersion_ = Engine::App::Version();
     _internetService = servicesManager.GetService<Internet::InternetService>();
     const Core::ServicesSettings* all = servicesManager.SettingsCollection();

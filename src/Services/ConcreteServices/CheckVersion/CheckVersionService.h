@@ -16,7 +16,7 @@ public:
     static constexpr const char* kCacheParameter = "nocache";
 
     bool IsNecessary() const override { return true; }
-    void Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     static const std::string& CurrentVersion() { return currentVersion_; }

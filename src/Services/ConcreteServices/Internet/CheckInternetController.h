@@ -1,7 +1,7 @@
 #pragma once
 // The internet panel's controller: Retry lets the waiting check run again; Quit ends the application.
 #include "Services/ConcreteServices/Internet/InternetService.h"
-#include "Services/ConcreteServices/RegisteredServiceController.h"
+#include "Services/Core/ServiceController.h"
 #include "Services/Core/IServiceController.h"
 #include "engine/io/App.h"
 
@@ -10,7 +10,7 @@ namespace Services::ConcreteServices::Internet {
 SERVICE_CONTROLLER_INTERFACE(InternetService, InternetService,
                              "Services.Core.IServiceController`1[Services.ConcreteServices.Internet.InternetService]");
 
-class CheckInternetController : public RegisteredServiceController<InternetService> {
+class CheckInternetController : public Core::ServiceController<InternetService> {
 public:
     void Retry() {
         if (_service) _service->Retry();

@@ -16,7 +16,7 @@ Engine::Task<void> WaitRealSeconds(double seconds) {
 }
 }  // namespace
 
-void InternetService::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink&) {
+void InternetService::Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager&) {
     const Core::ServicesSettings* all = servicesManager.SettingsCollection();
     const Core::ServiceSettings* entry = all ? all->GetServiceSettings<InternetService>() : nullptr;
     auto settings = entry ? entry->GetSetting<InternetSettings>() : nullptr;

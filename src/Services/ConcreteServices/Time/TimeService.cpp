@@ -8,7 +8,7 @@
 
 namespace Services::ConcreteServices::Time {
 
-void TimeService::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink&) {
+void TimeService::Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager&) {
     if (auto internet = servicesManager.GetService<Internet::InternetService>())
         _behaviour = std::make_shared<SharedTimeServiceBehaviour>(std::move(internet));
     else
