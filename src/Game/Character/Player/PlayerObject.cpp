@@ -1,0 +1,18 @@
+#include "Game/Character/Player/PlayerObject.h"
+
+#include "engine/types/TypeRegistry.h"
+
+namespace Game::Player {
+
+ENGINE_TYPE(PlayerObject, "Game.Player.PlayerObject");
+
+Engine::Event<>& PlayerObject::OnPlayerStart() {
+    static Engine::Event<> event;
+    return event;
+}
+
+void PlayerObject::PlayerStart() { OnPlayerStart().Raise(); }
+
+void PlayerObject::OnStart() { PlayerStart(); }
+
+}  // namespace Game::Player

@@ -1,0 +1,201 @@
+#include "Game/Core/SaveSystems/SaveController.h"
+
+#include <exception>
+
+#include "Architecture/Providers/SerializerManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/log/Debug.h"
+#include "engine/types/TypeRegistry.h"
+#include "Game/Character/Player/PlayerObject.h"
+
+namespace Patterns::SaveSystems {
+
+ENGINE_TYPE(SaveController, "Patterns.SaveSystems.SaveController");
+
+namespace {
+
+struct Statics {
+    int globalSaveId = SaveController::NoSaveId;
+    std::optional<bool> isLaunched;
+    SaveController* instance = nullptr;
+    std::function<Architecture::Common::SerializerManager*()> serializerSource;
+    SaveController::SlotAccess slots;
+    OwnerSignal<int> onSave;
+    Engine::Event<> onSaveFinished;
+    OwnerSignal<int> onLoad;
+    Engine::Event<> onLoadFinished;
+    Engine::Event<int> onSaveIdSetted;
+};
+
+Statics& S() {
+    static Statics s;
+    return s;
+}
+
+std::string DefaultGameDataBaseName(int slot) {
+    if (slot == SaveController::NoSaveId) slot = 1;
+    return std::to_string(slot) + "VirerovOvozOzorizuz.db";
+}
+
+std::string SlotFileName(int slot) {
+    auto& name = S().slots.gameDataBaseName;
+    return name ? name(slot) : DefaultGameDataBaseName(slot);
+}
+
+void LogMarked(const std::exception& e, const char* mark) {
+    Engine::Debug::LogException(std::string(e.what()) + " " + mark, Architecture::FullTypeName(typeid(e)));
+}
+
+}  // namespace
+
+SaveController* SaveController::Instance() { return S().instance; }
+
+int SaveController::GlobalSaveId() { return S().globalSaveId; }
+
+void SaveController::SetGlobalSaveId(int value) {
+    S().globalSaveId = value;
+    S().isLaunched.reset();
+    Engine::Debug::Log("[SaveController] set_GlobalSaveId : " + std::to_string(value));
+    S().onSaveIdSetted.Raise(value);
+}
+
+bool SaveController::IsLaunched() {
+    if (!S().isLaunched) S().isLaunched = S().slots.hasKey ? S().slots.hasKey(IsLaunchedKey) : false;
+    return *S().isLaunched;
+}
+
+void SaveController::SetIsLaunched(bool value) {
+    S().isLaunched = value;
+    if (S().slots.writeKey) S().slots.writeKey(IsLaunchedKey, value);
+}
+
+bool SaveController::IsSaveExist(int slotID) {
+    return Engine::Files::Exists(Engine::Paths::PersistentFolder() + "/" + SlotFileName(slotID));
+}
+
+bool SaveController::IsAnySaveExist() {
+    bool any = false;
+    for (int slot = 1; slot <= 4; ++slot) any = IsSaveExist(slot) || any;
+    return any;
+}
+
+std::string SaveController::GetSaveTime(int saveId) {
+    const std::string path = Engine::Paths::PersistentFolder() + "/" + SlotFileName(saveId);
+    if (!Engine::Files::Exists(path)) return "";
+    auto time = Engine::Files::GetLastWriteTime(path);
+    return time ? time->ToString() : "";
+}
+
+OwnerSignal<int>& SaveController::OnSave() { return S().onSave; }
+Engine::Event<>& SaveController::OnSaveFinished() { return S().onSaveFinished; }
+OwnerSignal<int>& SaveController::OnLoad() { return S().onLoad; }
+Engine::Event<>& SaveController::OnLoadFinished() { return S().onLoadFinished; }
+Engine::Event<int>& SaveController::OnSaveIdSetted() { return S().onSaveIdSetted; }
+
+void SaveController::SetSerializerSource(std::function<Architecture::Common::SerializerManager*()> source) {
+    S().serializerSource = std::move(source);
+}
+
+void SaveController::SetSlotAccess(SlotAccess access) { S().slots = std::move(access); }
+
+void SaveController::ResetForTests() {
+    auto& s = S();
+    s.globalSaveId = NoSaveId;
+    s.isLaunched.reset();
+    s.serializerSource = nullptr;
+    s.slots = {};
+    s.onSave.Clear();
+    s.onSaveFinished.Clear();
+    s.onLoad.Clear();
+    s.onLoadFinished.Clear();
+    s.onSaveIdSetted.Clear();
+}
+
+Architecture::Common::SerializerManager* SaveController::CurrentSerializer() {
+    return S().serializerSource ? S().serializerSource() : nullptr;
+}
+
+void SaveController::OnCreate() { S().instance = this; }
+
+void SaveController::OnDestroyed() {
+    if (S().instance == this) S().instance = nullptr;
+}
+
+void SaveController::OnEnable() { Game::Player::PlayerObject::OnPlayerStart().Add(this, &SaveController::OnPlayerStart); }
+
+void SaveController::OnDisable() {
+    Game::Player::PlayerObject::OnPlayerStart().Remove(this, &SaveController::OnPlayerStart);
+}
+
+void SaveController::OnPlayerStart() {
+    playing_ = true;
+    StartSaving();
+    if (IsLaunched()) LoadAll();
+    SetIsLaunched(true);
+}
+
+void SaveController::StartSaving() {
+    Engine::StopRoutine(_save);
+    _save = Engine::StartRoutine(this, [this] { return SaveRoutine(); });
+}
+
+Engine::Routine SaveController::SaveRoutine() {
+    co_await Engine::NextFrame{};
+    for (;;) {
+        co_await Engine::WaitSeconds{SAVE_RATE};
+        try {
+            SaveAll(GlobalSaveId());
+            IsSessionSaved = true;
+        } catch (...) {
+            // Logged by SaveAll; the next autosave tries again.
+        }
+    }
+}
+
+void SaveController::SaveAll(int saveId) {
+    try {
+        if (auto* serializer = CurrentSerializer())
+            serializer->SerializeAll();
+        else
+            Engine::Debug::LogWarning("[SaveController] Save: no state serializer, model records are not written");
+        S().onSave.Raise("OnSave", saveId);
+        S().onSaveFinished.Raise();
+    } catch (const std::exception& e) {
+        LogMarked(e, "[SaveController] Save");
+        throw;
+    }
+}
+
+void SaveController::LoadAll() {
+    try {
+        if (auto* serializer = CurrentSerializer())
+            serializer->DeserializeAll();
+        else
+            Engine::Debug::LogWarning("[SaveController] Load: no state serializer, model records are not read");
+        S().onLoad.Raise("OnLoad", GlobalSaveId());
+        S().onLoadFinished.Raise();
+    } catch (const std::exception& e) {
+        LogMarked(e, "[SaveController] Load");
+        throw;
+    }
+}
+
+void SaveController::SaveForLeaving(const char* reason) {
+    if (!playing_) return;
+    Engine::Debug::Log(std::string("[SaveController] ") + reason + ": saving slot " + std::to_string(GlobalSaveId()));
+    try {
+        SaveAll(GlobalSaveId());
+        IsSessionSaved = true;
+    } catch (...) {
+        // Logged by SaveAll; the application goes on leaving.
+    }
+}
+
+void SaveController::OnApplicationPause(bool paused) {
+    if (paused) SaveForLeaving("Pause");
+}
+
+void SaveController::OnApplicationQuit() { SaveForLeaving("Quit"); }
+
+}  // namespace Patterns::SaveSystems

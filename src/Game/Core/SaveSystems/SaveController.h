@@ -1,0 +1,104 @@
+#pragma once
+// Saves and loads the current save slot and holds the slot number for the run (1..4; 99 = none).
+//
+// Save (SaveAll): the persistence driver writes every model record, then OnSave(slot) lets every
+// owner write its rows and keys, then OnSaveFinished (the database manager commits there).
+// Load (LoadAll): DeserializeAll, OnLoad(slot), OnLoadFinished.
+// - The driver is the root's current one, fetched at each save and load.
+// - Each OnSave / OnLoad handler runs isolated: a failing owner is logged with its type and the
+//   others still save or load.
+// - Any other failure is logged as an exception (marked "[SaveController] Save" / "Load") and
+//   rethrown to the caller; the later steps do not run.
+// - Autosave: from the player start, one frame plus SAVE_RATE seconds of scaled game time, then
+//   every SAVE_RATE seconds (no autosave while the time scale is 0). A failing autosave is logged
+//   and the routine keeps running.
+// - While a slot is being played (the player has started), going to the background or quitting
+//   saves the slot first.
+// - The launched flag ("IsLaunched" in the slot's key-value store) is cached per slot: choosing a
+//   slot (OnSaveIdSetted) drops the cached value.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Game/Core/SaveSystems/OwnerSignal.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
+
+namespace Architecture::Common {
+class SerializerManager;
+}
+
+namespace Patterns::SaveSystems {
+
+class SaveController : public Engine::Component {
+public:
+    static constexpr const char* IsLaunchedKey = "IsLaunched";
+    static constexpr float SAVE_RATE = 60.0f;
+    static constexpr int NoSaveId = 99;
+
+    // The registered controller (the last one created that still exists), or null.
+    static SaveController* Instance();
+
+    static int GlobalSaveId();
+    // Logs "[SaveController] set_GlobalSaveId : N", drops the cached launched flag and raises
+    // OnSaveIdSetted, also when the value is unchanged.
+    static void SetGlobalSaveId(int value);
+
+    static bool IsLaunched();
+    static void SetIsLaunched(bool value);
+
+    // The last write time of the slot's game database file ("MM/dd/yyyy HH:mm:ss", local time), or ""
+    // when there is no file.
+    static std::string GetSaveTime(int saveId);
+    static bool IsSaveExist(int slotID);
+    // Tests all four slot files.
+    static bool IsAnySaveExist();
+
+    static OwnerSignal<int>& OnSave();
+    static Engine::Event<>& OnSaveFinished();
+    static OwnerSignal<int>& OnLoad();
+    static Engine::Event<>& OnLoadFinished();
+    static Engine::Event<int>& OnSaveIdSetted();
+
+    void SaveAll(int saveId);
+    void LoadAll();
+    void StartSaving();
+    void OnPlayerStart();
+
+    bool IsSessionSaved = false;
+    // The player has started in this scene: a slot is being played.
+    bool IsPlaying() const { return playing_; }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroyed() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // ---- seams to the architecture root and the database manager
+    // The root's current persistence driver (null while none exists).
+    static void SetSerializerSource(std::function<Architecture::Common::SerializerManager*()> source);
+    // What the controller needs of the slot databases.
+    struct SlotAccess {
+        // File name of a slot's game database (in the persistent data folder).
+        std::function<std::string(int slot)> gameDataBaseName;
+        // The current slot's key-value store.
+        std::function<bool(const std::string& key)> hasKey;
+        std::function<void(const std::string& key, bool value)> writeKey;
+    };
+    static void SetSlotAccess(SlotAccess access);
+    // Back to the state of a fresh run (slot 99, nothing cached, no handlers, default seams).
+    static void ResetForTests();
+
+private:
+    static Architecture::Common::SerializerManager* CurrentSerializer();
+    Engine::Routine SaveRoutine();
+    void SaveForLeaving(const char* reason);
+
+    Engine::RoutineHandle _save;
+    bool playing_ = false;
+};
+
+}  // namespace Patterns::SaveSystems
