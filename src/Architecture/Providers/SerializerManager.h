@@ -12,7 +12,9 @@
 //   driver) while the registry still exists.
 //
 // The registry is any object with `Models()` (a range of models: shared_ptr or pointers) and an
-// Engine::Event `OnModelCreated` carrying one model; the framework's ModelManager is one.
+// Engine::Event `OnModelCreated` carrying one model (shared_ptr, pointer or reference); the
+// framework's ModelManager is one. Models are found persisted by a cast to ISerializable; a
+// component model is dropped from the list once its object is gone.
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -72,6 +74,15 @@ private:
         return e;
     }
     template <class M>
+    static Entry MakeEntry(std::shared_ptr<M>& m) {
+        return MakeEntry(static_cast<const std::shared_ptr<M>&>(m));
+    }
+    template <class M>
+        requires(!std::is_pointer_v<M> && std::is_polymorphic_v<M>)
+    static Entry MakeEntry(M& m) {
+        return MakeEntry(&m);
+    }
+    template <class M>
     static Entry MakeEntry(M* m) {
         Entry e;
         if constexpr (std::is_polymorphic_v<M>) {
@@ -103,7 +114,7 @@ SerializerManager::SerializerManager(Registry& modelManager,
         if (e.model) existing.push_back(std::move(e));
     }
     Start(std::move(existing));
-    auto token = modelManager.OnModelCreated.Add([this](auto model) { ModelCreated(MakeEntry(model)); });
+    auto token = modelManager.OnModelCreated.Add([this](auto&& model) { ModelCreated(MakeEntry(model)); });
     auto* event = &modelManager.OnModelCreated;
     unsubscribe_ = [event, token] { event->Remove(token); };
 }

@@ -1,17 +1,8 @@
 #include "Game/Tips/TipsManager.h"
 
 #include "engine/time/Time.h"
-#include "CommonCode/Patterns/Seams/PendingSingleton.h"
 
 namespace Game::Tips {
-
-using Singleton = Patterns::Seams::PendingSingleton<TipsManager>;
-
-TipsManager* TipsManager::Instance() { return Singleton::FindOrCreate("TipsManager"); }
-bool TipsManager::HasInstance() { return Singleton::Has(); }
-
-void TipsManager::OnCreate() { Singleton::Register(this); }
-void TipsManager::OnDestroyed() { Singleton::Unregister(this); }
 
 void TipsManager::AddTip(const std::string& message, float expirationTime, std::int32_t priority) {
     AddTip(std::make_shared<GameTip>(message, expirationTime, priority));

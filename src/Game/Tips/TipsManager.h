@@ -7,18 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "CommonCode/Patterns/Singletons/AutoMonoSingleton.h"
 #include "Game/Tips/GameTip.h"
 #include "Game/Tips/TipsUIController.h"
 
 namespace Game::Tips {
 
-class TipsManager : public Engine::Component {
+// Instance(): found in the loaded scenes, else created on first use as "~TipsManager" (without a panel).
+class TipsManager : public Patterns::Portable::Singletons::AutoMonoSingleton<TipsManager> {
 public:
-    // Found in the loaded scenes, else created on first use as "~TipsManager" (without a panel).
-    static TipsManager* Instance();
-    static bool HasInstance();
-
     Engine::Ref<TipsUIController> UIContoller;
 
     void AddTip(const std::string& message, float expirationTime, std::int32_t priority);
@@ -31,10 +28,8 @@ public:
     // The queue, oldest first.
     const std::vector<std::shared_ptr<GameTip>>& Queue() const { return _tips; }
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroyed() override;
 
 private:
     std::shared_ptr<GameTip> CalculateActiveTip();

@@ -8,7 +8,7 @@ namespace Services::Core {
 class AbstractService : public IService {
 public:
     bool IsNecessary() const override = 0;
-    void Inject(ServicesManager& servicesManager, IServiceEventSink& eventManager) override = 0;
+    void Inject(ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override = 0;
     Engine::Task<bool> Initialize() override = 0;
 
     Engine::Event<ServiceState>& OnChangeState() override { return onChangeState_; }

@@ -1,16 +1,14 @@
 #include "Services/Core/FinallyInitializedService.h"
 
-#include "Services/Core/IServiceEventSink.h"
+#include "Architecture/EventManager/EventManager.h"
+#include "Services/Core/ServicesInitializedEvent.h"
 
 namespace Services::Core {
 
-void FinallyInitializedService::Inject(ServicesManager&, IServiceEventSink& eventManager) { _eventManager = &eventManager; }
+void FinallyInitializedService::Inject(ServicesManager&, Architecture::EventManager::EventManager& eventManager) { _eventManager = &eventManager; }
 
 Engine::Task<bool> FinallyInitializedService::Initialize() {
-    if (_eventManager) {
-        ServicesInitializedEvent message;
-        _eventManager->PushEvent(message);
-    }
+    if (_eventManager) _eventManager->PushEvent<ServicesInitializedEvent>();
     SetState(ServiceState::Success);
     return Engine::FromResult(true);
 }

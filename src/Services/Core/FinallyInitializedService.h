@@ -7,11 +7,11 @@ namespace Services::Core {
 class FinallyInitializedService : public AbstractService {
 public:
     bool IsNecessary() const override { return true; }
-    void Inject(ServicesManager& servicesManager, IServiceEventSink& eventManager) override;
+    void Inject(ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
 private:
-    IServiceEventSink* _eventManager = nullptr;
+    ::Architecture::EventManager::EventManager* _eventManager = nullptr;
 };
 
 ENGINE_TYPE(FinallyInitializedService, "Services.Core.FinallyInitializedService").Base<AbstractService>();

@@ -7,10 +7,13 @@
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 
+namespace Architecture::EventManager {
+class EventManager;
+}
+
 namespace Services::Core {
 
 class ServicesManager;
-class IServiceEventSink;
 class ServiceSettings;
 
 class IService {
@@ -21,7 +24,7 @@ public:
     virtual Engine::Event<ServiceState>& OnChangeState() = 0;
     virtual ServiceState State() const = 0;
     // Once, after every service exists and before any is initialized.
-    virtual void Inject(ServicesManager& servicesManager, IServiceEventSink& eventManager) = 0;
+    virtual void Inject(ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) = 0;
     // The service's own initialization; true when it ended in Success.
     virtual Engine::Task<bool> Initialize() = 0;
     // Whether the settings entry is complete; problems are added to the list.

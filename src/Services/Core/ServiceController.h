@@ -1,59 +1,44 @@
 #pragma once
 // A plain controller bound to one service: the services manager creates one for every matching
-// service at start-up and injects the service after the controller's own passes.
-// TModel is the controller's model type (the framework's controller base takes it).
+// service at start-up, runs its controller passes (Inject, Subscribe, Initialize) and then injects
+// the service; InjectHandler runs once the service is bound.
+//
+// Register a concrete class as a controller and as the service-controller interface it serves:
+//   ENGINE_TYPE(X, "...").Implements<Architecture::Core::Controller::IController>()
+//                        .Implements<Services::Core::IServiceController<TimeService>>();
 #include <memory>
-#include <string>
 
+#include "Architecture/Core/Controller/Controller.h"
 #include "Services/Core/IServiceController.h"
-#include "engine/events/Event.h"
-#include "engine/log/Debug.h"
-#include "engine/types/TypeRegistry.h"
+#include "Services/Core/ServiceBinding.h"
 
 namespace Services::Core {
 
-namespace detail {
-template <class T>
-std::string ServiceTypeFullName() {
-    if (auto* t = Engine::TypeRegistry::Find<T>()) return t->FullName();
-    return Engine::detail::TypeDisplayName(typeid(T));
-}
-}  // namespace detail
-
-template <class T, class TModel = void>
-class ServiceController : public IServiceController<T> {
+template <class T, class TModel = ::Architecture::Core::Model::EmptyModel>
+class ServiceController : public ::Architecture::Core::Controller::Controller<TModel>, public IServiceController<T> {
 public:
-    ~ServiceController() override {
-        if (stateSource_) stateSource_->OnChangeState().Remove(stateToken_);
-    }
+    using ::Architecture::Core::Controller::Controller<TModel>::Inject;
 
     const std::shared_ptr<T>& Service() const { return _service; }
     Engine::Event<ServiceState>& OnChangeState() { return onChangeState_; }
     // The bound service's state; NotInitialized while none is bound.
-    ServiceState State() const { return stateSource_ ? stateSource_->State() : ServiceState::NotInitialized; }
+    ServiceState State() const { return binding_.Source() ? binding_.Source()->State() : ServiceState::NotInitialized; }
 
     void Inject(std::shared_ptr<T> service) final {
-        if (!service) {
-            Engine::Debug::LogError("Service Not Found: " + detail::ServiceTypeFullName<T>());
-            return;
-        }
-        if (stateSource_) stateSource_->OnChangeState().Remove(stateToken_);
-        _service = std::move(service);
-        // A controller may be declared for an interface of the service: its state is the service's.
-        stateSource_ = std::shared_ptr<IService>(_service, dynamic_cast<IService*>(_service.get()));
-        if (stateSource_)
-            stateToken_ = stateSource_->OnChangeState().Add([this](ServiceState state) { onChangeState_.Raise(state); });
+        if (!binding_.Bind(std::move(service), onChangeState_)) return;
+        _service = binding_.Service();
         InjectHandler();
     }
 
 protected:
     virtual void InjectHandler() {}
+    const std::shared_ptr<IService>& StateSource() const { return binding_.Source(); }
+
     std::shared_ptr<T> _service;
-    std::shared_ptr<IService> stateSource_;
 
 private:
     Engine::Event<ServiceState> onChangeState_;
-    Engine::EventToken stateToken_;
+    ServiceBinding<T> binding_;
 };
 
 // A service controller that sees every state change of its service after binding.
@@ -61,15 +46,17 @@ template <class T>
 class StateHandlerServiceController : public ServiceController<T> {
 public:
     ~StateHandlerServiceController() override {
-        if (this->stateSource_) this->stateSource_->OnChangeState().Remove(handlerToken_);
+        if (auto& source = this->StateSource()) source->OnChangeState().Remove(handlerToken_);
     }
 
 protected:
     virtual void ChangeStateHandler(ServiceState state) = 0;
     void InjectHandler() override {
         ServiceController<T>::InjectHandler();
-        if (this->stateSource_)
-            handlerToken_ = this->stateSource_->OnChangeState().Add([this](ServiceState state) { ChangeStateHandler(state); });
+        if (auto& source = this->StateSource()) {
+            source->OnChangeState().Remove(handlerToken_);
+            handlerToken_ = source->OnChangeState().Add([this](ServiceState state) { ChangeStateHandler(state); });
+        }
     }
 
 private:

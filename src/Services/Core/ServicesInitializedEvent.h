@@ -1,11 +1,13 @@
 #pragma once
+#include "Architecture/EventManager/IEventData.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Services::Core {
 
 // Pushed by the final marker service: every service before it is ready.
-struct ServicesInitializedEvent {};
+struct ServicesInitializedEvent : Architecture::EventManager::IEventData {};
 
-ENGINE_TYPE(ServicesInitializedEvent, "Services.Core.ServicesInitializedEvent");
+ENGINE_TYPE(ServicesInitializedEvent, "Services.Core.ServicesInitializedEvent")
+    .Implements<Architecture::EventManager::IEventData>();
 
 }  // namespace Services::Core

@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "Architecture/EventManager/EventManager.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/Core/AbstractService.h"
 #include "Services/Core/GameEngineEventListener.h"
 #include "engine/core/Runtime.h"
@@ -51,13 +54,23 @@ Engine::Task<void> WaitRealSeconds(double seconds) {
 
 }  // namespace
 
-ServicesManager::ServicesManager(IServiceEventSink& eventManager, const ServicesSettings* settings,
-                                 const AbstractServiceControllersSettings* serviceControllersSettings,
-                                 IServiceControllersHost& controllersManager,
+namespace {
+template <class M>
+std::shared_ptr<const M> FirstSettings(const Game::GameSetups::SettingsCollection* collection) {
+    if (!collection) return nullptr;
+    for (const auto& s : collection->Settings())
+        if (auto m = std::dynamic_pointer_cast<const M>(s)) return m;
+    return nullptr;
+}
+}  // namespace
+
+ServicesManager::ServicesManager(Architecture::EventManager::EventManager& eventManager,
+                                 const Game::GameSetups::SettingsCollection* settings,
+                                 Architecture::Core::Controller::ControllersManager& controllersManager,
                                  std::shared_ptr<IServicesDataSerializer> abstractDataSerializer, std::function<void()> callback)
     : eventManager_(&eventManager),
-      settings_(settings),
-      serviceControllersSettings_(serviceControllersSettings),
+      settings_(FirstSettings<ServicesSettings>(settings)),
+      serviceControllersSettings_(FirstSettings<AbstractServiceControllersSettings>(settings)),
       _abstractDataSerializer(std::move(abstractDataSerializer)) {
     instance_ = this;
     LoadServices();
@@ -67,12 +80,15 @@ ServicesManager::ServicesManager(IServiceEventSink& eventManager, const Services
     LoadControllers(controllersManager);
     run_ = RunAsync(this, alive_, std::move(callback));
     run_.Forget();
-    focusToken_ = GameEngineEventListener::Instance().OnFocus.Add([this](bool focused) { OnFocusChanged(focused); });
+    auto& hub = GameEngineEventListener::Instance();
+    focusSource_ = &hub;
+    focusToken_ = hub.OnFocus.Add([this](bool focused) { OnFocusChanged(focused); });
 }
 
 ServicesManager::~ServicesManager() {
     if (instance_ == this) instance_ = nullptr;
-    if (Engine::Runtime::HasCurrent()) GameEngineEventListener::Instance().OnFocus.Remove(focusToken_);
+    // The hub may be gone already (a teardown destroys every object); it is never re-created here.
+    if (auto* hub = focusSource_.Get()) hub->OnFocus.Remove(focusToken_);
 }
 
 void ServicesManager::LoadServices() {
@@ -95,7 +111,8 @@ void ServicesManager::LoadServices() {
     faulted_.assign(_services.size(), false);
 }
 
-void ServicesManager::LoadControllers(IServiceControllersHost& host) {
+void ServicesManager::LoadControllers(Architecture::Core::Controller::ControllersManager& controllersManager) {
+    using Architecture::Core::Controller::IController;
     if (!serviceControllersSettings_) {
         Engine::Debug::LogError("Not Service Controllers Setup");
         return;
@@ -110,23 +127,29 @@ void ServicesManager::LoadControllers(IServiceControllersHost& host) {
             const ServiceControllerInterfaceAttribute* attribute;
         };
         std::vector<Match> matches;
-        std::vector<const Engine::TypeInfo*> types;
+        std::vector<std::type_index> types;
         for (auto* candidate : candidates) {
             if (!candidate || candidate->Component()) continue;  // scene-object controllers bind themselves
             for (auto* iface : candidate->AllInterfaces()) {
                 auto* attribute = iface->GetAttribute<ServiceControllerInterfaceAttribute>();
-                if (attribute && serviceType->IsA(attribute->serviceType)) {
-                    matches.push_back({candidate, iface, attribute});
-                    types.push_back(candidate);
+                if (!attribute || !serviceType->IsA(attribute->serviceType)) continue;
+                if (!candidate->IsA<IController>()) {
+                    // the registry would refuse it; one bad candidate must not stop the start-up
+                    Engine::Debug::LogError("Service controller " + candidate->FullName() + " is not a controller");
                     break;
                 }
+                matches.push_back({candidate, iface, attribute});
+                types.push_back(candidate->Type());
+                break;
             }
         }
         if (matches.empty()) continue;
-        auto created = host.CreateAndInitialize(types);
+        auto created = controllersManager.CreateControllers(types);
+        controllersManager.InitializeControllers(created);
         for (std::size_t k = 0; k < matches.size() && k < created.size(); ++k) {
             if (!created[k]) continue;
-            void* controller = matches[k].type->Upcast(created[k].get(), matches[k].iface->Type());
+            void* object = dynamic_cast<void*>(created[k].get());  // the controller's own class
+            void* controller = matches[k].type->Upcast(object, matches[k].iface->Type());
             if (controller) matches[k].attribute->inject(controller, service);
             controllers_.push_back(created[k]);
         }
@@ -139,6 +162,15 @@ std::shared_ptr<IService> ServicesManager::GetService(std::type_index type) cons
         if ((t && t->IsA(type)) || std::type_index(typeid(*s)) == type) return s;
     }
     return nullptr;
+}
+
+void ServicesManager::InjectServicesInto(void* object, const Engine::TypeInfo* type) {
+    if (!object || !type) return;
+    for (auto* iface : type->AllInterfaces()) {
+        auto* attribute = iface->GetAttribute<InjectHandlerInterfaceAttribute>();
+        if (!attribute) continue;
+        if (void* handler = type->Upcast(object, iface->Type())) attribute->inject(handler, GetService(attribute->serviceType));
+    }
 }
 
 std::shared_ptr<void> ServicesManager::DeserializeRecord(const Engine::TypeInfo& type) {
@@ -175,7 +207,7 @@ ServiceState ServicesManager::StateAt(std::size_t i) const {
 }
 
 void ServicesManager::PushCheck(std::size_t i, ServiceState status) {
-    InitializationCheckService message{ShortNameOf(*_services[i]), status};
+    InitializationCheckService message(ShortNameOf(*_services[i]), status);
     eventManager_->PushEvent(message);
     OnInitializationMessage.Raise(message);
 }

@@ -15,24 +15,40 @@
 #include <vector>
 
 #include "Services/Core/AbstractServiceControllersSettings.h"
+#include "Services/Core/GameEngineEventListener.h"
 #include "Services/Core/IService.h"
 #include "Services/Core/IServiceController.h"
-#include "Services/Core/IServiceControllersHost.h"
-#include "Services/Core/IServiceEventSink.h"
 #include "Services/Core/IServicesDataSerializer.h"
+#include "Services/Core/InitializationCheckService.h"
 #include "Services/Core/ServicesInitializationData.h"
 #include "Services/Core/ServicesSettings.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
+
+namespace Architecture::Core::Controller {
+class IController;
+}
+
+namespace Architecture::EventManager {
+class EventManager;
+}
+namespace Architecture::Core::Controller {
+class ControllersManager;
+}
+namespace Game::GameSetups {
+class SettingsCollection;
+}
 
 namespace Services::Core {
 
 class ServicesManager {
 public:
-    ServicesManager(IServiceEventSink& eventManager, const ServicesSettings* settings,
-                    const AbstractServiceControllersSettings* serviceControllersSettings,
-                    IServiceControllersHost& controllersManager, std::shared_ptr<IServicesDataSerializer> abstractDataSerializer,
-                    std::function<void()> callback = {});
+    // The services asset (ServicesSettings) and the controller candidates
+    // (AbstractServiceControllersSettings) are the first of their kind in the settings collection.
+    ServicesManager(::Architecture::EventManager::EventManager& eventManager, const Game::GameSetups::SettingsCollection* settings,
+                    ::Architecture::Core::Controller::ControllersManager& controllersManager,
+                    std::shared_ptr<IServicesDataSerializer> abstractDataSerializer, std::function<void()> callback = {});
     ~ServicesManager();
     ServicesManager(const ServicesManager&) = delete;
     ServicesManager& operator=(const ServicesManager&) = delete;
@@ -51,8 +67,8 @@ public:
     static Engine::Event<const std::string&> OnErrorReceived;           // never raised here
 
     const std::vector<std::shared_ptr<IService>>& Services() const { return _services; }
-    IServiceEventSink& EventManager() const { return *eventManager_; }
-    const ServicesSettings* SettingsCollection() const { return settings_; }
+    ::Architecture::EventManager::EventManager& EventManager() const { return *eventManager_; }
+    const ServicesSettings* SettingsCollection() const { return settings_.get(); }
     // The start-up run (completes when it passed the last service).
     const Engine::Task<void>& Run() const { return run_; }
 
@@ -78,6 +94,13 @@ public:
     // Writes every registered record, in registration order.
     void Serialize();
 
+    // Hands every registered IInjectHandler<X> of the object's class the first service that is an X
+    // (null when none is). An object of an unregistered class is left alone.
+    template <class O>
+    void InjectServices(O& obj) {
+        InjectServicesInto(dynamic_cast<void*>(&obj), Engine::TypeRegistry::TypeOf(obj));
+    }
+
     // Scene-object controllers bind through this when their injection pass runs.
     template <class T>
     void ServiceControllerCreated(IServiceController<T>& serviceController) {
@@ -86,8 +109,9 @@ public:
 
 private:
     std::shared_ptr<void> DeserializeRecord(const Engine::TypeInfo& type);
+    void InjectServicesInto(void* object, const Engine::TypeInfo* type);
     void LoadServices();
-    void LoadControllers(IServiceControllersHost& host);
+    void LoadControllers(::Architecture::Core::Controller::ControllersManager& controllersManager);
     static Engine::Task<void> RunAsync(ServicesManager* self, std::weak_ptr<char> alive, std::function<void()> callback);
     ServiceState StateAt(std::size_t i) const;
     void PushCheck(std::size_t i, ServiceState status);
@@ -100,16 +124,17 @@ private:
 
     std::vector<std::shared_ptr<IService>> _services;
     std::vector<bool> faulted_;  // the last step of the service ended with an exception
-    IServiceEventSink* eventManager_;
-    const ServicesSettings* settings_;
-    const AbstractServiceControllersSettings* serviceControllersSettings_;
+    ::Architecture::EventManager::EventManager* eventManager_;
+    std::shared_ptr<const ServicesSettings> settings_;
+    std::shared_ptr<const AbstractServiceControllersSettings> serviceControllersSettings_;
     std::shared_ptr<IServicesDataSerializer> _abstractDataSerializer;
     struct Record {
         std::shared_ptr<void> data;
         const Engine::TypeInfo* type;
     };
     std::vector<Record> dynamicDatas;
-    std::vector<std::shared_ptr<void>> controllers_;
+    std::vector<std::shared_ptr<::Architecture::Core::Controller::IController>> controllers_;
+    Engine::Ref<GameEngineEventListener> focusSource_;
     Engine::EventToken focusToken_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     Engine::Task<void> run_;

@@ -6,13 +6,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "Architecture/Providers/Settings/ScriptableSettings.h"
 #include "Services/Core/IServiceSettings.h"
 #include "Services/Core/ServiceSettings.h"
 
 namespace Services::Core {
 
-class ServicesSettings {
+class ServicesSettings : public Game::GameSetups::ScriptableSettings {
 public:
+    explicit ServicesSettings(std::string name = "ServicesSettings") : ScriptableSettings(std::move(name)) {}
+
     const std::vector<ServiceSettings>& ServiceSettingsCollection() const { return _serviceSettings; }
     std::vector<ServiceSettings>& MutableServiceSettings() { return _serviceSettings; }
     ServiceSettings& Add(ServiceSettings entry) { return _serviceSettings.emplace_back(std::move(entry)); }

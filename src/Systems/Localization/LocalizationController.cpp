@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
-#include "CommonCode/Patterns/Seams/PendingSingleton.h"
 
 namespace Systems::Localization {
 
-using Singleton = Patterns::Seams::PendingSingleton<LocalizationController>;
-
-LocalizationController* LocalizationController::Instance() { return Singleton::Find(); }
-bool LocalizationController::HasInstance() { return Singleton::Has(); }
-
 void LocalizationController::OnCreate() {
-    // Survives scene loads, like the language it keeps.
-    if (!GetTransform().Parent()) Engine::Runtime::Current().KeepAcrossLoads(Owner());
-    Singleton::Register(this);
+    DontDestroy = true;
+    SingletonMono::OnCreate();
 }
-
-void LocalizationController::OnDestroyed() { Singleton::Unregister(this); }
 
 std::string LocalizationController::CurrentLocale() const { return Engine::Prefs::GetString(LanguagePrefsKey, ""); }
 

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "CommonCode/Patterns/Singletons/SingletonMono.h"
 #include "engine/events/Event.h"
 #include "platform/Localization/LanguageManager.h"
 
 namespace Systems::Localization {
 
-class LocalizationController : public Engine::Component {
+class LocalizationController
+    : public Patterns::Portable::Singletons::SingletonMono<LocalizationController> {
 public:
     using OnFailedGetKeyDelegate = Engine::Event<const std::string&, const std::string&, const std::string&>;
 
@@ -25,10 +26,6 @@ public:
 
     // Used when the device language is not supported (set in the scene).
     std::string DefaultCulture = "en-GB";
-
-    // The scene's controller (found in the loaded scenes; kept across loads).
-    static LocalizationController* Instance();
-    static bool HasInstance();
 
     // The "Language" preference; empty when it was never set.
     std::string CurrentLocale() const;
@@ -53,9 +50,9 @@ public:
     // The start language: the stored one, else the device's when supported, else DefaultCulture.
     void Initialize();
 
+    // Kept across scene loads, like the language it keeps.
     void OnCreate() override;
     void OnStart() override { Initialize(); }
-    void OnDestroyed() override;
 };
 
 }  // namespace Systems::Localization

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Systems/TimeManager/SystemTimeBehaviour.h"
-#include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 
 namespace Systems::TimeManager {
@@ -33,12 +32,7 @@ void TimeManager::SetTimeScale(float scale, int priority) {
 
 void TimeManager::Initialize(Engine::DateTime dateTime) { OnTimeInitialized.Raise(dateTime); }
 
-void TimeManager::OnCreate() {
-    if (_instance && _instance != this && Engine::Exists(_instance)) {
-        Engine::Debug::LogWarning("[TimeManager] -> a second TimeManager replaces the first", this);
-    }
-    _instance = this;
-}
+void TimeManager::OnCreate() { AutoMonoSingleton::OnCreate(); }
 
 void TimeManager::OnStart() { Initialize(RuntimeTime()); }
 
@@ -48,10 +42,6 @@ void TimeManager::OnFrame() {
         _timer.Launch(false);
         Serialize();
     }
-}
-
-void TimeManager::OnDestroyed() {
-    if (_instance == this) _instance = nullptr;
 }
 
 }  // namespace Systems::TimeManager

@@ -7,21 +7,21 @@
 // SetTimeScale arbitrates the engine's time scale between callers: a pause (scale 0) at a priority is
 // held until a resume at that priority; a scale is applied only when no held pause is strictly higher.
 //
-// The static members work without a component. The component is a plain scene component with a
-// class-wide Instance for now; it is meant to move onto the on-demand singleton base as it stands.
+// The static members work without a component. The component is an on-demand scene singleton
+// (Instance() finds the placed one, or creates "~TimeManager"); the game places one in a scene.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "CommonCode/Patterns/GameTimer.h"
+#include "CommonCode/Patterns/Singletons/AutoMonoSingleton.h"
 #include "Systems/TimeManager/TimeBehaviour.h"
-#include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/text/DateTime.h"
 
 namespace Systems::TimeManager {
 
-class TimeManager : public Engine::Component {
+class TimeManager : public Patterns::Portable::Singletons::AutoMonoSingleton<TimeManager> {
 public:
     static constexpr float SAVE_RATE = 60.0f;
 
@@ -45,20 +45,15 @@ public:
     void Serialize() { Initialize(RuntimeTime()); }
     void UpdateTime() {}
 
-    static TimeManager* Instance() { return _instance; }
-    static bool HasInstance() { return _instance != nullptr; }
-
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroyed() override;
 
     static inline Engine::Event<Engine::DateTime> OnTimeInitialized;
 
 private:
     static inline std::shared_ptr<TimeBehaviour> _behaviour;
     static inline std::vector<int> _pausePriority;
-    static inline TimeManager* _instance = nullptr;
 
     Patterns::GameTimer _timer;
 };

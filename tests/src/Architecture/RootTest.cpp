@@ -92,7 +92,7 @@ TEST_F(RootFixture, RegistriesAndStepsComeBeforeEveryOtherCreationHook) {
     EXPECT_EQ(AbstractArchitectureManager::Instance(), root);
     EXPECT_TRUE(root->Owner()->KeepAcrossLoads());
     EXPECT_EQ(root->SerializerManager(), nullptr);
-    EXPECT_EQ(root->ServicesManager(), nullptr) << "built by the services framework's seam";
+    EXPECT_NE(root->ServicesManager(), nullptr);
     // the settings collection is the first registered collection
     ASSERT_EQ(root->ResourcesManager()->Collections().size(), 1u);
     EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "Add Collection SettingsCollection"));

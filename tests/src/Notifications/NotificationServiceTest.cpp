@@ -33,8 +33,9 @@ protected:
     std::shared_ptr<NotificationService> Start(std::shared_ptr<NotificationServiceSettings> settings) {
         Services::Core::ServiceSettings entry("Services.ConcreteServices.NotificationService", true);
         if (settings) entry.AddSetting(settings);
-        servicesSettings.Add(std::move(entry));
-        manager = std::make_unique<Services::Core::ServicesManager>(sink, &servicesSettings, &candidates, host,
+        harness.settings.Add(std::move(entry));
+        harness.collection->SettingsList().push_back(std::make_shared<NoControllers>());
+        manager = std::make_unique<Services::Core::ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers,
                                                                     std::make_shared<ServicesTests::MemorySerializer>());
         Frames(3);
         return manager->GetService<NotificationService>();
@@ -48,10 +49,7 @@ protected:
     }
 
     std::shared_ptr<Platform::NotificationCenter> center;
-    Services::Core::ServicesSettings servicesSettings;
-    ServicesTests::RecordingSink sink;
-    NoControllers candidates;
-    Services::Core::RegistryServiceControllersHost host;
+    ServicesTests::ServicesHarness harness;
     std::unique_ptr<Services::Core::ServicesManager> manager;
 };
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationSettings.h"
 #include "Services/ConcreteServices/Native/Authentication/GameServiceAuthenticationBehaviour.h"
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/Core/FinallyInitializedService.h"
 #include "Services/Core/ServicesManager.h"
 #include "ServicesTestSupport.h"
@@ -19,6 +21,7 @@ class AuthenticationManagerTest : public Testing::EngineFixture {
 protected:
     AuthenticationManagerTest() {
         Engine::MainThread::Record();
+        collection->SettingsList().push_back(settingsAsset);
         previous = Platform::SignInPlatform::SetCurrent(backend);
         ServiceSettings entry("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true);
         auto type = std::make_shared<AuthenticationSettings>();
@@ -34,15 +37,19 @@ protected:
         auto record = std::make_shared<AuthenticationData>();
         record->IsIncognito = stored;
         serializer->stored["Services.ConcreteServices.Native.Authentication.AuthenticationData"] = record;
-        manager = std::make_unique<ServicesManager>(sink, &settings, nullptr, host, serializer);
+        manager = std::make_unique<ServicesManager>(*bus, collection.get(), controllers, serializer);
         auth = manager->GetService<AuthenticationManager>();
     }
 
     std::shared_ptr<Platform::ScriptedSignInBackend> backend = std::make_shared<Platform::ScriptedSignInBackend>();
     std::shared_ptr<Platform::ISignInBackend> previous;
-    ServicesSettings settings;
-    RecordingSink sink;
-    RegistryServiceControllersHost host;
+    std::shared_ptr<Architecture::EventManager::EventManager> bus = std::make_shared<Architecture::EventManager::EventManager>();
+    Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<ServicesSettings> settingsAsset = std::make_shared<ServicesSettings>();
+    ServicesSettings& settings = *settingsAsset;
+    std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);
+    BusRecorder& sink = *recorder;
     std::shared_ptr<MemorySerializer> serializer = std::make_shared<MemorySerializer>();
     std::unique_ptr<ServicesManager> manager;
     std::shared_ptr<AuthenticationManager> auth;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/Core/FinallyInitializedService.h"
 #include "Services/Core/GameEngineEventListener.h"
 #include "ServicesTestSupport.h"
@@ -22,8 +24,8 @@ struct RecordB {
 // A service that registers a record at injection.
 class RecordingService : public ScriptedService {
 public:
-    void Inject(ServicesManager& manager, IServiceEventSink& sink) override {
-        ScriptedService::Inject(manager, sink);
+    void Inject(ServicesManager& manager, Architecture::EventManager::EventManager& bus) override {
+        ScriptedService::Inject(manager, bus);
         a = manager.Deserialize<RecordA>();
         b = manager.Deserialize<RecordB>();
     }
@@ -53,13 +55,18 @@ protected:
     }
     void AddFinal() { settings.Add(ServiceSettings("Services.Core.FinallyInitializedService", true)); }
     void Start() {
-        manager = std::make_unique<ServicesManager>(sink, &settings, nullptr, host, serializer, [this] { ++callbacks; });
+        manager = std::make_unique<ServicesManager>(*bus, collection.get(), controllers, serializer, [this] { ++callbacks; });
     }
+    ServicesManagerTest() { collection->SettingsList().push_back(settingsAsset); }
     ~ServicesManagerTest() override { manager.reset(); }
 
-    ServicesSettings settings;
-    RecordingSink sink;
-    RegistryServiceControllersHost host;
+    std::shared_ptr<Architecture::EventManager::EventManager> bus = std::make_shared<Architecture::EventManager::EventManager>();
+    Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<ServicesSettings> settingsAsset = std::make_shared<ServicesSettings>();
+    ServicesSettings& settings = *settingsAsset;
+    std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);
+    BusRecorder& sink = *recorder;
     std::shared_ptr<MemorySerializer> serializer = std::make_shared<MemorySerializer>();
     std::vector<std::string> journal;
     std::unique_ptr<ServicesManager> manager;
@@ -192,7 +199,7 @@ TEST_F(ServicesManagerTest, ReadyMadeServiceIsResetAndInitializedAgain) {
     std::vector<ServiceState> states;
     a->OnChangeState().Add([&](ServiceState s) { states.push_back(s); });
     // Pretend it was Success in the asset.
-    auto warm = std::make_unique<ServicesManager>(sink, &settings, nullptr, host, serializer);
+    auto warm = std::make_unique<ServicesManager>(*bus, collection.get(), controllers, serializer);
     warm.reset();
     states.clear();
     Start();

@@ -1,6 +1,6 @@
 #pragma once
-// Test doubles for the services manager: a recording event sink, an in-memory record store and a
-// scriptable service.
+// Test doubles for the services manager: a recorder of the start-up messages on a bus, an in-memory
+// record store and a scriptable service.
 #include <deque>
 #include <map>
 #include <memory>
@@ -8,25 +8,49 @@
 #include <string>
 #include <vector>
 
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "Architecture/EventManager/EventManager.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/Core/AbstractService.h"
-#include "Services/Core/IServiceEventSink.h"
 #include "Services/Core/IServicesDataSerializer.h"
+#include "Services/Core/InitializationCheckService.h"
+#include "Services/Core/ServicesInitializedEvent.h"
+#include "Services/Core/ServicesSettings.h"
 #include "engine/core/Runtime.h"
 
 namespace ServicesTests {
 
-struct RecordingSink : Services::Core::IServiceEventSink {
+// Subscribes itself to the start-up messages of a bus.
+struct BusRecorder {
     std::vector<Services::Core::InitializationCheckService> checks;
     int initializedEvents = 0;
     std::vector<std::string> order;  // "check:<name>:<status>" and "initialized"
-    void PushEvent(Services::Core::InitializationCheckService& m) override {
+    void OnCheck(Services::Core::InitializationCheckService& m) {
         checks.push_back(m);
         order.push_back("check:" + m.ServiceName + ":" + std::to_string(static_cast<int>(m.Status)));
     }
-    void PushEvent(Services::Core::ServicesInitializedEvent&) override {
+    void OnInitialized(Services::Core::ServicesInitializedEvent&) {
         ++initializedEvents;
         order.push_back("initialized");
     }
+    static std::shared_ptr<BusRecorder> On(Architecture::EventManager::EventManager& bus) {
+        auto r = std::make_shared<BusRecorder>();
+        bus.SubscribeTo(r, &BusRecorder::OnCheck);
+        bus.SubscribeTo(r, &BusRecorder::OnInitialized);
+        return r;
+    }
+};
+
+// The registries a services manager needs, without a root: a bus (with a recorder on it), a
+// controller registry without models and a settings collection holding `settings`.
+struct ServicesHarness {
+    std::shared_ptr<Architecture::EventManager::EventManager> bus = std::make_shared<Architecture::EventManager::EventManager>();
+    Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Services::Core::ServicesSettings> settingsAsset = std::make_shared<Services::Core::ServicesSettings>();
+    Services::Core::ServicesSettings& settings = *settingsAsset;
+    std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);
+    ServicesHarness() { collection->SettingsList().push_back(settingsAsset); }
 };
 
 struct MemorySerializer : Services::Core::IServicesDataSerializer {
@@ -53,7 +77,7 @@ public:
     std::string name = "service";
 
     bool IsNecessary() const override { return necessary; }
-    void Inject(Services::Core::ServicesManager&, Services::Core::IServiceEventSink&) override { ++injects; }
+    void Inject(Services::Core::ServicesManager&, Architecture::EventManager::EventManager&) override { ++injects; }
     Engine::Task<bool> Initialize() override {
         SetState(Services::Core::ServiceState::Initialization);
         if (gate) {

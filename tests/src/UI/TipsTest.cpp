@@ -1,6 +1,8 @@
 // The tip queue against the unscaled clock: dedupe, lifetimes from queueing, priority choice.
 #include <gtest/gtest.h>
 
+#include "AppRoot/ApplicationManager.h"
+#include "Architecture/EventManager/EventManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
 #include "engine/time/Time.h"
@@ -9,6 +11,21 @@
 #include "LocalizationTestSupport.h"
 
 using namespace Game::Tips;
+
+namespace TipsBusTest {
+struct NoGold : TipsListener::ITipMessage {
+    std::string text = "Not enough gold!";
+    std::string Message() const override { return text; }
+};
+// The root without the services framework.
+class Root : public AppRoot::ApplicationManager {
+protected:
+    void CreateServices() override {}
+};
+}  // namespace TipsBusTest
+
+ENGINE_TYPE_AS(TipsBusTestNoGold, TipsBusTest::NoGold, "TipsBusTest.NoGold")
+    .Implements<Game::Tips::TipsListener::ITipMessage>();
 
 namespace {
 
@@ -104,8 +121,11 @@ TEST_F(TipsTest, TheLabelIsSetOnlyWhenTheShownTipChanges) {
     EXPECT_EQ(panel->_tipText->GetText(), "touched");
 }
 
-TEST_F(TipsTest, OnDemandManagerAndListener) {
-    runtime->DestroyImmediate(manager->Owner());
+// No manager in the scene: the first read makes "~TipsManager" (no panel); once that object is gone
+// nothing is made again until a new manager registers.
+class TipsOnDemandTest : public Testing::LocalizationFixture {};
+
+TEST_F(TipsOnDemandTest, OnDemandManagerAndListener) {
     TipsManager* made = TipsManager::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Owner()->Name(), "~TipsManager");
@@ -119,8 +139,47 @@ TEST_F(TipsTest, OnDemandManagerAndListener) {
     ASSERT_EQ(made->Queue().size(), 1u);
     EXPECT_EQ(made->Queue()[0]->ExpirationTime, 3.0f);
     EXPECT_EQ(made->Queue()[0]->Priority, 0);
-    Step(0.1f);  // no panel: still chosen, nothing shown
+    runtime->Step(0.1f);  // no panel: still chosen, nothing shown
     EXPECT_EQ(made->CurrentTip()->Message, "Not enough gold!");
+
+    runtime->DestroyImmediate(made->Owner());
+    EXPECT_EQ(TipsManager::Instance(), nullptr);
+    listener->OnTipMessage(TipMessage{});  // dropped with a log line, no crash
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "[TipsListener] No TipsManager: tip dropped: Not enough gold!"));
+}
+
+// A tip message pushed on the root's bus reaches the queue while the listener is enabled.
+TEST_F(TipsOnDemandTest, BusMessagesReachTheQueueWhileTheListenerIsEnabled) {
+    auto* root = Engine::SceneObject::Create("Root")->AddComponent<TipsBusTest::Root>();
+    auto* bus = root->EventManager();
+    ASSERT_NE(bus, nullptr);
+    auto* listener = Engine::SceneObject::Create("Listener")->AddComponent<TipsListener>();
+    EXPECT_EQ(listener->EventManager(), bus);
+    TipsManager* manager = TipsManager::Instance();
+
+    bus->PushEvent(TipsBusTest::NoGold{});
+    ASSERT_EQ(manager->Queue().size(), 1u);
+    EXPECT_EQ(manager->Queue()[0]->Message, "Not enough gold!");
+    EXPECT_EQ(manager->Queue()[0]->ExpirationTime, 3.0f);
+    EXPECT_EQ(manager->Queue()[0]->Priority, 0);
+
+    listener->SetEnabled(false);
+    TipsBusTest::NoGold whileOff;
+    whileOff.text = "While off";
+    bus->PushEvent(whileOff);
+    EXPECT_EQ(manager->Queue().size(), 1u);
+
+    listener->SetEnabled(true);
+    listener->SetEnabled(true);  // enabling twice still subscribes once
+    EXPECT_EQ(bus->SubscribedCount<TipsListener::ITipMessage>(), 1);
+    bus->PushEvent(whileOff);
+    ASSERT_EQ(manager->Queue().size(), 2u);
+    EXPECT_EQ(manager->Queue()[1]->Message, "While off");
+}
+
+TEST_F(TipsOnDemandTest, AListenerWithoutARootSaysSo) {
+    Engine::SceneObject::Create("Listener")->AddComponent<TipsListener>();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "[TipsListener] No event bus: tip messages are not received"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "CommonCode/Portable/UI/UISlot/Modules/SpritesUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
+#include "CommonCode/Portable/UI/Views/Modules/FillDelayUIModule.h"
+#include "CommonCode/Patterns/StaticCoroutine.h"
 #include "support/EngineFixture.h"
 
 using namespace Patterns::Portable::UI::UISlot;
@@ -212,6 +214,35 @@ TEST_F(UISlotTest, FillAndSpriteModules) {
     for (int i = 0; i < 3; ++i) sprites->Sprites.push_back(std::make_shared<Engine::Sprite>("s" + std::to_string(i), nullptr, Engine::TextureRect{}));
     sprites->SetSprite(5);
     EXPECT_EQ(image->GetSprite(), sprites->Sprites[2]);
+}
+
+// The trailing bar runs on the static runner: it goes on while the bar is switched off, and a new value
+// stops the earlier run. Each frame: fill += (value - fill) * min(elapsed, 1).
+TEST_F(UISlotTest, FillDelayTrailsOnTheStaticRunnerAndRestartsOnEachSet) {
+    auto* bar = Engine::SceneObject::Create("Bar");
+    auto* mainImage = bar->AddComponent<Engine::Image>();
+    auto* trail = Engine::CreateChild(*bar, "Trail")->AddComponent<Engine::Image>();
+    auto* fill = bar->AddComponent<Portable::UI::Views::Modules::FillDelayUIModule>();
+    fill->_mainImage = mainImage;
+    fill->_dynamicImage = trail;
+    mainImage->SetFillAmount(1.0f);
+    Frame(0.1f);
+
+    fill->SetFill(0.4f);  // the first step runs at once with the last frame's 0.1 s
+    EXPECT_FLOAT_EQ(mainImage->FillAmount(), 0.4f);
+    EXPECT_NEAR(trail->FillAmount(), 0.94f, 1e-4f);
+    ASSERT_TRUE(Olm::Portable::StaticCoroutine::HasInstance());
+    bar->SetActive(false);
+    Frame(0.1f);
+    EXPECT_NEAR(trail->FillAmount(), 0.832f, 1e-4f);
+
+    bar->SetActive(true);
+    fill->SetFill(0.9f);  // starts from where the main bar was
+    EXPECT_NEAR(trail->FillAmount(), 0.45f, 1e-4f);
+    Frame(0.1f);
+    EXPECT_NEAR(trail->FillAmount(), 0.54f, 1e-4f);  // the run toward 0.4 no longer pulls back
+    Frames(25, 0.1f);
+    EXPECT_FLOAT_EQ(trail->FillAmount(), 0.9f);
 }
 
 class ClampViewTest : public Testing::EngineFixture {

@@ -1,9 +1,12 @@
-// Seam of the state persistence driver: a component model hands itself to its driver to write its
-// records. Until the driver exists there is nothing to write to.
+// A component model hands itself to its driver to write its records.
 #include "Architecture/Core/Model/ModelMono.h"
+#include "Architecture/Providers/SerializerManager.h"
 
 namespace Architecture::Core::Model {
 
-void ModelMono::Serialize() {}
+void ModelMono::Serialize() {
+    if (auto* persisted = dynamic_cast<Common::ISerializable*>(this))
+        if (serializerManager_) serializerManager_->Serialize(*persisted);
+}
 
 }  // namespace Architecture::Core::Model

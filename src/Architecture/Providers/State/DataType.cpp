@@ -28,7 +28,21 @@ const DataType& DataType::Remember(const DataType& type) {
 const DataType* DataType::Find(std::type_index type) {
     std::lock_guard lock(KnownMutex());
     auto it = Known().find(type);
-    return it == Known().end() ? nullptr : it->second;
+    if (it != Known().end()) return it->second;
+    const Engine::TypeInfo* info = Engine::TypeRegistry::Find(type);
+    if (!info || !info->IsConcreteClass() || !info->CanCreate()) return nullptr;
+    // A registered record met only through a base class: described from the registry.
+    struct Made {
+        Engine::ValueType value;
+        std::unique_ptr<DataType> data;
+    };
+    static std::vector<std::unique_ptr<Made>> made;
+    auto m = std::make_unique<Made>(Made{Engine::ValueType{Engine::ValueKind::Record, type}, nullptr});
+    m->data.reset(new DataType(type, &m->value, [info] { return info->Create(); }, nullptr));
+    const DataType* result = m->data.get();
+    made.push_back(std::move(m));
+    Known().emplace(type, result);
+    return result;
 }
 
 std::string DataType::FullName() const {

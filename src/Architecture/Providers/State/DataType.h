@@ -6,6 +6,7 @@
 //   const DataType& t = DataType::Of<Game::SettingsData>();
 //   t.FullName();      // "Game.SettingsData" (the registered full name)
 //   t.IsEnumerable();  // lists and texts
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -20,7 +21,8 @@ class DataType {
 public:
     template <class T>
     static const DataType& Of();
-    // A DataType made before (by Of<T>()), or null.
+    // The DataType of a type made before (by Of<T>()), else one made now for a registered class
+    // that can be created; null otherwise.
     static const DataType* Find(std::type_index type);
 
     std::type_index Type() const { return type_; }
@@ -36,6 +38,8 @@ public:
     std::string FullName() const;
     // A new default value.
     std::shared_ptr<void> Create() const { return create_(); }
+    DataType(const DataType&) = delete;
+    DataType& operator=(const DataType&) = delete;
     // The element type of a list, else null.
     const DataType* Element() const { return element_; }
 
@@ -43,12 +47,12 @@ public:
 
 private:
     static const DataType& Remember(const DataType& type);
-    DataType(std::type_index type, const Engine::ValueType* value, std::shared_ptr<void> (*create)(),
+    DataType(std::type_index type, const Engine::ValueType* value, std::function<std::shared_ptr<void>()> create,
              const DataType* element)
         : type_(type), value_(value), create_(create), element_(element) {}
     std::type_index type_;
     const Engine::ValueType* value_;
-    std::shared_ptr<void> (*create_)();
+    std::function<std::shared_ptr<void>()> create_;
     const DataType* element_;
 };
 

@@ -34,3 +34,7 @@ private:
 };
 
 }  // namespace Architecture::Common
+
+#include "engine/types/TypeRegistry.h"
+ENGINE_INTERFACE_AS(ArchitectureCommonISerializable, Architecture::Common::ISerializable,
+                    "Architecture.Common.ISerializable");

@@ -3,15 +3,8 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
-#include "CommonCode/Patterns/Seams/PendingSingleton.h"
 
 namespace Patterns::Pool {
-
-using Singleton = Patterns::Seams::PendingSingleton<SmartPool>;
-
-SmartPool* SmartPool::Instance() { return Singleton::FindOrCreate("SmartPool"); }
-
-void SmartPool::OnDestroyed() { Singleton::Unregister(this); }
 
 AssetPoolManager& SmartPool::PoolManager() {
     if (!_poolManager) _poolManager = std::make_unique<AssetPoolManager>();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "CommonCode/Patterns/Singletons/AutoMonoSingleton.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -16,12 +16,11 @@
 
 namespace Patterns::Pool {
 
-class SmartPool : public Engine::Component {
+// Instance(): found in the loaded scenes, else created as "~SmartPool"; always kept across scene loads.
+class SmartPool : public Patterns::Portable::Singletons::AutoMonoSingleton<SmartPool> {
 public:
-    // Found in the loaded scenes, else created as "~SmartPool" and kept across scene loads.
-    static SmartPool* Instance();
-    bool DontDestroy() const { return true; }
-    void SetDontDestroy(bool) {}
+    bool DontDestroy() const override { return true; }
+    void SetDontDestroy(bool) override {}
 
     // Pending timed returns, by the object's instance id.
     std::map<std::int64_t, Engine::RoutineHandle> DespawnBuffer;
@@ -66,8 +65,6 @@ public:
     void DeletePool(Engine::SceneObject* template_);
 
     AssetPoolManager& PoolManager();
-
-    void OnDestroyed() override;
 
 private:
     SceneObjectPool* FindPool(const Engine::SceneObject* obj);

@@ -2,12 +2,14 @@
 
 #include <exception>
 
+#include "AppRoot/ApplicationManager.h"
 #include "Architecture/Providers/SerializerManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Debug.h"
 #include "engine/types/TypeRegistry.h"
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 
 namespace Patterns::SaveSystems {
 
@@ -20,7 +22,6 @@ struct Statics {
     std::optional<bool> isLaunched;
     SaveController* instance = nullptr;
     std::function<Architecture::Common::SerializerManager*()> serializerSource;
-    SaveController::SlotAccess slots;
     OwnerSignal<int> onSave;
     Engine::Event<> onSaveFinished;
     OwnerSignal<int> onLoad;
@@ -33,15 +34,17 @@ Statics& S() {
     return s;
 }
 
-std::string DefaultGameDataBaseName(int slot) {
-    if (slot == SaveController::NoSaveId) slot = 1;
-    return std::to_string(slot) + "VirerovOvozOzorizuz.db";
-}
+using Game::DataBase::DataBaseManager;
 
-std::string SlotFileName(int slot) {
-    auto& name = S().slots.gameDataBaseName;
-    return name ? name(slot) : DefaultGameDataBaseName(slot);
+std::string SlotFileName(int slot) { return DataBaseManager::GetGameDataBaseName(slot); }
+
+// The database manager reads the current slot and commits on OnSaveFinished.
+bool WireDatabase() {
+    DataBaseManager::SetSaveIdSource([] { return SaveController::GlobalSaveId(); });
+    DataBaseManager::SetSaveFinishedSignal(&SaveController::OnSaveFinished());
+    return true;
 }
+[[maybe_unused]] const bool wiredToDatabase = WireDatabase();
 
 void LogMarked(const std::exception& e, const char* mark) {
     Engine::Debug::LogException(std::string(e.what()) + " " + mark, Architecture::FullTypeName(typeid(e)));
@@ -61,13 +64,19 @@ void SaveController::SetGlobalSaveId(int value) {
 }
 
 bool SaveController::IsLaunched() {
-    if (!S().isLaunched) S().isLaunched = S().slots.hasKey ? S().slots.hasKey(IsLaunchedKey) : false;
+    if (!S().isLaunched) {
+        auto prefs = DataBaseManager::DataBasePrefs();
+        S().isLaunched = prefs ? prefs->HasKey(IsLaunchedKey) : false;
+    }
     return *S().isLaunched;
 }
 
 void SaveController::SetIsLaunched(bool value) {
     S().isLaunched = value;
-    if (S().slots.writeKey) S().slots.writeKey(IsLaunchedKey, value);
+    if (auto prefs = DataBaseManager::DataBasePrefs())
+        prefs->WriteKey(IsLaunchedKey, value);
+    else
+        Engine::Debug::LogError("[SaveController] IsLaunched: no game database is open");
 }
 
 bool SaveController::IsSaveExist(int slotID) {
@@ -97,23 +106,23 @@ void SaveController::SetSerializerSource(std::function<Architecture::Common::Ser
     S().serializerSource = std::move(source);
 }
 
-void SaveController::SetSlotAccess(SlotAccess access) { S().slots = std::move(access); }
-
 void SaveController::ResetForTests() {
     auto& s = S();
     s.globalSaveId = NoSaveId;
     s.isLaunched.reset();
     s.serializerSource = nullptr;
-    s.slots = {};
     s.onSave.Clear();
     s.onSaveFinished.Clear();
     s.onLoad.Clear();
     s.onLoadFinished.Clear();
     s.onSaveIdSetted.Clear();
+    WireDatabase();
 }
 
 Architecture::Common::SerializerManager* SaveController::CurrentSerializer() {
-    return S().serializerSource ? S().serializerSource() : nullptr;
+    if (S().serializerSource) return S().serializerSource();
+    auto* root = AppRoot::ApplicationManager::Instance();
+    return root ? root->SerializerManager() : nullptr;
 }
 
 void SaveController::OnCreate() { S().instance = this; }

@@ -77,19 +77,9 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // ---- seams to the architecture root and the database manager
-    // The root's current persistence driver (null while none exists).
+    // Replaces where the driver comes from (default: the root's current one; tests and tools).
     static void SetSerializerSource(std::function<Architecture::Common::SerializerManager*()> source);
-    // What the controller needs of the slot databases.
-    struct SlotAccess {
-        // File name of a slot's game database (in the persistent data folder).
-        std::function<std::string(int slot)> gameDataBaseName;
-        // The current slot's key-value store.
-        std::function<bool(const std::string& key)> hasKey;
-        std::function<void(const std::string& key, bool value)> writeKey;
-    };
-    static void SetSlotAccess(SlotAccess access);
-    // Back to the state of a fresh run (slot 99, nothing cached, no handlers, default seams).
+    // Back to the state of a fresh run (slot 99, nothing cached, no handlers, no serializer source).
     static void ResetForTests();
 
 private:

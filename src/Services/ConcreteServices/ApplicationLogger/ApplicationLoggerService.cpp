@@ -11,7 +11,7 @@ ApplicationLoggerService::~ApplicationLoggerService() {
     if (_listener) Engine::Debug::RemoveListener(_listener);
 }
 
-void ApplicationLoggerService::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& eventManager) {
+void ApplicationLoggerService::Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) {
     _servicesManager = &servicesManager;
     _eventManager = &eventManager;
 }

@@ -19,7 +19,7 @@ public:
     ~ApplicationLoggerService() override;
 
     bool IsNecessary() const override { return false; }
-    void Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     // The filter level: messages less severe are dropped (severity: error, assert, warning,
@@ -38,7 +38,7 @@ private:
 
     std::vector<std::shared_ptr<LogProcessor>> _logProcessors;
     Core::ServicesManager* _servicesManager = nullptr;
-    Core::IServiceEventSink* _eventManager = nullptr;
+    Architecture::EventManager::EventManager* _eventManager = nullptr;
     Engine::LogLevel _logType = Engine::LogLevel::Error;
     std::uint64_t _listener = 0;
 };

@@ -5,7 +5,7 @@
 
 namespace Services::ConcreteServices {
 
-void NotificationService::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& /*eventManager*/) {
+void NotificationService::Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& /*eventManager*/) {
     const Core::ServicesSettings* all = servicesManager.SettingsCollection();
     const Core::ServiceSettings* entry = all ? all->GetServiceSettings<NotificationService>() : nullptr;
     _notificationServiceSettings = entry ? entry->GetSetting<NotificationServiceSettings>() : nullptr;

@@ -14,7 +14,7 @@ namespace Services::ConcreteServices {
 class NotificationService : public Core::AbstractService {
 public:
     bool IsNecessary() const override { return false; }
-    void Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     bool HasChannel(const std::string& id) { return _notificationService->HasChannel(id); }

@@ -1,6 +1,7 @@
 #include "Game/Core/DataBase/Classes/ItemRecord.h"
 
 #include "Game/Constants/BalanceConverter.h"
+#include "Game/Core/DataBase/GameTables.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Hash.h"
 #include "engine/text/Invariant.h"
@@ -9,6 +10,9 @@ namespace Game::DataBase::Classes {
 
 using Game::Constants::BalanceConverter;
 using Game::Constants::ItemTypes;
+
+// Every slot's game database holds the item table.
+[[maybe_unused]] const bool itemRecordTable = Game::DataBase::GameTables::Register<ItemRecord>("ItemRecord");
 
 ItemRecord::ItemRecord(const ItemRecord& copy)
     : ItemBase(copy),

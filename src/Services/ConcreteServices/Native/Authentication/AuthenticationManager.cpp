@@ -23,7 +23,7 @@ std::shared_ptr<AbstractAuthenticationBehaviour> AuthenticationManager::CreateBe
     return chosen;
 }
 
-void AuthenticationManager::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& eventManager) {
+void AuthenticationManager::Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) {
     _servicesManager = &servicesManager;
     _eventManager = &eventManager;
     const Core::ServiceSettings* settings =

@@ -21,7 +21,7 @@ public:
     ~AuthenticationManager() override;
 
     bool IsNecessary() const override { return true; }
-    void Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     // Signed in, as the back-end reports (false without a back-end).
@@ -50,7 +50,7 @@ private:
 
     Engine::Event<bool> OnConnecting;
     std::shared_ptr<AbstractAuthenticationBehaviour> _behaviour;
-    Core::IServiceEventSink* _eventManager = nullptr;
+    Architecture::EventManager::EventManager* _eventManager = nullptr;
     Core::ServicesManager* _servicesManager = nullptr;
     std::shared_ptr<AuthenticationData> _authenticationData = std::make_shared<AuthenticationData>();
     Engine::EventToken resultToken_, loadingToken_;

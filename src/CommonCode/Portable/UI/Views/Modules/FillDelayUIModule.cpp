@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
+#include "CommonCode/Patterns/StaticCoroutine.h"
+#include "CommonCode/Portable/Extensions/ImageExtensions.h"
 #include "engine/time/Time.h"
 
 namespace Portable::UI::Views::Modules {
@@ -14,24 +15,14 @@ void FillDelayUIModule::Initialize() {
     _dynamicImage->SetFillAmount(0.0f);
 }
 
-Engine::Routine FillDelayUIModule::DelayedFill(Engine::Ref<Engine::Image> image, float value, float duration) {
-    float elapsed = 0.0f;
-    while (elapsed < duration && image) {
-        elapsed += Engine::Time::Delta();
-        const float fill = image->FillAmount();
-        image->SetFillAmount(fill + (value - fill) * std::min(elapsed, 1.0f));
-        co_await Engine::NextFrame{};
-    }
-}
-
 void FillDelayUIModule::SetFill(float value) {
     OnValueChanged.Raise();
     if (_dynamicImage) _dynamicImage->SetFillAmount(_mainImage->FillAmount());
     _mainImage->SetFillAmount(value);
     if (!_dynamicImage) return;
-    Engine::StopRoutine(_delayedFill);
-    // Runs on this module until the shared static runner is available to host it.
-    if (Owner()->ActiveInHierarchy()) _delayedFill = Engine::StartRoutine(this, DelayedFill(_dynamicImage, value, DelaySeconds));
+    Olm::Portable::StaticCoroutine::Stop(_delayedFill);
+    _delayedFill = Olm::Portable::StaticCoroutine::Start(
+        Extensions::ImageExtensions::DelayedFill(_dynamicImage, value, DelaySeconds));
 }
 
 void FillDelayUIModule::SetFillUpdate(float value) {

@@ -23,14 +23,14 @@ public:
 
     // The dynamic image takes the main image's fill method and fill 0.
     void Initialize() override;
-    // Main bar at once; the dynamic bar moves toward the value over 2 seconds.
+    // Main bar at once; the dynamic bar moves toward the value over 2 seconds, on the static routine
+    // runner (so it goes on when this module's object is switched off).
     void SetFill(float value);
     // For callers that set the value every frame.
     void SetFillUpdate(float value);
     void Clear() override {}
 
 private:
-    static Engine::Routine DelayedFill(Engine::Ref<Engine::Image> image, float value, float duration);
     Engine::RoutineHandle _delayedFill;
 };
 

@@ -1,0 +1,75 @@
+#pragma once
+// The design-data loader, a start-up operation: obtains BalanceConfig (a packaged configuration, else
+// the content base's "BalanceConfig.txt", else the local copy), keeps the local copy, and when the
+// configuration's version differs from the recorded one stores every listed file in the persistent
+// data folder. Never gives up: each failed attempt is retried after 3 seconds.
+//
+// The version is recorded only once every listed file has been written in full, so a failed or
+// partial copy is tried again (at the next attempt, and at the next start).
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "AssetsManagement/BalanceConfig.h"
+#include "AssetsManagement/UI/UpdateDataUIController.h"
+#include "CodeLinked/ApplicationLoaders/InitOperation.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/routines/Routine.h"
+
+namespace Patterns::Loaders {
+
+class BalanceLoader : public CodeLinked::ApplicationLoaders::InitOperation {
+public:
+    static constexpr const char* BALANCE_VERSION = "11";
+    static constexpr const char* CONFIG = "BalanceConfig.txt";
+    static constexpr const char* DOWNLOADED_CONFIG_VERSION_KEY = "BALANCE_CONFIG_VERSION";
+    static constexpr float RetryDelay = 3.0f;
+
+    // Set in the scene.
+    Engine::Ref<UI::UpdateDataUIController> _uiController;
+    // "Prefer local config to remote": used in place of the content base when present.
+    std::shared_ptr<Engine::TextAsset> DefaultBalanceConfig;
+    // A packaged design database: a listed file whose name without extension equals this asset's
+    // name is written from it.
+    std::shared_ptr<Engine::TextAsset> DefaultBalanceFile;
+
+    static inline Engine::Event<const std::string&> OnBalanceLoad;
+    static inline Engine::Event<bool> OnBalanceLoaded;
+
+    bool IsDone() const override { return _balanceConfig.has_value() && !_initialize.IsRunning(); }
+    void Initialize() override;
+
+    static int CachedVersion();
+    static void SetCachedVersion(int version);
+    static std::string FINAL_BALANCE_PATH();
+    bool Connected() const { return _balanceConfig.has_value(); }
+    bool IsUpdated() const { return _balanceConfig && _balanceConfig->version == CachedVersion(); }
+    const std::optional<BalanceConfig>& Config() const { return _balanceConfig; }
+
+    // persistent folder + "/BalanceConfig.txt"
+    static std::string LocalConfigPath();
+
+private:
+    Engine::Routine InitializeRoutine();
+    Engine::Routine WaitForConfig();
+    Engine::Routine DownloadConfig(std::string finalPath);
+    Engine::Routine WaitForBalance();
+    Engine::Routine StoreFile(std::size_t index, std::string name);
+    void ProcessConfig(std::optional<BalanceConfig> config);
+    std::optional<BalanceConfig> ParseConfig(const std::string& text, bool logFailure);
+    bool WritePackaged(const std::string& path);
+    template <class F>
+    void View(F&& f) {
+        if (_uiController) f(*_uiController);
+    }
+
+    std::optional<BalanceConfig> _balanceConfig;
+    Engine::RoutineHandle _initialize;
+    Engine::RoutineHandle _initializeConfig;
+    std::set<std::string> written_;  // files of this configuration stored in this run
+};
+
+}  // namespace Patterns::Loaders
