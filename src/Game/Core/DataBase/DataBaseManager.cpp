@@ -1,5 +1,7 @@
 #include "Game/Core/DataBase/DataBaseManager.h"
 
+#include "Game/Constants/BalanceDataService.h"
+
 #include "Game/Core/DataBase/DatabaseConstants.h"
 #include "Game/Core/DataBase/GameTables.h"
 #include "engine/log/Debug.h"
@@ -38,6 +40,17 @@ std::shared_ptr<DataBaseManager::DataService> DataBaseManager::BalanceDataBase()
     if (!m) return nullptr;
     if (!m->_balanceDataBase) m->_balanceDataBase = std::make_shared<DataService>(DatabaseConstants::BalanceName(), true);
     return m->_balanceDataBase;
+}
+
+std::shared_ptr<Game::Constants::BalanceDataService> DataBaseManager::BalanceDataService() {
+    auto* m = Instance();
+    if (!m) return nullptr;
+    if (!m->_balanceDataService) {
+        auto db = BalanceDataBase();
+        if (!db) return nullptr;
+        m->_balanceDataService = std::make_shared<Game::Constants::BalanceDataService>(*db);
+    }
+    return m->_balanceDataService;
 }
 
 std::shared_ptr<DataBaseManager::DataBasePrefsStore> DataBaseManager::DataBasePrefs() {

@@ -17,6 +17,10 @@
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
+namespace Game::Constants {
+class BalanceDataService;
+}
+
 namespace Game::DataBase {
 
 class DataBaseManager : public Engine::Component {
@@ -33,6 +37,8 @@ public:
     static void SetGameDataBase(std::shared_ptr<DataService> db);
     // Opened on first read, the packaged copy made first when missing.
     static std::shared_ptr<DataService> BalanceDataBase();
+    // The typed design records, made on first read over BalanceDataBase and kept with the manager.
+    static std::shared_ptr<Game::Constants::BalanceDataService> BalanceDataService();
     // Made on first read over the game database (its own file when none is open).
     static std::shared_ptr<DataBasePrefsStore> DataBasePrefs();
     static void SetDataBasePrefs(std::shared_ptr<DataBasePrefsStore> prefs);
@@ -66,6 +72,7 @@ private:
     static int CurrentSaveId();
 
     std::shared_ptr<DataService> _balanceDataBase;
+    std::shared_ptr<Game::Constants::BalanceDataService> _balanceDataService;
     std::shared_ptr<DataService> _gameDataBase;
     std::shared_ptr<DataBasePrefsStore> _prefsDatabase;
     Engine::Event<>* saveFinished_ = nullptr;

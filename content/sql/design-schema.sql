@@ -1,0 +1,67 @@
+-- Tables of the design database "BalanceUltimate.db" (read-only in the game). Column names and
+-- types follow the row classes: "integer" for 32-bit integers, "float" for single precision,
+-- "varchar" for text; base-class columns come after a class's own.
+
+-- Item data as entity-attribute-value rows: one row per property of one item; no primary key.
+create table if not exists "UltimateData"(
+"Id" integer,
+"PropertyName" varchar,
+"Value" varchar);
+
+-- One row per result of a recipe.
+create table if not exists "CraftPivot"(
+"RecepieId" integer,
+"PlayerLevel" integer,
+"WorkbenchType" integer,
+"WorkbenchLevel" integer,
+"Time" float,
+"ResultId" integer,
+"ResultCount" integer,
+"ResultChance" float);
+
+-- One row per ingredient of a recipe (row class CraftRecord).
+create table if not exists "CraftTable"(
+"RecepieId" integer,
+"ResourceId" integer,
+"ResourceCount" integer);
+
+-- Drops of world objects and creatures (row class DropBalance).
+create table if not exists "SourceDrop"(
+"SourceName" varchar,
+"DropName" varchar,
+"Count" integer,
+"DropChance" float);
+
+-- Defence values (row class ArmourData).
+create table if not exists "ArmourBalance"(
+"Source" varchar,
+"PierceDefence" float,
+"SlashDefence" float,
+"CrushDefence" float,
+"DamageAbsorption" float);
+
+create table if not exists "AttackBalance"(
+"AttackDistance" float,
+"AttackSource" varchar,
+"AttackId" integer,
+"AttackCooldown" float,
+"StaminaValue" float,
+"StaminaDamage" float,
+"DamageScores" float,
+"Pierce" float,
+"Slash" float,
+"Crush" float,
+"AttackLock" float);
+
+create table if not exists "SourceBalance"(
+"Id" integer,
+"SourceName" varchar,
+"DisplayName" varchar,
+"MaxHealth" integer,
+"DropPeriod" float,
+"RespawnTime" float,
+"InteractTime" float,
+"FoodChain" integer,
+"Aggression" integer,
+"Experience" float,
+"LootGenerations" integer);
