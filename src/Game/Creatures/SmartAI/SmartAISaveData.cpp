@@ -1,14 +1,11 @@
 #include "Game/Creatures/SmartAI/SmartAISaveData.h"
 
 #include "CommonCode/Patterns/ParseExtension.h"
-#include "Game/Core/DataBase/GameTables.h"
 #include "engine/text/Invariant.h"
 
 namespace Game::Environment::SmartAI {
 
 namespace {
-[[maybe_unused]] const bool tableRegistered = Game::DataBase::GameTables::Register<SmartAISaveData>("SmartAISaveData");
-
 std::string Text(const Engine::Vector3& v, int decimals) {
     return "(" + Engine::Invariant::FormatFixed(v.x, decimals) + ", " + Engine::Invariant::FormatFixed(v.y, decimals) + ", " +
            Engine::Invariant::FormatFixed(v.z, decimals) + ")";
