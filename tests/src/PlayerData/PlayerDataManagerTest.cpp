@@ -72,7 +72,7 @@ protected:
         auto record = std::make_shared<AuthenticationData>();
         record->IsIncognito = stored;
         serializer->stored["Services.ConcreteServices.Native.Authentication.AuthenticationData"] = record;
-        manager = std::make_unique<ServicesManager>(sink, &settings, nullptr, host, serializer);
+        manager = std::make_unique<ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers, serializer);
     }
     // Frames until the start-up run has passed every service, joining the workers in between.
     void RunStartUp() {
@@ -88,9 +88,8 @@ protected:
     std::shared_ptr<Engine::PrefsStore> previousStore;
     std::shared_ptr<PlayerDataManager> service = std::make_shared<PlayerDataManager>();
     std::shared_ptr<WorkerAnsweringBehaviour> behaviour = std::make_shared<WorkerAnsweringBehaviour>();
-    ServicesSettings settings;
-    ServicesTests::RecordingSink sink;
-    RegistryServiceControllersHost host;
+    ServicesTests::ServicesHarness harness;
+    ServicesSettings& settings = harness.settings;
     std::shared_ptr<ServicesTests::MemorySerializer> serializer = std::make_shared<ServicesTests::MemorySerializer>();
     std::unique_ptr<ServicesManager> manager;
 };

@@ -20,7 +20,7 @@ std::shared_ptr<PlayerDataBehaviour> PlayerDataManager::Behaviour() {
     return _behaviour;
 }
 
-void PlayerDataManager::Inject(Core::ServicesManager& servicesManager, Core::IServiceEventSink&) {
+void PlayerDataManager::Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager&) {
     _authenticationManager = servicesManager.GetService<Native::Authentication::AuthenticationManager>();
     if (!_authenticationManager) Engine::Debug::LogError("AuthenticationService Missed!");
 }
