@@ -155,7 +155,9 @@ TEST_F(Tasks, WorkerResultReachesTheMainThread) {
     std::atomic<int> workerRan{0};
     std::thread::id workerId;
     Trace t;
-    auto run = [](Trace* tr, std::atomic<int>* ran, std::thread::id* wid) -> Task<void> {
+    // The second worker waits for the test, so it cannot finish inside the first frame's drain.
+    std::atomic<bool> release{false};
+    auto run = [](Trace* tr, std::atomic<int>* ran, std::thread::id* wid, std::atomic<bool>* go) -> Task<void> {
         int v = co_await RunOnWorker([ran, wid] {
             *wid = std::this_thread::get_id();
             ran->fetch_add(1);
@@ -163,16 +165,20 @@ TEST_F(Tasks, WorkerResultReachesTheMainThread) {
         });
         tr->Add("value " + std::to_string(v));
         try {
-            co_await RunOnWorker([]() -> int { throw std::runtime_error("worker failed"); });
+            co_await RunOnWorker([go]() -> int {
+                while (!go->load()) std::this_thread::yield();
+                throw std::runtime_error("worker failed");
+            });
         } catch (const std::exception& e) {
             tr->Add(e.what());
         }
     };
-    auto task = run(&t, &workerRan, &workerId);
+    auto task = run(&t, &workerRan, &workerId, &release);
     WorkerThreads::JoinAll();
     EXPECT_EQ(workerRan.load(), 1);
     EXPECT_NE(workerId, mainId);
     Frame();
+    release = true;
     WorkerThreads::JoinAll();
     Frame();
     EXPECT_EQ(t.marks, (std::vector<std::string>{"value 7@0", "worker failed@1"}));
