@@ -3,7 +3,7 @@
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "Architecture/Providers/Settings/SettingsCollection.h"
-#include "Services/Core/PrefsServicesDataSerializer.h"
+#include "Architecture/Providers/State/JsonPrefsDataSerializer.h"
 #include "Services/Core/ServicesManager.h"
 
 namespace AppRoot {
@@ -11,8 +11,9 @@ namespace AppRoot {
 // Over the bus, the settings collection and the controller registry, with service records as JSON
 // in the preference store and no completion action. Building it starts the start-up run.
 std::shared_ptr<Services::Core::ServicesManager> ApplicationManager::BuildServicesManager() {
-    return std::make_shared<Services::Core::ServicesManager>(*EventManager(), SettingsCollection.get(), *ControllersManager(),
-                                                             std::make_shared<Services::Core::PrefsServicesDataSerializer>());
+    return std::make_shared<Services::Core::ServicesManager>(
+        *EventManager(), SettingsCollection.get(), *ControllersManager(),
+        std::make_shared<Architecture::State::Providers::JsonPrefsDataSerializer>());
 }
 
 }  // namespace AppRoot

@@ -67,7 +67,7 @@ std::shared_ptr<const M> FirstSettings(const Game::GameSetups::SettingsCollectio
 ServicesManager::ServicesManager(Architecture::EventManager::EventManager& eventManager,
                                  const Game::GameSetups::SettingsCollection* settings,
                                  Architecture::Core::Controller::ControllersManager& controllersManager,
-                                 std::shared_ptr<IServicesDataSerializer> abstractDataSerializer, std::function<void()> callback)
+                                 std::shared_ptr<DataSerializer> abstractDataSerializer, std::function<void()> callback)
     : eventManager_(&eventManager),
       settings_(FirstSettings<ServicesSettings>(settings)),
       serviceControllersSettings_(FirstSettings<AbstractServiceControllersSettings>(settings)),
@@ -173,16 +173,25 @@ void ServicesManager::InjectServicesInto(void* object, const Engine::TypeInfo* t
     }
 }
 
-std::shared_ptr<void> ServicesManager::DeserializeRecord(const Engine::TypeInfo& type) {
-    std::shared_ptr<void> record = _abstractDataSerializer ? _abstractDataSerializer->Deserialize(type) : nullptr;
-    if (!record) record = type.Create();  // a stored null keeps a default record rather than none
+std::shared_ptr<void> ServicesManager::DeserializeRecord(const DataType& type) {
+    std::shared_ptr<void> record;
+    if (_abstractDataSerializer) {
+        try {
+            record = _abstractDataSerializer->DeserializeGeneric(type);  // what Deserialize<T>() reads
+        } catch (const std::exception& e) {
+            // Services read their records while the root starts: a damaged text must not stop it.
+            Engine::Debug::LogError("[ServicesManager] Stored record " + type.FullName() + " is unreadable (" + e.what() +
+                                    "); using a default one");
+        }
+    }
+    if (!record) record = type.Create();
     dynamicDatas.push_back({record, &type});
     return record;
 }
 
 void ServicesManager::Serialize() {
     if (!_abstractDataSerializer) return;
-    for (auto& r : dynamicDatas) _abstractDataSerializer->Serialize(r.data.get(), *r.type);
+    for (auto& r : dynamicDatas) _abstractDataSerializer->Serialize(r.data, *r.type);
 }
 
 void ServicesManager::WriteRecordsAfterStep() {

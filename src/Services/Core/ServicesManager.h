@@ -14,11 +14,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "Architecture/Providers/State/AbstractDataSerializer.h"
 #include "Services/Core/AbstractServiceControllersSettings.h"
 #include "Services/Core/GameEngineEventListener.h"
 #include "Services/Core/IService.h"
 #include "Services/Core/IServiceController.h"
-#include "Services/Core/IServicesDataSerializer.h"
 #include "Services/Core/InitializationCheckService.h"
 #include "Services/Core/ServicesInitializationData.h"
 #include "Services/Core/ServicesSettings.h"
@@ -44,11 +44,15 @@ namespace Services::Core {
 
 class ServicesManager {
 public:
+    // What the service records are kept with (the root passes a JsonPrefsDataSerializer).
+    using DataSerializer = ::Architecture::State::Providers::AbstractDataSerializer<void>;
+    using DataType = ::Architecture::State::Providers::DataType;
+
     // The services asset (ServicesSettings) and the controller candidates
     // (AbstractServiceControllersSettings) are the first of their kind in the settings collection.
     ServicesManager(::Architecture::EventManager::EventManager& eventManager, const Game::GameSetups::SettingsCollection* settings,
                     ::Architecture::Core::Controller::ControllersManager& controllersManager,
-                    std::shared_ptr<IServicesDataSerializer> abstractDataSerializer, std::function<void()> callback = {});
+                    std::shared_ptr<DataSerializer> abstractDataSerializer, std::function<void()> callback = {});
     ~ServicesManager();
     ServicesManager(const ServicesManager&) = delete;
     ServicesManager& operator=(const ServicesManager&) = delete;
@@ -82,14 +86,14 @@ public:
     // The first service whose class is the type or derives from it, else null.
     std::shared_ptr<IService> GetService(std::type_index type) const;
 
-    // The stored record of T (a new default one when none is stored), registered so that every
-    // later write stores its current content.
+    // The record the serializer reads for T, registered so that every later write stores its
+    // current content. A new default record stands in for a stored null and for a stored text that
+    // cannot be read (logged), so a service always gets a record to work with.
     template <class T>
     std::shared_ptr<T> Deserialize() {
-        const Engine::TypeInfo* type = Engine::TypeRegistry::Find<T>();
-        if (!type) throw std::logic_error("Service record type is not registered");
-        auto record = std::static_pointer_cast<T>(DeserializeRecord(*type));
-        return record;
+        const DataType& type = DataType::Of<T>();
+        if (!type.Info()) throw std::logic_error("Service record type is not registered");
+        return std::static_pointer_cast<T>(DeserializeRecord(type));
     }
     // Writes every registered record, in registration order.
     void Serialize();
@@ -108,7 +112,7 @@ public:
     }
 
 private:
-    std::shared_ptr<void> DeserializeRecord(const Engine::TypeInfo& type);
+    std::shared_ptr<void> DeserializeRecord(const DataType& type);
     void InjectServicesInto(void* object, const Engine::TypeInfo* type);
     void LoadServices();
     void LoadControllers(::Architecture::Core::Controller::ControllersManager& controllersManager);
@@ -127,10 +131,10 @@ private:
     ::Architecture::EventManager::EventManager* eventManager_;
     std::shared_ptr<const ServicesSettings> settings_;
     std::shared_ptr<const AbstractServiceControllersSettings> serviceControllersSettings_;
-    std::shared_ptr<IServicesDataSerializer> _abstractDataSerializer;
+    std::shared_ptr<DataSerializer> _abstractDataSerializer;
     struct Record {
         std::shared_ptr<void> data;
-        const Engine::TypeInfo* type;
+        const DataType* type;
     };
     std::vector<Record> dynamicDatas;
     std::vector<std::shared_ptr<::Architecture::Core::Controller::IController>> controllers_;

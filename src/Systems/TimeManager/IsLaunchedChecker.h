@@ -1,7 +1,6 @@
 #pragma once
 // Lets scene data branch on whether the current save slot has been played before.
-#include <functional>
-
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
@@ -10,13 +9,9 @@ public:
     Engine::ResponseList<> OnTrue;
     Engine::ResponseList<> OnFalse;
 
-    // SEAM: answers SaveController::IsLaunched once the save controller is in place; until then the
-    // owner of the save slot installs the query here (unset reads as a new slot).
-    static inline std::function<bool()> IsLaunched;
-
-    // Raises OnTrue for a slot played before, else OnFalse.
+    // Raises OnTrue for a slot played before (SaveController::IsLaunched), else OnFalse.
     void Check() {
-        if (IsLaunched && IsLaunched())
+        if (Patterns::SaveSystems::SaveController::IsLaunched())
             OnTrue.Invoke();
         else
             OnFalse.Invoke();

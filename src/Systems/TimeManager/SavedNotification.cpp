@@ -1,5 +1,6 @@
 #include "Systems/TimeManager/SavedNotification.h"
 
+#include "AppRoot/ApplicationManager.h"
 #include "Services/ConcreteServices/Notifications/NotificationChannelConfig.h"
 #include "Services/Core/ServicesManager.h"
 #include "engine/log/Debug.h"
@@ -11,15 +12,16 @@ using namespace Services::ConcreteServices;
 namespace Systems::TimeManager {
 
 namespace {
-// SEAM: the architecture root's services manager once the root is in place; the running manager now.
-std::shared_ptr<NotificationService> RunningNotificationService() {
-    auto* manager = Services::Core::ServicesManager::CurrentInstance();
+// The notification service of the architecture root's services manager; none without a root.
+std::shared_ptr<NotificationService> RootNotificationService() {
+    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* manager = root ? root->ServicesManager() : nullptr;
     return manager ? manager->GetService<NotificationService>() : nullptr;
 }
 }  // namespace
 
 SavedNotification::SavedNotification(const std::string& key, const std::string& title, const std::string& message, double seconds)
-    : SavedNotification(key, title, message, seconds, RunningNotificationService()) {}
+    : SavedNotification(key, title, message, seconds, RootNotificationService()) {}
 
 SavedNotification::SavedNotification(const std::string& key, const std::string& title, const std::string& message, double seconds,
                                      std::shared_ptr<NotificationService> service)

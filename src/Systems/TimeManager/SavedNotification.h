@@ -9,7 +9,7 @@ namespace Systems::TimeManager {
 
 class SavedNotification {
 public:
-    // Sends through the notification service of the running services manager.
+    // Sends through the notification service of the architecture root's services manager.
     SavedNotification(const std::string& key, const std::string& title, const std::string& message, double seconds);
     // Sends through the given service; without one the key is still marked and nothing is sent.
     SavedNotification(const std::string& key, const std::string& title, const std::string& message, double seconds,

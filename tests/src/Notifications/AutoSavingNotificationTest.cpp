@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/ConcreteServices/Notifications/AndroidNotificationsBehaviour.h"
+#include "Services/Core/ServicesSettings.h"
 #include "Systems/TimeManager/AutoSavingNotification.h"
 #include "Systems/TimeManager/AutoSavingTimePrefs.h"
 #include "Systems/TimeManager/SavedNotification.h"
+#include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Invariant.h"
 #include "platform/Notifications/NotificationCenter.h"
@@ -126,9 +130,26 @@ TEST_F(Reminder, SavedNotificationSchedulesOncePerKey) {
     EXPECT_EQ(PendingTitles(), std::vector<std::string>{"Hello"});
     EXPECT_TRUE(second.IsLoaded());
 
-    SavedNotification withoutManager("lonely", "t", "m", 60);  // no services manager runs
+    SavedNotification withoutRoot("lonely", "t", "m", 60);  // no architecture root: nothing is sent
     EXPECT_EQ(Prefs::GetString("lonely"), "lonely");
     EXPECT_EQ(center->Pending().size(), 1u);
+}
+
+TEST_F(Reminder, SavedNotificationSendsThroughTheRootsServicesManager) {
+    auto services = std::make_shared<Services::Core::ServicesSettings>();
+    Services::Core::ServiceSettings entry("Services.ConcreteServices.NotificationService", true);
+    entry.AddSetting(std::make_shared<NotificationServiceSettings>(std::make_shared<AndroidNotificationsBehaviour>(center)));
+    services->Add(std::move(entry));
+    auto collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    collection->SettingsList().push_back(services);
+    {
+        Engine::Runtime::Batch batch(*runtime);  // hooks run once the builder has set the fields
+        Engine::SceneObject::Create("Root")->AddComponent<AppRoot::ApplicationManager>()->SettingsCollection = collection;
+    }
+    Frames(3);  // the notification service starts
+    SavedNotification welcome("welcome", "Hello", "m", 60);
+    EXPECT_EQ(PendingTitles(), std::vector<std::string>{"Hello"});
+    EXPECT_EQ(Prefs::GetString("welcome"), "welcome");
 }
 
 TEST_F(Reminder, TimePrefsKeepAStartDate) {

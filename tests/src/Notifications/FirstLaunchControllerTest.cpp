@@ -2,10 +2,13 @@
 // restarts and later announcements.
 #include <gtest/gtest.h>
 
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "Systems/TimeManager/FirstLaunchController.h"
 #include "Systems/TimeManager/IsLaunchedChecker.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Paths.h"
 #include "engine/prefs/Prefs.h"
 #include "support/EngineFixture.h"
 
@@ -67,15 +70,38 @@ TEST_F(FirstLaunch, UnreadableStoredTimeIsLoggedAndReadsAsNow) {
     EXPECT_EQ(Prefs::GetString("FIRST_LAUNCH_KEY"), "yesterday");
 }
 
-TEST_F(FirstLaunch, LaunchedCheckerRaisesOneSide) {
+namespace {
+using Game::DataBase::DataBaseManager;
+using Patterns::SaveSystems::SaveController;
+
+// A save slot's database in a temporary persistent folder.
+class LaunchedChecker : public FirstLaunch {
+protected:
+    LaunchedChecker() {
+        Engine::Paths::SetPersistentFolder(temp.Str());
+        SaveController::ResetForTests();
+    }
+    ~LaunchedChecker() override {
+        runtime.reset();
+        SaveController::ResetForTests();
+        Engine::Paths::Reset();
+    }
+};
+}  // namespace
+
+TEST_F(LaunchedChecker, FollowsTheSlotsLaunchedFlag) {
+    SaveController::SetGlobalSaveId(2);
+    Engine::SceneObject::Create("~DataBaseManager")->AddComponent<DataBaseManager>();  // opens slot 2
     auto* checker = Engine::SceneObject::Create("Check")->AddComponent<IsLaunchedChecker>();
     int yes = 0, no = 0;
     checker->OnTrue.AddWired([&] { ++yes; });
     checker->OnFalse.AddWired([&] { ++no; });
+    checker->Check();  // a new slot
+    EXPECT_EQ(yes, 0);
+    EXPECT_EQ(no, 1);
+    DataBaseManager::DataBasePrefs()->WriteKey(SaveController::IsLaunchedKey, true);  // played in another run
+    SaveController::SetGlobalSaveId(2);  // choosing the slot reads the flag afresh
     checker->Check();
-    IsLaunchedChecker::IsLaunched = [] { return true; };
-    checker->Check();
-    IsLaunchedChecker::IsLaunched = nullptr;
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 1);
 }

@@ -238,3 +238,45 @@ TEST_F(SaveControllerTest, SlotFilesAndSaveTime) {
     EXPECT_EQ(time[13], ':');
     EXPECT_TRUE(SaveController::IsAnySaveExist());
 }
+
+// Duplicates of the two scene singletons: a newer save controller takes over, a second database
+// manager destroys itself without touching the registered one's database or committing twice.
+TEST_F(SaveControllerTest, DuplicateSingletonsLeaveOneControllerAndOneCommitPerSave) {
+    EXPECT_EQ(SaveController::Instance(), save);
+    auto* newer = Engine::SceneObject::Create("SaveController2")->AddComponent<SaveController>();
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "[SaveController] Singleton: Set New!"));
+    EXPECT_EQ(SaveController::Instance(), newer);
+
+    auto prefs = DataBaseManager::DataBasePrefs();
+    Engine::SceneObject::Create("~DataBaseManager")->AddComponent<DataBaseManager>();
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Instance Destroy:  DataBaseManager"));
+    EXPECT_EQ(DataBaseManager::Instance(), db);
+    EXPECT_EQ(DataBaseManager::DataBasePrefs(), prefs);
+    EXPECT_TRUE(prefs->DataService()->IsOpen());
+    newer->SaveAll(1);  // before the copy's deferred destruction
+    EXPECT_EQ(Count("commit"), 1);
+    Frame();
+    EXPECT_EQ(SaveController::Instance(), newer);
+    EXPECT_EQ(DataBaseManager::Instance(), db);
+}
+
+namespace {
+class SaveSingletons : public SaveFixture {};
+}  // namespace
+
+TEST_F(SaveSingletons, TheDatabaseManagerIsMadeOnFirstUseTheSaveControllerNever) {
+    EXPECT_EQ(SaveController::Instance(), nullptr);
+    SaveController::SetGlobalSaveId(3);
+    auto prefs = DataBaseManager::DataBasePrefs();  // no manager placed: one is made
+    ASSERT_NE(prefs, nullptr);
+    auto* made = DataBaseManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Owner()->Name(), "~DataBaseManager");
+    EXPECT_TRUE(SaveController::IsSaveExist(3));
+    EXPECT_EQ(DataBaseManager::Instance(), made);
+
+    runtime->DestroyImmediate(made->Owner());
+    EXPECT_EQ(DataBaseManager::Instance(), nullptr);  // nothing is made again
+    EXPECT_EQ(DataBaseManager::DataBasePrefs(), nullptr);
+    EXPECT_EQ(SaveController::Instance(), nullptr);
+}

@@ -92,3 +92,14 @@ TEST_F(RootServicesTest, RootBuiltManagerRunsItsServicesAndAnnouncesTheEndOnTheB
     // Each service read the stored record and it was written back after the steps.
     EXPECT_EQ(Engine::Prefs::GetString("RootServicesTests.VisitRecord"), "{\"visits\":5}");
 }
+
+TEST_F(RootServicesTest, ADamagedStoredRecordIsLoggedAndTheServiceStartsFromADefaultOne) {
+    Engine::Prefs::SetString("RootServicesTests.VisitRecord", "{\"visits\":");
+    auto* root = Boot();
+    ServicesManager* manager = root->ServicesManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[ServicesManager] Stored record RootServicesTests.VisitRecord is unreadable"));
+    Frames(3);
+    EXPECT_TRUE(manager->Run().IsDone());
+    EXPECT_EQ(Engine::Prefs::GetString("RootServicesTests.VisitRecord"), "{\"visits\":1}");
+}

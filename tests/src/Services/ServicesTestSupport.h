@@ -11,8 +11,8 @@
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "Architecture/Providers/Settings/SettingsCollection.h"
+#include "Architecture/Providers/State/AbstractDataSerializer.h"
 #include "Services/Core/AbstractService.h"
-#include "Services/Core/IServicesDataSerializer.h"
 #include "Services/Core/InitializationCheckService.h"
 #include "Services/Core/ServicesInitializedEvent.h"
 #include "Services/Core/ServicesSettings.h"
@@ -53,14 +53,15 @@ struct ServicesHarness {
     ServicesHarness() { collection->SettingsList().push_back(settingsAsset); }
 };
 
-struct MemorySerializer : Services::Core::IServicesDataSerializer {
+struct MemorySerializer : Architecture::State::Providers::AbstractDataSerializer<void> {
+    using DataType = Architecture::State::Providers::DataType;
     std::map<std::string, std::shared_ptr<void>> stored;
     std::vector<std::string> writes;  // full names, in order
-    std::shared_ptr<void> Deserialize(const Engine::TypeInfo& type) override {
+    std::shared_ptr<void> Deserialize(const DataType& type) override {
         auto it = stored.find(type.FullName());
         return it != stored.end() ? it->second : type.Create();
     }
-    void Serialize(const void*, const Engine::TypeInfo& type) override { writes.push_back(type.FullName()); }
+    void Serialize(const std::shared_ptr<void>&, const DataType& type) override { writes.push_back(type.FullName()); }
 };
 
 enum class Outcome { Succeed, Fail, Throw };

@@ -9,7 +9,6 @@
 namespace Game::DataBase {
 namespace {
 struct Seams {
-    DataBaseManager* instance = nullptr;
     std::function<int()> saveId;
     std::function<void()> serializerCreated;
     Engine::Event<>* saveFinished = nullptr;
@@ -19,12 +18,6 @@ Seams& S() {
     return s;
 }
 }  // namespace
-
-DataBaseManager::~DataBaseManager() {
-    if (S().instance == this) S().instance = nullptr;
-}
-
-DataBaseManager* DataBaseManager::Instance() { return S().instance; }
 
 std::shared_ptr<DataBaseManager::DataService> DataBaseManager::GameDataBase() {
     auto* m = Instance();
@@ -129,12 +122,13 @@ void DataBaseManager::SetSaveFinishedSignal(Engine::Event<>* signal) { S().saveF
 int DataBaseManager::CurrentSaveId() { return S().saveId ? S().saveId() : 99; }
 
 void DataBaseManager::OnCreate() {
-    if (S().instance && S().instance != this) {
-        // The registered manager keeps its databases and key-value store: a duplicate opens nothing.
+    duplicate_ = HasInstance() && Instance() != this;
+    AutoMonoSingleton::OnCreate();
+    if (duplicate_) {
+        // Reopening here would close the registered manager's database under its key-value store.
         Engine::Debug::LogWarning("[DataBaseManager] A manager is already registered; this one opens no database");
         return;
     }
-    S().instance = this;
     try {
         ReinitializeDatabase(CurrentSaveId());
     } catch (const std::exception& e) {
@@ -143,7 +137,7 @@ void DataBaseManager::OnCreate() {
 }
 
 void DataBaseManager::OnEnable() {
-    if (S().instance != this || !S().saveFinished) return;
+    if (duplicate_ || !S().saveFinished) return;
     saveFinished_ = S().saveFinished;
     saveFinishedToken_ = saveFinished_->Add(this, &DataBaseManager::CommitDatabase);
 }
@@ -154,8 +148,7 @@ void DataBaseManager::OnDisable() {
     saveFinishedToken_ = {};
 }
 
-void DataBaseManager::OnDestroyed() {
-    if (S().instance == this) S().instance = nullptr;
-}
+// Only the base step: neither database is closed or committed.
+void DataBaseManager::OnDestroyed() { AutoMonoSingleton::OnDestroyed(); }
 
 }  // namespace Game::DataBase

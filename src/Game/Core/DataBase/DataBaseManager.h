@@ -6,7 +6,10 @@
 // - SetSerializerCreatedHandler: the architecture root pushes EventSerializerCreated on its bus.
 // - SetSaveFinishedSignal: the save controller's OnSaveFinished; the manager commits on it while
 //   enabled.
-// - Instance(): the registered manager (the first one created); the singleton base will take over.
+//
+// An on-demand scene singleton: Instance() finds the placed manager or creates "~DataBaseManager".
+// A second manager created while one is registered destroys itself (the base's rule) and opens
+// nothing, so the registered manager's databases and key-value store stay as they are.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +17,7 @@
 
 #include "CommonCode/Packages/SQLiteDatabase/DataBasePrefs.h"
 #include "CommonCode/Packages/SQLiteDatabase/DataService.h"
-#include "engine/core/Component.h"
+#include "CommonCode/Patterns/Singletons/AutoMonoSingleton.h"
 #include "engine/events/Event.h"
 
 namespace Game::Constants {
@@ -23,16 +26,13 @@ class BalanceDataService;
 
 namespace Game::DataBase {
 
-class DataBaseManager : public Engine::Component {
+class DataBaseManager : public Patterns::Portable::Singletons::AutoMonoSingleton<DataBaseManager> {
 public:
     static constexpr int ExecutionOrder = -155;
     using DataService = Packages::SQLiteDatabase::DataService;
     using DataBasePrefsStore = Packages::SQLiteDatabase::DatabasePrefs::DataBasePrefs;
 
-    ~DataBaseManager() override;
-
-    // Class-wide access through the registered manager (empty when none is registered).
-    static DataBaseManager* Instance();
+    // Class-wide access through Instance() (empty once the registered manager was destroyed).
     static std::shared_ptr<DataService> GameDataBase();
     static void SetGameDataBase(std::shared_ptr<DataService> db);
     // Opened on first read, the packaged copy made first when missing.
@@ -75,6 +75,7 @@ private:
     std::shared_ptr<Game::Constants::BalanceDataService> _balanceDataService;
     std::shared_ptr<DataService> _gameDataBase;
     std::shared_ptr<DataBasePrefsStore> _prefsDatabase;
+    bool duplicate_ = false;  // destroyed by the singleton base at creation
     Engine::Event<>* saveFinished_ = nullptr;
     Engine::EventToken saveFinishedToken_;
 };

@@ -20,7 +20,6 @@ namespace {
 struct Statics {
     int globalSaveId = SaveController::NoSaveId;
     std::optional<bool> isLaunched;
-    SaveController* instance = nullptr;
     std::function<Architecture::Common::SerializerManager*()> serializerSource;
     OwnerSignal<int> onSave;
     Engine::Event<> onSaveFinished;
@@ -51,8 +50,6 @@ void LogMarked(const std::exception& e, const char* mark) {
 }
 
 }  // namespace
-
-SaveController* SaveController::Instance() { return S().instance; }
 
 int SaveController::GlobalSaveId() { return S().globalSaveId; }
 
@@ -125,11 +122,9 @@ Architecture::Common::SerializerManager* SaveController::CurrentSerializer() {
     return root ? root->SerializerManager() : nullptr;
 }
 
-void SaveController::OnCreate() { S().instance = this; }
-
-void SaveController::OnDestroyed() {
-    if (S().instance == this) S().instance = nullptr;
-}
+// The driver is not taken here: the root replaces it whenever a slot database opens, so each save
+// and load asks for the current one.
+void SaveController::OnCreate() { SingletonMono::OnCreate(); }
 
 void SaveController::OnEnable() { Game::Player::PlayerObject::OnPlayerStart().Add(this, &SaveController::OnPlayerStart); }
 

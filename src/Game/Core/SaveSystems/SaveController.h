@@ -16,12 +16,13 @@
 //   saves the slot first.
 // - The launched flag ("IsLaunched" in the slot's key-value store) is cached per slot: choosing a
 //   slot (OnSaveIdSetted) drops the cached value.
+// - A scene singleton: placed in a scene and found through Instance(), never created on demand.
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "CommonCode/Patterns/Singletons/SingletonMono.h"
 #include "Game/Core/SaveSystems/OwnerSignal.h"
-#include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 
@@ -31,14 +32,11 @@ class SerializerManager;
 
 namespace Patterns::SaveSystems {
 
-class SaveController : public Engine::Component {
+class SaveController : public Patterns::Portable::Singletons::SingletonMono<SaveController> {
 public:
     static constexpr const char* IsLaunchedKey = "IsLaunched";
     static constexpr float SAVE_RATE = 60.0f;
     static constexpr int NoSaveId = 99;
-
-    // The registered controller (the last one created that still exists), or null.
-    static SaveController* Instance();
 
     static int GlobalSaveId();
     // Logs "[SaveController] set_GlobalSaveId : N", drops the cached launched flag and raises
@@ -73,7 +71,6 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroyed() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -1,5 +1,9 @@
 #pragma once
 // A start-up component that waits for the end of service initialization and then does nothing.
+//
+// At creation it subscribes to ServicesInitializedEvent on the bus of the root's services manager
+// (the root's own bus); it never unsubscribes, the bus drops it once it is destroyed. Without a root
+// or services manager it logs a warning and waits for nothing.
 #include <string>
 
 #include "Services/Core/ServicesInitializedEvent.h"
@@ -11,9 +15,8 @@ class LoadSceneAfterChoose : public Engine::Component {
 public:
     std::string _sceneName;  // set in the scene; not read
 
-    // SEAM: subscribed to ServicesInitializedEvent on the services manager's event bus once the
-    // framework's bus is reachable from here; the handler does nothing either way.
-    void OnServicesInitialized(const Core::ServicesInitializedEvent& /*message*/) {}
+    void OnCreate() override;
+    void OnServicesInitialized(Core::ServicesInitializedEvent& /*message*/) {}
 };
 
 }  // namespace Services::ConcreteServices
