@@ -67,6 +67,7 @@ TEST_F(BundlesLoaderTest, FailingBundleKeepsNotDoneUntilTheRetryAfterThreeSecond
     ServeBundles(R"(["gamecore","extras"])");
     fake->Queue(Descriptor("gamecore"), FakeReply::Status(404));
     auto* loader = AddBundlesLoader();
+    EXPECT_FALSE(RetryShown()) << "hidden when the controller is enabled";
     loader->Initialize();
     ASSERT_TRUE(RunUntil([&] { return AssetBundleManager::m_DownloadingErrors.count("gamecore") > 0; }));
     Frames(2);
@@ -183,9 +184,7 @@ TEST_F(BundleManagerTest, DependenciesGoToTheHandlerAndRepeatedRequestsStartOneD
 }
 
 TEST_F(BundleManagerTest, ProgressAndResultsReachTheView) {
-    auto* uiObject = Engine::SceneObject::Create("BundleManagerUI");
-    auto* ui = uiObject->AddComponent<Patterns::Loaders::BundleManagerUIController>();
-    ui->UiController = view;
+    auto* ui = AddBundleUi();
     fake->Set("http://localhost/b/environment/bundle.json", FakeReply::Ok("not a bundle", 2));
     AssetBundleManager::LoadAssetBundle("http://localhost/b/environment", "environment", false);
     Frame();

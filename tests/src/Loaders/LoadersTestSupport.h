@@ -65,6 +65,17 @@ protected:
         v->Reset();
         views->InitializeView(v);
     }
+    // The bundle manager's view controller on an object of its own, driving the progress view.
+    Patterns::Loaders::BundleManagerUIController* AddBundleUi(Engine::Button* retryButton = nullptr) {
+        auto* uiObject = Engine::SceneObject::Create("BundleManagerUI");
+        uiObject->SetActive(false);
+        auto* ui = uiObject->AddComponent<Patterns::Loaders::BundleManagerUIController>();
+        ui->UiController = view;
+        ui->retryButton = retryButton;
+        Prepare(ui);
+        uiObject->SetActive(true);
+        return ui;
+    }
     std::string DataFile(const std::string& name) const { return data + "/" + name; }
     std::string ReadData(const std::string& name) const {
         return Engine::Files::ReadAllText(DataFile(name)).value_or("<missing>");
@@ -78,11 +89,8 @@ protected:
     // The bundle loader with the bundle manager and its view controller, as the start-up scene has them.
     Patterns::Loaders::BundlesLoader* AddBundlesLoader() {
         Engine::SceneObject::Create("AssetBundleManager")->AddComponent<Patterns::Loaders::AssetBundles::AssetBundleManager>();
-        auto* uiObject = Engine::SceneObject::Create("BundleManagerUI");
-        bundleUi = uiObject->AddComponent<Patterns::Loaders::BundleManagerUIController>();
-        bundleUi->UiController = view;
         retry = Engine::SceneObject::Create("Retry")->AddComponent<Engine::Button>();
-        bundleUi->retryButton = retry;
+        bundleUi = AddBundleUi(retry);
         auto* l = Engine::SceneObject::Create("BundlesLoader")->AddComponent<Patterns::Loaders::BundlesLoader>();
         l->_uiController = view;
         return l;
