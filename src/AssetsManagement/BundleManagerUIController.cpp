@@ -7,6 +7,7 @@ namespace Patterns::Loaders {
 using AssetBundles::AssetBundleManager;
 
 void BundleManagerUIController::OnEnable() {
+    UIController::OnEnable();
     progressToken_ = AssetBundleManager::OnDownloadProgress.Add(this, &BundleManagerUIController::OnProgress);
     doneToken_ = AssetBundleManager::OnDownloadsDone.Add(this, &BundleManagerUIController::OnDone);
     errorToken_ = AssetBundleManager::OnDownloadError.Add(this, &BundleManagerUIController::OnError);
@@ -14,6 +15,7 @@ void BundleManagerUIController::OnEnable() {
 }
 
 void BundleManagerUIController::OnDisable() {
+    UIController::OnDisable();
     AssetBundleManager::OnDownloadProgress.Remove(progressToken_);
     AssetBundleManager::OnDownloadsDone.Remove(doneToken_);
     AssetBundleManager::OnDownloadError.Remove(errorToken_);

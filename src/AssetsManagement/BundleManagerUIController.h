@@ -2,19 +2,19 @@
 // Turns the bundle manager's reports into the progress view and retries failed bundles: an
 // automatic retry 3 seconds after a failed batch, or at once from the retry button.
 //
-// Stands on Engine::Component until the framework's UIController lands. Keep it on another object
-// than the view it drives: hiding the view must not disable this controller.
+// Keep it on another object than the view it drives: hiding the view must not disable this
+// controller.
 #include <string>
 
+#include "Architecture/Core/View/UIController.h"
 #include "AssetsManagement/UI/UpdateDataUIController.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace Patterns::Loaders {
 
-class BundleManagerUIController : public Engine::Component {
+class BundleManagerUIController : public Architecture::Core::View::UIController {
 public:
     static constexpr float RetryDelay = 3.0f;
 
@@ -22,6 +22,7 @@ public:
     Engine::Ref<UI::UpdateDataUIController> UiController;
     Engine::Ref<Engine::Button> retryButton;
 
+    // The view's own hook first, then (un)subscribing to the bundle manager's reports.
     void OnEnable() override;
     void OnDisable() override;
 

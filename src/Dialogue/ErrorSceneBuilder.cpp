@@ -1,5 +1,7 @@
 #include "Dialogue/ErrorSceneBuilder.h"
 
+#include "Architecture/Core/AbstractArchitectureManager.h"
+#include "Architecture/Core/View/UIManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,10 @@ GameDialogUIConroller* ErrorSceneBuilder::BuildPanel(Engine::SceneObject& host, 
     controller->CloseButton = button("CloseButton", controller->CloseText);
     controller->ActionText->SetText("Ok");
     controller->CloseText->SetText("Close");
+    // Prepared before the scene's hooks run, as every view of a loaded scene is.
+    controller->Reset();
+    if (auto* root = Architecture::Core::AbstractArchitectureManager::Instance())
+        if (auto* views = root->UIManager()) views->InitializeView(controller);
     return controller;
 }
 

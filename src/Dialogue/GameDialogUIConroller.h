@@ -4,16 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "Architecture/Core/View/UIController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace Dialogue {
 
-// Stands on Engine::Component until the framework's UIController lands; SetActive below replaces
-// the controller behaviour entirely, so nothing else of it is used.
-class GameDialogUIConroller : public Engine::Component {
+class GameDialogUIConroller : public Architecture::Core::View::UIController {
 public:
     using Action = std::function<void()>;
 
@@ -34,7 +32,8 @@ public:
     void SetActionText(const std::string& message);
     void ClosePanel() { SetActive(false); }
     // Shows or hides the panel and this object; hiding puts back the "Ok" and "Close" captions.
-    void SetActive(bool state);
+    // Replaces the controller's SetActive: no activation animation and no extra state report.
+    void SetActive(bool state) override;
 };
 
 }  // namespace Dialogue

@@ -17,10 +17,8 @@ void RemoveAll(std::string& text, const std::string& part) {
 
 void UpdateDataUIController::SetActive(bool state) {
     if (TextPanel) TextPanel->SetActive(state);
-    Owner()->SetActive(state);
+    UIController::SetActive(state);
 }
-
-bool UpdateDataUIController::IsActive() const { return Owner()->ActiveSelf(); }
 
 void UpdateDataUIController::SetTitle(const std::string& text) {
     if (_titleText) _titleText->SetText(Game(text));

@@ -1,12 +1,9 @@
 #pragma once
 // The start-up progress view the content loaders drive: title, message, size, progress slider, the
 // offline panel. Every text it shows is looked up in the "Game." localization category.
-//
-// Stands on Engine::Component until the framework's UIController lands: SetActive shows or hides
-// this view's own object.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "Architecture/Core/View/UIController.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
@@ -14,7 +11,7 @@
 
 namespace UI {
 
-class UpdateDataUIController : public Engine::Component {
+class UpdateDataUIController : public Architecture::Core::View::UIController {
 public:
     static constexpr const char* sizeFormat = "[Total Size: {0}Mb]";
 
@@ -26,9 +23,9 @@ public:
     Engine::Ref<Engine::SceneObject> playOfflinePanel;
     Engine::Ref<Engine::SceneObject> TextPanel;
 
-    // Shows or hides TextPanel, then the view.
-    virtual void SetActive(bool state);
-    bool IsActive() const;
+    // Shows or hides TextPanel, then the view the controller's way (its target, through its
+    // activation animation when it has one).
+    void SetActive(bool state) override;
 
     void SetTitle(const std::string& text);
     void SetMessage(const std::string& text);

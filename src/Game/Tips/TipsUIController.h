@@ -2,7 +2,7 @@
 // The tip panel: shows the current tip's text, looked up in the "Tips." category.
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "Architecture/Core/View/UIController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,9 +10,7 @@
 
 namespace Game::Tips {
 
-// Stands on Engine::Component until the framework's UIController lands; SetActive replaces the
-// controller behaviour entirely.
-class TipsUIController : public Engine::Component {
+class TipsUIController : public Architecture::Core::View::UIController {
 public:
     Engine::Ref<Engine::SceneObject> _panel;
     Engine::Ref<Engine::Text> _tipText;
@@ -21,7 +19,9 @@ public:
 
     // Shows the tip, or hides the panel for none.
     void SetTip(const std::shared_ptr<GameTip>& msg);
-    void SetActive(bool state);
+    // Switches `_panel` and enables or disables the images and the label to match. Replaces the
+    // controller's SetActive: no activation animation and no extra state report.
+    void SetActive(bool state) override;
 };
 
 }  // namespace Game::Tips

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "LoadersTestSupport.h"
 
@@ -65,6 +67,7 @@ TEST_F(BundlesLoaderTest, FailingBundleKeepsNotDoneUntilTheRetryAfterThreeSecond
     ServeBundles(R"(["gamecore","extras"])");
     fake->Queue(Descriptor("gamecore"), FakeReply::Status(404));
     auto* loader = AddBundlesLoader();
+    EXPECT_FALSE(RetryShown()) << "hidden when the controller is enabled";
     loader->Initialize();
     ASSERT_TRUE(RunUntil([&] { return AssetBundleManager::m_DownloadingErrors.count("gamecore") > 0; }));
     Frames(2);
@@ -181,9 +184,7 @@ TEST_F(BundleManagerTest, DependenciesGoToTheHandlerAndRepeatedRequestsStartOneD
 }
 
 TEST_F(BundleManagerTest, ProgressAndResultsReachTheView) {
-    auto* uiObject = Engine::SceneObject::Create("BundleManagerUI");
-    auto* ui = uiObject->AddComponent<Patterns::Loaders::BundleManagerUIController>();
-    ui->UiController = view;
+    auto* ui = AddBundleUi();
     fake->Set("http://localhost/b/environment/bundle.json", FakeReply::Ok("not a bundle", 2));
     AssetBundleManager::LoadAssetBundle("http://localhost/b/environment", "environment", false);
     Frame();
@@ -194,6 +195,37 @@ TEST_F(BundleManagerTest, ProgressAndResultsReachTheView) {
     Frames(3);
     EXPECT_TRUE(log.Has(LogLevel::Error, "environment is not a valid asset bundle."));
     EXPECT_TRUE(ui->RetryWaitRunning());
+}
+
+// ---- the progress view
+
+// An activation animation that finishes only when the test says so.
+struct HeldAnimation : Engine::Component, Architecture::Core::View::IActivateAnimation {
+    std::function<void()> pending;
+    void SetActiveAnimation(bool, std::function<void()> callback) override { pending = std::move(callback); }
+};
+
+class ProgressViewTest : public LoadersTest::LoaderScene {};
+
+TEST_F(ProgressViewTest, TextPanelSwitchesAtOnceTheViewThroughItsAnimation) {
+    Engine::SceneObject* object = view->Owner();
+    object->SetActive(false);
+    auto* animation = object->AddComponent<HeldAnimation>();
+    Prepare(view);  // the animation is found when the view is prepared
+    object->SetActive(true);
+
+    view->SetActive(false);
+    EXPECT_FALSE(view->TextPanel->ActiveSelf());
+    EXPECT_TRUE(view->IsActive()) << "hidden once the animation ends";
+    ASSERT_TRUE(animation->pending);
+    std::exchange(animation->pending, nullptr)();
+    EXPECT_FALSE(view->IsActive());
+
+    view->SetErrorMessage("Failed");
+    EXPECT_TRUE(view->TextPanel->ActiveSelf());
+    ASSERT_TRUE(animation->pending);
+    animation->pending();
+    EXPECT_TRUE(view->IsActive());
 }
 
 // ---- the packaged sample bundles, through the real file transport

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Architecture/Core/View/UIManager.h"
 #include "AssetsManagement/AssetBundles/AssetBundleManager.h"
 #include "AssetsManagement/BalanceLoader.h"
 #include "AssetsManagement/BundleManagerUIController.h"
@@ -36,6 +37,7 @@ protected:
         auto* root = Engine::SceneObject::Create("Start-up");
         root->AddComponent<CodeLinked::ApplicationLoaders::ServerManager>();
         auto* viewObject = Engine::SceneObject::Create("UpdateData");
+        viewObject->SetActive(false);
         view = viewObject->AddComponent<UI::UpdateDataUIController>();
         view->_titleText = Engine::SceneObject::Create("Title")->AddComponent<Engine::Text>();
         view->_messageText = Engine::SceneObject::Create("Message")->AddComponent<Engine::Text>();
@@ -43,6 +45,8 @@ protected:
         view->_progresSlider = Engine::SceneObject::Create("Progress")->AddComponent<Engine::Slider>();
         view->TextPanel = Engine::SceneObject::Create("TextPanel");
         view->playOfflinePanel = Engine::SceneObject::Create("Offline");
+        Prepare(view);
+        viewObject->SetActive(true);
     }
     ~LoaderScene() override {
         runtime.reset();  // a new run: the bundle manager's class-wide state is cleared with the runtime
@@ -55,6 +59,23 @@ protected:
 
     static std::string Base() { return CodeLinked::ApplicationLoaders::ServerManager::ApplicationSpecifiedPath(); }
     static std::string BundlesBase() { return Patterns::Loaders::BundlesLoader::FINAL_BUNDLES_PATH(); }
+    // What a scene load does for a view built under an inactive object: the authoring set-up and the
+    // view registry's preparation (the loaders' scene has no architecture root to inject).
+    void Prepare(Architecture::Core::View::UIController* v) {
+        v->Reset();
+        views->InitializeView(v);
+    }
+    // The bundle manager's view controller on an object of its own, driving the progress view.
+    Patterns::Loaders::BundleManagerUIController* AddBundleUi(Engine::Button* retryButton = nullptr) {
+        auto* uiObject = Engine::SceneObject::Create("BundleManagerUI");
+        uiObject->SetActive(false);
+        auto* ui = uiObject->AddComponent<Patterns::Loaders::BundleManagerUIController>();
+        ui->UiController = view;
+        ui->retryButton = retryButton;
+        Prepare(ui);
+        uiObject->SetActive(true);
+        return ui;
+    }
     std::string DataFile(const std::string& name) const { return data + "/" + name; }
     std::string ReadData(const std::string& name) const {
         return Engine::Files::ReadAllText(DataFile(name)).value_or("<missing>");
@@ -68,11 +89,8 @@ protected:
     // The bundle loader with the bundle manager and its view controller, as the start-up scene has them.
     Patterns::Loaders::BundlesLoader* AddBundlesLoader() {
         Engine::SceneObject::Create("AssetBundleManager")->AddComponent<Patterns::Loaders::AssetBundles::AssetBundleManager>();
-        auto* uiObject = Engine::SceneObject::Create("BundleManagerUI");
-        bundleUi = uiObject->AddComponent<Patterns::Loaders::BundleManagerUIController>();
-        bundleUi->UiController = view;
         retry = Engine::SceneObject::Create("Retry")->AddComponent<Engine::Button>();
-        bundleUi->retryButton = retry;
+        bundleUi = AddBundleUi(retry);
         auto* l = Engine::SceneObject::Create("BundlesLoader")->AddComponent<Patterns::Loaders::BundlesLoader>();
         l->_uiController = view;
         return l;
@@ -93,6 +111,7 @@ protected:
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0)); }
 
+    std::shared_ptr<Architecture::Core::View::UIManager> views = Architecture::Core::View::UIManager::Create(nullptr, nullptr, nullptr);
     std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
     std::shared_ptr<Engine::WebTransport> previousTransport;
     std::shared_ptr<Engine::PrefsStore> previousPrefs;

@@ -1,6 +1,8 @@
 // Modal dialogs: the single load of "ErrorScene", recovery from an abandoned load, button wiring.
 #include <gtest/gtest.h>
 
+#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/View/UIManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "Dialogue/ErrorSceneBuilder.h"
@@ -14,6 +16,18 @@ using namespace Dialogue;
 namespace {
 
 class Hand : public Engine::Component {};
+
+// The root without the services framework.
+class Root : public AppRoot::ApplicationManager {
+protected:
+    void CreateServices() override {}
+};
+
+// An activation animation that never finishes on its own.
+struct HeldAnimation : Engine::Component, Architecture::Core::View::IActivateAnimation {
+    int asked = 0;
+    void SetActiveAnimation(bool, std::function<void()>) override { ++asked; }
+};
 
 class DialogTest : public Testing::LocalizationFixture {
 protected:
@@ -145,6 +159,25 @@ TEST_F(DialogTest, DisplayDialogFillsTheHiddenSmallPanelAndSizesPickPanels) {
     EXPECT_NE(host->GetDialog(GameDialog::Size::Large), small);
     EXPECT_EQ(host->GetDialog(static_cast<GameDialog::Size>(7)), nullptr);
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "Not Found!"));
+}
+
+// Under a root the scene's panels are prepared by the view registry; a panel shows and hides its own
+// object at once, skipping any activation animation, and reports the change as a view.
+TEST_F(DialogTest, PanelsArePreparedViewsThatSwitchWithoutAnimation) {
+    auto* root = Engine::SceneObject::Create("Root")->AddComponent<Root>();
+    ASSERT_NE(root->UIManager(), nullptr);
+    auto* d = ShowSmall();
+    EXPECT_EQ(d->panel.Get(), d->Owner());
+    EXPECT_TRUE(d->IsActive());
+    auto* animation = d->Owner()->AddComponent<HeldAnimation>();
+    root->UIManager()->InitializeView(d);
+    std::vector<bool> reported;
+    d->OnStateChanged().Add(d, [&](bool s) { reported.push_back(s); });
+    d->ClosePanel();
+    EXPECT_FALSE(d->IsActive());
+    EXPECT_FALSE(d->Panel->ActiveSelf());
+    EXPECT_EQ(animation->asked, 0);
+    EXPECT_EQ(reported, std::vector<bool>{false});
 }
 
 TEST(GameDialogDataTest, EnumBuilderTitlesAndMessages) {

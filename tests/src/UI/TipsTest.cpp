@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/View/UIManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
@@ -34,10 +35,15 @@ protected:
     TipsTest() {
         auto* root = Engine::SceneObject::Create("Tips");
         manager = root->AddComponent<TipsManager>();
+        // Built inactive and prepared as a scene load prepares its views, then shown.
         auto* panelObj = Engine::SceneObject::Create("TipPanel");
+        panelObj->SetActive(false);
         panel = panelObj->AddComponent<TipsUIController>();
         panel->_panel = Engine::CreateChild(*panelObj, "Panel");
         panel->_tipText = panel->_panel->AddComponent<Engine::Text>();
+        panel->Reset();
+        views->InitializeView(panel);
+        panelObj->SetActive(true);
         manager->UIContoller = panel;
         Frame();  // first frame hides the panel
     }
@@ -46,8 +52,15 @@ protected:
     std::string Shown() const { return panel->_panel->ActiveSelf() ? panel->_tipText->GetText() : std::string{}; }
     std::string Current() const { return manager->CurrentTip() ? manager->CurrentTip()->Message : std::string{}; }
 
+    std::shared_ptr<Architecture::Core::View::UIManager> views = Architecture::Core::View::UIManager::Create(nullptr, nullptr, nullptr);
     TipsManager* manager = nullptr;
     TipsUIController* panel = nullptr;
+};
+
+// An activation animation that never finishes on its own.
+struct HeldAnimation : Engine::Component, Architecture::Core::View::IActivateAnimation {
+    int asked = 0;
+    void SetActiveAnimation(bool, std::function<void()>) override { ++asked; }
 };
 
 TEST_F(TipsTest, PanelStartsHiddenAndAQueuedTipShowsOnTheNextFrame) {
@@ -101,6 +114,20 @@ TEST_F(TipsTest, ChoiceTable) {
             EXPECT_EQ(Shown(), r.shown) << "script " << s << " at " << r.t;
         }
     }
+}
+
+// The panel's own SetActive stands in for the controller's: no animation, the panel switches at once.
+TEST_F(TipsTest, ShowingAndHidingSkipTheActivationAnimation) {
+    auto* animation = panel->Owner()->AddComponent<HeldAnimation>();
+    views->InitializeView(panel);
+    manager->AddTip("Inventory is full!", 1.0f, 0);
+    Step(0.1f);
+    EXPECT_TRUE(panel->_panel->ActiveSelf());
+    EXPECT_TRUE(panel->_tipText->Enabled());
+    Step(1.0f);
+    EXPECT_FALSE(panel->_panel->ActiveSelf());
+    EXPECT_FALSE(panel->_tipText->Enabled());
+    EXPECT_EQ(animation->asked, 0);
 }
 
 TEST_F(TipsTest, TipsAgeOnUnscaledTimeWhilePaused) {
