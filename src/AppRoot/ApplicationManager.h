@@ -41,7 +41,7 @@ protected:
     void CreateEnvironment() override { AbstractArchitectureManager::CreateEnvironment(); }
     void CreateManagers() override {}
 
-    // Seams filled by the services framework and the state persistence driver.
+    // Builders of the root's services manager and state persistence driver (virtual so tests can stand in).
     // Builds the ServicesManager from the bus, the settings collection, the controller registry, a new
     // JsonPrefsDataSerializer and no completion action.
     virtual std::shared_ptr<Services::Core::ServicesManager> BuildServicesManager();
