@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-// "D4" -> ('D', 4); "F" -> ('F', -1). False when the spec is not a letter and optional digits.
+// "D4" -> ('D', 4); "F" -> ('F', -1). False when the format specifier is not a letter and optional digits.
 bool StandardSpec(std::string_view spec, char& letter, int& digits) {
     if (spec.empty() || !((spec[0] >= 'A' && spec[0] <= 'Z') || (spec[0] >= 'a' && spec[0] <= 'z'))) return false;
     letter = spec[0];

@@ -46,7 +46,7 @@ public:
     FormatArg(const T& v) : type_(Type::Text), text_(v.ToString()) {}
 
     Type GetType() const { return type_; }
-    // The value's text under a spec ("" for the default form); false when the spec does not apply.
+    // The value's text under a format specifier ("" for the default form); false when it does not apply.
     bool Render(std::string_view spec, std::string& out) const;
 
 private:
