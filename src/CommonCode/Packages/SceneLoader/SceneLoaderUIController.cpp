@@ -1,0 +1,43 @@
+#include "CommonCode/Packages/SceneLoader/SceneLoaderUIController.h"
+
+#include "engine/types/TypeRegistry.h"
+
+namespace Packages::SceneLoader {
+
+void SceneLoaderUIController::Initialize() {
+    UIController::Initialize();
+    SceneLoaderController* controller = Controller();
+    bool active = controller && controller->Model() && controller->Model()->LoadingQuery() &&
+                  controller->Model()->LoadingQuery()->IsActive();
+    SetActive(active);
+}
+
+void SceneLoaderUIController::Subscribe() {
+    UIController::Subscribe();
+    SceneLoaderController* controller = Controller();
+    if (!controller || _subscribedTo) return;
+    _subscribedTo = controller;
+    _statusToken = controller->OnLoadingStatus.Add(this, [this](bool state) { SetActive(state); });
+    _progressToken = controller->OnLoadingProgress.Add(this, [this](float value) {
+        if (_progressBar) _progressBar->SetValue(value);
+    });
+}
+
+void SceneLoaderUIController::Unsubscribe() {
+    UIController::Unsubscribe();
+    if (!_subscribedTo) return;
+    if (SceneLoaderController* controller = Controller(); controller == _subscribedTo) {
+        controller->OnLoadingStatus.Remove(_statusToken);
+        controller->OnLoadingProgress.Remove(_progressToken);
+    }
+    _subscribedTo = nullptr;
+}
+
+void SceneLoaderUIController::SetActive(bool state) {
+    if (_panel) _panel->SetActive(state);
+}
+
+ENGINE_TYPE(SceneLoaderUIController, "Packages.SceneLoader.SceneLoaderUIController")
+    .Base<Architecture::Core::View::UIController>();
+
+}  // namespace Packages::SceneLoader
