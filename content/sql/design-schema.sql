@@ -65,3 +65,17 @@ create table if not exists "SourceBalance"(
 "Aggression" integer,
 "Experience" float,
 "LootGenerations" integer);
+
+-- The shop catalogue (row class ShopPivot).
+create table if not exists "ShopPivot"(
+"ShopId" integer,
+"InAppIndificator" varchar,
+"Tab" integer,
+"ShopName" varchar,
+"Description" varchar,
+"IconName" varchar,
+"Cost" integer,
+"SaleCost" integer,
+"MultipleBuy" integer,
+"Timer" float,
+"IsActive" integer);

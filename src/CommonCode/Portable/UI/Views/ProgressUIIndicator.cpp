@@ -1,0 +1,26 @@
+#include "CommonCode/Portable/UI/Views/ProgressUIIndicator.h"
+
+void ProgressUIIndicator::OnEnable() {
+    ProcessProgress(0.0f);
+    if (ProgressEvent) _subscription = ProgressEvent->OnExecute.Add(this, [this](float f) { ProcessProgress(f); });
+}
+
+void ProgressUIIndicator::OnDisable() {
+    if (ProgressEvent) ProgressEvent->OnExecute.Remove(_subscription);
+    _subscription = {};
+}
+
+void ProgressUIIndicator::ProcessProgress(float fill) {
+    if (!_progressImage) return;
+    if (fill <= 0.0f) {
+        _progressImage->SetEnabled(false);
+        _progressImage->SetFillAmount(0.0f);
+    } else if (_progressImage->FillAmount() == 0.0f) {
+        // Becoming visible: fade in once.
+        _progressImage->SetEnabled(true);
+        _progressImage->SetColor(_defaultColor);
+        _progressImage->SetRendererAlpha(0.0f);
+        _progressImage->CrossFadeAlpha(1.0f, FadeSeconds, false);
+    }
+    _progressImage->SetFillAmount(fill);
+}
