@@ -1,0 +1,20 @@
+#include "FirstSceneBuilder.h"
+
+#include "AppRoot/ApplicationManager.h"
+#include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "SceneLoadHost.h"
+
+namespace Content::Scenes {
+
+using Packages::SceneLoader::Scenes;
+
+int FirstSceneBuilder::Register(Engine::SceneManager& scenes) {
+    return scenes.AddScene(Scenes::CONTENT_MANAGER, [](Engine::Scene& scene) { Build(scene); });
+}
+
+void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
+    Engine::SceneObject::Create("ApplicationManager")->AddComponent<AppRoot::ApplicationManager>();
+    AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
+}
+
+}  // namespace Content::Scenes

@@ -1,0 +1,14 @@
+#pragma once
+// Builds "GameScene", the game shell.
+#include "engine/core/Scene.h"
+#include "engine/scenes/SceneManager.h"
+
+namespace Content::Scenes {
+
+class GameSceneBuilder {
+public:
+    static int Register(Engine::SceneManager& scenes);
+    static void Build(Engine::Scene& scene);
+};
+
+}  // namespace Content::Scenes

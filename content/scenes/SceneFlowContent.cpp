@@ -1,0 +1,31 @@
+#include "SceneFlowContent.h"
+
+#include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "FirstSceneBuilder.h"
+#include "GameSceneBuilder.h"
+#include "MenuSceneBuilder.h"
+#include "SceneLoaderSceneBuilder.h"
+
+namespace Content::Scenes {
+
+using Packages::SceneLoader::Scenes;
+
+std::shared_ptr<Packages::SceneLoader::SceneLoaderSettings> SceneFlowContent::CreateSettings() {
+    auto settings = std::make_shared<Packages::SceneLoader::SceneLoaderSettings>();
+    settings->startScene = Scenes::CONTENT_MANAGER;
+    settings->loadingScene = Scenes::LOADING_SCENE;
+    settings->scenesSequence = {Scenes::MAIN_MENU, Scenes::GAME_SCENE};
+    settings->scenesAssets = {Scenes::CUTSCENE, Scenes::HELPER_INTERFACE, Scenes::GLOBAL_MAP, Scenes::DAILY_BONUS,
+                              Scenes::RATE_US};
+    return settings;
+}
+
+void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources& resources) {
+    resources.Add<Packages::SceneLoader::SceneLoaderSettings>("SceneLoaderSettings", CreateSettings());
+    FirstSceneBuilder::Register(scenes);
+    SceneLoaderSceneBuilder::Register(scenes);
+    MenuSceneBuilder::Register(scenes);
+    GameSceneBuilder::Register(scenes);
+}
+
+}  // namespace Content::Scenes
