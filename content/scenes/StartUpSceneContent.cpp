@@ -1,5 +1,7 @@
 #include "StartUpSceneContent.h"
 
+#include "Architecture/Core/View/UIControllerParent.h"
+#include "Architecture/Providers/ResourcesProvider/UIMonoAssetsCollection.h"
 #include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "AssetsManagement/AssetBundles/AssetBundleManager.h"
 #include "CodeLinked/ApplicationLoaders/LocalNotificationUIController.h"
@@ -118,6 +120,8 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
         name->Reset();
         auto* description = Label("SaveTime", slot)->Owner()->AddComponent<DescriptionUIModule>();
         description->Reset();
+        handler->AddModule(name);
+        handler->AddModule(description);
         chooser->handlers.emplace_back(handler);
         chooser->saveId.push_back(id);
     }
@@ -131,6 +135,11 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     privacy->panel->SetActive(false);
     privacy->ReadToggle = Child("Read", privacy->panel.Get())->AddComponent<Engine::Toggle>();
     privacy->CloseButton = ButtonAt("Close", privacy->panel.Get());
+
+    // The view tree of the start-up panels, prepared by the root's view registry.
+    auto* uiRoot = canvas->AddComponent<Architecture::Core::View::UIControllerParent>();
+    uiRoot->Reset();
+    system->AddComponent<Architecture::Providers::ResourcesProvider::UIMonoAssetsCollection>()->_root = uiRoot;
 
     auto* pm = system->AddComponent<ProjectManager>();
     pm->_connectController = login;
