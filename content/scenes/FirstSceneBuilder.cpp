@@ -3,6 +3,7 @@
 #include "AppRoot/ApplicationManager.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "SceneLoadHost.h"
+#include "StartUpSceneContent.h"
 
 namespace Content::Scenes {
 
@@ -13,8 +14,10 @@ int FirstSceneBuilder::Register(Engine::SceneManager& scenes) {
 }
 
 void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
-    Engine::SceneObject::Create("ApplicationManager")->AddComponent<AppRoot::ApplicationManager>();
-    AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
+    auto* root = Engine::SceneObject::Create("ApplicationManager")->AddComponent<AppRoot::ApplicationManager>();
+    root->SettingsCollection = StartUpSceneContent::CreateSettingsCollection();
+    auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
+    StartUpSceneContent::BuildFirstScene(load);
 }
 
 }  // namespace Content::Scenes

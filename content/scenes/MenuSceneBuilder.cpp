@@ -2,6 +2,7 @@
 
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "SceneLoadHost.h"
+#include "StartUpSceneContent.h"
 
 namespace Content::Scenes {
 
@@ -13,6 +14,7 @@ int MenuSceneBuilder::Register(Engine::SceneManager& scenes) {
 
 void MenuSceneBuilder::Build(Engine::Scene& /*scene*/) {
     AddSceneLoadHost("SceneLoad", Scenes::GAME_SCENE);
+    StartUpSceneContent::BuildMenuScene();
 }
 
 }  // namespace Content::Scenes

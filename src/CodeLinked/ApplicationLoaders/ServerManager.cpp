@@ -2,6 +2,7 @@
 
 #include "CodeLinked/ApplicationLoaders/StorageObjectMetadata.h"
 #include "CommonCode/Patterns/Base.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "engine/io/Paths.h"
 #include "engine/serialization/JsonUtility.h"
 
@@ -46,6 +47,35 @@ void OnMetadata(const std::string& filePath, const std::string& text,
 }  // namespace
 
 std::string ServerManager::ApplicationSpecifiedPath() { return Engine::Paths::ContentBase(); }
+
+std::string ServerManager::ActiveServer() { return Engine::Paths::ContentBase(); }
+
+bool ServerManager::IsInited() {
+    return !ActiveServer().empty() && Patterns::SaveSystems::SaveController::GlobalSaveId() != Patterns::SaveSystems::SaveController::NoSaveId;
+}
+
+void ServerManager::Initialize(int id) { Patterns::SaveSystems::SaveController::SetGlobalSaveId(id); }
+
+void ServerManager::ToConsole() const {
+    Engine::Debug::Log(std::string("[ServerManager] IsInitialized ") + (IsInited() ? "True" : "False"), this);
+    Engine::Debug::Log("[ServerManager] ActiveServer " + ActiveServer(), this);
+}
+
+Engine::Routine ServerManager::GetDownloadingUrlEnum(std::string filePath, std::function<void(const std::string&)> OnFinalPath,
+                                                    std::function<void(float)> progress,
+                                                    std::function<void(const std::string&)> error) {
+    if (filePath.rfind(ApplicationSpecifiedPath(), 0) == 0) {
+        if (OnFinalPath) OnFinalPath(filePath);
+        co_return;
+    }
+    if (!error)
+        error = [filePath](const std::string& text) {
+            Engine::Debug::LogError(text);
+            Engine::Debug::LogError(filePath);
+        };
+    auto onData = [filePath, OnFinalPath](const std::string& text) { OnMetadata(filePath, text, OnFinalPath); };
+    co_await Patterns::Base::WrappedWWWLoad(filePath, std::move(progress), std::move(error), onData);
+}
 
 std::string ServerManager::DownloadLink(const std::string& filePath, const std::string& token) {
     const char joint = filePath.find('?') == std::string::npos ? '?' : '&';

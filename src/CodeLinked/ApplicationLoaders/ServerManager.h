@@ -1,17 +1,29 @@
 #pragma once
-// Where the packaged content lies, and the download address of a stored file from its metadata.
-//
-// The rest of this class (the active server, the save-slot choice, IsInited, ToConsole) belongs to
-// the start-up flow and is added there.
+// Where the packaged content lies, whether a save slot has been chosen (the start-up's save-slot
+// gate), and the download address of a stored file from its metadata.
 #include <functional>
 #include <string>
 
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
+#include "engine/routines/Routine.h"
 
 namespace CodeLinked::ApplicationLoaders {
 
 class ServerManager : public Patterns::Portable::Singletons::SingletonMono<ServerManager> {
 public:
+    static constexpr const char* OS = "Android";
+    static constexpr const char* BUNDLE_INDIFICATOR = "com.Quarrelwick.cinderfell";
+
+    // The address of the packaged assets (the same value as ApplicationSpecifiedPath).
+    static std::string ActiveServer();
+    // ActiveServer is not empty and a save slot has been chosen (GlobalSaveId is not 99).
+    static bool IsInited();
+
+    // Chooses the save slot for the run (SaveController::SetGlobalSaveId).
+    void Initialize(int id);
+    // Logs "[ServerManager] IsInitialized True|False", then "[ServerManager] ActiveServer " + the address.
+    void ToConsole() const;
+
     // "jar:file://" + the application data folder + "!/assets/": the content base every content
     // loader puts in front of its file names. Never fails.
     static std::string ApplicationSpecifiedPath();
@@ -26,6 +38,12 @@ public:
     static void GetDownloadingURLAsync(const std::string& filePath, std::function<void(const std::string&)> OnFinalPath,
                                        std::function<void(float)> progress = {},
                                        std::function<void(const std::string&)> error = {});
+
+    // GetDownloadingURLAsync as a routine the caller runs; a missing error callback is replaced by
+    // one that logs the error text and then filePath as errors.
+    static Engine::Routine GetDownloadingUrlEnum(std::string filePath, std::function<void(const std::string&)> OnFinalPath,
+                                                 std::function<void(float)> progress = {},
+                                                 std::function<void(const std::string&)> error = {});
 
     // filePath + "?alt=media&token=" + the token, percent-escaped; "&" in place of "?" when filePath
     // already holds a query.

@@ -1,0 +1,168 @@
+#include "StartUpSceneContent.h"
+
+#include "Architecture/Core/View/UIControllerParent.h"
+#include "Architecture/Providers/ResourcesProvider/UIMonoAssetsCollection.h"
+#include "Architecture/Providers/Settings/SettingsCollection.h"
+#include "AssetsManagement/AssetBundles/AssetBundleManager.h"
+#include "CodeLinked/ApplicationLoaders/LocalNotificationUIController.h"
+#include "CodeLinked/ApplicationLoaders/MainMenuUIController.h"
+#include "CodeLinked/ApplicationLoaders/ProjectSettings.h"
+#include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
+#include "CodeLinked/ApplicationLoaders/ServerManager.h"
+#include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "CommonCode/Portable/UI/UISlot/DescriptionUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
+#include "CommonCode/Tools/UI/VersionIndicator.h"
+#include "Packages/Ads/AdvertiseCaller.h"
+#include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
+#include "Services/ConcreteServices/CheckVersion/CheckVersionService.h"
+#include "Services/ConcreteServices/CheckVersion/CheckVersionServiceSettings.h"
+#include "Services/ConcreteServices/Internet/InternetService.h"
+#include "Services/ConcreteServices/Internet/InternetSettings.h"
+#include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
+#include "Services/ConcreteServices/Time/TimeService.h"
+#include "Services/Core/FinallyInitializedService.h"
+#include "Services/Core/FromAssemlbiesServiceControllerSettings.h"
+#include "Services/Core/ServiceSettings.h"
+#include "Services/Core/ServicesSettings.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Content::Scenes {
+
+using namespace CodeLinked::ApplicationLoaders;
+using Patterns::Portable::UI::Buttons::GameButton;
+using Patterns::Portable::UI::UISlot::DescriptionUIModule;
+using Patterns::Portable::UI::UISlot::TextUIModule;
+using Patterns::Portable::UI::UISlot::UIModulesHandler;
+
+namespace {
+Engine::SceneObject* Child(const std::string& name, Engine::SceneObject* parent) {
+    auto* child = Engine::SceneObject::Create(name);
+    child->GetTransform().SetParent(&parent->GetTransform(), false);
+    return child;
+}
+Engine::Text* Label(const std::string& name, Engine::SceneObject* parent) { return Child(name, parent)->AddComponent<Engine::Text>(); }
+Engine::Button* ButtonAt(const std::string& name, Engine::SceneObject* parent) {
+    return Child(name, parent)->AddComponent<Engine::Button>();
+}
+}  // namespace
+
+std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::CreateSettingsCollection() {
+    auto collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    auto services = std::make_shared<Services::Core::ServicesSettings>();
+    auto internet = std::make_shared<Services::ConcreteServices::Internet::InternetSettings>();
+    internet->SyncServer = TimeUrl;
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Internet.InternetService", true)).AddSetting(internet);
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Time.TimeService", true));
+    auto version = std::make_shared<Services::ConcreteServices::CheckVersion::CheckVersionServiceSettings>();
+    version->_checkUrl = VersionListUrl;
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.CheckVersion.CheckVersionService", true)).AddSetting(version);
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.CheckSpace.CheckSpaceService", true));
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true));
+    services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
+    collection->SettingsList().push_back(services);
+    collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());
+    return collection;
+}
+
+ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::SceneLoadComponent* load) {
+    auto* system = Engine::SceneObject::Create("StartUp");
+    system->AddComponent<ProjectSettings>();
+    system->AddComponent<ServerManager>();
+    Child("AssetBundleManager", system)->AddComponent<Patterns::Loaders::AssetBundles::AssetBundleManager>();
+
+    // The download view and the controller driving it (on another object: hiding the view must not
+    // disable the controller).
+    auto* canvas = Engine::SceneObject::Create("StartUpCanvas");
+    auto* updateObject = Child("UpdateData", canvas);
+    auto* updateView = updateObject->AddComponent<UI::UpdateDataUIController>();
+    updateView->_titleText = Label("Title", updateObject);
+    updateView->_messageText = Label("Message", updateObject);
+    updateView->_sizeText = Label("Size", updateObject);
+    updateView->_progresSlider = Child("Progress", updateObject)->AddComponent<Engine::Slider>();
+    updateView->TextPanel = Child("TextPanel", updateObject);
+    updateView->playOfflinePanel = Child("Offline", updateObject);
+    auto* bundleUi = Child("BundleManagerUI", system)->AddComponent<Patterns::Loaders::BundleManagerUIController>();
+    bundleUi->UiController = updateView;
+    bundleUi->retryButton = ButtonAt("Retry", updateObject);
+    Child("Version", canvas)->AddComponent<Engine::Text>()->Owner()->AddComponent<Tools::UI::VersionIndicator>();
+
+    auto* balance = Child("BalanceLoader", system)->AddComponent<Patterns::Loaders::BalanceLoader>();
+    balance->_uiController = updateView;
+    auto* bundles = Child("BundlesLoader", system)->AddComponent<Patterns::Loaders::BundlesLoader>();
+    bundles->_uiController = updateView;
+
+    // Sign-in.
+    auto* loginObject = Child("Login", canvas);
+    auto* login = loginObject->AddComponent<Wrappers::Login::LoginUIController>();
+    login->_panel = Child("LoginPanel", loginObject);
+    login->_signInButton = ButtonAt("SignIn", login->_panel.Get());
+    login->_incognitoButton = ButtonAt("Incognito", login->_panel.Get());
+
+    // The slot chooser: shown by the sequencer at its start, it makes the save-slot gate pass.
+    auto* chooserObject = Child("ServerChoose", canvas);
+    auto* chooser = chooserObject->AddComponent<ServerChooseUIController>();
+    chooser->Reset();
+    chooser->panel = Child("ServerChoosePanel", chooserObject);
+    chooser->panel->SetActive(false);
+    for (int id = 1; id <= 4; ++id) {
+        auto* slot = Child("Server" + std::to_string(id), chooser->panel.Get());
+        auto* handler = slot->AddComponent<UIModulesHandler>();
+        auto* button = slot->AddComponent<Engine::Button>();
+        auto* gameButton = slot->AddComponent<GameButton>();
+        gameButton->button = button;
+        auto* name = Label("Name", slot)->Owner()->AddComponent<TextUIModule>();
+        name->Reset();
+        auto* description = Label("SaveTime", slot)->Owner()->AddComponent<DescriptionUIModule>();
+        description->Reset();
+        handler->AddModule(name);
+        handler->AddModule(description);
+        chooser->handlers.emplace_back(handler);
+        chooser->saveId.push_back(id);
+    }
+    chooser->connectButton = ButtonAt("Connect", chooser->panel.Get());
+
+    // Privacy consent.
+    auto* privacyObject = Child("Privacy", canvas);
+    auto* privacy = privacyObject->AddComponent<PrivacyPolicyUIController>();
+    privacy->Reset();
+    privacy->panel = Child("PrivacyPanel", privacyObject);
+    privacy->panel->SetActive(false);
+    privacy->ReadToggle = Child("Read", privacy->panel.Get())->AddComponent<Engine::Toggle>();
+    privacy->CloseButton = ButtonAt("Close", privacy->panel.Get());
+
+    // The view tree of the start-up panels, prepared by the root's view registry.
+    auto* uiRoot = canvas->AddComponent<Architecture::Core::View::UIControllerParent>();
+    uiRoot->Reset();
+    system->AddComponent<Architecture::Providers::ResourcesProvider::UIMonoAssetsCollection>()->_root = uiRoot;
+
+    auto* pm = system->AddComponent<ProjectManager>();
+    pm->_connectController = login;
+    pm->_controller1 = chooser;
+    pm->_privacyController = privacy;
+    pm->_UiController = bundleUi;
+    pm->_errorCanvas = updateView;
+    pm->_loader1 = balance;
+    pm->_loader2 = bundles;
+    Engine::Ref<Packages::SceneLoader::SceneLoadComponent> loadRef(load);
+    pm->OnComplete.AddWired([loadRef] {
+        if (loadRef) loadRef->SwitchScene(Packages::SceneLoader::Scenes::MAIN_MENU);
+    });
+    return pm;
+}
+
+void StartUpSceneContent::BuildMenuScene() {
+    auto* canvas = Engine::SceneObject::Create("MenuCanvas");
+    auto* menu = Child("MainMenu", canvas)->AddComponent<MainMenuUIController>();
+    menu->_play = ButtonAt("Play", menu->Owner());
+    menu->_advertise = Child("Advertise", canvas)->AddComponent<Packages::Ads::AdvertiseCaller>();
+    menu->_advertise->placement = "Menu";
+    Child("Version", canvas)->AddComponent<Engine::Text>()->Owner()->AddComponent<Tools::UI::VersionIndicator>();
+}
+
+}  // namespace Content::Scenes

@@ -1,0 +1,76 @@
+#pragma once
+// The start-up sequencer of the first scene. On its first frame one routine passes, in order, the
+// gates: 1 MB of free storage, the design data, the content bundles, sign-in (or incognito), the
+// platform services, each start-up operation, a chosen save slot and privacy consent; then it hides
+// the download panel, waits 1 second of game time and raises OnComplete (wired in the scene).
+// Every gate waits without a time limit; the sequence never goes back.
+#include <vector>
+
+#include "Architecture/Core/View/UIController.h"
+#include "AssetsManagement/BalanceLoader.h"
+#include "AssetsManagement/BundleManagerUIController.h"
+#include "AssetsManagement/BundlesLoader.h"
+#include "AssetsManagement/UI/UpdateDataUIController.h"
+#include "CodeLinked/ApplicationLoaders/InitOperation.h"
+#include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
+#include "CommonCode/Patterns/Singletons/SingletonMono.h"
+#include "Wrappers/Login/LoginUIController.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/routines/Routine.h"
+
+namespace Services::Core {
+struct ServicesInitializedEvent;
+}
+
+namespace CodeLinked::ApplicationLoaders {
+
+class ProjectManager : public Patterns::Portable::Singletons::SingletonMono<ProjectManager> {
+public:
+    // Set in the scene.
+    Engine::Ref<Wrappers::Login::LoginUIController> _connectController;
+    Engine::Ref<Architecture::Core::View::UIController> _controller1;
+    Engine::Ref<PrivacyPolicyUIController> _privacyController;
+    Engine::Ref<Patterns::Loaders::BundleManagerUIController> _UiController;
+    Engine::Ref<UI::UpdateDataUIController> _errorCanvas;
+    Engine::Ref<Patterns::Loaders::BalanceLoader> _loader1;
+    Engine::Ref<Patterns::Loaders::BundlesLoader> _loader2;
+    std::vector<Engine::Ref<InitOperation>> Operations;
+
+    // Raised once at the end; listeners wired in the scene.
+    Engine::ResponseList<> OnComplete;
+
+    bool IsServicesInitialized = false;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    void WaitForServices(Services::Core::ServicesInitializedEvent&);
+
+    // The storage gate: ends once 1 MB is free; until then the warning texts go on _errorCanvas.
+    Engine::Routine CheckDiskSpace();
+
+    // Hides the panel the moment its IsDone holds.
+    template <class M>
+    static Engine::Routine Disable(Engine::Ref<M> controller) {
+        for (;;) {
+            if (!controller) co_return;
+            if (controller->IsDone()) {
+                controller->SetActive(false);
+                co_return;
+            }
+            co_await Engine::NextFrame{};
+        }
+    }
+
+    bool IsRunning() const { return _routine.IsRunning(); }
+
+private:
+    Engine::Routine StartUp();
+    // Shows or hides the content-download panel (the view the download controller drives).
+    void SetDownloadPanel(bool state);
+    Engine::RoutineHandle _routine;
+    Engine::RoutineHandle _disableRoutine;
+};
+
+}  // namespace CodeLinked::ApplicationLoaders

@@ -1,0 +1,191 @@
+// The whole start-up from "FirstScene" to the menu, and Play from the menu to "GameScene".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "CodeLinked/ApplicationLoaders/MainMenuUIController.h"
+#include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
+#include "CodeLinked/ApplicationLoaders/ProjectManager.h"
+#include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
+#include "CodeLinked/ApplicationLoaders/ServerManager.h"
+#include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
+#include "Game/Core/SaveSystems/SaveController.h"
+#include "Packages/Ads/AdvertiseCaller.h"
+#include "SceneFlowContent.h"
+#include "Services/ConcreteServices/Internet/CheckInternetController.h"
+#include "StartUpSceneContent.h"
+#include "Wrappers/Analytics/AnalyticsController.h"
+#include "Wrappers/Login/LoginUIController.h"
+#include "engine/bundles/BundleRequest.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/App.h"
+#include "engine/io/Paths.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/web/FakeTransport.h"
+#include "platform/Storage/ScriptedFreeSpaceProbe.h"
+#include "support/EngineFixture.h"
+
+using namespace CodeLinked::ApplicationLoaders;
+using Patterns::SaveSystems::SaveController;
+
+namespace {
+constexpr const char* kDate = "\"2024-05-01T12:00:00.0000000Z\"";
+
+// http:// goes to the scripted server, everything else (the packaged content) the default way.
+class SplitTransport : public Engine::WebTransport {
+public:
+    explicit SplitTransport(std::shared_ptr<Engine::FakeTransport> fake) : fake_(std::move(fake)) {}
+    std::unique_ptr<Engine::WebExchange> Begin(const Engine::WebRequestData& request) override {
+        if (request.url.rfind("http://", 0) == 0) return fake_->Begin(request);
+        return default_->Begin(request);
+    }
+
+private:
+    std::shared_ptr<Engine::FakeTransport> fake_;
+    std::shared_ptr<Engine::WebTransport> default_ = Engine::WebTransport::MakeDefault();
+};
+
+template <class T>
+T* Find() {
+    return Engine::Runtime::Current().FindObjectOfType<T>();
+}
+}  // namespace
+
+class FirstSceneTest : public Testing::EngineFixture {
+protected:
+    FirstSceneTest() {
+        savedData = Engine::Paths::DataFolder();
+        const std::string data = temp.Str() + "/data";
+        std::filesystem::create_directories(data);
+        Engine::Paths::SetPersistentFolder(data);
+        previousPrefs = Engine::Prefs::SetStore(nullptr);
+        previousTransport = Engine::WebTransport::SetCurrent(std::make_shared<SplitTransport>(fake));
+        previousProbe = Platform::FreeSpaceProbe::SetCurrent(probe);
+        Engine::BundleRequest::ClearCache();
+        previousVersion = Engine::App::Version();
+        Engine::App::SetVersion("1.2.3");
+        fake->Set(Content::Scenes::StartUpSceneContent::VersionListUrl,
+                  Engine::FakeReply::Ok(R"({"items":[{"key":"minversionandroid","value":"1.0.0"}]})"));
+        SaveController::SetGlobalSaveId(SaveController::NoSaveId);
+        Content::Scenes::SceneFlowContent::Register(*scenes, *resources);
+    }
+    ~FirstSceneTest() override {
+        scenes.reset();
+        runtime.reset();
+        SaveController::SetGlobalSaveId(SaveController::NoSaveId);
+        Engine::App::SetVersion(previousVersion);
+        Platform::FreeSpaceProbe::SetCurrent(previousProbe);
+        Engine::WebTransport::SetCurrent(previousTransport);
+        Engine::Prefs::SetStore(previousPrefs);
+        Engine::BundleRequest::ClearCache();
+        Engine::Paths::SetDataFolder(savedData);
+    }
+    template <class F>
+    bool RunUntil(F condition, int frames = 3000) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Frame(0.05f);
+        }
+        return condition();
+    }
+    bool Loaded(const std::string& name) const {
+        for (Engine::Scene* s : scenes->LoadedScenes())
+            if (s->Name() == name) return true;
+        return false;
+    }
+
+    std::unique_ptr<Engine::SceneManager> scenes = std::make_unique<Engine::SceneManager>(*runtime);
+    std::unique_ptr<Engine::Resources> resources = std::make_unique<Engine::Resources>();
+    std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
+    std::shared_ptr<Platform::ScriptedFreeSpaceProbe> probe = std::make_shared<Platform::ScriptedFreeSpaceProbe>();
+    std::shared_ptr<Engine::WebTransport> previousTransport;
+    std::shared_ptr<Platform::IFreeSpaceProbe> previousProbe;
+    std::shared_ptr<Engine::PrefsStore> previousPrefs;
+    std::string savedData, previousVersion;
+};
+
+TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
+    probe->SetFreeBytes(1048575);  // one byte short of the storage gate
+    fake->Queue(Content::Scenes::StartUpSceneContent::TimeUrl, Engine::FakeReply::NetworkError("Cannot connect to destination host"));
+    fake->Set(Content::Scenes::StartUpSceneContent::TimeUrl, Engine::FakeReply::Ok(kDate));
+    ASSERT_TRUE(scenes->LoadScene("FirstScene"));
+    Frame();
+    auto* pm = Find<ProjectManager>();
+    ASSERT_NE(pm, nullptr);
+    int completed = 0;
+    pm->OnComplete.AddListener([&] { ++completed; });
+
+    // Storage: the warning stays until there is space.
+    for (int i = 0; i < 20; ++i) Frame(0.05f);
+    EXPECT_FALSE(log.Has("[PM] 2  _connectController"));
+    EXPECT_EQ(pm->_errorCanvas->Title(), "Disk Space");
+    probe->SetFreeBytes(1048576);
+
+    // Content from the packaged assets, then the sign-in gate waits for the player.
+    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 2  _connectController"); }));
+    auto* login = Find<Wrappers::Login::LoginUIController>();
+    ASSERT_TRUE(login->_panel->ActiveSelf());
+
+    // The internet gate failed its first check: it waits for the player's retry.
+    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* internet = root->ControllersManager()->GetController<Services::ConcreteServices::Internet::CheckInternetController>();
+    ASSERT_NE(internet, nullptr);
+    for (int i = 0; i < 100; ++i) Frame(0.05f);
+    EXPECT_FALSE(pm->IsServicesInitialized);
+    internet->Retry();
+
+    login->_incognitoButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 4 ServerManager"); }));
+    EXPECT_FALSE(login->_panel->ActiveSelf());
+
+    // The slot chooser: four servers with their names; slot 3 chosen.
+    auto* chooser = Find<ServerChooseUIController>();
+    ASSERT_EQ(chooser->handlers.size(), 4u);
+    EXPECT_TRUE(chooser->IsActive());
+    auto* third = chooser->handlers[2]->Owner()->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
+    EXPECT_FALSE(third->GetState());
+    EXPECT_TRUE(chooser->handlers[0]->Owner()->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true)->GetState());
+    EXPECT_EQ(chooser->handlers[2]->Owner()->GetComponentInChildren<Patterns::Portable::UI::UISlot::TextUIModule>(true)->Owner()
+                  ->GetComponent<Engine::Text>()->GetText(),
+              "RU SERVER");
+    for (int i = 0; i < 10; ++i) Frame(0.05f);
+    EXPECT_FALSE(log.Has("[PM] 4 _privacyController"));
+    third->button->Click();
+    EXPECT_TRUE(third->GetState());
+    EXPECT_EQ(Engine::Prefs::GetInt("DEFAULT_SERVER"), 3);
+    EXPECT_FALSE(ServerManager::IsInited());
+    chooser->connectButton->Click();
+    EXPECT_EQ(SaveController::GlobalSaveId(), 3);
+    EXPECT_TRUE(ServerManager::IsInited());
+    EXPECT_FALSE(chooser->IsActive());
+
+    // Privacy: asked once, stored on closing.
+    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 4 _privacyController"); }));
+    auto* privacy = Find<PrivacyPolicyUIController>();
+    ASSERT_TRUE(privacy->IsActive());
+    for (int i = 0; i < 10; ++i) Frame(0.05f);
+    EXPECT_EQ(completed, 0);
+    privacy->CloseButton->Click();
+    EXPECT_EQ(Engine::Prefs::GetString("PRIVACY_POLICY"), "y");
+
+    ASSERT_TRUE(RunUntil([&] { return Loaded("MenuScene"); }));
+    EXPECT_EQ(completed, 1);
+
+    auto* menu = Find<MainMenuUIController>();
+    ASSERT_NE(menu, nullptr);
+    int screens = 0, ads = 0;
+    Wrappers::Analytics::AnalyticsController::Instance()->Behaviour().OnEventPushed.Add(
+        [&](const std::string& n, const std::string& p, const std::string& v) { screens += n == "Screen" && p == "Menu" && v == "Play"; });
+    auto adToken = Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Add([&](Packages::Ads::AdvertiseCaller*) { ++ads; });
+    menu->_play->Click();
+    ASSERT_TRUE(RunUntil([&] { return Loaded("GameScene") && !Loaded("MenuScene"); }));
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(ads, 0);  // a new slot: no advertisement
+    Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Remove(adToken);
+}
