@@ -502,6 +502,22 @@ struct PhysicsWorld::Impl {
         });
     }
 
+    // A cast's hit: every collider's nearest when all are wanted, else the nearest overall (ties by
+    // instance id). Answers the fraction Bullet should keep casting to.
+    static btScalar Offer(std::vector<Candidate>& hits, bool all, const Candidate& c, btScalar& closest,
+                          btScalar fraction) {
+        if (all) {
+            Keep(hits, c);
+            return closest;
+        }
+        if (hits.empty() || c.fraction < hits[0].fraction ||
+            (c.fraction == hits[0].fraction && c.p->id < hits[0].p->id)) {
+            hits.assign(1, c);
+        }
+        closest = fraction;
+        return fraction;
+    }
+
     struct RayCb : btCollisionWorld::RayResultCallback {
         QueryFilter f;
         bool all = false;
@@ -517,16 +533,7 @@ struct PhysicsWorld::Impl {
                         EV(from.lerp(to, r.m_hitFraction)), EV(n.normalized()),
                         r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1};
             m_collisionObject = r.m_collisionObject;
-            if (all) {
-                Keep(hits, c);
-                return m_closestHitFraction;
-            }
-            if (hits.empty() || c.fraction < hits[0].fraction ||
-                (c.fraction == hits[0].fraction && c.p->id < hits[0].p->id)) {
-                hits.assign(1, c);
-            }
-            m_closestHitFraction = r.m_hitFraction;
-            return r.m_hitFraction;
+            return Offer(hits, all, c, m_closestHitFraction, r.m_hitFraction);
         }
     };
 
@@ -546,16 +553,7 @@ struct PhysicsWorld::Impl {
             Candidate c{ProxyOf(r.m_hitCollisionObject), static_cast<float>(r.m_hitFraction),
                         EV(r.m_hitPointLocal), EV(n.normalized()),
                         r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1};
-            if (all) {
-                Keep(hits, c);
-                return m_closestHitFraction;
-            }
-            if (hits.empty() || c.fraction < hits[0].fraction ||
-                (c.fraction == hits[0].fraction && c.p->id < hits[0].p->id)) {
-                hits.assign(1, c);
-            }
-            m_closestHitFraction = r.m_hitFraction;
-            return r.m_hitFraction;
+            return Offer(hits, all, c, m_closestHitFraction, r.m_hitFraction);
         }
     };
 
