@@ -17,7 +17,7 @@ public:
 
 // The phone back-ends: they keep the callback and answer at once when they hold a profile. Nothing
 // fills `_data` yet, so no profile arrives and the local record stays.
-class AndroidNativeDataBehaviour : public PlayerDataBehaviour {
+class NativeDataBehaviour : public PlayerDataBehaviour {
 public:
     void Initialize(DataCallback callback) override {
         OnDataPrepared = std::move(callback);
@@ -27,15 +27,8 @@ public:
     DataCallback OnDataPrepared;
 };
 
-class IOSNativeDataBehaviour : public PlayerDataBehaviour {
-public:
-    void Initialize(DataCallback callback) override {
-        OnDataPrepared = std::move(callback);
-        if (OnDataPrepared && _data) OnDataPrepared(_data);
-    }
-    std::shared_ptr<PlayerData> _data;
-    DataCallback OnDataPrepared;
-};
+class AndroidNativeDataBehaviour : public NativeDataBehaviour {};
+class IOSNativeDataBehaviour : public NativeDataBehaviour {};
 
 // Answers at once with a profile named "Admin".
 class EditorDataBehaviour : public PlayerDataBehaviour {
