@@ -1,7 +1,19 @@
 #include "GameSceneBuilder.h"
 
+#include "Architecture/Core/View/UIControllerParent.h"
+#include "Architecture/Providers/ResourcesProvider/UIMonoAssetsCollection.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/SaveSystems/SaveController.h"
+#include "Game/Tips/TipsListener.h"
+#include "Game/Tips/TipsManager.h"
+#include "Game/Tips/TipsUIController.h"
 #include "SceneLoadHost.h"
+#include "Systems/TimeManager/TimeManager.h"
+#include "engine/scenes/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace Content::Scenes {
 
@@ -13,6 +25,31 @@ int GameSceneBuilder::Register(Engine::SceneManager& scenes) {
 
 void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
+
+    // The slot's databases and its saving.
+    Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
+    systems->AddComponent<Game::DataBase::DataBaseManager>();
+    systems->AddComponent<Patterns::SaveSystems::SaveController>();
+    systems->AddComponent<Systems::TimeManager::TimeManager>();
+
+    // Tips: the queue, its bus listener and the panel that shows the current one.
+    Engine::SceneObject* canvasObject = Engine::SceneObject::Create("GameCanvas");
+    canvasObject->AddComponent<Engine::Canvas>()->SetSortingOrder(10);
+    auto* uiRoot = canvasObject->AddComponent<Architecture::Core::View::UIControllerParent>();
+    uiRoot->Reset();
+    Engine::SceneObject* tipObject = Engine::CreateChild(*canvasObject, "Tips");
+    auto* tips = tipObject->AddComponent<Game::Tips::TipsUIController>();
+    tips->_panel = Engine::CreateChild(*tipObject, "Panel");
+    tips->_tipText = tips->_panel->AddComponent<Engine::Text>();
+    tips->Reset();
+    auto* tipsManager = systems->AddComponent<Game::Tips::TipsManager>();
+    tipsManager->UIContoller = tips;
+    systems->AddComponent<Game::Tips::TipsListener>();
+    auto* collection = canvasObject->AddComponent<Architecture::Providers::ResourcesProvider::UIMonoAssetsCollection>();
+    collection->_root = uiRoot;
+
+    // The player: its first frame starts the autosave and loads a slot played before.
+    Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();
 }
 
 }  // namespace Content::Scenes

@@ -1,5 +1,5 @@
 #pragma once
-// Builds "GameScene", the game shell.
+// Builds "GameScene": the slot's databases and saving, the game clock, tips and the player.
 #include "engine/core/Scene.h"
 #include "engine/scenes/SceneManager.h"
 

@@ -1,6 +1,7 @@
 #include "SceneFlowContent.h"
 
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "Dialogue/ErrorSceneBuilder.h"
 #include "FirstSceneBuilder.h"
 #include "GameSceneBuilder.h"
 #include "MenuSceneBuilder.h"
@@ -26,6 +27,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     SceneLoaderSceneBuilder::Register(scenes);
     MenuSceneBuilder::Register(scenes);
     GameSceneBuilder::Register(scenes);
+    Dialogue::ErrorSceneBuilder::Register(scenes);
 }
 
 }  // namespace Content::Scenes

@@ -14,7 +14,7 @@ public:
     // pop-up and intro scenes as additive scenes every switch unloads, no links yet.
     static std::shared_ptr<Packages::SceneLoader::SceneLoaderSettings> CreateSettings();
     // Adds the settings under "SceneLoaderSettings" and "FirstScene", "SceneLoader", "MenuScene" and
-    // "GameScene" to the build list, in that order.
+    // "GameScene" and "ErrorScene" to the build list, in that order.
     static void Register(Engine::SceneManager& scenes, Engine::Resources& resources);
 };
 

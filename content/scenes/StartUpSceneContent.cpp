@@ -21,6 +21,7 @@
 #include "Services/ConcreteServices/Internet/InternetService.h"
 #include "Services/ConcreteServices/Internet/InternetSettings.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
+#include "Services/ConcreteServices/Native/Authentication/AuthenticationSettings.h"
 #include "Services/ConcreteServices/Time/TimeService.h"
 #include "Services/Core/FinallyInitializedService.h"
 #include "Services/Core/FromAssemlbiesServiceControllerSettings.h"
@@ -63,7 +64,9 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
     version->_checkUrl = VersionListUrl;
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.CheckVersion.CheckVersionService", true)).AddSetting(version);
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.CheckSpace.CheckSpaceService", true));
-    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true));
+    auto signIn = std::make_shared<Services::ConcreteServices::Native::Authentication::AuthenticationSettings>();
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true))
+        .AddSetting(signIn);
     services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
     collection->SettingsList().push_back(services);
     collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());
@@ -157,8 +160,8 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
 }
 
 void StartUpSceneContent::BuildMenuScene() {
-    auto* canvas = Engine::SceneObject::Create("MenuCanvas");
-    auto* menu = Child("MainMenu", canvas)->AddComponent<MainMenuUIController>();
+    auto* canvas = Engine::SceneObject::Create("Canvas");
+    auto* menu = Child("Menu", canvas)->AddComponent<MainMenuUIController>();
     menu->_play = ButtonAt("Play", menu->Owner());
     menu->_advertise = Child("Advertise", canvas)->AddComponent<Packages::Ads::AdvertiseCaller>();
     menu->_advertise->placement = "Menu";

@@ -36,6 +36,15 @@ double SystemClockSource::MonotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+Ticks SystemUtc() { return SystemClockSource().UtcNowTicks(); }
+}  // namespace
+
+SimulatedClockSource::SimulatedClockSource() : TestClockSource(SystemUtc(), SystemClockSource().LocalOffsetTicks(SystemUtc())) {
+    SystemClockSource system;
+    SetBootTimeMs(system.BootTimeMs());
+}
+
 namespace Clock {
 ClockSource& Source() {
     std::lock_guard lock(g_mutex);

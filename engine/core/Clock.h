@@ -55,6 +55,13 @@ private:
     double mono_ = 0.0;
 };
 
+// The clock of a headless session: it starts at the device's readings and then moves only when the
+// session moves it (by each frame's unscaled time), so minutes of play take as long as the frames do.
+class SimulatedClockSource : public TestClockSource {
+public:
+    SimulatedClockSource();
+};
+
 namespace Clock {
 ClockSource& Source();
 // Replaces the process-wide source; returns the previous one.

@@ -1,0 +1,118 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace AppHost {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<std::int64_t> ParseInt(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value) || value <= 0) return std::nullopt;
+    return value;
+}
+
+std::optional<Engine::LogLevel> ParseLevel(const std::string& text) {
+    const std::string name = Lower(text);
+    if (name == "info") return Engine::LogLevel::Info;
+    if (name == "warning") return Engine::LogLevel::Warning;
+    if (name == "error") return Engine::LogLevel::Error;
+    if (name == "exception") return Engine::LogLevel::Exception;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: isles [options]\n"
+           "  --data-dir DIR       the persistent data folder (save slots, preferences)\n"
+           "  --content-dir DIR    the packaged content (default: assets beside the executable)\n"
+           "  --script FILE        a session script, one player action a line (default: the default session)\n"
+           "  --seed N             seed of the game's random numbers\n"
+           "  --log-level LEVEL    info, warning (default), error or exception\n"
+           "  --time-limit SECONDS game time after which the session stops (default 1800)\n"
+           "  --realtime           pace frames to the wall clock (default: as fast as the machine allows)\n"
+           "  --help               this text\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--realtime") {
+            o.realtime = true;
+        } else if (name == "--data-dir" || name == "--content-dir" || name == "--script") {
+            if (!value(text) || text.empty()) {
+                parsed.error = name + " needs a path";
+                return parsed;
+            }
+            (name == "--data-dir" ? o.dataDir : name == "--content-dir" ? o.contentDir : o.scriptFile) = text;
+        } else if (name == "--seed") {
+            std::optional<std::int64_t> seed;
+            if (value(text)) seed = ParseInt(text);
+            if (!seed) {
+                parsed.error = "--seed needs a whole number";
+                return parsed;
+            }
+            o.seed = seed;
+        } else if (name == "--log-level") {
+            std::optional<Engine::LogLevel> level;
+            if (value(text)) level = ParseLevel(text);
+            if (!level) {
+                parsed.error = "--log-level needs info, warning, error or exception";
+                return parsed;
+            }
+            o.logLevel = *level;
+        } else if (name == "--time-limit") {
+            std::optional<double> seconds;
+            if (value(text)) seconds = ParseSeconds(text);
+            if (!seconds) {
+                parsed.error = "--time-limit needs a number of seconds above 0";
+                return parsed;
+            }
+            o.timeLimitSeconds = *seconds;
+        } else {
+            parsed.error = "unknown option " + args[i];
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace AppHost

@@ -1,0 +1,229 @@
+#include "SessionRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <thread>
+
+#include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
+#include "CodeLinked/ApplicationLoaders/ProjectManager.h"
+#include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
+#include "CodeLinked/ApplicationLoaders/ServerManager.h"
+#include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "Game/Core/SaveSystems/SaveController.h"
+#include "Wrappers/Login/LoginUIController.h"
+#include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/App.h"
+#include "engine/log/Debug.h"
+#include "engine/text/Invariant.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+
+namespace AppHost {
+
+using CodeLinked::ApplicationLoaders::PrivacyPolicyUIController;
+using CodeLinked::ApplicationLoaders::ProjectManager;
+using CodeLinked::ApplicationLoaders::ServerChooseUIController;
+using CodeLinked::ApplicationLoaders::ServerManager;
+using Patterns::SaveSystems::SaveController;
+
+namespace {
+
+// "Root/Child/Leaf", the form the UI driver finds objects by.
+std::string PathOf(const Engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const Engine::Transform* t = object.GetTransform().Parent(); t && t->Owner(); t = t->Parent())
+        path = t->Owner()->Name() + "/" + path;
+    return path;
+}
+
+bool Shown(const Engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+template <class T>
+T* Find(Engine::Runtime& runtime) {
+    return runtime.FindObjectOfType<T>();
+}
+
+std::string Seconds(double s) { return Engine::Invariant::FormatFixed(s, 1) + " s"; }
+
+}  // namespace
+
+SessionRunner::SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& scenes, Settings settings)
+    : runtime_(runtime), scenes_(scenes), settings_(settings), driver_(settings.frameDelta) {
+    startTime_ = runtime_.Time().unscaledTime;
+    lastRealtime_ = Engine::Clock::Source().MonotonicSeconds();
+    for (Engine::Scene* scene : scenes_.LoadedScenes())
+        if (scenes_.CanLoad(scene->Name())) visited_.push_back(scene->Name());
+    loadedToken_ = scenes_.SceneLoaded.Add([this](Engine::Scene& scene, Engine::LoadSceneMode) {
+        if (!scenes_.CanLoad(scene.Name())) return;
+        for (const std::string& name : visited_)
+            if (name == scene.Name()) return;
+        visited_.push_back(scene.Name());
+    });
+    savedToken_ = SaveController::OnSaveFinished().Add([this] {
+        ++saves_;
+        if (inWait_) ++autoSaves_;
+    });
+    loadedSlotToken_ = SaveController::OnLoadFinished().Add([this] { ++loads_; });
+}
+
+SessionRunner::~SessionRunner() {
+    scenes_.SceneLoaded.Remove(loadedToken_);
+    SaveController::OnSaveFinished().Remove(savedToken_);
+    SaveController::OnLoadFinished().Remove(loadedSlotToken_);
+}
+
+double SessionRunner::GameSeconds() const { return runtime_.Time().unscaledTime - startTime_; }
+
+void SessionRunner::Frame() {
+    if (settings_.realtime) {
+        // Paced to the wall clock: each frame gets the real time since the last one.
+        const double period = settings_.frameDelta;
+        double now = Engine::Clock::Source().MonotonicSeconds();
+        if (const double spent = now - lastRealtime_; spent < period) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));
+            now = Engine::Clock::Source().MonotonicSeconds();
+        }
+        runtime_.Step(static_cast<float>(now - lastRealtime_));
+        lastRealtime_ = now;
+    } else {
+        runtime_.Step(settings_.frameDelta);
+    }
+    if (runtime_.QuitRequested()) throw Stop{ExitCode::Ok, "the game quit"};
+    if (GameSeconds() >= settings_.timeLimitSeconds)
+        throw Stop{ExitCode::TimeLimit, "the game-time limit of " + Seconds(settings_.timeLimitSeconds) + " ran out"};
+}
+
+bool SessionRunner::WaitFor(const std::function<bool()>& condition) {
+    const double until = GameSeconds() + settings_.stepTimeoutSeconds;
+    while (!condition()) {
+        if (GameSeconds() >= until) return false;
+        Frame();
+    }
+    return true;
+}
+
+bool SessionRunner::SceneLoaded(const std::string& name) const {
+    for (Engine::Scene* scene : scenes_.LoadedScenes())
+        if (scene->Name() == name && scene->IsLoaded()) return true;
+    return false;
+}
+
+// The start-up sequencer is gone (its scene was left) or has raised its completion.
+bool SessionRunner::StartUpPassed() const { return Find<ProjectManager>(runtime_) == nullptr; }
+
+void SessionRunner::Click(Engine::SceneObject* object, const std::string& what) {
+    if (!object) throw StepFailed{what + " is missing from the scene"};
+    if (!driver_.Click(PathOf(*object))) throw StepFailed{"could not click " + what + " (" + PathOf(*object) + ")"};
+}
+
+void SessionRunner::Execute(const SessionStep& step) {
+    using Kind = SessionStep::Kind;
+    const std::string timeout = " within " + Seconds(settings_.stepTimeoutSeconds);
+    switch (step.kind) {
+    case Kind::Click: {
+        auto ready = [&] {
+            Engine::SceneObject* object = runtime_.FindByPath(step.argument);
+            if (!Shown(object)) return false;
+            auto* selectable = object->GetComponent<Engine::Selectable>();
+            return !selectable || selectable->IsInteractable();
+        };
+        if (!WaitFor(ready)) throw StepFailed{"nothing to click at " + step.argument + timeout};
+        if (!driver_.Click(step.argument)) throw StepFailed{"could not click " + step.argument};
+        break;
+    }
+    case Kind::ChooseIncognito: {
+        auto* login = Find<Wrappers::Login::LoginUIController>(runtime_);
+        auto asked = [&] { return login && Shown(login->_panel.Get()); };
+        auto passed = [&] { return !login || login->IsDone() || StartUpPassed(); };
+        if (!WaitFor([&] { return asked() || passed(); })) throw StepFailed{"the start-up did not ask to sign in" + timeout};
+        if (!asked()) {
+            Engine::Debug::Log("[Session] sign-in was not asked");
+            break;
+        }
+        Click(login->_incognitoButton ? login->_incognitoButton->Owner() : nullptr, "the incognito button");
+        break;
+    }
+    case Kind::ChooseSlot: {
+        auto* chooser = Find<ServerChooseUIController>(runtime_);
+        if (!chooser) throw StepFailed{"there is no slot chooser in the scene"};
+        if (!WaitFor([&] { return chooser->IsActive() || ServerManager::IsInited(); }))
+            throw StepFailed{"the slot chooser was not shown" + timeout};
+        if (!chooser->IsActive()) throw StepFailed{"a slot was chosen already"};
+        if (step.slot > static_cast<int>(chooser->handlers.size()) || !chooser->handlers[step.slot - 1])
+            throw StepFailed{"the slot chooser has no slot " + std::to_string(step.slot)};
+        auto* slot = chooser->handlers[step.slot - 1]->Owner();
+        auto* button = slot->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
+        Click(button && button->button ? button->button->Owner() : slot, "slot " + std::to_string(step.slot));
+        Click(chooser->connectButton ? chooser->connectButton->Owner() : nullptr, "the connect button");
+        if (SaveController::GlobalSaveId() != step.slot)
+            throw StepFailed{"slot " + std::to_string(step.slot) + " was not taken (slot " +
+                             std::to_string(SaveController::GlobalSaveId()) + " is current)"};
+        break;
+    }
+    case Kind::AcceptPrivacy: {
+        auto* privacy = Find<PrivacyPolicyUIController>(runtime_);
+        auto asked = [&] { return privacy && privacy->IsActive(); };
+        auto passed = [&] { return !privacy || PrivacyPolicyUIController::IsAgreed() || StartUpPassed(); };
+        if (!WaitFor([&] { return asked() || passed(); })) throw StepFailed{"the start-up did not ask for privacy consent" + timeout};
+        if (!asked()) {
+            Engine::Debug::Log("[Session] privacy consent was not asked");
+            break;
+        }
+        if (auto* toggle = privacy->ReadToggle.Get(); toggle && Shown(toggle->Owner()) && !toggle->IsOn())
+            if (!driver_.SetToggle(PathOf(*toggle->Owner()), true)) throw StepFailed{"could not tick the privacy toggle"};
+        Click(privacy->CloseButton ? privacy->CloseButton->Owner() : nullptr, "the privacy close button");
+        break;
+    }
+    case Kind::Wait: {
+        const double until = GameSeconds() + step.seconds;
+        inWait_ = true;
+        while (GameSeconds() + 1e-9 < until) Frame();
+        inWait_ = false;
+        break;
+    }
+    case Kind::WaitUntilScene:
+        if (!scenes_.CanLoad(step.argument)) throw StepFailed{"there is no scene named " + step.argument};
+        inWait_ = true;
+        if (!WaitFor([&] { return SceneLoaded(step.argument); }))
+            throw StepFailed{"scene " + step.argument + " was not loaded" + timeout};
+        inWait_ = false;
+        break;
+    case Kind::Press:
+        if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
+        break;
+    case Kind::Save: {
+        auto* save = SaveController::Instance();
+        if (!save || !save->IsPlaying()) throw StepFailed{"no slot is being played"};
+        try {
+            save->SaveAll(SaveController::GlobalSaveId());
+        } catch (const std::exception& e) {
+            throw StepFailed{std::string("the save failed: ") + e.what()};
+        }
+        break;
+    }
+    case Kind::Quit:
+        Engine::App::Quit();
+        throw Stop{ExitCode::Ok, ""};
+    }
+}
+
+SessionOutcome SessionRunner::Run(const SessionScript& script) {
+    for (const SessionStep& step : script.steps) {
+        try {
+            Engine::Debug::Log("[Session] " + std::to_string(step.line) + ": " + step.text);
+            Execute(step);
+        } catch (const StepFailed& failed) {
+            inWait_ = false;
+            return {ExitCode::StepFailed, script.source + ":" + std::to_string(step.line) + ": " + step.text + ": " + failed.message};
+        } catch (const Stop& stop) {
+            inWait_ = false;
+            if (stop.code == ExitCode::Ok) return {ExitCode::Ok, stop.message};
+            return {stop.code, script.source + ":" + std::to_string(step.line) + ": " + step.text + ": " + stop.message};
+        }
+    }
+    return {};
+}
+
+}  // namespace AppHost

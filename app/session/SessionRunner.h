@@ -1,0 +1,80 @@
+#pragma once
+// Plays a session script against the running game: every action goes through the UI driver and the
+// input system as a player's would. The runner owns the frame loop while it runs.
+//
+// Actions that need something on screen wait for it (at most StepTimeoutSeconds of game time); the
+// start-up gates ("choose incognito", "accept privacy") are skipped when the start-up does not ask
+// them, as on a later run.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "SessionScript.h"
+#include "engine/core/Runtime.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/UIDriver.h"
+
+namespace AppHost {
+
+struct SessionOutcome {
+    ExitCode code = ExitCode::Ok;
+    std::string message;  // why the session stopped early; empty when it ran through
+};
+
+class SessionRunner {
+public:
+    struct Settings {
+        float frameDelta = 1.0f / 60.0f;
+        double timeLimitSeconds = 1800.0;  // of unscaled game time since the runner started
+        double stepTimeoutSeconds = 120.0;
+        bool realtime = false;
+    };
+
+    SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& scenes, Settings settings);
+    ~SessionRunner();
+
+    SessionOutcome Run(const SessionScript& script);
+
+    // Scenes in the order they were first loaded.
+    const std::vector<std::string>& ScenesVisited() const { return visited_; }
+    // Saves finished while the runner waited (autosaves) and in all.
+    int AutoSaves() const { return autoSaves_; }
+    int Saves() const { return saves_; }
+    int Loads() const { return loads_; }
+    double GameSeconds() const;
+
+private:
+    struct StepFailed {
+        std::string message;
+    };
+    struct Stop {
+        ExitCode code;
+        std::string message;
+    };
+
+    void Frame();
+    // Steps frames until the condition holds; false after the step time-out.
+    bool WaitFor(const std::function<bool()>& condition);
+    void Execute(const SessionStep& step);
+    void Click(Engine::SceneObject* object, const std::string& what);
+    bool SceneLoaded(const std::string& name) const;
+    bool StartUpPassed() const;
+
+    Engine::Runtime& runtime_;
+    Engine::SceneManager& scenes_;
+    Settings settings_;
+    Engine::UIDriver driver_;
+    double startTime_ = 0.0;
+    double lastRealtime_ = 0.0;
+    std::vector<std::string> visited_;
+    Engine::EventToken loadedToken_;
+    Engine::EventToken savedToken_;
+    Engine::EventToken loadedSlotToken_;
+    bool inWait_ = false;
+    int autoSaves_ = 0;
+    int saves_ = 0;
+    int loads_ = 0;
+};
+
+}  // namespace AppHost

@@ -1,0 +1,135 @@
+#include "SessionScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace AppHost {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// The first word and the rest, trimmed.
+std::pair<std::string, std::string> Split(const std::string& text) {
+    const auto space = text.find_first_of(" \t");
+    if (space == std::string::npos) return {text, {}};
+    return {text.substr(0, space), Trim(text.substr(space + 1))};
+}
+
+// "2s", "500ms", "2m", "1.5s"; none for anything else or a duration that is not above 0.
+std::optional<double> ParseDuration(const std::string& text) {
+    double factor = 0;
+    std::string number;
+    auto ends = [&](const char* unit) {
+        const std::string u(unit);
+        return text.size() > u.size() && text.compare(text.size() - u.size(), u.size(), u) == 0;
+    };
+    if (ends("ms")) {
+        factor = 0.001, number = text.substr(0, text.size() - 2);
+    } else if (ends("s")) {
+        factor = 1, number = text.substr(0, text.size() - 1);
+    } else if (ends("m")) {
+        factor = 60, number = text.substr(0, text.size() - 1);
+    } else {
+        return std::nullopt;
+    }
+    double value = 0;
+    const char* end = number.data() + number.size();
+    auto [ptr, ec] = std::from_chars(number.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0) return std::nullopt;
+    return value * factor;
+}
+
+}  // namespace
+
+ScriptError::ScriptError(std::string source, int line, std::string message)
+    : line_(line), text_(source + ":" + std::to_string(line) + ": " + message) {}
+
+const std::string& SessionScript::DefaultText() {
+    static const std::string text =
+        "# The default session: through every start-up gate, into the game, two minutes of play, leave.\n"
+        "choose incognito\n"
+        "choose slot 1\n"
+        "accept privacy\n"
+        "wait until scene MenuScene\n"
+        "click Canvas/Menu/Play\n"
+        "wait until scene GameScene\n"
+        "# a little over two minutes: the autosave runs twice\n"
+        "wait 125s\n"
+        "quit\n";
+    return text;
+}
+
+SessionScript SessionScript::Parse(const std::string& text, const std::string& source) {
+    SessionScript script;
+    script.source = source;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        auto fail = [&](const std::string& message) { throw ScriptError(source, number, message + " (\"" + line + "\")"); };
+        SessionStep step;
+        step.line = number;
+        step.text = line;
+        auto [command, rest] = Split(line);
+        if (command == "click") {
+            if (rest.empty()) fail("click needs the path of a UI object, like Canvas/Menu/Play");
+            step.kind = SessionStep::Kind::Click;
+            step.argument = rest;
+        } else if (command == "choose") {
+            auto [what, arg] = Split(rest);
+            if (what == "incognito" && arg.empty()) {
+                step.kind = SessionStep::Kind::ChooseIncognito;
+            } else if (what == "slot") {
+                int slot = 0;
+                const char* end = arg.data() + arg.size();
+                auto [ptr, ec] = std::from_chars(arg.data(), end, slot);
+                if (arg.empty() || ec != std::errc() || ptr != end || slot < 1 || slot > 4)
+                    fail("choose slot needs a slot number from 1 to 4");
+                step.kind = SessionStep::Kind::ChooseSlot;
+                step.slot = slot;
+            } else {
+                fail("choose needs \"incognito\" or \"slot N\"");
+            }
+        } else if (command == "accept") {
+            if (rest != "privacy") fail("accept needs \"privacy\"");
+            step.kind = SessionStep::Kind::AcceptPrivacy;
+        } else if (command == "wait") {
+            auto [first, arg] = Split(rest);
+            if (first == "until") {
+                auto [what, name] = Split(arg);
+                if (what != "scene" || name.empty()) fail("wait until needs \"scene NAME\"");
+                step.kind = SessionStep::Kind::WaitUntilScene;
+                step.argument = name;
+            } else {
+                auto seconds = rest.empty() ? std::nullopt : ParseDuration(rest);
+                if (!seconds) fail("wait needs a duration above 0 like 2s, 500ms or 2m, or \"until scene NAME\"");
+                step.kind = SessionStep::Kind::Wait;
+                step.seconds = *seconds;
+            }
+        } else if (command == "press") {
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) fail("press needs one key name, like Escape");
+            step.kind = SessionStep::Kind::Press;
+            step.argument = rest;
+        } else if (command == "save" || command == "quit") {
+            if (!rest.empty()) fail(command + " takes nothing after it");
+            step.kind = command == "save" ? SessionStep::Kind::Save : SessionStep::Kind::Quit;
+        } else {
+            fail("unknown action \"" + command + "\"; known: click, choose, accept, wait, press, save, quit");
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+}  // namespace AppHost

@@ -1,0 +1,50 @@
+#pragma once
+// A session script: one player action a line; blank lines and lines starting with "#" are skipped.
+//
+//   click PATH              click the UI object at the path ("Canvas/Menu/Play")
+//   choose incognito        play without signing in, when the start-up asks
+//   choose slot N           pick save slot N (1..4) and connect
+//   accept privacy          accept the privacy policy, when the start-up asks
+//   wait DURATION           let game time pass: "2s", "500ms", "2m", "1.5s"
+//   wait until scene NAME   until the scene is loaded
+//   press KEY               press and release a key ("Escape")
+//   save                    save the slot being played
+//   quit                    leave the game (the slot being played is saved)
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace AppHost {
+
+struct SessionStep {
+    enum class Kind { Click, ChooseIncognito, ChooseSlot, AcceptPrivacy, Wait, WaitUntilScene, Press, Save, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text;      // the line as written, trimmed
+    std::string argument;  // path, scene or key
+    double seconds = 0.0;  // wait
+    int slot = 0;          // choose slot
+};
+
+struct SessionScript {
+    std::string source;  // file name, or "default session"
+    std::vector<SessionStep> steps;
+
+    // Throws ScriptError naming the first bad line.
+    static SessionScript Parse(const std::string& text, const std::string& source);
+    // Start-up through every gate, Play, two minutes in the game, leave.
+    static const std::string& DefaultText();
+};
+
+class ScriptError : public std::exception {
+public:
+    ScriptError(std::string source, int line, std::string message);
+    const char* what() const noexcept override { return text_.c_str(); }
+    int Line() const { return line_; }
+
+private:
+    int line_;
+    std::string text_;
+};
+
+}  // namespace AppHost
