@@ -1,0 +1,177 @@
+// Runs the built game executable on a fresh data folder, as a player's machine would.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+
+extern char** environ;
+
+namespace {
+
+struct Output {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GameRun : public ::testing::Test {
+protected:
+    std::string Data() const { return (temp.Path() / "data").string(); }
+
+    Output Play(std::vector<std::string> args) {
+        const auto out = temp.Path() / ("out" + std::to_string(runs));
+        const auto err = temp.Path() / ("err" + std::to_string(runs));
+        ++runs;
+        args.insert(args.begin(), ISLES_EXECUTABLE);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        Output run;
+        if (posix_spawn(&pid, ISLES_EXECUTABLE, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+
+    std::string Script(const std::string& name, const std::string& text) {
+        const auto path = temp.Path() / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    // Key -> value of the slot's key-value table; table names in `tables`.
+    std::map<std::string, std::string> ReadSlot(int slot, std::vector<std::string>* tables = nullptr) {
+        std::map<std::string, std::string> keys;
+        const std::string path = Data() + "/" + std::to_string(slot) + "VirerovOvozOzorizuz.db";
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            ADD_FAILURE() << "cannot open " << path;
+            return keys;
+        }
+        auto each = [&](const char* sql, auto&& row) {
+            sqlite3_stmt* st = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            while (sqlite3_step(st) == SQLITE_ROW) row(st);
+            sqlite3_finalize(st);
+        };
+        auto text = [](sqlite3_stmt* st, int col) {
+            const unsigned char* t = sqlite3_column_text(st, col);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        };
+        each("select \"Key\", \"Value\" from \"UltimateKeyValue\"", [&](sqlite3_stmt* st) { keys[text(st, 0)] = text(st, 1); });
+        if (tables) each("select name from sqlite_master where type = 'table' order by name", [&](sqlite3_stmt* st) { tables->push_back(text(st, 0)); });
+        sqlite3_close(db);
+        return keys;
+    }
+
+    static void ExpectCleanLog(const Output& run) {
+        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("[exception]"), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("log: 0 errors"), std::string::npos) << run.out;
+    }
+
+    static constexpr const char* kIntoTheGame =
+        "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n";
+
+    Testing::TempDir temp;
+    int runs = 0;
+};
+
+TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
+    const Output first = Play({"--data-dir", Data(), "--seed", "1"});
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    ExpectCleanLog(first);
+    EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("(2 autosaves)"), std::string::npos) << first.out;
+
+    std::vector<std::string> tables;
+    auto keys = ReadSlot(1, &tables);
+    EXPECT_EQ(keys["IsLaunched"], "True");
+    for (const char* table : {"UltimateKeyValue", "ItemRecord"})
+        EXPECT_NE(std::find(tables.begin(), tables.end(), table), tables.end()) << table;
+    // The design data was copied out of the packaged content for the game to read.
+    EXPECT_TRUE(std::filesystem::exists(Data() + "/BalanceUltimate.db"));
+
+    const Output second = Play({"--data-dir", Data(), "--seed", "1"});
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    ExpectCleanLog(second);
+    EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("loads: 1"), std::string::npos) << second.out;
+    EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
+}
+
+TEST_F(GameRun, QuittingInTheGameLeavesASlotThatLoads) {
+    const Output first = Play({"--data-dir", Data(), "--script", Script("quit.txt", std::string(kIntoTheGame) + "wait 3s\nquit\n")});
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    ExpectCleanLog(first);
+    EXPECT_NE(first.out.find("saves: 1 (0 autosaves)"), std::string::npos) << first.out;  // the save on quitting
+    EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
+
+    const Output second = Play({"--data-dir", Data(), "--script", Script("again.txt", std::string(kIntoTheGame) + "wait 1s\nsave\nquit\n")});
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    ExpectCleanLog(second);
+    EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
+}
+
+TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    };
+    const std::string bad = Script("bad.txt", "choose incognito\n\nwait 2 minutes\nquit\n");
+    const std::string missing = Script("missing.txt", "choose incognito\nchoose slot 1\nclick Canvas/Nowhere\n");
+    const std::string early = Script("early.txt", "save\n");
+    const Case cases[] = {
+        {{"--script", bad}, 2, bad + ":3: wait needs a duration"},
+        {{"--script", (temp.Path() / "none.txt").string()}, 2, "cannot read the session script"},
+        {{"--frames", "3"}, 2, "unknown option --frames"},
+        {{"--script", missing}, 1, missing + ":3: click Canvas/Nowhere: nothing to click at Canvas/Nowhere"},
+        {{"--script", early}, 1, early + ":1: save: no slot is being played"},
+        {{"--time-limit", "20"}, 4, "the game-time limit of 20.0 s ran out"},
+        {{"--content-dir", (temp.Path() / "nothing").string()}, 3, "no packaged content"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--data-dir", Data()});
+        const Output run = Play(args);
+        EXPECT_EQ(run.code, c.code) << c.args[0] << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        // A bad command line or script stops the run before the game touches the data folder.
+        if (c.code == 2) {
+            EXPECT_FALSE(std::filesystem::exists(Data() + "/BalanceUltimate.db"));
+        }
+    }
+}
+
+}  // namespace

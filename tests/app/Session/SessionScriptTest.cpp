@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "Options.h"
+#include "SessionScript.h"
+
+namespace {
+
+using AppHost::ScriptError;
+using AppHost::SessionScript;
+using Kind = AppHost::SessionStep::Kind;
+
+TEST(SessionScript, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
+    const auto script = SessionScript::Parse(
+        "# a session\n"
+        "\n"
+        "choose incognito\n"
+        "  choose slot 3  \n"
+        "accept privacy\r\n"
+        "click Canvas/Menu/Play Button\n"
+        "wait 2s\n"
+        "wait 500ms\n"
+        "wait 1.5m\n"
+        "wait until scene GameScene\n"
+        "press Escape\n"
+        "save\n"
+        "quit\n",
+        "s.txt");
+    ASSERT_EQ(script.steps.size(), 11u);
+    EXPECT_EQ(script.steps[0].kind, Kind::ChooseIncognito);
+    EXPECT_EQ(script.steps[0].line, 3);
+    EXPECT_EQ(script.steps[1].kind, Kind::ChooseSlot);
+    EXPECT_EQ(script.steps[1].slot, 3);
+    EXPECT_EQ(script.steps[2].kind, Kind::AcceptPrivacy);
+    EXPECT_EQ(script.steps[3].argument, "Canvas/Menu/Play Button");  // names may hold blanks
+    EXPECT_DOUBLE_EQ(script.steps[4].seconds, 2.0);
+    EXPECT_DOUBLE_EQ(script.steps[5].seconds, 0.5);
+    EXPECT_DOUBLE_EQ(script.steps[6].seconds, 90.0);
+    EXPECT_EQ(script.steps[7].kind, Kind::WaitUntilScene);
+    EXPECT_EQ(script.steps[7].argument, "GameScene");
+    EXPECT_EQ(script.steps[8].argument, "Escape");
+    EXPECT_EQ(script.steps[9].kind, Kind::Save);
+    EXPECT_EQ(script.steps[10].kind, Kind::Quit);
+    EXPECT_EQ(script.steps[10].line, 13);
+}
+
+TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump high", "unknown action \"jump\""},
+        {"click", "click needs the path"},
+        {"choose slot 5", "slot number from 1 to 4"},
+        {"choose slot one", "slot number from 1 to 4"},
+        {"choose everything", "choose needs"},
+        {"accept cookies", "accept needs \"privacy\""},
+        {"wait", "wait needs a duration"},
+        {"wait 2", "wait needs a duration"},
+        {"wait -1s", "wait needs a duration"},
+        {"wait 0s", "wait needs a duration"},
+        {"wait 2 s", "wait needs a duration"},
+        {"wait until GameScene", "wait until needs \"scene NAME\""},
+        {"press", "press needs one key name"},
+        {"press Left Shift", "press needs one key name"},
+        {"save now", "save takes nothing after it"},
+        {"quit 0", "quit takes nothing after it"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SessionScript::Parse("choose incognito\n# fine so far\n" + std::string(c.line) + "\nquit\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << c.line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.Line(), 3) << c.line;
+            EXPECT_EQ(std::string(e.what()).rfind("bad.txt:3: ", 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SessionScript, TheDefaultSessionParses) {
+    const auto script = SessionScript::Parse(SessionScript::DefaultText(), "default session");
+    ASSERT_FALSE(script.steps.empty());
+    EXPECT_EQ(script.steps.back().kind, Kind::Quit);
+}
+
+TEST(Options, ReadsTheCommandLine) {
+    const auto parsed = AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed",
+                                               "-7", "--log-level", "INFO", "--time-limit", "60.5", "--realtime"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
+    EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
+    EXPECT_EQ(parsed.options.scriptFile, "s.txt");
+    EXPECT_EQ(parsed.options.seed, -7);
+    EXPECT_EQ(parsed.options.logLevel, Engine::LogLevel::Info);
+    EXPECT_DOUBLE_EQ(parsed.options.timeLimitSeconds, 60.5);
+    EXPECT_TRUE(parsed.options.realtime);
+}
+
+TEST(Options, RefusesWhatItDoesNotUnderstand) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames", "3"}, {"--seed"}, {"--seed", "x"}, {"--log-level", "loud"}, {"--time-limit", "0"},
+        {"--time-limit", "nan"}, {"--script"}, {"--data-dir="}, {"play"},
+    };
+    for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
+}
+
+}  // namespace
