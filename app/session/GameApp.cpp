@@ -81,10 +81,10 @@ std::string Join(const std::vector<std::string>& names) {
 // Keeps the engine's process-wide state of one run together and restores it afterwards.
 class Session {
 public:
-    explicit Session(const Options& options) : options_(options) {}
+    Session(const Options& options, std::chrono::steady_clock::time_point wallStart) : options_(options), wallStart_(wallStart) {}
 
     int Run(std::ostream& out, std::ostream& err, const std::vector<std::string>& args, const std::string& executablePath) {
-        const auto wallStart = std::chrono::steady_clock::now();
+        const auto wallStart = wallStart_;
         const auto sink = Engine::Debug::AddConsoleSink(options_.logLevel);
         const auto counter = Engine::Debug::AddListener([this](const Engine::LogMessage& m) {
             if (m.level == Engine::LogLevel::Warning) ++warnings_;
@@ -108,6 +108,12 @@ public:
                     << slot.tables << " tables\n";
             else
                 out << "  slot database: none written\n";
+            std::string startUp;
+            for (std::size_t i = 0; i < visited_.size(); ++i)
+                if (visited_[i] == "MenuScene" || visited_[i] == "GameScene")
+                    startUp += (startUp.empty() ? "" : ", ") + visited_[i] + " after " +
+                               Engine::Invariant::FormatFixed(visitedMs_[i], 0) + " ms";
+            if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
                 << Engine::Invariant::FormatFixed(wall, 2) << " s\n";
@@ -175,6 +181,7 @@ private:
             SessionRunner::Settings settings;
             settings.timeLimitSeconds = options_.timeLimitSeconds;
             settings.realtime = options_.realtime;
+            settings.wallStart = wallStart_;
             SessionRunner runner(runtime, scenes, settings);
             ran_ = true;
             SessionOutcome outcome;
@@ -192,6 +199,7 @@ private:
             code = static_cast<int>(outcome.code);
 
             visited_ = runner.ScenesVisited();
+            visitedMs_ = runner.SceneWallMs();
             saves_ = runner.Saves();
             autoSaves_ = runner.AutoSaves();
             loads_ = runner.Loads();
@@ -208,9 +216,11 @@ private:
     }
 
     Options options_;
+    std::chrono::steady_clock::time_point wallStart_;
     bool ran_ = false;
     int errors_ = 0, warnings_ = 0;
     std::vector<std::string> visited_;
+    std::vector<double> visitedMs_;
     int saves_ = 0, autoSaves_ = 0, loads_ = 0, slotId_ = 0;
     double gameSeconds_ = 0.0;
     std::string slotPath_;
@@ -219,6 +229,7 @@ private:
 }  // namespace
 
 int Main(const std::vector<std::string>& args, const std::string& executablePath, std::ostream& out, std::ostream& err) {
+    const auto wallStart = std::chrono::steady_clock::now();
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
         err << "isles: " << parsed.error << "\n" << UsageText();
@@ -228,7 +239,7 @@ int Main(const std::vector<std::string>& args, const std::string& executablePath
         out << UsageText();
         return 0;
     }
-    return Session(parsed.options).Run(out, err, args, executablePath);
+    return Session(parsed.options, wallStart).Run(out, err, args, executablePath);
 }
 
 }  // namespace AppHost

@@ -54,12 +54,17 @@ SessionRunner::SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& sce
     startTime_ = runtime_.Time().unscaledTime;
     lastRealtime_ = Engine::Clock::Source().MonotonicSeconds();
     for (Engine::Scene* scene : scenes_.LoadedScenes())
-        if (scenes_.CanLoad(scene->Name())) visited_.push_back(scene->Name());
+        if (scenes_.CanLoad(scene->Name())) {
+            visited_.push_back(scene->Name());
+            visitedWallMs_.push_back(0.0);
+        }
     loadedToken_ = scenes_.SceneLoaded.Add([this](Engine::Scene& scene, Engine::LoadSceneMode) {
         if (!scenes_.CanLoad(scene.Name())) return;
         for (const std::string& name : visited_)
             if (name == scene.Name()) return;
         visited_.push_back(scene.Name());
+        visitedWallMs_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings_.wallStart).count());
     });
     savedToken_ = SaveController::OnSaveFinished().Add([this] {
         ++saves_;

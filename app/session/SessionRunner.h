@@ -5,6 +5,7 @@
 // Actions that need something on screen wait for it (at most StepTimeoutSeconds of game time); the
 // start-up gates ("choose incognito", "accept privacy") are skipped when the start-up does not ask
 // them, as on a later run.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
         double timeLimitSeconds = 1800.0;  // of unscaled game time since the runner started
         double stepTimeoutSeconds = 120.0;
         bool realtime = false;
+        // Wall-clock start of the program, for the scene times.
+        std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
     };
 
     SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& scenes, Settings settings);
@@ -38,6 +41,8 @@ public:
 
     // Scenes in the order they were first loaded.
     const std::vector<std::string>& ScenesVisited() const { return visited_; }
+    // Wall-clock milliseconds from the program's start to each scene's first load, in visit order.
+    const std::vector<double>& SceneWallMs() const { return visitedWallMs_; }
     // Saves finished while the runner waited (autosaves) and in all.
     int AutoSaves() const { return autoSaves_; }
     int Saves() const { return saves_; }
@@ -68,6 +73,7 @@ private:
     double startTime_ = 0.0;
     double lastRealtime_ = 0.0;
     std::vector<std::string> visited_;
+    std::vector<double> visitedWallMs_;
     Engine::EventToken loadedToken_;
     Engine::EventToken savedToken_;
     Engine::EventToken loadedSlotToken_;
