@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <sqlite3.h>
@@ -70,6 +71,21 @@ SlotContents ReadSlot(const std::string& path) {
     contents.tables = static_cast<int>(tables.size());
     sqlite3_close(db);
     return contents;
+}
+
+// The language of the machine's locale ("de_DE.UTF-8" -> "de-DE"), empty when none is set.
+std::string DeviceLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string code(value);
+        code = code.substr(0, code.find_first_of(".@"));
+        if (code == "C" || code == "POSIX") return {};
+        for (char& c : code)
+            if (c == '_') c = '-';
+        return code;
+    }
+    return {};
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -172,6 +188,7 @@ private:
 
             Platform::LanguageManager languages;
             languages.LoadFolder(Engine::Paths::Join(assets, "Localization"));
+            languages.SetDeviceLanguageCode(DeviceLanguage());
             auto server = std::make_shared<Platform::LocalGameServer>(Content::Scenes::StartUpSceneContent::TimeUrl,
                                                                       Content::Scenes::StartUpSceneContent::VersionListUrl,
                                                                       Engine::Paths::Join(assets, "Server/versions.json"));

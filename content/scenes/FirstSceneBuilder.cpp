@@ -4,6 +4,7 @@
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "SceneLoadHost.h"
 #include "StartUpSceneContent.h"
+#include "Systems/Localization/LocalizationController.h"
 
 namespace Content::Scenes {
 
@@ -16,6 +17,8 @@ int FirstSceneBuilder::Register(Engine::SceneManager& scenes) {
 void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* root = Engine::SceneObject::Create("ApplicationManager")->AddComponent<AppRoot::ApplicationManager>();
     root->SettingsCollection = StartUpSceneContent::CreateSettingsCollection();
+    // The player's language, kept for the whole run.
+    Engine::SceneObject::Create("Localization")->AddComponent<Systems::Localization::LocalizationController>();
     auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
     StartUpSceneContent::BuildFirstScene(load);
 }
