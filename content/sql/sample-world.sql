@@ -3,6 +3,7 @@
 -- carcass (DropPeriod = MaxHealth). InteractTime -1 marks water taken with a bucket. FoodChain -1:
 -- never a creature's target; above 38: aggressive (the player counts 25).
 insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "DropPeriod", "RespawnTime", "InteractTime", "FoodChain", "Aggression", "Experience", "LootGenerations") values
+-- world objects
 (1, 'OakTree', 'Oak tree', 100, 25, 600, 0, -1, 0, 5, 0),
 (2, 'PineTree', 'Pine tree', 120, 30, 600, 0, -1, 0, 6, 0),
 (3, 'BirchTree', 'Birch tree', 80, 20, 600, 0, -1, 0, 4, 0),
@@ -34,6 +35,7 @@ insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "Dr
 (29, 'SeaweedPatch', 'Seaweed', -1, -1, 300, 1, -1, 0, 1, 0),
 (30, 'DriftwoodCrate', 'Driftwood crate', -1, -1, 1800, 2, -1, 0, 5, 3),
 (31, 'ShipwreckChest', 'Shipwreck chest', -1, -1, 3600, 3, -1, 0, 15, 6),
+-- creatures
 (32, 'Rabbit', 'Rabbit', 20, 20, 300, 2, 5, 0, 4, 0),
 (33, 'Chicken', 'Chicken', 20, 20, 300, 2, 5, 0, 4, 0),
 (34, 'Seagull', 'Seagull', 15, 15, 300, 2, 6, 0, 3, 0),
