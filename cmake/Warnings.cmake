@@ -1,6 +1,8 @@
 function(isles_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(ISLES_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Werror)
+    # g++ 12 reports array bounds on paths that a bounds check before them rules out once calls are
+    # inlined at -O2; those stay warnings.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=array-bounds)
   endif()
 endfunction()

@@ -32,6 +32,7 @@
 #include "Game/Lootbox/Data/Lootbox.h"
 #include "Game/Shop/ShopPivot.h"
 #include "engine/types/TypeRegistry.h"
+#include "platform/Localization/LanguageManager.h"
 #include "support/LogCapture.h"
 
 using namespace Game::DataBase::Classes;
@@ -297,3 +298,14 @@ TEST_F(DesignContent, WorldDropsDefencesAndAttacksReferToKnownNames) {
 }
 
 }  // namespace
+
+// The English table names and describes every item of the sample (a missing text shows its key).
+TEST_F(DesignContent, EveryItemHasAnEnglishNameAndDescription) {
+    Platform::LanguageManager languages;
+    ASSERT_TRUE(languages.LoadFolder(std::string(std::getenv("ISLES_CONTENT_DIR")) + "/Localization"));
+    ASSERT_TRUE(languages.ChangeLanguage("en-GB"));
+    for (const auto& [id, item] : items) {
+        EXPECT_FALSE(languages.GetText("Item." + item.name).value_or("").empty()) << item.name;
+        EXPECT_FALSE(languages.GetText("Description." + item.name).value_or("").empty()) << item.name;
+    }
+}
