@@ -15,7 +15,14 @@
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 #include "CommonCode/Tools/UI/VersionIndicator.h"
 #include "Packages/Ads/AdvertiseCaller.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
+#include "Architecture/Core/Controller/ControllersManager.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
+#include "Services/ConcreteServices/CheckSpace/CheckSpaceUIController.h"
+#include "Services/ConcreteServices/CheckVersion/CheckVersionController.h"
+#include "Services/ConcreteServices/CheckVersion/CheckVersionUIController.h"
+#include "Services/ConcreteServices/Internet/CheckInternetUIController.h"
+#include "Services/ConcreteServices/Views/LoadingView.h"
 #include "Services/ConcreteServices/CheckVersion/CheckVersionService.h"
 #include "Services/ConcreteServices/CheckVersion/CheckVersionServiceSettings.h"
 #include "Services/ConcreteServices/Internet/InternetService.h"
@@ -138,6 +145,39 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     privacy->panel->SetActive(false);
     privacy->ReadToggle = Child("Read", privacy->panel.Get())->AddComponent<Engine::Toggle>();
     privacy->CloseButton = ButtonAt("Close", privacy->panel.Get());
+
+    // The gate services' panels: each shows itself while its check runs or has failed, with the
+    // controls that retry or quit; the loading view shows while a check runs.
+    auto* services = Child("Services", canvas);
+    auto* loading = Child("Loading", services)->AddComponent<Services::ConcreteServices::Views::LoadingView>();
+    loading->Reset();
+    loading->Owner()->SetActive(false);
+    auto* internetObject = Child("InternetPanel", services);
+    auto* internet = internetObject->AddComponent<Services::ConcreteServices::Internet::CheckInternetUIController>();
+    internet->panel = Child("Window", internetObject);
+    internet->panel->SetActive(false);
+    internet->_loadingView = loading;
+    internet->_refreshButton = ButtonAt("Refresh", internet->panel.Get());
+    internet->_quitButton = ButtonAt("Quit", internet->panel.Get());
+    auto* versionObject = Child("VersionPanel", services);
+    auto* version = versionObject->AddComponent<Services::ConcreteServices::CheckVersion::CheckVersionUIController>();
+    version->panel = Child("Window", versionObject);
+    version->panel->SetActive(false);
+    version->_loadingView = loading;
+    version->_failPanel = Child("Fail", version->panel.Get());
+    Label("Message", version->_failPanel.Get())->SetText("Please update the game.");
+    // An outdated build can only quit.
+    ButtonAt("Quit", version->_failPanel.Get())->OnClick().AddWired([] {
+        if (auto* root = Architecture::Core::AbstractArchitectureManager::Instance(); root && root->ControllersManager())
+            if (auto* c = root->ControllersManager()->GetController<Services::ConcreteServices::CheckVersion::CheckVersionController>())
+                c->Quit();
+    });
+    auto* spaceObject = Child("SpacePanel", services);
+    auto* space = spaceObject->AddComponent<Services::ConcreteServices::CheckSpace::CheckSpaceUIController>();
+    space->panel = Child("Window", spaceObject);
+    space->panel->SetActive(false);
+    space->_retryButton = ButtonAt("Retry", space->panel.Get());
+    space->_exitButton = ButtonAt("Exit", space->panel.Get());
 
     // The view tree of the start-up panels, prepared by the root's view registry.
     auto* uiRoot = canvas->AddComponent<Architecture::Core::View::UIControllerParent>();

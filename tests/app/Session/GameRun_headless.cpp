@@ -142,6 +142,19 @@ TEST_F(GameRun, QuittingInTheGameLeavesASlotThatLoads) {
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
 }
 
+// The version gate of an outdated build shows its panel, whose only way on is to quit.
+TEST_F(GameRun, AnOutdatedBuildOffersOnlyToQuit) {
+    const auto content = temp.Path() / "content";
+    std::filesystem::copy(std::getenv("ISLES_CONTENT_DIR"), content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "Server" / "versions.json") << R"({"items":[{"key":"minversionandroid","value":"99.0"}]})";
+    const Output run = Play({"--data-dir", Data(), "--content-dir", content.string(), "--script",
+                             Script("outdated.txt", "click StartUpCanvas/Services/VersionPanel/Window/Fail/Quit\n"
+                                                    "wait 10s\n")});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("scenes: FirstScene, SceneLoader\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("slot: none chosen"), std::string::npos) << run.out;
+}
+
 TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
     struct Case {
         std::vector<std::string> args;
