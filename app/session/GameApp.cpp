@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
-#include <sqlite3.h>
 
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
@@ -23,6 +22,8 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/sql/SQLiteConnection.h"
+#include "engine/sql/TableMapping.h"
 #include "engine/text/Invariant.h"
 #include "platform/Localization/LanguageManager.h"
 #include "platform/Server/LocalGameServer.h"
@@ -44,32 +45,22 @@ struct SlotContents {
 SlotContents ReadSlot(const std::string& path) {
     SlotContents contents;
     if (!Engine::Files::Exists(path)) return contents;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        Engine::Debug::LogError("Cannot read the slot database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-        sqlite3_close(db);
-        return contents;
-    }
-    contents.exists = true;
-    std::vector<std::string> tables;
-    sqlite3_stmt* list = nullptr;
-    if (sqlite3_prepare_v2(db, "select name from sqlite_master where type = 'table' order by name", -1, &list, nullptr) == SQLITE_OK)
-        while (sqlite3_step(list) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
-    sqlite3_finalize(list);
-    for (const std::string& table : tables) {
-        std::string quoted;
-        for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        sqlite3_stmt* count = nullptr;
-        if (sqlite3_prepare_v2(db, ("select count(*) from \"" + quoted + "\"").c_str(), -1, &count, nullptr) == SQLITE_OK &&
-            sqlite3_step(count) == SQLITE_ROW) {
-            const long long n = sqlite3_column_int64(count, 0);
-            contents.rows += n;
-            if (table == "UltimateKeyValue") contents.keys = n;
+    try {
+        Engine::Sql::SQLiteConnection db(path, Engine::Sql::ReadOnly);
+        std::vector<std::string> tables;
+        Engine::Sql::Statement& list = db.Prepare("select name from sqlite_master where type = 'table'");
+        while (list.Step()) tables.emplace_back(list.Text(0));
+        for (const std::string& table : tables) {
+            Engine::Sql::Statement& count = db.Prepare("select count(*) from " + Engine::Sql::TableMapping::Quote(table));
+            if (!count.Step()) continue;
+            contents.rows += count.Int64(0);
+            if (table == "UltimateKeyValue") contents.keys = count.Int64(0);
         }
-        sqlite3_finalize(count);
+        contents.tables = static_cast<int>(tables.size());
+        contents.exists = true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError("Cannot read the slot database " + path + ": " + e.what());
     }
-    contents.tables = static_cast<int>(tables.size());
-    sqlite3_close(db);
     return contents;
 }
 
@@ -88,47 +79,41 @@ std::string DeviceLanguage() {
     return {};
 }
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-    return text.empty() ? "none" : text;
-}
-
 // Keeps the engine's process-wide state of one run together and restores it afterwards.
 class Session {
 public:
     Session(const Options& options, std::chrono::steady_clock::time_point wallStart) : options_(options), wallStart_(wallStart) {}
 
-    int Run(std::ostream& out, std::ostream& err, const std::vector<std::string>& args, const std::string& executablePath) {
-        const auto wallStart = wallStart_;
+    int Run(std::ostream& out, std::ostream& err, const std::string& executablePath) {
         const auto sink = Engine::Debug::AddConsoleSink(options_.logLevel);
         const auto counter = Engine::Debug::AddListener([this](const Engine::LogMessage& m) {
             if (m.level == Engine::LogLevel::Warning) ++warnings_;
             if (m.level >= Engine::LogLevel::Error) ++errors_;
         });
-        const int code = Play(out, err, args, executablePath);
+        const int code = Play(err, executablePath);
         Engine::Debug::RemoveListener(counter);
         Engine::Debug::RemoveListener(sink);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
         if (ran_) {
             const SlotContents slot = ReadSlot(slotPath_);
             out << "isles: session " << (code == 0 ? "finished" : "stopped") << " (exit " << code << ")\n";
             if (slotId_ == SaveController::NoSaveId)
                 out << "  slot: none chosen\n";
             else
-                out << "  slot: " << slotId_ << (loads_ > 0 ? " (played before, loaded)" : " (new)") << "\n";
-            out << "  scenes: " << Join(visited_) << "\n";
-            out << "  saves: " << saves_ << " (" << autoSaves_ << " autosaves), loads: " << loads_ << "\n";
+                out << "  slot: " << slotId_ << (stats_.loads > 0 ? " (played before, loaded)" : " (new)") << "\n";
+            std::string scenes, startUp;
+            for (const SessionRunner::SceneVisit& visit : stats_.scenes) {
+                scenes += (scenes.empty() ? "" : ", ") + visit.name;
+                if (visit.name == "MenuScene" || visit.name == "GameScene")
+                    startUp += (startUp.empty() ? "" : ", ") + visit.name + " after " + Engine::Invariant::FormatFixed(visit.wallMs, 0) + " ms";
+            }
+            out << "  scenes: " << (scenes.empty() ? "none" : scenes) << "\n";
+            out << "  saves: " << stats_.saves << " (" << stats_.autoSaves << " autosaves), loads: " << stats_.loads << "\n";
             if (slot.exists)
                 out << "  slot database: " << slotPath_ << ": " << slot.keys << " keys, " << slot.rows << " rows in "
                     << slot.tables << " tables\n";
             else
                 out << "  slot database: none written\n";
-            std::string startUp;
-            for (std::size_t i = 0; i < visited_.size(); ++i)
-                if (visited_[i] == "MenuScene" || visited_[i] == "GameScene")
-                    startUp += (startUp.empty() ? "" : ", ") + visited_[i] + " after " +
-                               Engine::Invariant::FormatFixed(visitedMs_[i], 0) + " ms";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
@@ -138,7 +123,7 @@ public:
     }
 
 private:
-    int Play(std::ostream& out, std::ostream& err, const std::vector<std::string>& args, const std::string& executablePath) {
+    int Play(std::ostream& err, const std::string& executablePath) {
         // The script first: a bad one is reported before anything is touched.
         SessionScript script;
         try {
@@ -158,7 +143,10 @@ private:
             return static_cast<int>(ExitCode::Usage);
         }
 
-        if (!Engine::Paths::Configure(args, executablePath)) {
+        std::vector<std::string> folders;
+        if (!options_.dataDir.empty()) folders.insert(folders.end(), {"--data-dir", options_.dataDir});
+        if (!options_.contentDir.empty()) folders.insert(folders.end(), {"--content-dir", options_.contentDir});
+        if (!Engine::Paths::Configure(folders, executablePath)) {
             err << "isles: cannot set up the data folder " << Engine::Paths::PersistentFolder() << "\n";
             return static_cast<int>(ExitCode::Setup);
         }
@@ -215,11 +203,7 @@ private:
             if (!outcome.message.empty()) err << "isles: " << outcome.message << "\n";
             code = static_cast<int>(outcome.code);
 
-            visited_ = runner.ScenesVisited();
-            visitedMs_ = runner.SceneWallMs();
-            saves_ = runner.Saves();
-            autoSaves_ = runner.AutoSaves();
-            loads_ = runner.Loads();
+            stats_ = runner.Statistics();
             gameSeconds_ = runner.GameSeconds();
             slotId_ = SaveController::GlobalSaveId();
             if (slotId_ != SaveController::NoSaveId)
@@ -227,7 +211,6 @@ private:
                                                 Game::DataBase::DataBaseManager::GetGameDataBaseName(slotId_));
             server->Uninstall();
         }
-        (void)out;
         if (simulated) Engine::Clock::SetSource(previousClock);
         return code;
     }
@@ -236,9 +219,8 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
     bool ran_ = false;
     int errors_ = 0, warnings_ = 0;
-    std::vector<std::string> visited_;
-    std::vector<double> visitedMs_;
-    int saves_ = 0, autoSaves_ = 0, loads_ = 0, slotId_ = 0;
+    SessionRunner::Stats stats_;
+    int slotId_ = 0;
     double gameSeconds_ = 0.0;
     std::string slotPath_;
 };
@@ -256,7 +238,7 @@ int Main(const std::vector<std::string>& args, const std::string& executablePath
         out << UsageText();
         return 0;
     }
-    return Session(parsed.options, wallStart).Run(out, err, args, executablePath);
+    return Session(parsed.options, wallStart).Run(out, err, executablePath);
 }
 
 }  // namespace AppHost

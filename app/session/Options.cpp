@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+
+#include "engine/text/Invariant.h"
 
 namespace AppHost {
 
@@ -14,19 +15,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::optional<std::int64_t> ParseInt(const std::string& text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
 std::optional<double> ParseSeconds(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value) || value <= 0) return std::nullopt;
+    const auto value = Engine::Invariant::ParseDouble(text);
+    if (!value || !std::isfinite(*value) || *value <= 0) return std::nullopt;
     return value;
 }
 
@@ -85,7 +76,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             (name == "--data-dir" ? o.dataDir : name == "--content-dir" ? o.contentDir : o.scriptFile) = text;
         } else if (name == "--seed") {
             std::optional<std::int64_t> seed;
-            if (value(text)) seed = ParseInt(text);
+            if (value(text)) seed = Engine::Invariant::ParseInt64(text);
             if (!seed) {
                 parsed.error = "--seed needs a whole number";
                 return parsed;

@@ -53,24 +53,21 @@ SessionRunner::SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& sce
     : runtime_(runtime), scenes_(scenes), settings_(settings), driver_(settings.frameDelta) {
     startTime_ = runtime_.Time().unscaledTime;
     lastRealtime_ = Engine::Clock::Source().MonotonicSeconds();
-    for (Engine::Scene* scene : scenes_.LoadedScenes())
-        if (scenes_.CanLoad(scene->Name())) {
-            visited_.push_back(scene->Name());
-            visitedWallMs_.push_back(0.0);
-        }
-    loadedToken_ = scenes_.SceneLoaded.Add([this](Engine::Scene& scene, Engine::LoadSceneMode) {
-        if (!scenes_.CanLoad(scene.Name())) return;
-        for (const std::string& name : visited_)
-            if (name == scene.Name()) return;
-        visited_.push_back(scene.Name());
-        visitedWallMs_.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings_.wallStart).count());
+    auto visit = [this](const std::string& name, double wallMs) {
+        if (!scenes_.CanLoad(name)) return;
+        for (const SceneVisit& seen : stats_.scenes)
+            if (seen.name == name) return;
+        stats_.scenes.push_back({name, wallMs});
+    };
+    for (Engine::Scene* scene : scenes_.LoadedScenes()) visit(scene->Name(), 0.0);
+    loadedToken_ = scenes_.SceneLoaded.Add([this, visit](Engine::Scene& scene, Engine::LoadSceneMode) {
+        visit(scene.Name(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings_.wallStart).count());
     });
     savedToken_ = SaveController::OnSaveFinished().Add([this] {
-        ++saves_;
-        if (inWait_) ++autoSaves_;
+        ++stats_.saves;
+        if (inWait_) ++stats_.autoSaves;
     });
-    loadedSlotToken_ = SaveController::OnLoadFinished().Add([this] { ++loads_; });
+    loadedSlotToken_ = SaveController::OnLoadFinished().Add([this] { ++stats_.loads; });
 }
 
 SessionRunner::~SessionRunner() {

@@ -39,14 +39,17 @@ public:
 
     SessionOutcome Run(const SessionScript& script);
 
-    // Scenes in the order they were first loaded.
-    const std::vector<std::string>& ScenesVisited() const { return visited_; }
-    // Wall-clock milliseconds from the program's start to each scene's first load, in visit order.
-    const std::vector<double>& SceneWallMs() const { return visitedWallMs_; }
-    // Saves finished while the runner waited (autosaves) and in all.
-    int AutoSaves() const { return autoSaves_; }
-    int Saves() const { return saves_; }
-    int Loads() const { return loads_; }
+    struct SceneVisit {
+        std::string name;
+        double wallMs = 0.0;  // from the program's start to the scene's first load
+    };
+    struct Stats {
+        std::vector<SceneVisit> scenes;  // in the order they were first loaded
+        int saves = 0;
+        int autoSaves = 0;  // saves finished while the runner waited
+        int loads = 0;
+    };
+    const Stats& Statistics() const { return stats_; }
     double GameSeconds() const;
 
 private:
@@ -72,15 +75,11 @@ private:
     Engine::UIDriver driver_;
     double startTime_ = 0.0;
     double lastRealtime_ = 0.0;
-    std::vector<std::string> visited_;
-    std::vector<double> visitedWallMs_;
+    Stats stats_;
     Engine::EventToken loadedToken_;
     Engine::EventToken savedToken_;
     Engine::EventToken loadedSlotToken_;
     bool inWait_ = false;
-    int autoSaves_ = 0;
-    int saves_ = 0;
-    int loads_ = 0;
 };
 
 }  // namespace AppHost
