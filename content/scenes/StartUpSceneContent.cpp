@@ -58,6 +58,14 @@ Engine::Text* Label(const std::string& name, Engine::SceneObject* parent) { retu
 Engine::Button* ButtonAt(const std::string& name, Engine::SceneObject* parent) {
     return Child(name, parent)->AddComponent<Engine::Button>();
 }
+// A view on its own object whose target is a hidden child "Window".
+template <class T>
+T* WindowView(const std::string& name, Engine::SceneObject* parent) {
+    auto* view = Child(name, parent)->AddComponent<T>();
+    view->panel = Child("Window", view->Owner());
+    view->panel->SetActive(false);
+    return view;
+}
 }  // namespace
 
 std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::CreateSettingsCollection() {
@@ -152,17 +160,11 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     auto* loading = Child("Loading", services)->AddComponent<Services::ConcreteServices::Views::LoadingView>();
     loading->Reset();
     loading->Owner()->SetActive(false);
-    auto* internetObject = Child("InternetPanel", services);
-    auto* internet = internetObject->AddComponent<Services::ConcreteServices::Internet::CheckInternetUIController>();
-    internet->panel = Child("Window", internetObject);
-    internet->panel->SetActive(false);
+    auto* internet = WindowView<Services::ConcreteServices::Internet::CheckInternetUIController>("InternetPanel", services);
     internet->_loadingView = loading;
     internet->_refreshButton = ButtonAt("Refresh", internet->panel.Get());
     internet->_quitButton = ButtonAt("Quit", internet->panel.Get());
-    auto* versionObject = Child("VersionPanel", services);
-    auto* version = versionObject->AddComponent<Services::ConcreteServices::CheckVersion::CheckVersionUIController>();
-    version->panel = Child("Window", versionObject);
-    version->panel->SetActive(false);
+    auto* version = WindowView<Services::ConcreteServices::CheckVersion::CheckVersionUIController>("VersionPanel", services);
     version->_loadingView = loading;
     version->_failPanel = Child("Fail", version->panel.Get());
     Label("Message", version->_failPanel.Get())->SetText("Please update the game.");
@@ -172,10 +174,7 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
             if (auto* c = root->ControllersManager()->GetController<Services::ConcreteServices::CheckVersion::CheckVersionController>())
                 c->Quit();
     });
-    auto* spaceObject = Child("SpacePanel", services);
-    auto* space = spaceObject->AddComponent<Services::ConcreteServices::CheckSpace::CheckSpaceUIController>();
-    space->panel = Child("Window", spaceObject);
-    space->panel->SetActive(false);
+    auto* space = WindowView<Services::ConcreteServices::CheckSpace::CheckSpaceUIController>("SpacePanel", services);
     space->_retryButton = ButtonAt("Retry", space->panel.Get());
     space->_exitButton = ButtonAt("Exit", space->panel.Get());
 

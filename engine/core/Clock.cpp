@@ -36,12 +36,11 @@ double SystemClockSource::MonotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-namespace {
-Ticks SystemUtc() { return SystemClockSource().UtcNowTicks(); }
-}  // namespace
-
-SimulatedClockSource::SimulatedClockSource() : TestClockSource(SystemUtc(), SystemClockSource().LocalOffsetTicks(SystemUtc())) {
+SimulatedClockSource::SimulatedClockSource() {
     SystemClockSource system;
+    const Ticks utc = system.UtcNowTicks();
+    SetUtc(utc);
+    SetLocalOffset(system.LocalOffsetTicks(utc));
     SetBootTimeMs(system.BootTimeMs());
 }
 
