@@ -22,8 +22,7 @@ void BM_PathAcrossIsland(benchmark::State& state) {
     const int n = 101;
     std::vector<float> h(static_cast<size_t>(n) * n);
     for (int z = 0; z < n; ++z)
-        for (int x = 0; x < n; ++x)
-            h[static_cast<size_t>(z) * n + x] = 0.6f * std::sin(x * 0.3f) * std::cos(z * 0.25f);
+        for (int x = 0; x < n; ++x) h[static_cast<size_t>(z) * n + x] = 0.6f * std::sin(x * 0.3f) * std::cos(z * 0.25f);
     island->AddComponent<TerrainCollider>()->SetHeights(n, n, std::move(h), 200.0f, 200.0f);
     island->AddComponent<NavMeshSource>();
     // rocks and houses in the way

@@ -62,7 +62,8 @@ void BM_RaycastTerrainAndBoxes(benchmark::State& state) {
         hits += Physics::Raycast(r.first, r.second, hit, 100.0f) ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }
-    state.counters["hit_ratio"] = benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
+    state.counters["hit_ratio"] =
+        benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RaycastTerrainAndBoxes)->Unit(benchmark::kMicrosecond);
 
@@ -75,8 +76,8 @@ void BM_Step300Bodies(benchmark::State& state) {
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 300; ++i) {
         auto* o = SceneObject::Create("body");
-        o->GetTransform().SetPosition({static_cast<float>(i % 20) * 2.0f - 20, 1.0f + static_cast<float>(i / 20) * 1.5f,
-                                       rng.Range(-20, 20)});
+        o->GetTransform().SetPosition(
+            {static_cast<float>(i % 20) * 2.0f - 20, 1.0f + static_cast<float>(i / 20) * 1.5f, rng.Range(-20, 20)});
         if (i % 2)
             o->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
         else

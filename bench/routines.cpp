@@ -29,7 +29,8 @@ void BM_ResumeRoutinesWaitingOneFrame(benchmark::State& state) {
         // spread over 100 hosts, as a scene would
         std::vector<Host*> hosts;
         for (int i = 0; i < 100; ++i) hosts.push_back(Engine::SceneObject::Create("Host")->AddComponent<Host>());
-        for (int i = 0; i < count; ++i) (void)Engine::StartRoutine(hosts[static_cast<size_t>(i % 100)], EveryFrame(&ticks));
+        for (int i = 0; i < count; ++i)
+            (void)Engine::StartRoutine(hosts[static_cast<size_t>(i % 100)], EveryFrame(&ticks));
         rt.Step(1.0f / 60.0f);
         for (auto _ : state) rt.Step(1.0f / 60.0f);
         state.SetItemsProcessed(state.iterations() * count);

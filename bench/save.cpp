@@ -174,7 +174,8 @@ void BM_SaveAll(benchmark::State& state) {
                      "Value REAL);",
                      nullptr, nullptr, nullptr);
         std::vector<std::pair<std::string, std::string>> keys;
-        auto kvRows = DataBaseManager::GameDataBase()->Table<Packages::SQLiteDatabase::DatabasePrefs::UltimateKeyValue>();
+        auto kvRows =
+            DataBaseManager::GameDataBase()->Table<Packages::SQLiteDatabase::DatabasePrefs::UltimateKeyValue>();
         for (auto& r : *kvRows) keys.emplace_back(r->Key, r->Value.value_or(""));
         RawSave(raw, rows, keys);
 

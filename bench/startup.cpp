@@ -39,7 +39,8 @@ Result Play(const std::string& script) {
     const auto scriptPath = dir / "session.txt";
     std::ofstream(scriptPath) << script;
     const auto outPath = dir / "out.txt";
-    std::vector<std::string> args = {ISLES_EXECUTABLE, "--data-dir", (dir / "data").string(), "--content-dir", ISLES_CONTENT_DIR};
+    std::vector<std::string> args = {ISLES_EXECUTABLE, "--data-dir", (dir / "data").string(), "--content-dir",
+                                     ISLES_CONTENT_DIR};
     if (!script.empty()) args.insert(args.end(), {"--script", scriptPath.string()});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -51,7 +51,8 @@ SlotContents ReadSlot(const std::string& path) {
         Engine::Sql::Statement& list = db.Prepare("select name from sqlite_master where type = 'table'");
         while (list.Step()) tables.emplace_back(list.Text(0));
         for (const std::string& table : tables) {
-            Engine::Sql::Statement& count = db.Prepare("select count(*) from " + Engine::Sql::TableMapping::Quote(table));
+            Engine::Sql::Statement& count =
+                db.Prepare("select count(*) from " + Engine::Sql::TableMapping::Quote(table));
             if (!count.Step()) continue;
             contents.rows += count.Int64(0);
             if (table == "UltimateKeyValue") contents.keys = count.Int64(0);
@@ -82,7 +83,8 @@ std::string DeviceLanguage() {
 // Keeps the engine's process-wide state of one run together and restores it afterwards.
 class Session {
 public:
-    Session(const Options& options, std::chrono::steady_clock::time_point wallStart) : options_(options), wallStart_(wallStart) {}
+    Session(const Options& options, std::chrono::steady_clock::time_point wallStart)
+        : options_(options), wallStart_(wallStart) {}
 
     int Run(std::ostream& out, std::ostream& err, const std::string& executablePath) {
         const auto sink = Engine::Debug::AddConsoleSink(options_.logLevel);
@@ -105,10 +107,12 @@ public:
             for (const SessionRunner::SceneVisit& visit : stats_.scenes) {
                 scenes += (scenes.empty() ? "" : ", ") + visit.name;
                 if (visit.name == "MenuScene" || visit.name == "GameScene")
-                    startUp += (startUp.empty() ? "" : ", ") + visit.name + " after " + Engine::Invariant::FormatFixed(visit.wallMs, 0) + " ms";
+                    startUp += (startUp.empty() ? "" : ", ") + visit.name + " after " +
+                               Engine::Invariant::FormatFixed(visit.wallMs, 0) + " ms";
             }
             out << "  scenes: " << (scenes.empty() ? "none" : scenes) << "\n";
-            out << "  saves: " << stats_.saves << " (" << stats_.autoSaves << " autosaves), loads: " << stats_.loads << "\n";
+            out << "  saves: " << stats_.saves << " (" << stats_.autoSaves << " autosaves), loads: " << stats_.loads
+                << "\n";
             if (slot.exists)
                 out << "  slot database: " << slotPath_ << ": " << slot.keys << " keys, " << slot.rows << " rows in "
                     << slot.tables << " tables\n";
@@ -166,8 +170,9 @@ private:
         {
             Engine::Runtime runtime;
             if (simulated)
-                runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame,
-                                        [&runtime, simulated] { simulated->Advance(runtime.Time().unscaledDeltaTime); });
+                runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame, [&runtime, simulated] {
+                    simulated->Advance(runtime.Time().unscaledDeltaTime);
+                });
             Engine::Resources resources;
             Engine::SceneManager scenes(runtime);
             Engine::Prefs::OpenDeviceStore();
@@ -177,9 +182,9 @@ private:
             Platform::LanguageManager languages;
             languages.LoadFolder(Engine::Paths::Join(assets, "Localization"));
             languages.SetDeviceLanguageCode(DeviceLanguage());
-            auto server = std::make_shared<Platform::LocalGameServer>(Content::Scenes::StartUpSceneContent::TimeUrl,
-                                                                      Content::Scenes::StartUpSceneContent::VersionListUrl,
-                                                                      Engine::Paths::Join(assets, "Server/versions.json"));
+            auto server = std::make_shared<Platform::LocalGameServer>(
+                Content::Scenes::StartUpSceneContent::TimeUrl, Content::Scenes::StartUpSceneContent::VersionListUrl,
+                Engine::Paths::Join(assets, "Server/versions.json"));
             server->Install();
 
             Content::Scenes::SceneFlowContent::Register(scenes, resources);
@@ -191,7 +196,8 @@ private:
             ran_ = true;
             SessionOutcome outcome;
             try {
-                if (!scenes.LoadScene("FirstScene")) throw std::runtime_error("the scene FirstScene is not in the build list");
+                if (!scenes.LoadScene("FirstScene"))
+                    throw std::runtime_error("the scene FirstScene is not in the build list");
                 runtime.Step(settings.frameDelta);  // the first scene loads at the end of this frame
                 outcome = runner.Run(script);
             } catch (const std::exception& e) {
@@ -227,7 +233,8 @@ private:
 
 }  // namespace
 
-int Main(const std::vector<std::string>& args, const std::string& executablePath, std::ostream& out, std::ostream& err) {
+int Main(const std::vector<std::string>& args, const std::string& executablePath, std::ostream& out,
+         std::ostream& err) {
     const auto wallStart = std::chrono::steady_clock::now();
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {

@@ -12,17 +12,17 @@ namespace AppHost {
 // What went wrong, as the process's exit code.
 enum class ExitCode : int {
     Ok = 0,
-    StepFailed = 1,    // a session step could not be done (nothing to click, a wait that timed out)
-    Usage = 2,         // a bad command line or session script
-    Setup = 3,         // no data folder or no packaged content
-    TimeLimit = 4,     // the game-time limit ran out before the session ended
-    Crash = 5,         // an error escaped the frame loop
+    StepFailed = 1,  // a session step could not be done (nothing to click, a wait that timed out)
+    Usage = 2,       // a bad command line or session script
+    Setup = 3,       // no data folder or no packaged content
+    TimeLimit = 4,   // the game-time limit ran out before the session ended
+    Crash = 5,       // an error escaped the frame loop
 };
 
 struct Options {
-    std::string dataDir;      // empty: ISLES_DATA_DIR, else the default data folder
-    std::string contentDir;   // empty: ISLES_CONTENT_DIR, else "assets" beside the executable
-    std::string scriptFile;   // empty: the default session
+    std::string dataDir;     // empty: ISLES_DATA_DIR, else the default data folder
+    std::string contentDir;  // empty: ISLES_CONTENT_DIR, else "assets" beside the executable
+    std::string scriptFile;  // empty: the default session
     std::optional<std::int64_t> seed;
     Engine::LogLevel logLevel = Engine::LogLevel::Warning;
     double timeLimitSeconds = 1800.0;  // of game time

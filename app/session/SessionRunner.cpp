@@ -61,7 +61,9 @@ SessionRunner::SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& sce
     };
     for (Engine::Scene* scene : scenes_.LoadedScenes()) visit(scene->Name(), 0.0);
     loadedToken_ = scenes_.SceneLoaded.Add([this, visit](Engine::Scene& scene, Engine::LoadSceneMode) {
-        visit(scene.Name(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings_.wallStart).count());
+        visit(
+            scene.Name(),
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings_.wallStart).count());
     });
     savedToken_ = SaveController::OnSaveFinished().Add([this] {
         ++stats_.saves;
@@ -124,90 +126,91 @@ void SessionRunner::Execute(const SessionStep& step) {
     using Kind = SessionStep::Kind;
     const std::string timeout = " within " + Seconds(settings_.stepTimeoutSeconds);
     switch (step.kind) {
-    case Kind::Click: {
-        auto ready = [&] {
-            Engine::SceneObject* object = runtime_.FindByPath(step.argument);
-            if (!Shown(object)) return false;
-            auto* selectable = object->GetComponent<Engine::Selectable>();
-            return !selectable || selectable->IsInteractable();
-        };
-        if (!WaitFor(ready)) throw StepFailed{"nothing to click at " + step.argument + timeout};
-        if (!driver_.Click(step.argument)) throw StepFailed{"could not click " + step.argument};
-        break;
-    }
-    case Kind::ChooseIncognito: {
-        auto* login = Find<Wrappers::Login::LoginUIController>(runtime_);
-        auto asked = [&] { return login && Shown(login->_panel.Get()); };
-        auto passed = [&] { return !login || login->IsDone() || StartUpPassed(); };
-        if (!WaitFor([&] { return asked() || passed(); })) throw StepFailed{"the start-up did not ask to sign in" + timeout};
-        if (!asked()) {
-            Engine::Debug::Log("[Session] sign-in was not asked");
+        case Kind::Click: {
+            auto ready = [&] {
+                Engine::SceneObject* object = runtime_.FindByPath(step.argument);
+                if (!Shown(object)) return false;
+                auto* selectable = object->GetComponent<Engine::Selectable>();
+                return !selectable || selectable->IsInteractable();
+            };
+            if (!WaitFor(ready)) throw StepFailed{"nothing to click at " + step.argument + timeout};
+            if (!driver_.Click(step.argument)) throw StepFailed{"could not click " + step.argument};
             break;
         }
-        Click(login->_incognitoButton ? login->_incognitoButton->Owner() : nullptr, "the incognito button");
-        break;
-    }
-    case Kind::ChooseSlot: {
-        auto* chooser = Find<ServerChooseUIController>(runtime_);
-        if (!chooser) throw StepFailed{"there is no slot chooser in the scene"};
-        if (!WaitFor([&] { return chooser->IsActive() || ServerManager::IsInited(); }))
-            throw StepFailed{"the slot chooser was not shown" + timeout};
-        if (!chooser->IsActive()) throw StepFailed{"a slot was chosen already"};
-        if (step.slot > static_cast<int>(chooser->handlers.size()) || !chooser->handlers[step.slot - 1])
-            throw StepFailed{"the slot chooser has no slot " + std::to_string(step.slot)};
-        auto* slot = chooser->handlers[step.slot - 1]->Owner();
-        auto* button = slot->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
-        Click(button && button->button ? button->button->Owner() : slot, "slot " + std::to_string(step.slot));
-        Click(chooser->connectButton ? chooser->connectButton->Owner() : nullptr, "the connect button");
-        if (SaveController::GlobalSaveId() != step.slot)
-            throw StepFailed{"slot " + std::to_string(step.slot) + " was not taken (slot " +
-                             std::to_string(SaveController::GlobalSaveId()) + " is current)"};
-        break;
-    }
-    case Kind::AcceptPrivacy: {
-        auto* privacy = Find<PrivacyPolicyUIController>(runtime_);
-        auto asked = [&] { return privacy && privacy->IsActive(); };
-        auto passed = [&] { return !privacy || PrivacyPolicyUIController::IsAgreed() || StartUpPassed(); };
-        if (!WaitFor([&] { return asked() || passed(); })) throw StepFailed{"the start-up did not ask for privacy consent" + timeout};
-        if (!asked()) {
-            Engine::Debug::Log("[Session] privacy consent was not asked");
+        case Kind::ChooseIncognito: {
+            auto* login = Find<Wrappers::Login::LoginUIController>(runtime_);
+            auto asked = [&] { return login && Shown(login->_panel.Get()); };
+            auto passed = [&] { return !login || login->IsDone() || StartUpPassed(); };
+            if (!WaitFor([&] { return asked() || passed(); }))
+                throw StepFailed{"the start-up did not ask to sign in" + timeout};
+            if (!asked()) {
+                Engine::Debug::Log("[Session] sign-in was not asked");
+                break;
+            }
+            Click(login->_incognitoButton ? login->_incognitoButton->Owner() : nullptr, "the incognito button");
             break;
         }
-        if (auto* toggle = privacy->ReadToggle.Get(); toggle && Shown(toggle->Owner()) && !toggle->IsOn())
-            if (!driver_.SetToggle(PathOf(*toggle->Owner()), true)) throw StepFailed{"could not tick the privacy toggle"};
-        Click(privacy->CloseButton ? privacy->CloseButton->Owner() : nullptr, "the privacy close button");
-        break;
-    }
-    case Kind::Wait: {
-        const double until = GameSeconds() + step.seconds;
-        inWait_ = true;
-        while (GameSeconds() + 1e-9 < until) Frame();
-        inWait_ = false;
-        break;
-    }
-    case Kind::WaitUntilScene:
-        if (!scenes_.CanLoad(step.argument)) throw StepFailed{"there is no scene named " + step.argument};
-        inWait_ = true;
-        if (!WaitFor([&] { return SceneLoaded(step.argument); }))
-            throw StepFailed{"scene " + step.argument + " was not loaded" + timeout};
-        inWait_ = false;
-        break;
-    case Kind::Press:
-        if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
-        break;
-    case Kind::Save: {
-        auto* save = SaveController::Instance();
-        if (!save || !save->IsPlaying()) throw StepFailed{"no slot is being played"};
-        try {
-            save->SaveAll(SaveController::GlobalSaveId());
-        } catch (const std::exception& e) {
-            throw StepFailed{std::string("the save failed: ") + e.what()};
+        case Kind::ChooseSlot: {
+            auto* chooser = Find<ServerChooseUIController>(runtime_);
+            if (!chooser) throw StepFailed{"there is no slot chooser in the scene"};
+            if (!WaitFor([&] { return chooser->IsActive() || ServerManager::IsInited(); }))
+                throw StepFailed{"the slot chooser was not shown" + timeout};
+            if (!chooser->IsActive()) throw StepFailed{"a slot was chosen already"};
+            if (step.slot > static_cast<int>(chooser->handlers.size()) || !chooser->handlers[step.slot - 1])
+                throw StepFailed{"the slot chooser has no slot " + std::to_string(step.slot)};
+            auto* slot = chooser->handlers[step.slot - 1]->Owner();
+            auto* button = slot->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
+            Click(button && button->button ? button->button->Owner() : slot, "slot " + std::to_string(step.slot));
+            Click(chooser->connectButton ? chooser->connectButton->Owner() : nullptr, "the connect button");
+            if (SaveController::GlobalSaveId() != step.slot)
+                throw StepFailed{"slot " + std::to_string(step.slot) + " was not taken (slot " +
+                                 std::to_string(SaveController::GlobalSaveId()) + " is current)"};
+            break;
         }
-        break;
-    }
-    case Kind::Quit:
-        Engine::App::Quit();
-        throw Stop{ExitCode::Ok, ""};
+        case Kind::AcceptPrivacy: {
+            auto* privacy = Find<PrivacyPolicyUIController>(runtime_);
+            auto asked = [&] { return privacy && privacy->IsActive(); };
+            auto passed = [&] { return !privacy || PrivacyPolicyUIController::IsAgreed() || StartUpPassed(); };
+            if (!WaitFor([&] { return asked() || passed(); }))
+                throw StepFailed{"the start-up did not ask for privacy consent" + timeout};
+            if (!asked()) {
+                Engine::Debug::Log("[Session] privacy consent was not asked");
+                break;
+            }
+            if (auto* toggle = privacy->ReadToggle.Get(); toggle && Shown(toggle->Owner()) && !toggle->IsOn())
+                if (!driver_.SetToggle(PathOf(*toggle->Owner()), true))
+                    throw StepFailed{"could not tick the privacy toggle"};
+            Click(privacy->CloseButton ? privacy->CloseButton->Owner() : nullptr, "the privacy close button");
+            break;
+        }
+        case Kind::Wait: {
+            const double until = GameSeconds() + step.seconds;
+            inWait_ = true;
+            while (GameSeconds() + 1e-9 < until) Frame();
+            inWait_ = false;
+            break;
+        }
+        case Kind::WaitUntilScene:
+            if (!scenes_.CanLoad(step.argument)) throw StepFailed{"there is no scene named " + step.argument};
+            inWait_ = true;
+            if (!WaitFor([&] { return SceneLoaded(step.argument); }))
+                throw StepFailed{"scene " + step.argument + " was not loaded" + timeout};
+            inWait_ = false;
+            break;
+        case Kind::Press:
+            if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
+            break;
+        case Kind::Save: {
+            auto* save = SaveController::Instance();
+            if (!save || !save->IsPlaying()) throw StepFailed{"no slot is being played"};
+            try {
+                save->SaveAll(SaveController::GlobalSaveId());
+            } catch (const std::exception& e) {
+                throw StepFailed{std::string("the save failed: ") + e.what()};
+            }
+            break;
+        }
+        case Kind::Quit: Engine::App::Quit(); throw Stop{ExitCode::Ok, ""};
     }
 }
 
@@ -218,11 +221,13 @@ SessionOutcome SessionRunner::Run(const SessionScript& script) {
             Execute(step);
         } catch (const StepFailed& failed) {
             inWait_ = false;
-            return {ExitCode::StepFailed, script.source + ":" + std::to_string(step.line) + ": " + step.text + ": " + failed.message};
+            return {ExitCode::StepFailed,
+                    script.source + ":" + std::to_string(step.line) + ": " + step.text + ": " + failed.message};
         } catch (const Stop& stop) {
             inWait_ = false;
             if (stop.code == ExitCode::Ok) return {ExitCode::Ok, stop.message};
-            return {stop.code, script.source + ":" + std::to_string(step.line) + ": " + step.text + ": " + stop.message};
+            return {stop.code,
+                    script.source + ":" + std::to_string(step.line) + ": " + step.text + ": " + stop.message};
         }
     }
     return {};

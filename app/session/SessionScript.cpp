@@ -77,7 +77,9 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
         ++number;
         const std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
-        auto fail = [&](const std::string& message) { throw ScriptError(source, number, message + " (\"" + line + "\")"); };
+        auto fail = [&](const std::string& message) {
+            throw ScriptError(source, number, message + " (\"" + line + "\")");
+        };
         SessionStep step;
         step.line = number;
         step.text = line;
@@ -118,7 +120,8 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
                 step.seconds = *seconds;
             }
         } else if (command == "press") {
-            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) fail("press needs one key name, like Escape");
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
+                fail("press needs one key name, like Escape");
             step.kind = SessionStep::Kind::Press;
             step.argument = rest;
         } else if (command == "save" || command == "quit") {

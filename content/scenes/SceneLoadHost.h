@@ -8,7 +8,8 @@
 
 namespace Content::Scenes {
 
-inline Packages::SceneLoader::SceneLoadComponent* AddSceneLoadHost(const std::string& objectName, const std::string& target) {
+inline Packages::SceneLoader::SceneLoadComponent* AddSceneLoadHost(const std::string& objectName,
+                                                                   const std::string& target) {
     Engine::SceneObject* host = Engine::SceneObject::Create(objectName);
     auto* load = host->AddComponent<Packages::SceneLoader::SceneLoadComponent>();
     load->Name = target;

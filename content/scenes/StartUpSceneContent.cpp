@@ -54,7 +54,9 @@ Engine::SceneObject* Child(const std::string& name, Engine::SceneObject* parent)
     child->GetTransform().SetParent(&parent->GetTransform(), false);
     return child;
 }
-Engine::Text* Label(const std::string& name, Engine::SceneObject* parent) { return Child(name, parent)->AddComponent<Engine::Text>(); }
+Engine::Text* Label(const std::string& name, Engine::SceneObject* parent) {
+    return Child(name, parent)->AddComponent<Engine::Text>();
+}
 Engine::Button* ButtonAt(const std::string& name, Engine::SceneObject* parent) {
     return Child(name, parent)->AddComponent<Engine::Button>();
 }
@@ -73,14 +75,18 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
     auto services = std::make_shared<Services::Core::ServicesSettings>();
     auto internet = std::make_shared<Services::ConcreteServices::Internet::InternetSettings>();
     internet->SyncServer = TimeUrl;
-    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Internet.InternetService", true)).AddSetting(internet);
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Internet.InternetService", true))
+        .AddSetting(internet);
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Time.TimeService", true));
     auto version = std::make_shared<Services::ConcreteServices::CheckVersion::CheckVersionServiceSettings>();
     version->_checkUrl = VersionListUrl;
-    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.CheckVersion.CheckVersionService", true)).AddSetting(version);
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.CheckVersion.CheckVersionService", true))
+        .AddSetting(version);
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.CheckSpace.CheckSpaceService", true));
     auto signIn = std::make_shared<Services::ConcreteServices::Native::Authentication::AuthenticationSettings>();
-    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true))
+    services
+        ->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager",
+                                              true))
         .AddSetting(signIn);
     services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
     collection->SettingsList().push_back(services);
@@ -160,18 +166,22 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     auto* loading = Child("Loading", services)->AddComponent<Services::ConcreteServices::Views::LoadingView>();
     loading->Reset();
     loading->Owner()->SetActive(false);
-    auto* internet = WindowView<Services::ConcreteServices::Internet::CheckInternetUIController>("InternetPanel", services);
+    auto* internet =
+        WindowView<Services::ConcreteServices::Internet::CheckInternetUIController>("InternetPanel", services);
     internet->_loadingView = loading;
     internet->_refreshButton = ButtonAt("Refresh", internet->panel.Get());
     internet->_quitButton = ButtonAt("Quit", internet->panel.Get());
-    auto* version = WindowView<Services::ConcreteServices::CheckVersion::CheckVersionUIController>("VersionPanel", services);
+    auto* version =
+        WindowView<Services::ConcreteServices::CheckVersion::CheckVersionUIController>("VersionPanel", services);
     version->_loadingView = loading;
     version->_failPanel = Child("Fail", version->panel.Get());
     Label("Message", version->_failPanel.Get())->SetText("Please update the game.");
     // An outdated build can only quit.
     ButtonAt("Quit", version->_failPanel.Get())->OnClick().AddWired([] {
-        if (auto* root = Architecture::Core::AbstractArchitectureManager::Instance(); root && root->ControllersManager())
-            if (auto* c = root->ControllersManager()->GetController<Services::ConcreteServices::CheckVersion::CheckVersionController>())
+        if (auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+            root && root->ControllersManager())
+            if (auto* c = root->ControllersManager()
+                              ->GetController<Services::ConcreteServices::CheckVersion::CheckVersionController>())
                 c->Quit();
     });
     auto* space = WindowView<Services::ConcreteServices::CheckSpace::CheckSpaceUIController>("SpacePanel", services);

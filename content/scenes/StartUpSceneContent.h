@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<Game::GameSetups::SettingsCollection> CreateSettingsCollection();
     // Everything of "FirstScene" beside the root and its scene-load host; the sequencer's
     // completion switches to the menu through `load`.
-    static CodeLinked::ApplicationLoaders::ProjectManager* BuildFirstScene(Packages::SceneLoader::SceneLoadComponent* load);
+    static CodeLinked::ApplicationLoaders::ProjectManager* BuildFirstScene(
+        Packages::SceneLoader::SceneLoadComponent* load);
     static void BuildMenuScene();
 };
 

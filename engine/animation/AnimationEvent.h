@@ -5,7 +5,8 @@
 // components of the animator's object in two ways, in component order:
 //  1. components implementing IAnimationEventReceiver get every event (they dispatch by name);
 //  2. methods registered by name for a component class:
-//       AnimationEventMethods::Register<AttackAnimatorListener>("OnAttackActive", &AttackAnimatorListener::OnAttackActive);
+//       AnimationEventMethods::Register<AttackAnimatorListener>("OnAttackActive",
+//       &AttackAnimatorListener::OnAttackActive);
 //     (void(int) or void()). A registered class receives only the names it registered.
 // An event no component receives logs an error: "AnimationEvent '<name>' has no receiver!".
 #include <functional>
@@ -23,7 +24,7 @@ struct AnimationEvent {
     int intParameter = 0;
     float floatParameter = 0.0f;
     std::string stringParameter;
-    float time = 0.0f;           // when it was scheduled, in the state script's unit
+    float time = 0.0f;  // when it was scheduled, in the state script's unit
 };
 
 class IAnimationEventReceiver {
@@ -39,9 +40,8 @@ public:
 
     template <class T>
     static void Register(const std::string& name, void (T::*method)(int)) {
-        Add(typeid(T), name, [method](Component& c, const AnimationEvent& e) {
-            (static_cast<T&>(c).*method)(e.intParameter);
-        });
+        Add(typeid(T), name,
+            [method](Component& c, const AnimationEvent& e) { (static_cast<T&>(c).*method)(e.intParameter); });
     }
     template <class T>
     static void Register(const std::string& name, void (T::*method)()) {

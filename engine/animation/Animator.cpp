@@ -157,8 +157,8 @@ int Animator::Expect(int id, AnimatorParameterType type, const char* op) const {
     bool ok = actual == type || (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
                                  std::string(op) == "GetBool");
     if (!ok) {
-        Debug::LogWarning(std::string(op) + ": parameter '" + parameters_[static_cast<std::size_t>(i)].name + "' is a " +
-                              TypeName(actual) + ", not a " + TypeName(type),
+        Debug::LogWarning(std::string(op) + ": parameter '" + parameters_[static_cast<std::size_t>(i)].name +
+                              "' is a " + TypeName(actual) + ", not a " + TypeName(type),
                           this);
         return -1;
     }
@@ -306,8 +306,8 @@ void Animator::AddStateScript(AnimatorStateScript script) {
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     if (Find(StringToHash(script.trigger)) < 0)
-        Debug::LogWarning("state script for '" + script.state + "' waits for undeclared trigger '" + script.trigger + "'",
-                          this);
+        Debug::LogWarning(
+            "state script for '" + script.state + "' waits for undeclared trigger '" + script.trigger + "'", this);
     scripts_.push_back(std::move(script));
 }
 
@@ -341,7 +341,8 @@ void Animator::Dispatch(const AnimationEvent& e) {
             Debug::LogException(ex, c);
         }
     }
-    if (!handled) Debug::LogError("AnimationEvent '" + e.functionName + "' has no receiver! (" + owner->Name() + ")", this);
+    if (!handled)
+        Debug::LogError("AnimationEvent '" + e.functionName + "' has no receiver! (" + owner->Name() + ")", this);
 }
 
 void Animator::StepLayer(std::size_t index, float dt) {

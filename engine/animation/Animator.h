@@ -47,8 +47,8 @@ struct AnimatorParameter {
 struct AnimatorStateInfo {
     std::string name;
     int shortNameHash = 0;
-    float time = 0.0f;           // time in the state, in the script's unit
-    float length = 0.0f;         // script duration, 0 for states not run by a script
+    float time = 0.0f;    // time in the state, in the script's unit
+    float length = 0.0f;  // script duration, 0 for states not run by a script
     float normalizedTime = 0.0f;
     bool IsName(const std::string& n) const { return name == n; }
 };
@@ -58,14 +58,14 @@ enum class ScriptTimeUnit { Seconds, Frames };
 struct AnimatorStateScript {
     std::string trigger;
     int layer = 0;
-    std::string fromState = "Default";    // empty: any state
+    std::string fromState = "Default";  // empty: any state
     std::string state;
     float enterAfter = 0.0f;
     float duration = 0.0f;
     std::string returnState = "Default";
     std::vector<AnimationEvent> events;
     ScriptTimeUnit unit = ScriptTimeUnit::Seconds;
-    std::string speedParameter;           // a float parameter scaling Seconds time; empty = 1
+    std::string speedParameter;  // a float parameter scaling Seconds time; empty = 1
 };
 
 class Animator : public Component {
@@ -168,7 +168,7 @@ private:
         std::string state;
         float stateTime = 0.0f;
         bool inTransition = false;
-        int script = -1;          // running script index
+        int script = -1;  // running script index
         float scriptTime = 0.0f;
         std::size_t nextEvent = 0;
     };

@@ -14,7 +14,7 @@ namespace Engine {
 
 struct AudioClip {
     std::string name;
-    float length = 0.0f;         // seconds
+    float length = 0.0f;  // seconds
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -25,9 +25,9 @@ inline AudioClipPtr MakeAudioClip(std::string name, float length) {
 class AudioSource : public Component {
 public:
     struct Call {
-        std::string what;        // "Play", "PlayDelayed", "Pause", "UnPause", "Stop", "PlayOneShot"
+        std::string what;  // "Play", "PlayDelayed", "Pause", "UnPause", "Stop", "PlayOneShot"
         std::string clip;
-        float value = 0.0f;      // delay or volume scale
+        float value = 0.0f;  // delay or volume scale
     };
 
     const AudioClipPtr& Clip() const { return clip_; }

@@ -14,8 +14,7 @@ std::optional<BundleManifest> BundleManifest::Parse(const std::string& json, std
     };
     nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded()) return fail("not JSON");
-    if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_array())
-        return fail("no \"bundles\" array");
+    if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_array()) return fail("no \"bundles\" array");
     std::vector<BundleManifestEntry> entries;
     for (const auto& b : doc["bundles"]) {
         if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) return fail("a bundle without a name");

@@ -25,7 +25,8 @@ bool ReadNames(const nlohmann::json& doc, const char* key, std::vector<std::stri
 }
 }  // namespace
 
-std::shared_ptr<ContentBundle> ContentBundle::Parse(const std::string& json, const std::string& url, std::string* error) {
+std::shared_ptr<ContentBundle> ContentBundle::Parse(const std::string& json, const std::string& url,
+                                                    std::string* error) {
     auto fail = [error](const std::string& why) -> std::shared_ptr<ContentBundle> {
         if (error) *error = why;
         return nullptr;

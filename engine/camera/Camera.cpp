@@ -99,8 +99,6 @@ Ray Camera::ViewportPointToRay(const Vector3& vp) const {
     return Ray(onNear, onNear - GetTransform().Position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const {
-    return ViewportPointToRay(ScreenToViewportPoint(screen));
-}
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 }  // namespace Engine

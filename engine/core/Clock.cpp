@@ -13,8 +13,7 @@ std::mutex g_mutex;
 }  // namespace
 
 Ticks SystemClockSource::UtcNowTicks() {
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                  std::chrono::system_clock::now().time_since_epoch())
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
                   .count();
     return kUnixEpochTicks + ns / 100;
 }

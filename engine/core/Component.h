@@ -33,8 +33,8 @@ struct ComponentTypeInfo {
     std::string name;
     int order = 0;
     std::uint32_t hooks = 0;
-    Component* (*create)() = nullptr;                    // null for abstract classes
-    Component* (*clone)(const Component&) = nullptr;     // null for classes that cannot be copied
+    Component* (*create)() = nullptr;                 // null for abstract classes
+    Component* (*clone)(const Component&) = nullptr;  // null for classes that cannot be copied
 };
 
 class Component : public Object {
@@ -120,8 +120,12 @@ template <class T>
 const ComponentTypeInfo& ComponentType() {
     static_assert(std::is_base_of_v<Component, T>);
     static const ComponentTypeInfo info = [] {
-        ComponentTypeInfo i{std::type_index(typeid(T)), detail::TypeDisplayName(typeid(T)), T::ExecutionOrder,
-                            detail::HookMaskOf<T>(), nullptr, nullptr};
+        ComponentTypeInfo i{std::type_index(typeid(T)),
+                            detail::TypeDisplayName(typeid(T)),
+                            T::ExecutionOrder,
+                            detail::HookMaskOf<T>(),
+                            nullptr,
+                            nullptr};
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             i.create = []() -> Component* { return new T(); };
         }

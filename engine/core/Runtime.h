@@ -31,8 +31,8 @@ namespace Engine {
 enum class FramePhase { PhysicsSimulate, AfterPhysicsStep, Routines, Animation, EndOfFrame, Count };
 
 struct TimeState {
-    double time = 0.0;           // scaled seconds since start
-    double unscaledTime = 0.0;   // real seconds since start
+    double time = 0.0;          // scaled seconds since start
+    double unscaledTime = 0.0;  // real seconds since start
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
@@ -42,7 +42,7 @@ struct TimeState {
     double fixedAccumulator = 0.0;
     std::int64_t frameCount = 0;
     bool inPhysicsStep = false;
-    bool inFrame = false;        // true inside Step, until the frame count moves on
+    bool inFrame = false;  // true inside Step, until the frame count moves on
 };
 
 class Runtime {

@@ -139,7 +139,8 @@ Vector3 Transform::LossyScale() const {
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     Vector3 p = local;
-    for (const Transform* t = this; t; t = t->parent_) p = t->localRotation_ * Vector3::Scale(t->localScale_, p) + t->localPosition_;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->localRotation_ * Vector3::Scale(t->localScale_, p) + t->localPosition_;
     return p;
 }
 

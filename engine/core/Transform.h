@@ -34,13 +34,25 @@ public:
 
     // Local placement
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& v) { localPosition_ = v; ++changeStamp_; }
+    void SetLocalPosition(const Vector3& v) {
+        localPosition_ = v;
+        ++changeStamp_;
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); ++changeStamp_; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q.Normalized();
+        ++changeStamp_;
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& v) { localScale_ = v; ++changeStamp_; }
+    void SetLocalScale(const Vector3& v) {
+        localScale_ = v;
+        ++changeStamp_;
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); ++changeStamp_; }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::Euler(e);
+        ++changeStamp_;
+    }
 
     // World placement
     Vector3 Position() const;
@@ -64,9 +76,7 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
-    Vector3 InverseTransformDirection(const Vector3& world) const {
-        return Quaternion::Inverse(Rotation()) * world;
-    }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return Quaternion::Inverse(Rotation()) * world; }
     Vector3 TransformVector(const Vector3& local) const;
     Vector3 InverseTransformVector(const Vector3& world) const;
     // Rotates by Euler angles in local space (or world space when relativeToWorld).

@@ -187,7 +187,9 @@ private:
         });
     }
     void DropStale() {
-        Mutate([](List& l) { std::erase_if(l, [](const Entry& e) { return e.binding != Binding::None && e.life.expired(); }); });
+        Mutate([](List& l) {
+            std::erase_if(l, [](const Entry& e) { return e.binding != Binding::None && e.life.expired(); });
+        });
     }
 
     mutable std::mutex mutex_;

@@ -10,12 +10,13 @@ namespace Engine {
 std::string Input::KeyControlName(const std::string& name) {
     std::string n;
     for (char ch : name)
-        if (!std::isspace(static_cast<unsigned char>(ch))) n.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+        if (!std::isspace(static_cast<unsigned char>(ch)))
+            n.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
     static const std::map<std::string, std::string> aliases = {
-        {"return", "enter"},          {"keypadenter", "numpadenter"}, {"[enter]", "numpadenter"},
-        {"esc", "escape"},            {"leftcontrol", "leftctrl"},    {"rightcontrol", "rightctrl"},
-        {"leftalt", "leftalt"},       {"left", "leftarrow"},          {"right", "rightarrow"},
-        {"up", "uparrow"},            {"down", "downarrow"},
+        {"return", "enter"},    {"keypadenter", "numpadenter"}, {"[enter]", "numpadenter"},
+        {"esc", "escape"},      {"leftcontrol", "leftctrl"},    {"rightcontrol", "rightctrl"},
+        {"leftalt", "leftalt"}, {"left", "leftarrow"},          {"right", "rightarrow"},
+        {"up", "uparrow"},      {"down", "downarrow"},
     };
     if (auto it = aliases.find(n); it != aliases.end()) return it->second;
     if (n.size() == 6 && n.rfind("alpha", 0) == 0 && std::isdigit(static_cast<unsigned char>(n[5]))) return n.substr(5);

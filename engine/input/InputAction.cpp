@@ -10,9 +10,9 @@ namespace Engine {
 namespace {
 
 struct PathSpec {
-    std::string layout;          // lower case; empty = any device
-    std::string control;         // lower case, axis suffix removed
-    std::string usage;           // lower case, from "{Back}"
+    std::string layout;   // lower case; empty = any device
+    std::string control;  // lower case, axis suffix removed
+    std::string usage;    // lower case, from "{Back}"
     int axis = -1;
     bool valid = false;
 };
@@ -51,8 +51,10 @@ PathSpec ParsePath(const std::string& path) {
 
 // Controls that carry a usage, per device layout.
 const std::vector<std::pair<std::string, std::string>>& UsageControls(const std::string& usage) {
-    static const std::vector<std::pair<std::string, std::string>> back = {{"keyboard", "escape"}, {"gamepad", "buttoneast"}};
-    static const std::vector<std::pair<std::string, std::string>> submit = {{"keyboard", "enter"}, {"gamepad", "buttonsouth"}};
+    static const std::vector<std::pair<std::string, std::string>> back = {{"keyboard", "escape"},
+                                                                          {"gamepad", "buttoneast"}};
+    static const std::vector<std::pair<std::string, std::string>> submit = {{"keyboard", "enter"},
+                                                                            {"gamepad", "buttonsouth"}};
     static const std::vector<std::pair<std::string, std::string>> none;
     if (usage == "back" || usage == "cancel") return back;
     if (usage == "submit") return submit;
@@ -112,9 +114,7 @@ bool InputBinding::InGroup(const std::string& group) const {
 }
 
 bool InputControlRef::WasPressedThisFrame() const { return control && control->pressFrame == InputSystem::Frame(); }
-bool InputControlRef::WasReleasedThisFrame() const {
-    return control && control->releaseFrame == InputSystem::Frame();
-}
+bool InputControlRef::WasReleasedThisFrame() const { return control && control->releaseFrame == InputSystem::Frame(); }
 
 InputAction::InputAction(std::string name, InputActionType type, std::string expectedControlType, std::string id)
     : name_(std::move(name)), id_(std::move(id)), type_(type), expectedControlType_(std::move(expectedControlType)) {}
@@ -227,8 +227,13 @@ InputAction::Sample InputAction::EvaluateBinding(const Resolved& r) const {
             best.control = s.control;
         }
         std::string n = InputDevice::Normalize(part.name);
-        float* slot = n == "up" ? &up : n == "down" ? &down : n == "left" ? &left : n == "right" ? &right
-                    : n == "negative" ? &neg : n == "positive" ? &pos : nullptr;
+        float* slot = n == "up"         ? &up
+                      : n == "down"     ? &down
+                      : n == "left"     ? &left
+                      : n == "right"    ? &right
+                      : n == "negative" ? &neg
+                      : n == "positive" ? &pos
+                                        : nullptr;
         if (!slot) continue;
         *slot = std::max(*slot, v);
     }
@@ -287,7 +292,8 @@ InputControlRef InputAction::ActiveControl() const {
 std::vector<InputControlRef> InputAction::Controls() const {
     std::vector<InputControlRef> out;
     auto add = [&](const std::string& path) {
-        ForEachControl(ParsePath(path), map_, [&](InputDevice& d, const InputControlState& s) { out.push_back(MakeRef(d, s)); });
+        ForEachControl(ParsePath(path), map_,
+                       [&](InputDevice& d, const InputControlState& s) { out.push_back(MakeRef(d, s)); });
     };
     for (auto& r : resolved_) {
         if (r.binding.isComposite)
@@ -299,7 +305,7 @@ std::vector<InputControlRef> InputAction::Controls() const {
 }
 
 void InputAction::Enable() {
-    InputSystem& sys = InputSystem::Current();   // first: may drop the state of a runtime that has gone
+    InputSystem& sys = InputSystem::Current();  // first: may drop the state of a runtime that has gone
     if (enabled_) return;
     enabled_ = true;
     phase_ = InputActionPhase::Waiting;

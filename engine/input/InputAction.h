@@ -26,13 +26,13 @@ enum class InputActionType { Value, Button, PassThrough };
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 
 struct InputBinding {
-    std::string name;            // composite name or composite part ("up", "down", ...)
+    std::string name;  // composite name or composite part ("up", "down", ...)
     std::string id;
-    std::string path;            // control path, or the composite kind ("2DVector", "1DAxis")
-    std::string groups;          // ";"-separated binding groups ("PC;Mobile")
+    std::string path;    // control path, or the composite kind ("2DVector", "1DAxis")
+    std::string groups;  // ";"-separated binding groups ("PC;Mobile")
     std::string processors;
     std::string interactions;
-    std::string action;          // the action's name
+    std::string action;  // the action's name
     bool isComposite = false;
     bool isPartOfComposite = false;
 
@@ -44,7 +44,7 @@ struct InputBinding {
 struct InputControlRef {
     InputDevice* device = nullptr;
     const InputControlState* control = nullptr;
-    std::string path;            // "<Keyboard>/w"
+    std::string path;  // "<Keyboard>/w"
     bool isButton = false;
     bool IsPressed() const { return control && control->pressed; }
     bool WasPressedThisFrame() const;
@@ -57,7 +57,7 @@ struct InputActionContext {
     InputActionPhase phase = InputActionPhase::Waiting;
     Vector2 value;
     InputControlRef control;
-    std::string interaction;     // "Press" or "" for the default behaviour
+    std::string interaction;  // "Press" or "" for the default behaviour
 
     bool started() const { return phase == InputActionPhase::Started; }
     bool performed() const { return phase == InputActionPhase::Performed; }
@@ -70,11 +70,17 @@ struct InputActionContext {
 };
 
 template <>
-inline float InputActionContext::ReadValue<float>() const { return ReadFloat(); }
+inline float InputActionContext::ReadValue<float>() const {
+    return ReadFloat();
+}
 template <>
-inline Vector2 InputActionContext::ReadValue<Vector2>() const { return ReadVector2(); }
+inline Vector2 InputActionContext::ReadValue<Vector2>() const {
+    return ReadVector2();
+}
 template <>
-inline bool InputActionContext::ReadValue<bool>() const { return ReadValueAsButton(); }
+inline bool InputActionContext::ReadValue<bool>() const {
+    return ReadValueAsButton();
+}
 
 class InputAction {
 public:
@@ -132,7 +138,7 @@ private:
         InputBinding binding;
         std::vector<InputNamedEntry> processors;
         std::vector<InputNamedEntry> interactions;
-        std::vector<InputBinding> parts;   // composite parts
+        std::vector<InputBinding> parts;  // composite parts
     };
     struct Sample {
         Vector2 value;
@@ -157,7 +163,7 @@ private:
     InputActionPhase phase_ = InputActionPhase::Waiting;
     bool pressed_ = false;
     bool ignoreUntilReleased_ = false;
-    int pressBehavior_ = -1;             // interaction chosen at the press; -1 = default behaviour
+    int pressBehavior_ = -1;  // interaction chosen at the press; -1 = default behaviour
     Vector2 lastValue_;
     std::int64_t pressFrame_ = -1, releaseFrame_ = -1, performFrame_ = -1;
     bool evaluating_ = false;
@@ -165,10 +171,16 @@ private:
 };
 
 template <>
-inline float InputAction::ReadValue<float>() const { return ReadFloat(); }
+inline float InputAction::ReadValue<float>() const {
+    return ReadFloat();
+}
 template <>
-inline Vector2 InputAction::ReadValue<Vector2>() const { return ReadVector2(); }
+inline Vector2 InputAction::ReadValue<Vector2>() const {
+    return ReadVector2();
+}
 template <>
-inline bool InputAction::ReadValue<bool>() const { return ReadValueAsButton(); }
+inline bool InputAction::ReadValue<bool>() const {
+    return ReadValueAsButton();
+}
 
 }  // namespace Engine

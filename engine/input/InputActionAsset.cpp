@@ -7,7 +7,9 @@
 namespace Engine {
 
 namespace {
-bool SameName(const std::string& a, const std::string& b) { return InputDevice::Normalize(a) == InputDevice::Normalize(b); }
+bool SameName(const std::string& a, const std::string& b) {
+    return InputDevice::Normalize(a) == InputDevice::Normalize(b);
+}
 
 [[noreturn]] void DefinitionError(const std::string& text) {
     Debug::LogError("[Input] " + text);
@@ -108,13 +110,18 @@ std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(const std::string& 
             if (!a.is_object()) DefinitionError("an action of map '" + mapName + "' must be an object");
             std::string name = Str(a, "name");
             if (name.empty()) DefinitionError("an action of map '" + mapName + "' has no name");
-            if (map.FindAction(name)) DefinitionError("action '" + name + "' is defined twice in map '" + mapName + "'");
+            if (map.FindAction(name))
+                DefinitionError("action '" + name + "' is defined twice in map '" + mapName + "'");
             std::string type = Str(a, "type", "Value");
             InputActionType t;
-            if (type == "Value") t = InputActionType::Value;
-            else if (type == "Button") t = InputActionType::Button;
-            else if (type == "PassThrough") t = InputActionType::PassThrough;
-            else DefinitionError("action '" + name + "' has unknown type '" + type + "'");
+            if (type == "Value")
+                t = InputActionType::Value;
+            else if (type == "Button")
+                t = InputActionType::Button;
+            else if (type == "PassThrough")
+                t = InputActionType::PassThrough;
+            else
+                DefinitionError("action '" + name + "' has unknown type '" + type + "'");
             InputAction& action = map.AddAction(name, t, Str(a, "expectedControlType"), Str(a, "id"));
             action.SetProcessors(Str(a, "processors"));
             action.SetInteractions(Str(a, "interactions"));
@@ -156,9 +163,12 @@ std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(const std::string& 
         scheme.name = Str(s, "name");
         scheme.bindingGroup = Str(s, "bindingGroup", scheme.name);
         for (auto& d : List(s, "devices")) {
-            if (d.is_string()) scheme.devices.push_back(d.get<std::string>());
-            else if (d.is_object()) scheme.devices.push_back(Str(d, "devicePath"));
-            else DefinitionError("a device of scheme '" + scheme.name + "' must be text or an object");
+            if (d.is_string())
+                scheme.devices.push_back(d.get<std::string>());
+            else if (d.is_object())
+                scheme.devices.push_back(Str(d, "devicePath"));
+            else
+                DefinitionError("a device of scheme '" + scheme.name + "' must be text or an object");
         }
         asset->AddControlScheme(std::move(scheme));
     }

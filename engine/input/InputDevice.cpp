@@ -40,16 +40,14 @@ std::string InputDevice::Normalize(const std::string& control) {
 }
 
 bool InputDevice::Is2DControl(const std::string& n) {
-    static const char* const names[] = {"leftstick", "rightstick", "stick", "dpad", "hat", "position",
-                                        "delta", "scroll", "tilt", "radius"};
+    static const char* const names[] = {"leftstick", "rightstick", "stick",  "dpad", "hat",
+                                        "position",  "delta",      "scroll", "tilt", "radius"};
     for (const char* s : names)
         if (n == s) return true;
     return EndsWith(n, "/position") || EndsWith(n, "/delta") || EndsWith(n, "/startposition");
 }
 
-bool InputDevice::IsFrameLocal(const std::string& n) {
-    return n == "delta" || n == "scroll" || EndsWith(n, "/delta");
-}
+bool InputDevice::IsFrameLocal(const std::string& n) { return n == "delta" || n == "scroll" || EndsWith(n, "/delta"); }
 
 InputControlState& InputDevice::Slot(const std::string& normalized) {
     auto it = controls_.find(normalized);

@@ -17,7 +17,7 @@
 namespace Engine {
 
 struct InputControlState {
-    std::string name;            // lower case, e.g. "w", "leftstick", "touch0/position"
+    std::string name;  // lower case, e.g. "w", "leftstick", "touch0/position"
     Vector2 value;
     bool is2D = false;
     bool frameLocal = false;
@@ -90,7 +90,8 @@ public:
 
 class Mouse : public InputDevice {
 public:
-    explicit Mouse(std::string name = "Mouse", bool isVirtual = false) : InputDevice("Mouse", std::move(name), isVirtual) {}
+    explicit Mouse(std::string name = "Mouse", bool isVirtual = false)
+        : InputDevice("Mouse", std::move(name), isVirtual) {}
     void SetPosition(const Vector2& p) { SetVector2("position", p); }
     void SetDelta(const Vector2& d) { SetVector2("delta", d); }
     void SetScroll(const Vector2& s) { SetVector2("scroll", s); }

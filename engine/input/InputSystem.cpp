@@ -104,9 +104,8 @@ std::vector<InputNamedEntry> ParseInputEntries(const std::string& text) {
 InputSystem::InputSystem() {
     processors_["InvertVector2"] = [](const InputParameters& p) -> InputProcessorFn {
         bool ix = p.GetBool("invertX", true), iy = p.GetBool("invertY", true);
-        return [ix, iy](const Vector2& v, const InputControlState*) {
-            return Vector2(ix ? -v.x : v.x, iy ? -v.y : v.y);
-        };
+        return
+            [ix, iy](const Vector2& v, const InputControlState*) { return Vector2(ix ? -v.x : v.x, iy ? -v.y : v.y); };
     };
     processors_["ScaleVector2"] = [](const InputParameters& p) -> InputProcessorFn {
         float sx = p.GetFloat("x", 1.0f), sy = p.GetFloat("y", 1.0f);
@@ -157,13 +156,20 @@ Pen& InputSystem::GetPen() { return DefaultDevice<Pen>("Pen"); }
 
 InputDevice& InputSystem::AddDevice(const std::string& layout, const std::string& name, bool isVirtual) {
     std::unique_ptr<InputDevice> d;
-    if (layout == "Keyboard") d = std::make_unique<Keyboard>(name, isVirtual);
-    else if (layout == "Mouse") d = std::make_unique<Mouse>(name, isVirtual);
-    else if (layout == "Gamepad") d = std::make_unique<Gamepad>(name, isVirtual);
-    else if (layout == "Joystick") d = std::make_unique<Joystick>(name, isVirtual);
-    else if (layout == "Touchscreen") d = std::make_unique<Touchscreen>(name, isVirtual);
-    else if (layout == "Pen") d = std::make_unique<Pen>(name, isVirtual);
-    else d = std::make_unique<InputDevice>(layout, name, isVirtual);
+    if (layout == "Keyboard")
+        d = std::make_unique<Keyboard>(name, isVirtual);
+    else if (layout == "Mouse")
+        d = std::make_unique<Mouse>(name, isVirtual);
+    else if (layout == "Gamepad")
+        d = std::make_unique<Gamepad>(name, isVirtual);
+    else if (layout == "Joystick")
+        d = std::make_unique<Joystick>(name, isVirtual);
+    else if (layout == "Touchscreen")
+        d = std::make_unique<Touchscreen>(name, isVirtual);
+    else if (layout == "Pen")
+        d = std::make_unique<Pen>(name, isVirtual);
+    else
+        d = std::make_unique<InputDevice>(layout, name, isVirtual);
     devices_.push_back(std::move(d));
     return *devices_.back();
 }

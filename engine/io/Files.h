@@ -27,8 +27,7 @@ public:
     static bool WriteAllText(const std::string& path, const std::string& text, std::string* error = nullptr);
     // Writes a temporary file beside the target, flushes it to disk, then renames it over the target,
     // so the target holds either the old or the new contents, never a torn mix.
-    static bool WriteAtomic(const std::string& path, const void* data, std::size_t size,
-                            std::string* error = nullptr);
+    static bool WriteAtomic(const std::string& path, const void* data, std::size_t size, std::string* error = nullptr);
     // Deleting a file that does not exist succeeds.
     static bool Delete(const std::string& path, std::string* error = nullptr);
 

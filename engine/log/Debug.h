@@ -18,7 +18,7 @@ const char* LogLevelName(LogLevel level);
 struct LogMessage {
     LogLevel level;
     std::string text;
-    std::string stack;          // stack text where one is known (exceptions: their type)
+    std::string stack;  // stack text where one is known (exceptions: their type)
     const Object* context = nullptr;
 };
 

@@ -29,9 +29,7 @@ struct Bounds {
         return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z && p.z <= mx.z;
     }
     void Encapsulate(const Vector3& p) { SetMinMax(Vector3::Min(Min(), p), Vector3::Max(Max(), p)); }
-    void Encapsulate(const Bounds& b) {
-        SetMinMax(Vector3::Min(Min(), b.Min()), Vector3::Max(Max(), b.Max()));
-    }
+    void Encapsulate(const Bounds& b) { SetMinMax(Vector3::Min(Min(), b.Min()), Vector3::Max(Max(), b.Max())); }
     void Expand(float amount) { extents += Vector3(amount, amount, amount) * 0.5f; }
     // Overlap on all three axes; touching faces count.
     bool Intersects(const Bounds& b) const {

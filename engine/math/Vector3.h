@@ -30,10 +30,30 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     // Approximate equality, as the engine compares vectors (squared distance below 1e-10).
     bool operator==(const Vector3& o) const { return (*this - o).SqrMagnitude() < 9.99999944e-11f; }
     bool operator!=(const Vector3& o) const { return !(*this == o); }
@@ -74,9 +94,7 @@ struct Vector3 {
         if (sq < Mathf::Epsilon) return Zero();
         return onNormal * (Dot(v, onNormal) / sq);
     }
-    static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-        return v - Project(v, planeNormal);
-    }
+    static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
         float sq = v.SqrMagnitude();
         if (sq > maxLength * maxLength) return v.Normalized() * maxLength;
@@ -94,8 +112,8 @@ struct Vector3 {
         float s = Dot(axis, Cross(from, to));
         return s < 0.0f ? -a : a;
     }
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
-                              float smoothTime, float deltaTime, float maxSpeed = Mathf::Infinity) {
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                              float deltaTime, float maxSpeed = Mathf::Infinity) {
         return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
                 Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
                 Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};

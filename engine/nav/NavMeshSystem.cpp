@@ -167,8 +167,8 @@ void NavMeshSystem::Build(int sceneHandle) {
                 sd.footprint[c * 3 + 2] = w.z;
             }
             for (int c = 0; c < 8; ++c) {
-                Vector3 w = t.TransformPoint(box->Center() + Vector3((c & 1 ? 1 : -1) * h.x, (c & 2 ? 1 : -1) * h.y,
-                                                                     (c & 4 ? 1 : -1) * h.z));
+                Vector3 w = t.TransformPoint(
+                    box->Center() + Vector3((c & 1 ? 1 : -1) * h.x, (c & 2 ? 1 : -1) * h.y, (c & 4 ? 1 : -1) * h.z));
                 y0 = std::min(y0, w.y);
                 y1 = std::max(y1, w.y);
             }
@@ -333,8 +333,8 @@ bool NavMeshSystem::MoveAlong(Location& loc, const Vector3& from, const Vector3&
     float r[3];
     dtPolyRef visited[16];
     int count = 0;
-    if (dtStatusFailed(it->second.query->moveAlongSurface(static_cast<dtPolyRef>(loc.ref), s, e, &f, r, visited,
-                                                          &count, 16)) ||
+    if (dtStatusFailed(
+            it->second.query->moveAlongSurface(static_cast<dtPolyRef>(loc.ref), s, e, &f, r, visited, &count, 16)) ||
         count == 0)
         return false;
     dtPolyRef last = visited[count - 1];

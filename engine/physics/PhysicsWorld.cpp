@@ -547,12 +547,10 @@ struct PhysicsWorld::Impl {
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
             if (skipStartOverlaps && r.m_hitFraction <= 0.0f) return m_closestHitFraction;
-            btVector3 n = normalInWorld
-                              ? r.m_hitNormalLocal
-                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            Candidate c{ProxyOf(r.m_hitCollisionObject), static_cast<float>(r.m_hitFraction),
-                        EV(r.m_hitPointLocal), EV(n.normalized()),
-                        r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1};
+            btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            Candidate c{ProxyOf(r.m_hitCollisionObject), static_cast<float>(r.m_hitFraction), EV(r.m_hitPointLocal),
+                        EV(n.normalized()), r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1};
             return Offer(hits, all, c, m_closestHitFraction, r.m_hitFraction);
         }
     };

@@ -44,7 +44,8 @@ std::shared_ptr<PrefsStore> Prefs::SetStore(std::shared_ptr<PrefsStore> store) {
 }
 
 std::shared_ptr<PrefsStore> Prefs::OpenDeviceStore() {
-    auto store = std::make_shared<FilePrefsStore>(Paths::Join(Paths::PersistentFolder(), FilePrefsStore::DefaultFileName));
+    auto store =
+        std::make_shared<FilePrefsStore>(Paths::Join(Paths::PersistentFolder(), FilePrefsStore::DefaultFileName));
     SetStore(store);
     return store;
 }

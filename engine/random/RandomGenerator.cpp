@@ -46,7 +46,8 @@ std::int32_t RandomGenerator::Next(std::int32_t maxExclusive) {
 }
 
 std::int32_t RandomGenerator::Next(std::int32_t minInclusive, std::int32_t maxExclusive) {
-    if (minInclusive > maxExclusive) throw std::out_of_range("RandomGenerator::Next: minValue is greater than maxValue");
+    if (minInclusive > maxExclusive)
+        throw std::out_of_range("RandomGenerator::Next: minValue is greater than maxValue");
     if (minInclusive == maxExclusive) return minInclusive;
     const std::uint64_t width = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     const std::uint64_t pick = (static_cast<std::uint64_t>(NextUInt32()) * width) >> 32;

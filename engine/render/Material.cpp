@@ -40,8 +40,10 @@ int Material::FindPass(const std::string& name) const {
 }
 
 void Material::SetShaderPassEnabled(const std::string& pass, bool enabled) {
-    if (enabled) disabledPasses_.erase(pass);
-    else disabledPasses_.insert(pass);
+    if (enabled)
+        disabledPasses_.erase(pass);
+    else
+        disabledPasses_.insert(pass);
 }
 
 bool Material::GetShaderPassEnabled(const std::string& pass) const { return disabledPasses_.count(pass) == 0; }

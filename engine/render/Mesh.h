@@ -29,7 +29,13 @@ struct Mesh {
         if (markNoLongerReadable) readable = false;
     }
     void Clear() {
-        vertices.clear(); normals.clear(); colors.clear(); triangles.clear(); uv.clear(); uv2.clear(); uv3.clear();
+        vertices.clear();
+        normals.clear();
+        colors.clear();
+        triangles.clear();
+        uv.clear();
+        uv2.clear();
+        uv3.clear();
     }
 };
 using MeshPtr = std::shared_ptr<Mesh>;
@@ -37,7 +43,10 @@ using MeshPtr = std::shared_ptr<Mesh>;
 class MeshFilter : public Component {
 public:
     MeshPtr SharedMesh() const { return shared_; }
-    void SetSharedMesh(MeshPtr m) { shared_ = std::move(m); own_ = false; }
+    void SetSharedMesh(MeshPtr m) {
+        shared_ = std::move(m);
+        own_ = false;
+    }
     // The filter's own copy, made from the shared mesh on first use.
     MeshPtr GetMesh() {
         if (!own_) {
@@ -46,7 +55,10 @@ public:
         }
         return shared_;
     }
-    void SetMesh(MeshPtr m) { shared_ = std::move(m); own_ = true; }
+    void SetMesh(MeshPtr m) {
+        shared_ = std::move(m);
+        own_ = true;
+    }
 
 private:
     MeshPtr shared_;

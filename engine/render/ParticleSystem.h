@@ -30,7 +30,10 @@ public:
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);
     void Pause(bool withChildren = true);
-    void Clear() { particleCount_ = 0; calls_.push_back("Clear"); }
+    void Clear() {
+        particleCount_ = 0;
+        calls_.push_back("Clear");
+    }
     void Emit(int count);
     bool IsPlaying() const { return playing_ && !paused_; }
     bool IsPaused() const { return paused_; }

@@ -49,8 +49,8 @@ void RecordingRenderContext::ExecuteCommandBuffer(const CommandBuffer& cmd) {
 
 void RecordingRenderContext::DrawRenderers(const std::string& passTag, int queueMin, int queueMax, unsigned layerMask,
                                            const Material* overrideMaterial) {
-    calls.push_back("DrawRenderers " + passTag + " queue " + std::to_string(queueMin) + ".." + std::to_string(queueMax) +
-                    " mask " + std::to_string(layerMask) +
+    calls.push_back("DrawRenderers " + passTag + " queue " + std::to_string(queueMin) + ".." +
+                    std::to_string(queueMax) + " mask " + std::to_string(layerMask) +
                     (overrideMaterial ? " override " + overrideMaterial->Name() : std::string()));
 }
 

@@ -11,8 +11,10 @@ void Renderer::SetSharedMaterials(std::vector<MaterialPtr> m) {
 }
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
-    if (shared_.empty()) shared_.push_back(std::move(m));
-    else shared_.front() = std::move(m);
+    if (shared_.empty())
+        shared_.push_back(std::move(m));
+    else
+        shared_.front() = std::move(m);
     instanced_ = false;
 }
 
@@ -40,8 +42,10 @@ MaterialPtr Renderer::GetMaterial() {
 }
 
 void Renderer::SetMaterial(MaterialPtr m) {
-    if (shared_.empty()) shared_.push_back(std::move(m));
-    else shared_.front() = std::move(m);
+    if (shared_.empty())
+        shared_.push_back(std::move(m));
+    else
+        shared_.front() = std::move(m);
     instanced_ = true;
 }
 

@@ -36,7 +36,8 @@ int ScreenCapture::FrameHeight() { return g_height; }
 
 bool ScreenCapture::WriteSolidPng(const std::string& path, int width, int height, const Color& color) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        Debug::LogError("[Render] capture size " + std::to_string(width) + "x" + std::to_string(height) + " is not valid");
+        Debug::LogError("[Render] capture size " + std::to_string(width) + "x" + std::to_string(height) +
+                        " is not valid");
         return false;
     }
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

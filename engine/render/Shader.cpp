@@ -24,7 +24,8 @@ Globals& G() {
 std::map<std::string, ShaderPtr>& Registry() {
     static std::map<std::string, ShaderPtr> r = [] {
         std::map<std::string, ShaderPtr> m;
-        for (const char* n : {"Standard", "Hidden/Internal-Colored", "Sprites/Default", "Sprites/Default Overlay", "UI/Default"})
+        for (const char* n :
+             {"Standard", "Hidden/Internal-Colored", "Sprites/Default", "Sprites/Default Overlay", "UI/Default"})
             m[n] = std::make_shared<Shader>(n, std::vector<std::string>{"Forward"});
         return m;
     }();

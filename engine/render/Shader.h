@@ -38,7 +38,9 @@ public:
     static void SetGlobalColor(int id, const Color& c);
     static Color GetGlobalColor(int id);
     static void SetGlobalVector(int id, const ShaderVector& v);
-    static void SetGlobalVector(const std::string& name, const ShaderVector& v) { SetGlobalVector(PropertyToID(name), v); }
+    static void SetGlobalVector(const std::string& name, const ShaderVector& v) {
+        SetGlobalVector(PropertyToID(name), v);
+    }
     static ShaderVector GetGlobalVector(int id);
     static void SetGlobalFloatArray(const std::string& name, std::vector<float> values);
     static std::vector<float> GetGlobalFloatArray(const std::string& name);

@@ -2,9 +2,12 @@
 
 namespace Engine {
 
-Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, TextureRect rect, Vector2 pivot,
-               float pixelsPerUnit)
-    : Object(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
+Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, TextureRect rect, Vector2 pivot, float pixelsPerUnit)
+    : Object(std::move(name)),
+      texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit) {}
 
 std::shared_ptr<Sprite> Sprite::FromTexture(const std::shared_ptr<Texture>& texture, float pixelsPerUnit) {
     if (!texture) return nullptr;

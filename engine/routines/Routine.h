@@ -212,8 +212,7 @@ private:
 RoutineHandle StartRoutine(Component* host, Routine routine);
 // Same, for a callable returning a Routine: the callable (and its captures) lives as long as the routine.
 template <class F>
-    requires std::is_invocable_r_v<Routine, F&>
-RoutineHandle StartRoutine(Component* host, F fn);
+requires std::is_invocable_r_v<Routine, F&> RoutineHandle StartRoutine(Component* host, F fn);
 // Stops one routine; no-op for an empty or ended handle. The handle is left empty.
 void StopRoutine(RoutineHandle& handle);
 // Stops every routine running on `host`.
@@ -234,8 +233,7 @@ Routine OwnCallable(F fn) {
 }  // namespace detail
 
 template <class F>
-    requires std::is_invocable_r_v<Routine, F&>
-RoutineHandle StartRoutine(Component* host, F fn) {
+requires std::is_invocable_r_v<Routine, F&> RoutineHandle StartRoutine(Component* host, F fn) {
     return StartRoutine(host, detail::OwnCallable(std::move(fn)));
 }
 

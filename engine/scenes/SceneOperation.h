@@ -39,12 +39,12 @@ private:
     std::string sceneName_;
     LoadSceneMode mode_ = LoadSceneMode::Single;
     bool unload_ = false;
-    bool immediate_ = false;     // a plain LoadScene: applied at the first end of frame, never handed out
+    bool immediate_ = false;  // a plain LoadScene: applied at the first end of frame, never handed out
     int buildIndex_ = -1;
-    int frames_ = 1;             // frames until the load reaches 0.9
+    int frames_ = 1;  // frames until the load reaches 0.9
     int ticks_ = 0;
-    int sceneHandle_ = 0;        // unloads: the scene to unload
-    long long seq_ = 0;          // request order
+    int sceneHandle_ = 0;  // unloads: the scene to unload
+    long long seq_ = 0;    // request order
     bool done_ = false;
     bool allowActivation_ = true;
     float progress_ = 0.0f;

@@ -21,10 +21,12 @@ std::string JsonUtility::ToJson(const ValueType& type, const void* record) {
 
 ParseStatus JsonUtility::FromJsonOverwrite(std::string_view text, const ValueType& type, void* record) {
     if (type.kind != ValueKind::Record)
-        return ParseStatus::Failure(std::string("JsonUtility: only records can be read, not a ") + ValueKindName(type.kind));
+        return ParseStatus::Failure(std::string("JsonUtility: only records can be read, not a ") +
+                                    ValueKindName(type.kind));
     detail::Json doc;
     if (auto st = detail::ParseJson(text, doc); !st) return st;
-    if (!doc.is_object()) return ParseStatus::Failure(std::string("JSON: expected an object, found ") + doc.type_name());
+    if (!doc.is_object())
+        return ParseStatus::Failure(std::string("JSON: expected an object, found ") + doc.type_name());
     return detail::ReadJson(doc, type, record, detail::JsonFlavour::Utility);
 }
 

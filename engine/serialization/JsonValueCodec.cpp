@@ -83,7 +83,8 @@ Status WriteRecord(Json& out, const TypeInfo& info, const void* obj, JsonFlavour
     Status st;
     for (const FieldInfo* f : JsonFields(info, flavour)) {
         Json member;
-        f->Read(info.Upcast(obj, f->Owner()), [&](const void* v) { st = WriteJson(member, f->Type(), v, flavour, depth + 1); });
+        f->Read(info.Upcast(obj, f->Owner()),
+                [&](const void* v) { st = WriteJson(member, f->Type(), v, flavour, depth + 1); });
         if (!st) return st;
         out[f->Name()] = std::move(member);
     }
@@ -148,7 +149,8 @@ std::vector<const FieldInfo*> JsonFields(const TypeInfo& type, JsonFlavour flavo
         const AttributeBag& a = f->Attributes();
         bool take;
         if (flavour == JsonFlavour::Utility)
-            take = f->IsField() && (f->IsPublic() || a.Has<SerializeFieldAttribute>()) && !a.Has<NonSerializedAttribute>();
+            take =
+                f->IsField() && (f->IsPublic() || a.Has<SerializeFieldAttribute>()) && !a.Has<NonSerializedAttribute>();
         else
             take = (f->IsPublic() || a.Has<JsonPropertyAttribute>()) && !a.Has<JsonIgnoreAttribute>();
         if (take) out.push_back(f);
@@ -279,7 +281,8 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, JsonFlavour fl
                 ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st);
             } else if (t.kind == ValueKind::Vector3) {
                 auto& p = *static_cast<Vector3*>(v);
-                ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st) && ReadFloatMember(in, "z", p.z, st);
+                ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st) &&
+                    ReadFloatMember(in, "z", p.z, st);
             } else {
                 auto& q = *static_cast<Quaternion*>(v);
                 ReadFloatMember(in, "x", q.x, st) && ReadFloatMember(in, "y", q.y, st) &&

@@ -186,8 +186,10 @@ Status ReadParts(const pugi::xml_node& e, std::initializer_list<std::pair<const 
 }
 
 std::optional<double> ParseXmlNumber(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.remove_suffix(1);
     if (s == "INF") return HUGE_VAL;
     if (s == "-INF") return -HUGE_VAL;
     if (s == "NaN") return std::nan("");
@@ -243,7 +245,8 @@ Status ReadValue(const pugi::xml_node& e, const ValueType& t, void* v, int depth
             auto n = info ? info->EnumParse(s) : std::nullopt;
             if (!n) n = ValueText::ParseInt64(s);  // a value that has no member name is written as its number
             if (!n)
-                return Fail("XML: '" + s + "' is not a member of " + (info ? info->FullName() : std::string("the enum")));
+                return Fail("XML: '" + s + "' is not a member of " +
+                            (info ? info->FullName() : std::string("the enum")));
             t.enumSet(v, *n);
             return {};
         }
@@ -334,7 +337,8 @@ std::string XmlSerializer::NullDocument(const ValueType& type) {
 }
 
 ParseStatus XmlSerializer::Populate(std::string_view text, const ValueType& type, void* value) {
-    if (text.size() > kMaxTextBytes) return Fail("XML: the text is longer than " + std::to_string(kMaxTextBytes) + " bytes");
+    if (text.size() > kMaxTextBytes)
+        return Fail("XML: the text is longer than " + std::to_string(kMaxTextBytes) + " bytes");
     pugi::xml_document doc;
     // No DOCTYPE processing; only the predefined entities and character references are expanded.
     const unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_doctype;
@@ -343,7 +347,8 @@ ParseStatus XmlSerializer::Populate(std::string_view text, const ValueType& type
     pugi::xml_node root = doc.document_element();
     if (!root) return Fail("XML parse error: no root element");
     std::string expected = RootName(type);
-    if (expected != root.name()) return Fail("XML: <" + std::string(root.name()) + "> was not expected; the root should be <" + expected + ">");
+    if (expected != root.name())
+        return Fail("XML: <" + std::string(root.name()) + "> was not expected; the root should be <" + expected + ">");
     if (IsNil(root)) {
         if (type.kind == ValueKind::Optional) type.reset(value);
         return {};

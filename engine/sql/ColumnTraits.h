@@ -104,6 +104,8 @@ struct ColumnTraits<std::optional<V>, std::enable_if_t<ColumnTraits<V>::Supporte
 };
 
 template <class V>
-constexpr bool IsNullableColumn = requires { ColumnTraits<V>::Nullable; };
+constexpr bool IsNullableColumn = requires {
+    ColumnTraits<V>::Nullable;
+};
 
 }  // namespace Engine::Sql

@@ -39,7 +39,8 @@ Statement& SQLiteConnection::Prepare(const std::string& sql) {
     }
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size() + 1), &stmt, nullptr);
-    if (rc != SQLITE_OK) throw SqlException(sqlite3_extended_errcode(db_), std::string(sqlite3_errmsg(db_)) + " in: " + sql);
+    if (rc != SQLITE_OK)
+        throw SqlException(sqlite3_extended_errcode(db_), std::string(sqlite3_errmsg(db_)) + " in: " + sql);
     auto& slot = statements_[sql];
     slot = std::make_unique<Statement>(db_, stmt, sql);
     return *slot;
@@ -143,9 +144,7 @@ std::vector<std::shared_ptr<void>> SQLiteConnection::Query(const TableMapping& m
     return rows;
 }
 
-std::vector<std::shared_ptr<void>> SQLiteConnection::Table(const TableMapping& m) {
-    return Query(m, m.SelectAllSql());
-}
+std::vector<std::shared_ptr<void>> SQLiteConnection::Table(const TableMapping& m) { return Query(m, m.SelectAllSql()); }
 
 SQLiteConnection::Prepared& SQLiteConnection::PreparedFor(const TableMapping& m) { return prepared_[&m]; }
 

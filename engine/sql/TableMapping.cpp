@@ -55,7 +55,8 @@ const ColumnInfo* TableMapping::FindColumn(std::string_view name) const {
 
 void TableMapping::AddColumn(ColumnInfo column) {
     if (FindColumn(column.name)) {
-        Debug::LogError("[SQLite] " + className_ + ": column " + column.name + " is declared twice; the second is left out");
+        Debug::LogError("[SQLite] " + className_ + ": column " + column.name +
+                        " is declared twice; the second is left out");
         return;
     }
     if (column.primaryKey && pk_ >= 0) {
@@ -83,7 +84,8 @@ std::string TableMapping::CreateTableSql() const {
 
 std::string TableMapping::AddColumnSql(const ColumnInfo& c) const {
     // An added column cannot be a primary key; "not null" needs a default for the existing rows.
-    std::string sql = "alter table " + Quote(tableName_) + " add column " + Quote(c.name) + " " + ColumnTypeName(c.type);
+    std::string sql =
+        "alter table " + Quote(tableName_) + " add column " + Quote(c.name) + " " + ColumnTypeName(c.type);
     return sql;
 }
 

@@ -148,9 +148,9 @@ public:
         std::function<std::shared_ptr<void>()> create;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
-        mapping_ = std::make_shared<TableMapping>(typeid(T),
-                                                  className.empty() ? detail::SimpleTypeName(typeid(T)) : className,
-                                                  std::move(tableName), std::move(create));
+        mapping_ =
+            std::make_shared<TableMapping>(typeid(T), className.empty() ? detail::SimpleTypeName(typeid(T)) : className,
+                                           std::move(tableName), std::move(create));
     }
 
     template <class C, class V>

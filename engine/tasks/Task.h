@@ -279,15 +279,12 @@ public:
     Task<T> GetTask() const { return Task<T>(state_); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return state_->Complete(nullptr, false, [&] { state_->value.emplace(std::move(value)); });
     }
     template <class U = T>
-        requires std::is_void_v<U>
-    bool TrySetResult() {
-        return state_->Complete(nullptr, false, {});
-    }
+    requires std::is_void_v<U>
+    bool TrySetResult() { return state_->Complete(nullptr, false, {}); }
     bool TrySetException(std::exception_ptr e) { return state_->Complete(std::move(e), false, {}); }
     bool TrySetCanceled() { return state_->Complete(std::make_exception_ptr(TaskCanceledError()), true, {}); }
     bool IsDone() const { return state_->IsDone(); }

@@ -57,7 +57,8 @@ std::int64_t SpanTicks(std::int64_t days, std::int64_t h, std::int64_t m, std::i
     // Milliseconds first: every int argument fits without overflow in 64 bits here.
     std::int64_t totalMs = (((days * 24 + h) * 60 + m) * 60 + s) * 1000 + ms;
     constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerMillisecond;
-    if (totalMs > kLimit || totalMs < -kLimit) throw std::out_of_range("TimeSpan overflowed because the duration is too long.");
+    if (totalMs > kLimit || totalMs < -kLimit)
+        throw std::out_of_range("TimeSpan overflowed because the duration is too long.");
     return totalMs * TimeSpan::TicksPerMillisecond;
 }
 
@@ -107,14 +108,14 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
         throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
-        throw std::out_of_range("Hour, Minute, Second and Millisecond parameters describe an un-representable DateTime.");
+        throw std::out_of_range(
+            "Hour, Minute, Second and Millisecond parameters describe an un-representable DateTime.");
     ticks_ = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
              minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
              millisecond * TimeSpan::TicksPerMillisecond;
@@ -131,18 +132,12 @@ DateTime DateTime::FromUnixSeconds(std::int64_t s, DateTimeKind kind) {
     return DateTime(kUnixEpochTicks + s * TimeSpan::TicksPerSecond, kind);
 }
 
-int DateTime::Year() const {
-    return static_cast<int>(CivilFromDays(FloorDiv(ticks_, TimeSpan::TicksPerDay)).year);
-}
+int DateTime::Year() const { return static_cast<int>(CivilFromDays(FloorDiv(ticks_, TimeSpan::TicksPerDay)).year); }
 int DateTime::Month() const { return CivilFromDays(FloorDiv(ticks_, TimeSpan::TicksPerDay)).month; }
 int DateTime::Day() const { return CivilFromDays(FloorDiv(ticks_, TimeSpan::TicksPerDay)).day; }
 int DateTime::Hour() const { return static_cast<int>(FloorDiv(ticks_, TimeSpan::TicksPerHour) % 24 + 24) % 24; }
-int DateTime::Minute() const {
-    return static_cast<int>(FloorDiv(ticks_, TimeSpan::TicksPerMinute) % 60 + 60) % 60;
-}
-int DateTime::Second() const {
-    return static_cast<int>(FloorDiv(ticks_, TimeSpan::TicksPerSecond) % 60 + 60) % 60;
-}
+int DateTime::Minute() const { return static_cast<int>(FloorDiv(ticks_, TimeSpan::TicksPerMinute) % 60 + 60) % 60; }
+int DateTime::Second() const { return static_cast<int>(FloorDiv(ticks_, TimeSpan::TicksPerSecond) % 60 + 60) % 60; }
 int DateTime::Millisecond() const {
     return static_cast<int>(FloorDiv(ticks_, TimeSpan::TicksPerMillisecond) % 1000 + 1000) % 1000;
 }
@@ -161,9 +156,7 @@ DateTime DateTime::Date() const {
 TimeSpan DateTime::TimeOfDay() const {
     return TimeSpan(ticks_ - FloorDiv(ticks_, TimeSpan::TicksPerDay) * TimeSpan::TicksPerDay);
 }
-std::int64_t DateTime::ToUnixSeconds() const {
-    return FloorDiv(ticks_ - kUnixEpochTicks, TimeSpan::TicksPerSecond);
-}
+std::int64_t DateTime::ToUnixSeconds() const { return FloorDiv(ticks_ - kUnixEpochTicks, TimeSpan::TicksPerSecond); }
 
 // ---- DateTime: zones and arithmetic ---------------------------------------------------------
 
@@ -194,7 +187,8 @@ DateTime DateTime::operator-(TimeSpan s) const {
 
 namespace {
 std::int64_t AddAmount(double value, std::int64_t scale) {
-    if (std::isnan(value)) throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+    if (std::isnan(value))
+        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
     double t = std::round(value * static_cast<double>(scale));
     if (!(std::fabs(t) <= static_cast<double>(kMaxTicks)))
         throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
@@ -206,8 +200,6 @@ DateTime DateTime::AddSeconds(double s) const { return AddTicks(AddAmount(s, Tim
 DateTime DateTime::AddMinutes(double m) const { return AddTicks(AddAmount(m, TimeSpan::TicksPerMinute)); }
 DateTime DateTime::AddHours(double h) const { return AddTicks(AddAmount(h, TimeSpan::TicksPerHour)); }
 DateTime DateTime::AddDays(double d) const { return AddTicks(AddAmount(d, TimeSpan::TicksPerDay)); }
-DateTime DateTime::AddMilliseconds(double ms) const {
-    return AddTicks(AddAmount(ms, TimeSpan::TicksPerMillisecond));
-}
+DateTime DateTime::AddMilliseconds(double ms) const { return AddTicks(AddAmount(ms, TimeSpan::TicksPerMillisecond)); }
 
 }  // namespace Engine

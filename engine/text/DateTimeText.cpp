@@ -144,9 +144,12 @@ bool MatchName(Cursor& c, const char* const* names, int count, bool abbreviated,
 // "+hh:mm" / "-hh:mm" (style 3), "+hh" (2), "+h" (1); also "+hhmm" for style 3.
 bool ParseOffset(Cursor& c, int style, std::int64_t& offsetTicks) {
     int sign = 0;
-    if (c.Match('+')) sign = 1;
-    else if (c.Match('-')) sign = -1;
-    else return false;
+    if (c.Match('+'))
+        sign = 1;
+    else if (c.Match('-'))
+        sign = -1;
+    else
+        return false;
     std::int64_t h = 0, m = 0;
     if (!c.Digits(style == 1 ? 1 : 2, 2, h)) return false;
     if (style >= 3) {
@@ -161,7 +164,7 @@ bool ParseOffset(Cursor& c, int style, std::int64_t& offsetTicks) {
 struct Fields {
     std::int64_t year = -1, month = -1, day = -1;
     std::int64_t hour = 0, minute = 0, second = 0, fraction = 0;  // fraction in ticks
-    int ampm = -1;                                                 // 0 AM, 1 PM
+    int ampm = -1;                                                // 0 AM, 1 PM
     int dayOfWeek = -1;
     bool hasZone = false;
     std::int64_t offset = 0;
@@ -215,8 +218,8 @@ std::string DateTime::ToString(const std::string& format) const {
     std::string_view f = StandardDatePattern(format);
     if (f.size() >= 2 && f[0] == '%') f.remove_prefix(1);
     std::string out;
-    const std::int64_t ticksInSecond = ((ticks_ % TimeSpan::TicksPerSecond) + TimeSpan::TicksPerSecond) %
-                                       TimeSpan::TicksPerSecond;
+    const std::int64_t ticksInSecond =
+        ((ticks_ % TimeSpan::TicksPerSecond) + TimeSpan::TicksPerSecond) % TimeSpan::TicksPerSecond;
     std::size_t i = 0;
     while (i < f.size()) {
         if (AppendLiteral(f, i, out)) continue;
@@ -224,16 +227,22 @@ std::string DateTime::ToString(const std::string& format) const {
         const int n = RunLength(f, i);
         switch (c) {
             case 'y':
-                if (n <= 2) AppendNumber(out, Year() % 100, n);
-                else AppendNumber(out, Year(), n);
+                if (n <= 2)
+                    AppendNumber(out, Year() % 100, n);
+                else
+                    AppendNumber(out, Year(), n);
                 break;
             case 'M':
-                if (n <= 2) AppendNumber(out, Month(), n);
-                else out += n == 3 ? std::string(kMonthNames[Month() - 1], 3) : kMonthNames[Month() - 1];
+                if (n <= 2)
+                    AppendNumber(out, Month(), n);
+                else
+                    out += n == 3 ? std::string(kMonthNames[Month() - 1], 3) : kMonthNames[Month() - 1];
                 break;
             case 'd':
-                if (n <= 2) AppendNumber(out, Day(), n);
-                else out += n == 3 ? std::string(kDayNames[DayOfWeek()], 3) : kDayNames[DayOfWeek()];
+                if (n <= 2)
+                    AppendNumber(out, Day(), n);
+                else
+                    out += n == 3 ? std::string(kDayNames[DayOfWeek()], 3) : kDayNames[DayOfWeek()];
                 break;
             case 'H': AppendNumber(out, Hour(), n >= 2 ? 2 : 1); break;
             case 'h': AppendNumber(out, Hour() % 12 == 0 ? 12 : Hour() % 12, n >= 2 ? 2 : 1); break;
@@ -255,17 +264,19 @@ std::string DateTime::ToString(const std::string& format) const {
                 break;
             }
             case 'K':
-                if (kind_ == DateTimeKind::Utc) out.push_back('Z');
-                else if (kind_ == DateTimeKind::Local) AppendOffset(out, LocalOffsetOf(ticks_), 3);
+                if (kind_ == DateTimeKind::Utc)
+                    out.push_back('Z');
+                else if (kind_ == DateTimeKind::Local)
+                    AppendOffset(out, LocalOffsetOf(ticks_), 3);
                 for (int k = 1; k < n; ++k) {
                     // Repeated K is one specifier each, as the pattern reads.
-                    if (kind_ == DateTimeKind::Utc) out.push_back('Z');
-                    else if (kind_ == DateTimeKind::Local) AppendOffset(out, LocalOffsetOf(ticks_), 3);
+                    if (kind_ == DateTimeKind::Utc)
+                        out.push_back('Z');
+                    else if (kind_ == DateTimeKind::Local)
+                        AppendOffset(out, LocalOffsetOf(ticks_), 3);
                 }
                 break;
-            case 'z':
-                AppendOffset(out, kind_ == DateTimeKind::Utc ? 0 : LocalOffsetOf(ticks_), n > 3 ? 3 : n);
-                break;
+            case 'z': AppendOffset(out, kind_ == DateTimeKind::Utc ? 0 : LocalOffsetOf(ticks_), n > 3 ? 3 : n); break;
             default: out.append(static_cast<std::size_t>(n), c); break;
         }
         i += static_cast<std::size_t>(n);
@@ -338,9 +349,12 @@ std::optional<DateTime> DateTime::ParseExact(const std::string& text, const std:
                 break;
             }
             case 't':
-                if (c.Match('A')) fields.ampm = 0;
-                else if (c.Match('P')) fields.ampm = 1;
-                else return std::nullopt;
+                if (c.Match('A'))
+                    fields.ampm = 0;
+                else if (c.Match('P'))
+                    fields.ampm = 1;
+                else
+                    return std::nullopt;
                 if (n >= 2 && !c.Match('M')) return std::nullopt;
                 break;
             case 'K':
@@ -584,11 +598,13 @@ std::optional<TimeSpan> TimeSpan::Parse(const std::string& text) {
         if (!c.AtEnd()) return std::nullopt;
     }
     if (h > 23 || m > 59 || sec > 59 || days > 10675199) return std::nullopt;
-    const std::uint64_t total = static_cast<std::uint64_t>(days) * TicksPerDay + static_cast<std::uint64_t>(h) * TicksPerHour +
+    const std::uint64_t total = static_cast<std::uint64_t>(days) * TicksPerDay +
+                                static_cast<std::uint64_t>(h) * TicksPerHour +
                                 static_cast<std::uint64_t>(m) * TicksPerMinute +
                                 static_cast<std::uint64_t>(sec) * TicksPerSecond + static_cast<std::uint64_t>(frac);
     // The negative range reaches one tick further than the positive one.
-    const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1u : 0u);
+    const std::uint64_t limit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1u : 0u);
     if (total > limit) return std::nullopt;
     return TimeSpan(negative ? static_cast<std::int64_t>(0 - total) : static_cast<std::int64_t>(total));
 }

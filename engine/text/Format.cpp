@@ -58,9 +58,7 @@ bool RenderInteger(bool negative, std::uint64_t magnitude, std::string_view spec
                 return true;
             }
             case 'G':
-            case 'g':
-                out = (negative ? "-" : "") + digitsText;
-                return true;
+            case 'g': out = (negative ? "-" : "") + digitsText; return true;
             default: break;
         }
     }
@@ -113,7 +111,8 @@ bool FormatArg::Render(std::string_view spec, std::string& out) const {
         case Type::Text: out = text_; return true;
         case Type::Bool: out = Invariant::FormatBool(int_ != 0); return true;
         case Type::Int:
-            return RenderInteger(int_ < 0, int_ < 0 ? 0 - static_cast<std::uint64_t>(int_) : static_cast<std::uint64_t>(int_),
+            return RenderInteger(int_ < 0,
+                                 int_ < 0 ? 0 - static_cast<std::uint64_t>(int_) : static_cast<std::uint64_t>(int_),
                                  spec, out);
         case Type::UInt: return RenderInteger(false, uint_, spec, out);
         case Type::Float: return RenderFloating(double_, true, spec, out);
@@ -174,11 +173,14 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
             return Error("bad placeholder " + placeholder, format);
         if (index >= args.size()) return Error("no argument for " + placeholder, format);
         std::string text;
-        if (!args[index].Render(spec, text)) return Error("unknown format \"" + std::string(spec) + "\" for " + placeholder, format);
+        if (!args[index].Render(spec, text))
+            return Error("unknown format \"" + std::string(spec) + "\" for " + placeholder, format);
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
-            if (alignment > 0) text.insert(0, width - text.size(), ' ');
-            else text.append(width - text.size(), ' ');
+            if (alignment > 0)
+                text.insert(0, width - text.size(), ' ');
+            else
+                text.append(width - text.size(), ' ');
         }
         out += text;
         i = close + 1;

@@ -28,22 +28,20 @@ public:
     FormatArg(char c) : type_(Type::Text), text_(1, c) {}
     FormatArg(bool b) : type_(Type::Bool), int_(b ? 1 : 0) {}
     template <std::signed_integral T>
-        requires(!std::same_as<T, char>)
-    FormatArg(T v) : type_(Type::Int), int_(v) {}
+    requires(!std::same_as<T, char>) FormatArg(T v) : type_(Type::Int), int_(v) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : type_(Type::UInt), uint_(v) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) : type_(Type::UInt), uint_(v) {}
     FormatArg(float v) : type_(Type::Float), double_(static_cast<double>(v)) {}
     FormatArg(double v) : type_(Type::Double), double_(v) {}
     FormatArg(const DateTime& d) : type_(Type::Date), date_(d) {}
     FormatArg(const TimeSpan& s) : type_(Type::Span), span_(s) {}
     // Anything else with a ToString() (vectors, ...) formats as that text.
     template <class T>
-        requires(!std::is_arithmetic_v<T> && !std::same_as<T, DateTime> && !std::same_as<T, TimeSpan> &&
-                 requires(const T& t) {
-                     { t.ToString() } -> std::convertible_to<std::string>;
-                 })
-    FormatArg(const T& v) : type_(Type::Text), text_(v.ToString()) {}
+    requires(!std::is_arithmetic_v<T> && !std::same_as<T, DateTime> && !std::same_as<T, TimeSpan> &&
+             requires(const T& t) {
+                 { t.ToString() } -> std::convertible_to<std::string>;
+             }) FormatArg(const T& v)
+        : type_(Type::Text), text_(v.ToString()) {}
 
     Type GetType() const { return type_; }
     // The value's text under a format specifier ("" for the default form); false when it does not apply.

@@ -163,8 +163,10 @@ long MagnitudeOf(std::string_view s) {
     if (i < s.size() && s[i] == '.') {
         ++i;
         for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-            if (!seenNonZero && s[i] == '0') ++leadingFracZeros;
-            else seenNonZero = true;
+            if (!seenNonZero && s[i] == '0')
+                ++leadingFracZeros;
+            else
+                seenNonZero = true;
         }
     }
     long exp = 0;
@@ -289,7 +291,8 @@ std::optional<std::string> FormatPattern(double v, std::string_view pattern) {
     if (static_cast<int>(intPart.size()) < intZeros)
         intPart.insert(0, static_cast<std::size_t>(intZeros) - intPart.size(), '0');
     while (static_cast<int>(frac.size()) > fracZeros && !frac.empty() && frac.back() == '0') frac.pop_back();
-    bool allZero = intPart.find_first_not_of('0') == std::string::npos && frac.find_first_not_of('0') == std::string::npos;
+    bool allZero =
+        intPart.find_first_not_of('0') == std::string::npos && frac.find_first_not_of('0') == std::string::npos;
     std::string out;
     if (v < 0 && !allZero) out.push_back('-');
     out += intPart;

@@ -101,9 +101,7 @@ void Tween::Kill(bool complete) {
 
 // ---- sequence
 
-void Sequence::Adopt(const TweenHandle& t) {
-    t->inSequence_ = true;
-}
+void Sequence::Adopt(const TweenHandle& t) { t->inSequence_ = true; }
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (!tween) return *this;

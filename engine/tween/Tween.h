@@ -14,7 +14,19 @@
 
 namespace Engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, OutBack };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    OutBack
+};
 
 float EaseValue(Ease ease, float t);
 
@@ -23,15 +35,36 @@ public:
     using Callback = std::function<void()>;
     virtual ~Tween() = default;
 
-    Tween& SetEase(Ease e) { ease_ = e; return *this; }
-    Tween& SetDelay(float seconds) { delay_ = seconds < 0.0f ? 0.0f : seconds; return *this; }
+    Tween& SetEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds < 0.0f ? 0.0f : seconds;
+        return *this;
+    }
     // Unscaled frame time instead of scaled game time.
-    Tween& SetUnscaled(bool unscaled = true) { unscaled_ = unscaled; return *this; }
-    Tween& OnStart(Callback fn) { onStart_ = std::move(fn); return *this; }
-    Tween& OnUpdate(Callback fn) { onUpdate_ = std::move(fn); return *this; }
-    Tween& OnComplete(Callback fn) { onComplete_ = std::move(fn); return *this; }
+    Tween& SetUnscaled(bool unscaled = true) {
+        unscaled_ = unscaled;
+        return *this;
+    }
+    Tween& OnStart(Callback fn) {
+        onStart_ = std::move(fn);
+        return *this;
+    }
+    Tween& OnUpdate(Callback fn) {
+        onUpdate_ = std::move(fn);
+        return *this;
+    }
+    Tween& OnComplete(Callback fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
     // The identity used by Tweens::Kill(target) / IsTweening(target).
-    Tween& SetTarget(const void* target) { target_ = target; return *this; }
+    Tween& SetTarget(const void* target) {
+        target_ = target;
+        return *this;
+    }
 
     const void* Target() const { return target_; }
     Ease GetEase() const { return ease_; }

@@ -156,7 +156,8 @@ TweenHandle Tweens::Scale(Transform* tr, const Vector3& to, float duration) {
 TweenHandle Tweens::Scale(Transform* tr, const Vector3& from, const Vector3& to, float duration) {
     return OnTransform(tr, "Scale", [&](Transform* t) -> TweenHandle {
         Ref<Transform> r(t);
-        auto tw = Make<Vector3>(nullptr, [r](Vector3 v) { r->SetLocalScale(v); }, from, to, duration);
+        auto tw = Make<Vector3>(
+            nullptr, [r](Vector3 v) { r->SetLocalScale(v); }, from, to, duration);
         tw->Bind(t);
         tw->SetTarget(t);
         return Run(tw);

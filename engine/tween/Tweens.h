@@ -22,7 +22,8 @@ public:
     static TweenHandle ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, const Color& to,
                                float duration);
     // Only the alpha channel of a colour value.
-    static TweenHandle Alpha(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+    static TweenHandle Alpha(std::function<float()> getter, std::function<void(float)> setter, float to,
+                             float duration);
 
     // Transform tweens (the transform is the target; the tween stops if it is destroyed).
     static TweenHandle Move(Transform* t, const Vector3& to, float duration);

@@ -27,8 +27,9 @@ std::optional<DateTime> ParseDate(std::string_view text) {
         // Pad the fraction to seven digits for the exact form.
         auto dot = s.find('.');
         std::string frac = s.substr(dot + 1);
-        if (frac.size() <= 7) d = DateTime::ParseExact(s.substr(0, dot + 1) + frac + std::string(7 - frac.size(), '0'),
-                                                       "yyyy-MM-ddTHH:mm:ss.fffffff");
+        if (frac.size() <= 7)
+            d = DateTime::ParseExact(s.substr(0, dot + 1) + frac + std::string(7 - frac.size(), '0'),
+                                     "yyyy-MM-ddTHH:mm:ss.fffffff");
     } else {
         d = DateTime::ParseExact(s, "yyyy-MM-ddTHH:mm:ss");
     }

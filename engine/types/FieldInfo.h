@@ -133,7 +133,8 @@ public:
     void* Address(void*) const override { return nullptr; }
     V Get(const void* object) const override { return std::invoke(getter_, *static_cast<const T*>(object)); }
     void Set(void* object, V value) const override {
-        if constexpr (!std::is_same_v<S, std::nullptr_t>) std::invoke(setter_, *static_cast<T*>(object), std::move(value));
+        if constexpr (!std::is_same_v<S, std::nullptr_t>)
+            std::invoke(setter_, *static_cast<T*>(object), std::move(value));
     }
 
 private:

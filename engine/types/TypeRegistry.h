@@ -82,9 +82,7 @@ public:
 
     // A pointer to this type converted to a pointer to the ancestor `to` (null when not an ancestor).
     void* Upcast(void* object, std::type_index to) const;
-    const void* Upcast(const void* object, std::type_index to) const {
-        return Upcast(const_cast<void*>(object), to);
-    }
+    const void* Upcast(const void* object, std::type_index to) const { return Upcast(const_cast<void*>(object), to); }
 
     // Parameterless construction of a plain class (components are added to scene objects instead).
     bool CanCreate() const { return static_cast<bool>(factory_); }
@@ -248,7 +246,9 @@ public:
 
 namespace detail {
 template <class T>
-concept HasExecutionOrder = requires { T::ExecutionOrder; };
+concept HasExecutionOrder = requires {
+    T::ExecutionOrder;
+};
 std::vector<std::string> SplitEnumNames(std::string_view names);
 }  // namespace detail
 
@@ -306,7 +306,8 @@ public:
     template <class G>
     TypeBuilder& ReadOnlyProperty(std::string name, G getter) {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
-        return AddField(std::make_unique<PropertyField<T, V, G, std::nullptr_t>>(std::move(name), true, getter, nullptr));
+        return AddField(
+            std::make_unique<PropertyField<T, V, G, std::nullptr_t>>(std::move(name), true, getter, nullptr));
     }
     template <class G, class S>
     TypeBuilder& NonPublicProperty(std::string name, G getter, S setter) {
@@ -394,21 +395,21 @@ EnumBuilder<E> TypeRegistry::DefineEnum(std::string fullName, std::string_view n
 
 // Registration lines, at namespace scope beside the class (in its header or its source file).
 // `Id` is any identifier unique in the namespace; the plain forms use the class name.
-#define ENGINE_TYPE_AS(Id, Type, FullName)                                                        \
+#define ENGINE_TYPE_AS(Id, Type, FullName)                                                                   \
     [[maybe_unused]] inline const ::Engine::TypeRegistration ENGINE_TYPES_CAT(engineTypeRegistration_, Id) = \
         ::Engine::TypeRegistry::Define<Type>(FullName)
 #define ENGINE_TYPE(Type, FullName) ENGINE_TYPE_AS(Type, Type, FullName)
 
-#define ENGINE_INTERFACE_AS(Id, Type, FullName)                                                   \
+#define ENGINE_INTERFACE_AS(Id, Type, FullName)                                                              \
     [[maybe_unused]] inline const ::Engine::TypeRegistration ENGINE_TYPES_CAT(engineTypeRegistration_, Id) = \
         ::Engine::TypeRegistry::DefineInterface<Type>(FullName)
 #define ENGINE_INTERFACE(Type, FullName) ENGINE_INTERFACE_AS(Type, Type, FullName)
 
 // Members are listed by name; several names may share a value (the first names the value).
-#define ENGINE_ENUM_AS(Id, Type, FullName, ...)                                                   \
+#define ENGINE_ENUM_AS(Id, Type, FullName, ...)                                                              \
     [[maybe_unused]] inline const ::Engine::TypeRegistration ENGINE_TYPES_CAT(engineTypeRegistration_, Id) = \
-        ::Engine::TypeRegistry::DefineEnum<Type>(FullName, #__VA_ARGS__, [] {                     \
-            using enum Type;                                                                      \
-            return std::vector<Type>{__VA_ARGS__};                                                \
+        ::Engine::TypeRegistry::DefineEnum<Type>(FullName, #__VA_ARGS__, [] {                                \
+            using enum Type;                                                                                 \
+            return std::vector<Type>{__VA_ARGS__};                                                           \
         }())
 #define ENGINE_ENUM(Type, FullName, ...) ENGINE_ENUM_AS(Type, Type, FullName, __VA_ARGS__)

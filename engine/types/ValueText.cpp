@@ -139,7 +139,8 @@ bool Parse(const ValueType& t, void* v, std::string_view text, std::string* erro
             auto n = e ? e->EnumParse(Trim(text)) : std::nullopt;
             if (!n) {
                 if (error)
-                    *error = "'" + std::string(text) + "' is not a member of " + (e ? e->FullName() : std::string("the enum"));
+                    *error = "'" + std::string(text) + "' is not a member of " +
+                             (e ? e->FullName() : std::string("the enum"));
                 return false;
             }
             t.enumSet(v, *n);

@@ -100,8 +100,9 @@ template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
 
 template <class V>
-constexpr bool IsEngineObjectValue =
-    IsRef<V>::value || (std::is_pointer_v<V> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>);
+constexpr bool IsEngineObjectValue = IsRef<V>::value ||
+                                     (std::is_pointer_v<V> &&
+                                      std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>);
 
 std::string FormatDate(const DateTime& d, DateForm form);
 std::optional<DateTime> ParseDate(std::string_view text);

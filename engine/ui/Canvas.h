@@ -11,7 +11,6 @@
 
 namespace Engine {
 
-
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {

@@ -30,8 +30,7 @@ std::vector<std::int64_t> DrawKey(const Transform& t) {
 
 std::vector<SceneObject*> Chain(SceneObject* o) {
     std::vector<SceneObject*> out;
-    for (; Exists(o); o = o->GetTransform().Parent() ? o->GetTransform().Parent()->Owner() : nullptr)
-        out.push_back(o);
+    for (; Exists(o); o = o->GetTransform().Parent() ? o->GetTransform().Parent()->Owner() : nullptr) out.push_back(o);
     return out;
 }
 
@@ -105,7 +104,9 @@ void EventSystem::UpdateHover(PointerData& d, SceneObject* target) {
     SceneObject* old = d.enterObject.Get();
     if (old == target) return;
     auto oldChain = Chain(old), newChain = Chain(target);
-    auto in = [](const std::vector<SceneObject*>& v, SceneObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+    auto in = [](const std::vector<SceneObject*>& v, SceneObject* o) {
+        return std::find(v.begin(), v.end(), o) != v.end();
+    };
     for (SceneObject* o : oldChain)
         if (!in(newChain, o)) PointerEvents::Execute(o, d, PointerEventKind::Exit);
     d.enterObject = target;
@@ -147,8 +148,7 @@ void EventSystem::PointerMoveOver(int pointerId, const Vector2& screen, SceneObj
     d.hitObject = target;
     UpdateHover(d, target);
     if (!IsPressed(pointerId)) return;
-    if (!d.dragging && d.dragObject &&
-        (beginDragAtOnce || (screen - d.pressPosition).Magnitude() >= dragThreshold_)) {
+    if (!d.dragging && d.dragObject && (beginDragAtOnce || (screen - d.pressPosition).Magnitude() >= dragThreshold_)) {
         PointerEvents::Execute(d.dragObject.Get(), d, PointerEventKind::BeginDrag);
         d.dragging = true;
         d.eligibleForClick = false;

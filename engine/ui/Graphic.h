@@ -45,8 +45,8 @@ private:
     Color color_ = Color::White();
     bool raycastTarget_ = true;
     Color tint_ = Color::White();  // tint when no fade runs
-    Fade colorFade_;                // channels r, g, b
-    Fade alphaFade_;                // channel a
+    Fade colorFade_;               // channels r, g, b
+    Fade alphaFade_;               // channel a
 };
 
 }  // namespace Engine

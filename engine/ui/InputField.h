@@ -9,7 +9,6 @@
 
 namespace Engine {
 
-
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     const std::string& GetText() const { return text_; }

@@ -106,8 +106,7 @@ void VerticalLayoutGroup::SetLayoutVertical() {
 int GridLayoutGroup::ColumnCount(int children) const {
     switch (constraint_) {
         case GridConstraint::FixedColumnCount: return constraintCount_;
-        case GridConstraint::FixedRowCount:
-            return std::max(1, (children + constraintCount_ - 1) / constraintCount_);
+        case GridConstraint::FixedRowCount: return std::max(1, (children + constraintCount_ - 1) / constraintCount_);
         case GridConstraint::Flexible: break;
     }
     float inner = GetTransform().RectWidth() - padding_.left - padding_.right;

@@ -14,25 +14,24 @@
 
 namespace Engine {
 
-
 struct PointerData {
-    int pointerId = -1;          // -1 for the primary mouse button, touches count from 0
-    Vector2 position;            // screen pixels from the bottom-left
-    Vector2 delta;               // movement since the previous event; handlers may overwrite it
-    Vector2 pressPosition;       // where the current press began
+    int pointerId = -1;     // -1 for the primary mouse button, touches count from 0
+    Vector2 position;       // screen pixels from the bottom-left
+    Vector2 delta;          // movement since the previous event; handlers may overwrite it
+    Vector2 pressPosition;  // where the current press began
     Vector2 scrollDelta;
-    Ref<SceneObject> hitObject;      // what the raycast found under the pointer (or the driver's target)
-    Ref<SceneObject> enterObject;    // the object the pointer is over (received the enter event)
-    Ref<SceneObject> pressObject;    // the object that received the down event
-    Ref<SceneObject> rawPressObject; // what was hit at the press, before bubbling
-    Ref<SceneObject> dragObject;     // receives the drag events; a begin-drag receiver may replace it
-    Ref<SceneObject> eventObject;    // the object whose handlers are being called now
-    Ref<Camera> pressCamera;         // the camera of the canvas pressed on (null for overlay canvases)
+    Ref<SceneObject> hitObject;       // what the raycast found under the pointer (or the driver's target)
+    Ref<SceneObject> enterObject;     // the object the pointer is over (received the enter event)
+    Ref<SceneObject> pressObject;     // the object that received the down event
+    Ref<SceneObject> rawPressObject;  // what was hit at the press, before bubbling
+    Ref<SceneObject> dragObject;      // receives the drag events; a begin-drag receiver may replace it
+    Ref<SceneObject> eventObject;     // the object whose handlers are being called now
+    Ref<Camera> pressCamera;          // the camera of the canvas pressed on (null for overlay canvases)
     Ref<Camera> enterCamera;
     bool eligibleForClick = false;
     bool dragging = false;
     int clickCount = 0;
-    double clickTime = 0.0;          // scaled game time of the last click
+    double clickTime = 0.0;  // scaled game time of the last click
     bool used = false;
     void Use() { used = true; }
 };

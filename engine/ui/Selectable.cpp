@@ -6,9 +6,7 @@
 
 namespace Engine {
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::AllowsInteraction(Owner());
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(Owner()); }
 
 void Selectable::Select() {
     if (EventSystem* es = EventSystem::Current()) es->SetSelectedObject(Owner());

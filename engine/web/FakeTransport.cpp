@@ -7,13 +7,16 @@ namespace Engine {
 namespace {
 class FakeExchange : public WebExchange {
 public:
-    FakeExchange(FakeReply reply, std::shared_ptr<int> inFlight) : reply_(std::move(reply)), inFlight_(std::move(inFlight)) {
+    FakeExchange(FakeReply reply, std::shared_ptr<int> inFlight)
+        : reply_(std::move(reply)), inFlight_(std::move(inFlight)) {
         ++*inFlight_;
     }
     ~FakeExchange() override { Release(); }
     void OnFrame() override { ++frames_; }
     // Pending through `delayFrames` pump passes; a reply without delay is ready at once.
-    bool Finished() override { return !aborted_ && !reply_.never && (reply_.delayFrames <= 0 || frames_ > reply_.delayFrames); }
+    bool Finished() override {
+        return !aborted_ && !reply_.never && (reply_.delayFrames <= 0 || frames_ > reply_.delayFrames);
+    }
     WebResponse TakeResponse() override {
         Release();
         if (!reply_.networkError.empty()) return WebResponse::NetworkFailure(reply_.networkError);

@@ -19,9 +19,9 @@ struct FakeReply {
     long status = 200;
     std::vector<std::uint8_t> body;
     WebHeaders headers;
-    std::string networkError;    // non-empty: a network error with this text
-    int delayFrames = 0;         // frames the reply stays pending (0: the first pump pass answers)
-    bool never = false;          // stays pending until aborted (for time-outs)
+    std::string networkError;  // non-empty: a network error with this text
+    int delayFrames = 0;       // frames the reply stays pending (0: the first pump pass answers)
+    bool never = false;        // stays pending until aborted (for time-outs)
 
     static FakeReply Ok(const std::string& body, int delayFrames = 0);
     static FakeReply Status(long status, const std::string& body = {}, int delayFrames = 0);

@@ -22,8 +22,7 @@ std::unique_ptr<WebExchange> FileTransport::Begin(const WebRequestData& request)
     if (path.empty())
         return std::make_unique<ReadyExchange>(
             WebResponse::NetworkFailure(std::string(WebErrors::MalformedUrl) + ": " + request.url));
-    if (request.method != "GET")
-        return std::make_unique<ReadyExchange>(WebResponse::Reply(405));
+    if (request.method != "GET") return std::make_unique<ReadyExchange>(WebResponse::Reply(405));
     if (Files::DirectoryExists(path)) return std::make_unique<ReadyExchange>(WebResponse::Reply(403));
     if (!Files::Exists(path)) return std::make_unique<ReadyExchange>(WebResponse::Reply(404));
     auto bytes = Files::ReadAllBytes(path);

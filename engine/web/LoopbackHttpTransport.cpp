@@ -133,13 +133,15 @@ private:
             auto* a = reinterpret_cast<sockaddr_in*>(&addr);
             a->sin_family = AF_INET;
             a->sin_port = htons(static_cast<std::uint16_t>(url_.port));
-            if (::inet_pton(AF_INET, host.c_str(), &a->sin_addr) != 1) return WebResponse::NetworkFailure(WebErrors::CannotResolve);
+            if (::inet_pton(AF_INET, host.c_str(), &a->sin_addr) != 1)
+                return WebResponse::NetworkFailure(WebErrors::CannotResolve);
             len = sizeof(sockaddr_in);
         } else {
             auto* a = reinterpret_cast<sockaddr_in6*>(&addr);
             a->sin6_family = AF_INET6;
             a->sin6_port = htons(static_cast<std::uint16_t>(url_.port));
-            if (::inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) != 1) return WebResponse::NetworkFailure(WebErrors::CannotResolve);
+            if (::inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) != 1)
+                return WebResponse::NetworkFailure(WebErrors::CannotResolve);
             len = sizeof(sockaddr_in6);
         }
         int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -151,7 +153,8 @@ private:
 
         if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
             if (errno != EINPROGRESS) return WebResponse::NetworkFailure(connectError + ": " + std::strerror(errno));
-            if (!Wait(fd, POLLOUT)) return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::CannotConnect);
+            if (!Wait(fd, POLLOUT))
+                return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::CannotConnect);
             int err = 0;
             socklen_t el = sizeof err;
             ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &el);
@@ -181,7 +184,8 @@ private:
                 continue;
             }
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-                if (!Wait(fd, POLLOUT)) return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::CannotConnect);
+                if (!Wait(fd, POLLOUT))
+                    return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::CannotConnect);
                 continue;
             }
             return WebResponse::NetworkFailure(connectError + ": " + std::strerror(errno));
@@ -204,7 +208,8 @@ private:
             ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
-                    if (!Wait(fd, POLLIN)) return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::BadReply);
+                    if (!Wait(fd, POLLIN))
+                        return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::BadReply);
                     continue;
                 }
                 return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": " + std::strerror(errno));
@@ -215,14 +220,17 @@ private:
                 static const char kEnd[] = "\r\n\r\n";
                 auto it = std::search(buf.begin(), buf.end(), kEnd, kEnd + 4);
                 if (it == buf.end()) {
-                    if (buf.size() > kMaxHeaderBytes) return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": headers too large");
+                    if (buf.size() > kMaxHeaderBytes)
+                        return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": headers too large");
                     continue;
                 }
                 headerEnd = static_cast<size_t>(it - buf.begin()) + 4;
                 std::string text(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(headerEnd - 4));
-                if (!ParseHead(text, status, headers)) return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad status line");
+                if (!ParseHead(text, status, headers))
+                    return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad status line");
                 if (status < 200 || status == 204 || status == 304) noBody = true;
-                if (auto te = FindHeader(headers, "Transfer-Encoding"); te && Lower(*te).find("chunked") != std::string::npos)
+                if (auto te = FindHeader(headers, "Transfer-Encoding");
+                    te && Lower(*te).find("chunked") != std::string::npos)
                     chunked = true;
                 if (auto cl = FindHeader(headers, "Content-Length"); cl && !chunked) {
                     std::string v = Trim(*cl);
@@ -244,7 +252,8 @@ private:
         if (!noBody) {
             std::vector<std::uint8_t> raw(buf.begin() + static_cast<std::ptrdiff_t>(headerEnd), buf.end());
             if (chunked) {
-                if (!DecodeChunked(raw, body)) return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad chunked body");
+                if (!DecodeChunked(raw, body))
+                    return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad chunked body");
             } else if (contentLength >= 0) {
                 if (raw.size() < static_cast<size_t>(contentLength))
                     return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": reply cut short");
@@ -365,13 +374,12 @@ std::unique_ptr<WebExchange> LoopbackHttpTransport::Begin(const WebRequestData& 
     auto url = ParseUrl(request.url, error);
     if (!url) return std::make_unique<ReadyExchange>(WebResponse::NetworkFailure(error));
     if (!IsLoopbackHost(url->host))
-        return std::make_unique<ReadyExchange>(WebResponse::NetworkFailure(
-            std::string(WebErrors::CannotConnect) + ": " + url->host +
-            " is not a loopback address and is never contacted"));
+        return std::make_unique<ReadyExchange>(
+            WebResponse::NetworkFailure(std::string(WebErrors::CannotConnect) + ": " + url->host +
+                                        " is not a loopback address and is never contacted"));
     for (const auto& [k, v] : request.headers)
         if (k.find_first_of("\r\n:") != std::string::npos || v.find_first_of("\r\n") != std::string::npos)
-            return std::make_unique<ReadyExchange>(
-                WebResponse::NetworkFailure("Invalid request header: " + k));
+            return std::make_unique<ReadyExchange>(WebResponse::NetworkFailure("Invalid request header: " + k));
     return std::make_unique<HttpExchange>(*url, request);
 }
 

@@ -14,9 +14,9 @@
 namespace Engine {
 
 struct HttpUrl {
-    std::string host;     // without brackets
+    std::string host;  // without brackets
     int port = 80;
-    std::string target;   // path and query, at least "/"
+    std::string target;  // path and query, at least "/"
 };
 
 class LoopbackHttpTransport : public WebTransport {

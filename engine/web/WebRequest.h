@@ -58,7 +58,9 @@ public:
     const std::string& Error() const { return response_.error; }
     std::string Text() const { return std::string(response_.body.begin(), response_.body.end()); }
     const std::vector<std::uint8_t>& Bytes() const { return response_.body; }
-    std::optional<std::string> GetResponseHeader(const std::string& name) const { return FindHeader(response_.headers, name); }
+    std::optional<std::string> GetResponseHeader(const std::string& name) const {
+        return FindHeader(response_.headers, name);
+    }
     const WebHeaders& ResponseHeaders() const { return response_.headers; }
 
     // Ends a request in flight with the network error "Request aborted".

@@ -48,8 +48,8 @@ std::unique_ptr<WebExchange> RoutingTransport::Begin(const WebRequestData& reque
     auto colon = mapped.url.find("://");
     std::string scheme = colon == std::string::npos ? std::string() : mapped.url.substr(0, colon);
     return std::make_unique<ReadyExchange>(WebResponse::NetworkFailure(
-        std::string(WebErrors::UnsupportedProtocol) + (scheme.empty() ? ": no scheme in " + mapped.url
-                                                                       : ": " + scheme + " is not served here")));
+        std::string(WebErrors::UnsupportedProtocol) +
+        (scheme.empty() ? ": no scheme in " + mapped.url : ": " + scheme + " is not served here")));
 }
 
 }  // namespace Engine

@@ -18,9 +18,9 @@ struct WebRequestData {
 };
 
 struct WebResponse {
-    bool networkError = false;   // nothing usable came back (refused, unreachable, time-out, bad reply)
-    long status = 0;             // HTTP status, 0 when none came back
-    std::string error;           // empty on success
+    bool networkError = false;  // nothing usable came back (refused, unreachable, time-out, bad reply)
+    long status = 0;            // HTTP status, 0 when none came back
+    std::string error;          // empty on success
     std::vector<std::uint8_t> body;
     WebHeaders headers;
 

@@ -16,7 +16,9 @@ Engine::WebResponse Text(long status, const std::string& text, const std::string
 }  // namespace
 
 LocalGameServer::LocalGameServer(std::string timeUrl, std::string versionsUrl, std::string versionsFile)
-    : timeUrl_(WithoutQuery(timeUrl)), versionsUrl_(WithoutQuery(versionsUrl)), versionsFile_(std::move(versionsFile)) {}
+    : timeUrl_(WithoutQuery(timeUrl)),
+      versionsUrl_(WithoutQuery(versionsUrl)),
+      versionsFile_(std::move(versionsFile)) {}
 
 LocalGameServer::~LocalGameServer() {
     if (installed_) Engine::WebTransport::SetCurrent(next_);

@@ -7,7 +7,9 @@ namespace Platform {
 
 Engine::Task<bool> ScriptedSignInBackend::Initialize() {
     ++InitializeCalls;
-    if (FailInitialize) return Engine::Task<bool>::FromException(std::make_exception_ptr(std::runtime_error("Sign-in client failed to start")));
+    if (FailInitialize)
+        return Engine::Task<bool>::FromException(
+            std::make_exception_ptr(std::runtime_error("Sign-in client failed to start")));
     return Engine::FromResult(true);
 }
 

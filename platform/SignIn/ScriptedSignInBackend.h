@@ -18,8 +18,8 @@ public:
     bool IsAuthenticated() const override { return authenticated_; }
 
     // Script.
-    std::optional<bool> AnswerAtOnce;     // when set, Authenticate answers inside the call
-    bool FailInitialize = false;          // Initialize faults
+    std::optional<bool> AnswerAtOnce;  // when set, Authenticate answers inside the call
+    bool FailInitialize = false;       // Initialize faults
     // Answers the oldest pending sign-in; false when none is pending.
     bool CompleteSignIn(bool success);
     int PendingCount() const { return static_cast<int>(pending_.size()); }

@@ -9,7 +9,6 @@
 
 namespace AppRoot {
 
-
 // The driver is built here once it exists: over ModelManager() and a CompositeDataSerializer of a
 // DatabaseDataSerializer then a JsonDatabaseDataSerializer (with JsonConverterEngineExtension's
 // settings), both over DataBaseManager's GameDataBase.

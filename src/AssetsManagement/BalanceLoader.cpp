@@ -27,7 +27,9 @@ std::string UpdateHint(const std::string& error) {
 
 int BalanceLoader::CachedVersion() { return Engine::Prefs::GetInt(DOWNLOADED_CONFIG_VERSION_KEY, -1); }
 void BalanceLoader::SetCachedVersion(int version) { Engine::Prefs::SetInt(DOWNLOADED_CONFIG_VERSION_KEY, version); }
-std::string BalanceLoader::FINAL_BALANCE_PATH() { return CodeLinked::ApplicationLoaders::ServerManager::ApplicationSpecifiedPath(); }
+std::string BalanceLoader::FINAL_BALANCE_PATH() {
+    return CodeLinked::ApplicationLoaders::ServerManager::ApplicationSpecifiedPath();
+}
 std::string BalanceLoader::LocalConfigPath() { return Engine::Paths::PersistentFolder() + "/" + CONFIG; }
 
 void BalanceLoader::Initialize() {
@@ -68,8 +70,10 @@ std::optional<BalanceConfig> BalanceLoader::ParseConfig(const std::string& text,
     auto r = Engine::JsonUtility::FromJson<BalanceConfig>(text);
     if (r.Ok()) return r.TakeValue();
     if (logFailure) {
-        if (text.empty()) LogException("[BalanceLoader] -> Data Lost!" + r.Error(), this);
-        else LogException("[BalanceLoader] -> Data damaged! \n" + text + r.Error(), this);
+        if (text.empty())
+            LogException("[BalanceLoader] -> Data Lost!" + r.Error(), this);
+        else
+            LogException("[BalanceLoader] -> Data damaged! \n" + text + r.Error(), this);
     }
     return std::nullopt;
 }
@@ -104,7 +108,8 @@ void BalanceLoader::ProcessConfig(std::optional<BalanceConfig> config) {
     // The local copy keeps the JSON text byte for byte (UTF-8).
     std::string error;
     if (!LoaderFiles::WriteText(LocalConfigPath(), Engine::JsonUtility::ToJson(*_balanceConfig), &error))
-        Engine::Debug::LogError("[BalanceLoader] -> Cannot write the local config " + LocalConfigPath() + ": " + error, this);
+        Engine::Debug::LogError("[BalanceLoader] -> Cannot write the local config " + LocalConfigPath() + ": " + error,
+                                this);
 }
 
 bool BalanceLoader::WritePackaged(const std::string& path) {
@@ -133,8 +138,10 @@ Engine::Routine BalanceLoader::WaitForBalance() {
             const std::string stem = WithoutExtension(name);
             Engine::Debug::Log(stem + "  " + (DefaultBalanceFile ? DefaultBalanceFile->Name() : std::string{}), this);
             if (DefaultBalanceFile && stem == DefaultBalanceFile->Name()) {
-                if (WritePackaged(*path)) written_.insert(name);
-                else complete = false;
+                if (WritePackaged(*path))
+                    written_.insert(name);
+                else
+                    complete = false;
                 continue;
             }
             co_await StoreFile(i, name);

@@ -45,7 +45,8 @@ Engine::Routine BundleManagerUIController::RetryWait(float seconds) {
     if (UiController) {
         UiController->SetTitle("Data is not downloaded!");
         UiController->SetErrorMessage(
-            "Automatic retry will be started in 3 sec. Check your connection and Click on the retry button if it didnt happen.");
+            "Automatic retry will be started in 3 sec. Check your connection and Click on the retry button if it didnt "
+            "happen.");
     }
     co_await Engine::WaitSeconds{seconds};
     _retryWait = {};  // this routine ends here; Retry must not stop it from inside

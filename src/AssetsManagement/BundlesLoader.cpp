@@ -79,8 +79,10 @@ Engine::Routine BundlesLoader::InitializeRoutine() {
     // sees a manifest without the requests that follow it.
     if (_bundlesConfig && !_initManifest) co_await InitializeManifest();
     if (IsUpdateRequared()) {
-        if (ManifestInited()) InitializeBaseBundles(*_bundlesConfig);
-        else View([](auto& v) { v.SetActive(true); });
+        if (ManifestInited())
+            InitializeBaseBundles(*_bundlesConfig);
+        else
+            View([](auto& v) { v.SetActive(true); });
     }
     _initialize = {};
     OnBundleLoaderInitialized.Raise(_bundlesConfig.has_value());
@@ -146,7 +148,8 @@ void BundlesLoader::ProcessConfig(std::optional<BundlesConfig> config) {
     if (!_bundlesConfig) return;
     std::string error;
     if (!LoaderFiles::WriteText(LocalConfigPath(), Engine::JsonUtility::ToJson(*_bundlesConfig), &error))
-        Engine::Debug::LogError("[BundlesLoader] -> Cannot write the local config " + LocalConfigPath() + ": " + error, this);
+        Engine::Debug::LogError("[BundlesLoader] -> Cannot write the local config " + LocalConfigPath() + ": " + error,
+                                this);
     const std::string size = _bundlesConfig->Size;
     View([&size](auto& v) { v.SetSizeText(size); });
 }
@@ -185,7 +188,8 @@ Engine::Routine BundlesLoader::InitializeManifest() {
     while (!load->IsDone()) co_await Engine::NextFrame{};
     auto manifest = load->Manifest();
     if (!manifest)
-        Engine::Debug::LogError("[BundlesLoader] -> :" + path + ": Manifest not foung in bunle " + bundle->Name(), this);
+        Engine::Debug::LogError("[BundlesLoader] -> :" + path + ": Manifest not foung in bunle " + bundle->Name(),
+                                this);
     AssetBundleManager::SetAssetBundleManifestObject(manifest);
     View([](auto& v) {
         v.SetActive(false);
@@ -201,15 +205,18 @@ void BundlesLoader::OnBundlesDownloaded(bool isSucsess) {
 
 void BundlesLoader::HandProcessDependencies(const std::string& assetBundleName) {
     CodeLinked::ApplicationLoaders::ServerManager::GetDownloadingURLAsync(
-        FINAL_BUNDLES_PATH() + assetBundleName,
-        [assetBundleName](const std::string& link) { AssetBundleManager::LoadAssetBundle(link, assetBundleName, false); });
+        FINAL_BUNDLES_PATH() + assetBundleName, [assetBundleName](const std::string& link) {
+            AssetBundleManager::LoadAssetBundle(link, assetBundleName, false);
+        });
 }
 
 void BundlesLoader::InitializeBaseBundles(const BundlesConfig& config) {
     for (std::size_t i = 0; i < config.BaseBundles.size(); ++i) {
         const std::string& name = config.BaseBundles[i];
-        if (!name.empty()) AssetBundleManager::LoadAssetBundle(FINAL_BUNDLES_PATH() + name, name, false);
-        else Engine::Debug::LogError("[BundlesLoader] -> Incredable strange thing. Balance data.", this);
+        if (!name.empty())
+            AssetBundleManager::LoadAssetBundle(FINAL_BUNDLES_PATH() + name, name, false);
+        else
+            Engine::Debug::LogError("[BundlesLoader] -> Incredable strange thing. Balance data.", this);
     }
     Engine::Debug::LogWarning("[BundlesLoader] -> InitializeBaseBundles Finite  ", this);
     // Nothing was requested (or everything was at hand already): the set is complete now.
@@ -224,7 +231,8 @@ Engine::Routine BundlesLoader::LoadSceneAnync(std::string sceneName, bool additi
             bundle = pair.Value();
             break;
         }
-    std::transform(bundle.begin(), bundle.end(), bundle.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(bundle.begin(), bundle.end(), bundle.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     AssetBundleManager::LoadLevelAsync(FINAL_BUNDLES_PATH() + bundle, bundle, sceneName, additive);
 }
 

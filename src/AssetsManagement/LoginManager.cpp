@@ -54,15 +54,18 @@ Engine::Routine LoginManager::DownloadConfig(std::string finalPath) {
             return;
         }
         _loginConfig.reset();
-        if (text.empty()) Engine::Debug::LogError("[BundlesLoader] -> Data Lost!", this);
-        else Engine::Debug::LogError("[BundlesLoader] -> Data damaged! \n" + text, this);
+        if (text.empty())
+            Engine::Debug::LogError("[BundlesLoader] -> Data Lost!", this);
+        else
+            Engine::Debug::LogError("[BundlesLoader] -> Data damaged! \n" + text, this);
     };
     co_await Base::WrappedWWWLoad(finalPath, progress, error, data);
 
     if (_loginConfig) {
         std::string writeError;
         if (!LoaderFiles::WriteText(LocalConfigPath(), Engine::JsonUtility::ToJson(*_loginConfig), &writeError))
-            Engine::Debug::LogError("[LoginManager] -> Cannot write the local config " + LocalConfigPath() + ": " + writeError, this);
+            Engine::Debug::LogError(
+                "[LoginManager] -> Cannot write the local config " + LocalConfigPath() + ": " + writeError, this);
     } else {
         if (auto local = LoaderFiles::ReadText(LocalConfigPath())) {
             auto r = Engine::JsonUtility::FromJson<LoginData>(*local);

@@ -8,10 +8,8 @@ namespace Dialogue {
 GameDialogUIConroller* GameDialog::GetDialog(Size size) {
     switch (size) {
         case Size::Dynamic:
-        case Size::Large:
-            return _largeDialog.Get();
-        case Size::Small:
-            return _smallDialog.Get();
+        case Size::Large: return _largeDialog.Get();
+        case Size::Small: return _smallDialog.Get();
     }
     Engine::Debug::LogWarning("Not Found!", this);
     return nullptr;

@@ -80,4 +80,3 @@ ENGINE_ENUM_AS(DialogErrorType, GameDialogData::EnumBuilder::ErrorType, "Dialogu
                ShopSure, CraftSkip, RewardNotReady, IslandLoad, ServicesNotConnected, NotEnoughtCrystalls);
 
 }  // namespace Dialogue
-

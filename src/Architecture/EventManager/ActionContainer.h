@@ -44,7 +44,9 @@ const void* IdentityOf(const S* s) {
 }
 
 template <class S>
-concept SharedFromThis = requires(S* s) { s->weak_from_this(); };
+concept SharedFromThis = requires(S* s) {
+    s->weak_from_this();
+};
 
 }  // namespace detail
 
@@ -60,8 +62,8 @@ struct HandlerKey {
 struct Handler {
     HandlerKey key;
     std::type_index messageType = typeid(void);
-    std::weak_ptr<void> life;   // expired once the subscriber no longer exists
-    bool shared = false;        // a plain object: held for the length of its call
+    std::weak_ptr<void> life;  // expired once the subscriber no longer exists
+    bool shared = false;       // a plain object: held for the length of its call
     std::function<void(IEventData&)> invoke;
     std::function<std::string()> display;
 

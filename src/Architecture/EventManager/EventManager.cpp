@@ -114,4 +114,5 @@ std::vector<std::type_index> EventManager::Keys() const {
 
 }  // namespace Architecture::EventManager
 
-ENGINE_INTERFACE_AS(ArchitectureIEventData, Architecture::EventManager::IEventData, "Architecture.EventManager.IEventData");
+ENGINE_INTERFACE_AS(ArchitectureIEventData, Architecture::EventManager::IEventData,
+                    "Architecture.EventManager.IEventData");

@@ -59,8 +59,7 @@ public:
     }
     // A handler without a subscriber object is refused.
     template <class F>
-        requires(!std::is_member_function_pointer_v<std::decay_t<F>>)
-    void SubscribeTo(F&&) {
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>>) void SubscribeTo(F&&) {
         throw NotImplementedException(kStaticDelegateText);
     }
 
@@ -76,8 +75,7 @@ public:
     template <class S, class C>
     void SubscribeTo(const Engine::TypeInfo& key, S* subscriber, void (C::*method)(IEventData&));
     template <class S, class C>
-    void SubscribeTo(const Engine::TypeInfo& key, const std::shared_ptr<S>& subscriber,
-                     void (C::*method)(IEventData&));
+    void SubscribeTo(const Engine::TypeInfo& key, const std::shared_ptr<S>& subscriber, void (C::*method)(IEventData&));
 
     // Clears the first live registration equal to the handler under the handler's message type.
     template <class S, class M>
@@ -89,8 +87,7 @@ public:
         Unsubscribe(MakeHandler(subscriber, method));
     }
     template <class F>
-        requires(!std::is_member_function_pointer_v<std::decay_t<F>>)
-    void UnSubscribeTo(F&&) {
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>>) void UnSubscribeTo(F&&) {
         throw NotImplementedException(kStaticDelegateText);
     }
 
@@ -113,7 +110,7 @@ public:
     // ---- delivering
     void PushEvent(IEventData& message);
     template <class T>
-        requires std::is_base_of_v<IEventData, std::remove_cvref_t<T>>
+    requires std::is_base_of_v<IEventData, std::remove_cvref_t<T>>
     void PushEvent(T&& message) {
         IEventData& base = message;
         PushEvent(base);

@@ -78,10 +78,7 @@ private:
         return MakeEntry(static_cast<const std::shared_ptr<M>&>(m));
     }
     template <class M>
-        requires(!std::is_pointer_v<M> && std::is_polymorphic_v<M>)
-    static Entry MakeEntry(M& m) {
-        return MakeEntry(&m);
-    }
+    requires(!std::is_pointer_v<M> && std::is_polymorphic_v<M>) static Entry MakeEntry(M& m) { return MakeEntry(&m); }
     template <class M>
     static Entry MakeEntry(M* m) {
         Entry e;

@@ -35,12 +35,15 @@ void AssetBundleManager::Log(LogType type, const std::string& text) {
     if (type == LogType::Error) {
         Engine::Debug::LogError(line);
     } else if (m_LogMode == LogMode::All) {
-        if (type == LogType::Warning) Engine::Debug::LogWarning(line);
-        else Engine::Debug::Log(line);
+        if (type == LogType::Warning)
+            Engine::Debug::LogWarning(line);
+        else
+            Engine::Debug::Log(line);
     }
 }
 
-void AssetBundleManager::LoadAssetBundle(const std::string& url, const std::string& assetBundleName, bool dontUseCache) {
+void AssetBundleManager::LoadAssetBundle(const std::string& url, const std::string& assetBundleName,
+                                         bool dontUseCache) {
     Log(LogType::Info, std::string("Loading Asset Bundle ") + (dontUseCache ? "Manifest: " : ": ") + assetBundleName);
     if (!dontUseCache && !m_AssetBundleManifest) {
         Engine::Debug::LogError("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
@@ -50,7 +53,8 @@ void AssetBundleManager::LoadAssetBundle(const std::string& url, const std::stri
     if (!isAlreadyProcessed && !dontUseCache) LoadDependencies(assetBundleName);
 }
 
-bool AssetBundleManager::LoadAssetBundleInternal(const std::string& url, const std::string& assetBundleName, bool dontUseCache) {
+bool AssetBundleManager::LoadAssetBundleInternal(const std::string& url, const std::string& assetBundleName,
+                                                 bool dontUseCache) {
     if (auto it = m_LoadedAssetBundles.find(assetBundleName); it != m_LoadedAssetBundles.end()) {
         it->second->m_ReferencedCount++;
         return true;
@@ -111,8 +115,8 @@ void AssetBundleManager::ProcessFinishedOperation(const std::shared_ptr<AssetBun
     if (download->error.empty()) {
         m_LoadedAssetBundles.emplace(name, download->assetBundle);
     } else {
-        const std::string message =
-            Engine::Format("Failed downloading bundle {0} from {1}: {2}", name, download->GetSourceURL(), download->error);
+        const std::string message = Engine::Format("Failed downloading bundle {0} from {1}: {2}", name,
+                                                   download->GetSourceURL(), download->error);
         Engine::Debug::LogError(message);
         if (m_DownloadingErrors.count(name)) {
             Engine::Debug::LogError("Dictionary Contains!  " + name);
@@ -155,10 +159,12 @@ void AssetBundleManager::DebugLoadedBundles() {
     for (const auto& name : m_DownloadingBundles) Log(LogType::Error, name);
     Log(LogType::Warning, "Operations in progress: " + std::to_string(m_InProgressOperations.size()));
     for (std::size_t i = 0; i < m_InProgressOperations.size(); ++i)
-        Log(LogType::Error, "operation " + std::to_string(i) + " progress " + Engine::Format("{0}", m_InProgressOperations[i]->Progress()));
+        Log(LogType::Error, "operation " + std::to_string(i) + " progress " +
+                                Engine::Format("{0}", m_InProgressOperations[i]->Progress()));
 }
 
-std::shared_ptr<LoadedAssetBundle> AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName, std::string* error) {
+std::shared_ptr<LoadedAssetBundle> AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName,
+                                                                            std::string* error) {
     if (auto e = m_DownloadingErrors.find(assetBundleName); e != m_DownloadingErrors.end()) {
         if (error) *error = e->second;
         return nullptr;
@@ -181,7 +187,8 @@ void AssetBundleManager::LoadLevelAsync(const std::string& url, const std::strin
                                         const std::string& levelName, bool isAdditive) {
     Log(LogType::Info, "Loading " + levelName + " from " + assetBundleName + " bundle");
     LoadAssetBundle(url, assetBundleName, false);
-    m_InProgressOperations.push_back(std::make_shared<AssetBundleLoadLevelOperation>(assetBundleName, levelName, isAdditive));
+    m_InProgressOperations.push_back(
+        std::make_shared<AssetBundleLoadLevelOperation>(assetBundleName, levelName, isAdditive));
 }
 
 // ---- operations

@@ -56,7 +56,8 @@ public:
     static void LoadLevelAsync(const std::string& url, const std::string& assetBundleName, const std::string& levelName,
                                bool isAdditive);
     // The loaded bundle, or none (also while one of its dependencies failed, with the error text).
-    static std::shared_ptr<LoadedAssetBundle> GetLoadedAssetBundle(const std::string& assetBundleName, std::string* error = nullptr);
+    static std::shared_ptr<LoadedAssetBundle> GetLoadedAssetBundle(const std::string& assetBundleName,
+                                                                   std::string* error = nullptr);
 
     static bool IsDownloadSucsessfull() { return m_DownloadingErrors.empty(); }
     static bool IsDownloadedAndSucsessfull() { return m_DownloadingBundles.empty() && m_DownloadingErrors.empty(); }

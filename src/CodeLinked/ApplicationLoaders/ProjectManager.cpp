@@ -19,8 +19,8 @@ void ProjectManager::OnCreate() {
         Engine::Debug::LogError("[PM] No architecture root: the services gate cannot pass", this);
     // The services may have finished before this scene object existed: their message is gone, so
     // the finished run counts as the message.
-    if (auto* app = AppRoot::ApplicationManager::Instance(); app && app->ServicesManager() &&
-                                                             app->ServicesManager()->Run().IsCompletedSuccessfully())
+    if (auto* app = AppRoot::ApplicationManager::Instance();
+        app && app->ServicesManager() && app->ServicesManager()->Run().IsCompletedSuccessfully())
         IsServicesInitialized = true;
 }
 

@@ -51,7 +51,8 @@ std::string ServerManager::ApplicationSpecifiedPath() { return Engine::Paths::Co
 std::string ServerManager::ActiveServer() { return Engine::Paths::ContentBase(); }
 
 bool ServerManager::IsInited() {
-    return !ActiveServer().empty() && Patterns::SaveSystems::SaveController::GlobalSaveId() != Patterns::SaveSystems::SaveController::NoSaveId;
+    return !ActiveServer().empty() &&
+           Patterns::SaveSystems::SaveController::GlobalSaveId() != Patterns::SaveSystems::SaveController::NoSaveId;
 }
 
 void ServerManager::Initialize(int id) { Patterns::SaveSystems::SaveController::SetGlobalSaveId(id); }
@@ -61,9 +62,10 @@ void ServerManager::ToConsole() const {
     Engine::Debug::Log("[ServerManager] ActiveServer " + ActiveServer(), this);
 }
 
-Engine::Routine ServerManager::GetDownloadingUrlEnum(std::string filePath, std::function<void(const std::string&)> OnFinalPath,
-                                                    std::function<void(float)> progress,
-                                                    std::function<void(const std::string&)> error) {
+Engine::Routine ServerManager::GetDownloadingUrlEnum(std::string filePath,
+                                                     std::function<void(const std::string&)> OnFinalPath,
+                                                     std::function<void(float)> progress,
+                                                     std::function<void(const std::string&)> error) {
     if (filePath.rfind(ApplicationSpecifiedPath(), 0) == 0) {
         if (OnFinalPath) OnFinalPath(filePath);
         co_return;
@@ -82,7 +84,8 @@ std::string ServerManager::DownloadLink(const std::string& filePath, const std::
     return filePath + joint + "alt=media&token=" + EscapeQueryValue(token);
 }
 
-void ServerManager::GetDownloadingURLAsync(const std::string& filePath, std::function<void(const std::string&)> OnFinalPath,
+void ServerManager::GetDownloadingURLAsync(const std::string& filePath,
+                                           std::function<void(const std::string&)> OnFinalPath,
                                            std::function<void(float)> progress,
                                            std::function<void(const std::string&)> error) {
     if (filePath.rfind(ApplicationSpecifiedPath(), 0) == 0) {

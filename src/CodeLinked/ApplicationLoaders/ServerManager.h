@@ -41,7 +41,8 @@ public:
 
     // GetDownloadingURLAsync as a routine the caller runs; a missing error callback is replaced by
     // one that logs the error text and then filePath as errors.
-    static Engine::Routine GetDownloadingUrlEnum(std::string filePath, std::function<void(const std::string&)> OnFinalPath,
+    static Engine::Routine GetDownloadingUrlEnum(std::string filePath,
+                                                 std::function<void(const std::string&)> OnFinalPath,
                                                  std::function<void(float)> progress = {},
                                                  std::function<void(const std::string&)> error = {});
 

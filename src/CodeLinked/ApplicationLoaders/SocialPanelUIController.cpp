@@ -10,11 +10,13 @@ using Services::ConcreteServices::Native::Authentication::AuthenticationManager;
 
 void SocialPanelUIController::OnCreate() {
     auto* root = AppRoot::ApplicationManager::Instance();
-    if (root && root->ServicesManager()) _authenticationBehaviour = root->ServicesManager()->GetService<AuthenticationManager>();
+    if (root && root->ServicesManager())
+        _authenticationBehaviour = root->ServicesManager()->GetService<AuthenticationManager>();
 }
 
 void SocialPanelUIController::OnEnable() {
-    if (auto service = _authenticationBehaviour.lock()) token_ = service->OnConnectStateChanged.Add(this, [this](bool s) { Play(s); });
+    if (auto service = _authenticationBehaviour.lock())
+        token_ = service->OnConnectStateChanged.Add(this, [this](bool s) { Play(s); });
 }
 
 void SocialPanelUIController::OnDisable() {

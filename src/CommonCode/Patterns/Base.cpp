@@ -7,9 +7,7 @@
 
 namespace Patterns {
 
-float Base::Percents(float value, float min, float max) {
-    return Engine::Mathf::Clamp01((value - min) / (max - min));
-}
+float Base::Percents(float value, float min, float max) { return Engine::Mathf::Clamp01((value - min) / (max - min)); }
 
 float Base::ClampAngle(float angle, float min, float max) {
     if (angle < 90.0f || angle > 270.0f) {
@@ -102,7 +100,8 @@ void Base::SaveFile(const Engine::Bytes& bytes, const std::string& path, SaveMod
     std::string error;
     if (mode == SaveMode::Rewrite && Engine::Files::Exists(path) && !Engine::Files::Delete(path, &error))
         throw std::runtime_error("Cannot delete " + path + ": " + error);
-    if (!Engine::Files::WriteAllBytes(path, bytes, &error)) throw std::runtime_error("Cannot write " + path + ": " + error);
+    if (!Engine::Files::WriteAllBytes(path, bytes, &error))
+        throw std::runtime_error("Cannot write " + path + ": " + error);
 }
 
 void Base::SaveFile(const std::string& text, const std::string& path, SaveMode mode) {
@@ -110,7 +109,8 @@ void Base::SaveFile(const std::string& text, const std::string& path, SaveMode m
     std::string error;
     if (mode == SaveMode::Rewrite && Engine::Files::Exists(path) && !Engine::Files::Delete(path, &error))
         throw std::runtime_error("Cannot delete " + path + ": " + error);
-    if (!Engine::Files::WriteAllText(path, text, &error)) throw std::runtime_error("Cannot write " + path + ": " + error);
+    if (!Engine::Files::WriteAllText(path, text, &error))
+        throw std::runtime_error("Cannot write " + path + ": " + error);
 }
 
 }  // namespace Patterns

@@ -27,8 +27,10 @@ Engine::Routine Base::WrappedWWWLoad(std::string url, ProgressFn progress, TextF
         }
     } else {
         if (progress) progress(1.0f);
-        if (data) data(d->Text());
-        else Engine::Debug::LogError("[Base] -> WrappedWWWLoad " + url + ": no data callback");
+        if (data)
+            data(d->Text());
+        else
+            Engine::Debug::LogError("[Base] -> WrappedWWWLoad " + url + ": no data callback");
     }
     d->Dispose();
 }
@@ -41,8 +43,10 @@ Engine::Routine Base::WWWLoad(std::string url, ProgressFn progress, TextFn error
         if (error) error(d->Error());
     } else {
         if (progress) progress(1.0f);
-        if (data) data(d->Bytes());
-        else Engine::Debug::LogError("[Base] -> WWWLoad " + url + ": no data callback");
+        if (data)
+            data(d->Bytes());
+        else
+            Engine::Debug::LogError("[Base] -> WWWLoad " + url + ": no data callback");
     }
     d->Dispose();
 }
@@ -61,8 +65,10 @@ Engine::Routine Base::WWWLoad(std::string url, ProgressFn progress, TextFn error
         if (error) error(failure);
     } else {
         if (progress) progress(1.0f);
-        if (texture) texture(decoded);
-        else Engine::Debug::LogError("[Base] -> WWWLoad " + url + ": no texture callback");
+        if (texture)
+            texture(decoded);
+        else
+            Engine::Debug::LogError("[Base] -> WWWLoad " + url + ": no texture callback");
     }
     d->Dispose();
 }

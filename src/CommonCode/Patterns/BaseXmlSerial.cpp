@@ -10,7 +10,8 @@ void Base::XmlSerial::WriteText(const std::string& path, const std::string& text
         if (!old) throw std::runtime_error("Cannot read " + path + ": " + error);
         all = *old + text;
     }
-    if (!Engine::Files::WriteAllText(path, all, &error)) throw std::runtime_error("Cannot write " + path + ": " + error);
+    if (!Engine::Files::WriteAllText(path, all, &error))
+        throw std::runtime_error("Cannot write " + path + ": " + error);
 }
 
 }  // namespace Patterns

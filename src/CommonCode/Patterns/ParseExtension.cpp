@@ -50,7 +50,8 @@ std::string Format(float v, const std::string& format) {
         }
     }
     if (auto patterned = FormatPattern(v, format)) return *patterned;
-    Engine::Debug::LogWarning("[ParseExtension] -> Unsupported number format \"" + format + "\", using the shortest form");
+    Engine::Debug::LogWarning("[ParseExtension] -> Unsupported number format \"" + format +
+                              "\", using the shortest form");
     return FormatFloat(v);
 }
 

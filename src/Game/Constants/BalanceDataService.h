@@ -6,7 +6,8 @@
 // (the default) for item records assembled from the property rows of one id each.
 //
 //   auto food = service.GetUltimateRecord<Food>(10000001, [](const Food& f) { return f.Id() == 10000001; });
-//   auto pivots = service.GetRecords<CraftPivot, CraftPivot>([](const CraftPivot& p) { return p.ResultId == 13010001; });
+//   auto pivots = service.GetRecords<CraftPivot, CraftPivot>([](const CraftPivot& p) { return p.ResultId == 13010001;
+//   });
 //
 // Cache behaviour callers rely on: the first lookup of an assembled class caches every item of the
 // table as that class; a lookup that finds nothing assembles the id's group (id / 1000000) alone and
@@ -63,14 +64,17 @@ public:
     // Every accepted record; with an id, an assembled class whose cache is empty falls back to the
     // id's group.
     template <class T, class TSource = UltimateData, class P>
-    std::optional<std::vector<std::shared_ptr<T>>> GetRecords(P&& predicate, std::optional<std::int32_t> id = std::nullopt) {
+    std::optional<std::vector<std::shared_ptr<T>>> GetRecords(P&& predicate,
+                                                              std::optional<std::int32_t> id = std::nullopt) {
         auto list = ConvertTable<T, TSource>();
         if (list && !list->empty()) return Matches(*list, predicate);
         if constexpr (std::is_same_v<T, TSource>) {
-            Engine::Debug::Log("Table [" + TypeName(typeid(T)) + "] Didnt exist on Path: " + dataService_->FilePath() + " ");
+            Engine::Debug::Log("Table [" + TypeName(typeid(T)) + "] Didnt exist on Path: " + dataService_->FilePath() +
+                               " ");
             return std::nullopt;
         } else {
-            Engine::Debug::LogWarning("Cached table [" + TypeName(typeid(T)) + "] not found. Try to UltimateDataToCache() First");
+            Engine::Debug::LogWarning("Cached table [" + TypeName(typeid(T)) +
+                                      "] not found. Try to UltimateDataToCache() First");
             if (id) list = UltimateDataToCache<T, TSource>(*id);
             if (!list) return std::nullopt;
             return Matches(*list, predicate);
@@ -103,8 +107,10 @@ private:
     std::shared_ptr<List<T>> UltimateDataToCache(std::int32_t id) {
         using namespace Patterns::Portable::SQLiteDatabase;
         const std::int32_t group = IdToGroup(id);
-        auto rows = GetRecords<UltimateData, UltimateData>([group](const UltimateData& r) { return IdToGroup(r.Id) == group; });
-        auto records = BalanceBuilderExtensions::ToClass<T>(BalanceBuilderExtensions::GroupById(rows.value_or(List<UltimateData>{})));
+        auto rows =
+            GetRecords<UltimateData, UltimateData>([group](const UltimateData& r) { return IdToGroup(r.Id) == group; });
+        auto records = BalanceBuilderExtensions::ToClass<T>(
+            BalanceBuilderExtensions::GroupById(rows.value_or(List<UltimateData>{})));
         auto list = std::make_shared<List<T>>();
         for (auto& r : records)
             if (r) list->push_back(std::move(r));
@@ -117,7 +123,8 @@ private:
     std::shared_ptr<List<T>> UltimateDataToCache() {
         using namespace Patterns::Portable::SQLiteDatabase;
         auto rows = dataService_->Table<UltimateData>();
-        auto list = std::make_shared<List<T>>(BalanceBuilderExtensions::ToClass<T>(BalanceBuilderExtensions::GroupById(*rows)));
+        auto list =
+            std::make_shared<List<T>>(BalanceBuilderExtensions::ToClass<T>(BalanceBuilderExtensions::GroupById(*rows)));
         dataService_->InsertOrReplaceCacheTable<T>(list);
         return list;
     }

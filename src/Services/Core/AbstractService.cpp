@@ -2,7 +2,8 @@
 
 namespace Services::Core {
 
-bool AbstractService::IsEnoughSettings(const ServiceSettings* serviceSettings, std::vector<std::exception_ptr>* exceptions) {
+bool AbstractService::IsEnoughSettings(const ServiceSettings* serviceSettings,
+                                       std::vector<std::exception_ptr>* exceptions) {
     std::vector<std::exception_ptr> local;
     auto& list = exceptions ? *exceptions : local;
     list.clear();

@@ -8,7 +8,8 @@ namespace Services::Core {
 class AbstractService : public IService {
 public:
     bool IsNecessary() const override = 0;
-    void Inject(ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override = 0;
+    void Inject(ServicesManager& servicesManager,
+                ::Architecture::EventManager::EventManager& eventManager) override = 0;
     Engine::Task<bool> Initialize() override = 0;
 
     Engine::Event<ServiceState>& OnChangeState() override { return onChangeState_; }
@@ -26,7 +27,8 @@ protected:
         state_ = value;
         onChangeState_.Raise(value);
     }
-    virtual bool IsEnoughSettingsHandler(const ServiceSettings* serviceSettings, std::vector<std::exception_ptr>& exceptions);
+    virtual bool IsEnoughSettingsHandler(const ServiceSettings* serviceSettings,
+                                         std::vector<std::exception_ptr>& exceptions);
 
 private:
     Engine::Event<ServiceState> onChangeState_;

@@ -49,7 +49,8 @@ class Callback<T> {
 public:
     Callback(bool isSuccess, T data, std::string error)
         : error_(std::move(error)), isSuccess_(isSuccess), data_(std::move(data)) {}
-    Callback(bool isSuccess, T data, const char* error) : Callback(isSuccess, std::move(data), detail::ErrorText(error)) {}
+    Callback(bool isSuccess, T data, const char* error)
+        : Callback(isSuccess, std::move(data), detail::ErrorText(error)) {}
     // From a plain result: same flag and error, default data.
     Callback(const Callback<>& plain) : Callback(plain.IsSuccess(), T{}, plain.Error()) {}
 
@@ -79,7 +80,10 @@ template <class T1, class T2>
 class Callback<T1, T2> {
 public:
     Callback(bool isSuccess, T1 data, T2 secondaryData, std::string error)
-        : error_(std::move(error)), isSuccess_(isSuccess), data_(std::move(data)), secondaryData_(std::move(secondaryData)) {}
+        : error_(std::move(error)),
+          isSuccess_(isSuccess),
+          data_(std::move(data)),
+          secondaryData_(std::move(secondaryData)) {}
     Callback(bool isSuccess, T1 data, T2 secondaryData, const char* error)
         : Callback(isSuccess, std::move(data), std::move(secondaryData), detail::ErrorText(error)) {}
     Callback(const Callback<>& plain) : Callback(plain.IsSuccess(), T1{}, T2{}, plain.Error()) {}
@@ -103,8 +107,7 @@ public:
     operator Callback<T1>() const { return Callback<T1>(isSuccess_, data_, error_); }
     // Keeps SecondaryData as the new Data.
     template <class U>
-        requires(std::is_same_v<U, T2> && !std::is_same_v<U, T1>)
-    operator Callback<U>() const {
+    requires(std::is_same_v<U, T2> && !std::is_same_v<U, T1>) operator Callback<U>() const {
         return Callback<U>(isSuccess_, secondaryData_, error_);
     }
     Callback<T2> AsSecondary() const { return Callback<T2>(isSuccess_, secondaryData_, error_); }

@@ -5,7 +5,9 @@
 
 namespace Services::Core {
 
-void FinallyInitializedService::Inject(ServicesManager&, Architecture::EventManager::EventManager& eventManager) { _eventManager = &eventManager; }
+void FinallyInitializedService::Inject(ServicesManager&, Architecture::EventManager::EventManager& eventManager) {
+    _eventManager = &eventManager;
+}
 
 Engine::Task<bool> FinallyInitializedService::Initialize() {
     if (_eventManager) _eventManager->PushEvent<ServicesInitializedEvent>();

@@ -28,7 +28,8 @@ public:
     // The service's own initialization; true when it ended in Success.
     virtual Engine::Task<bool> Initialize() = 0;
     // Whether the settings entry is complete; problems are added to the list.
-    virtual bool IsEnoughSettings(const ServiceSettings* serviceSettings, std::vector<std::exception_ptr>* exceptions) = 0;
+    virtual bool IsEnoughSettings(const ServiceSettings* serviceSettings,
+                                  std::vector<std::exception_ptr>* exceptions) = 0;
 };
 
 // A service whose pluggable back-end is of class T.
@@ -48,7 +49,8 @@ public:
     virtual ~IServiceBehaviour() = default;
     // Accepts the entry; false when its settings are missing.
     virtual bool InjectSettings(const ServiceSettings* serviceSettings) = 0;
-    virtual bool IsEnoughSettings(const ServiceSettings* serviceSettings, std::vector<std::exception_ptr>* exceptions) = 0;
+    virtual bool IsEnoughSettings(const ServiceSettings* serviceSettings,
+                                  std::vector<std::exception_ptr>* exceptions) = 0;
 };
 
 ENGINE_INTERFACE(IService, "Services.Core.IService");

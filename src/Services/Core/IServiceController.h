@@ -84,12 +84,13 @@ ENGINE_INTERFACE_AS(IServiceController_, IServiceController<>, "Services.Core.IS
 
 }  // namespace Services::Core
 
-// SERVICE_CONTROLLER_INTERFACE(TimeService, Services::TimeService, "Services.Core.IServiceController`1[Services.TimeService]")
-#define SERVICE_CONTROLLER_INTERFACE(Id, Service, FullName)                                                  \
+// SERVICE_CONTROLLER_INTERFACE(TimeService, Services::TimeService,
+// "Services.Core.IServiceController`1[Services.TimeService]")
+#define SERVICE_CONTROLLER_INTERFACE(Id, Service, FullName)                                                      \
     [[maybe_unused]] inline const ::Engine::TypeRegistration ENGINE_TYPES_CAT(serviceControllerInterface_, Id) = \
         ::Services::Core::DefineServiceControllerInterface<Service>(FullName)
 
 // INJECT_HANDLER_INTERFACE(TimeService, Services::TimeService, "Services.Core.IInjectHandler`1[Services.TimeService]")
-#define INJECT_HANDLER_INTERFACE(Id, Service, FullName)                                                   \
+#define INJECT_HANDLER_INTERFACE(Id, Service, FullName)                                                      \
     [[maybe_unused]] inline const ::Engine::TypeRegistration ENGINE_TYPES_CAT(injectHandlerInterface_, Id) = \
         ::Services::Core::DefineInjectHandlerInterface<Service>(FullName)

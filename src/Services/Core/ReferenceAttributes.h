@@ -14,7 +14,8 @@ struct ReferenceServiceAttribute {
 };
 
 struct ReferenceBehaviourAttribute {
-    ReferenceBehaviourAttribute(std::string id, std::type_index behaviourType) : Id(std::move(id)), BehaviourType(behaviourType) {}
+    ReferenceBehaviourAttribute(std::string id, std::type_index behaviourType)
+        : Id(std::move(id)), BehaviourType(behaviourType) {}
     std::string Id;
     std::type_index BehaviourType;
 };

@@ -14,7 +14,8 @@ namespace Services::Core {
 class ServiceSettings {
 public:
     ServiceSettings() = default;
-    ServiceSettings(std::string serviceTypeName, bool isEnabled) : _serviceTypeName(std::move(serviceTypeName)), _isEnabled(isEnabled) {}
+    ServiceSettings(std::string serviceTypeName, bool isEnabled)
+        : _serviceTypeName(std::move(serviceTypeName)), _isEnabled(isEnabled) {}
 
     // The cached type, else the lookup by name (cached; a failed lookup is repeated on the next read).
     const Engine::TypeInfo* ServiceType() const;
@@ -27,7 +28,8 @@ public:
     template <class T>
     std::shared_ptr<T> GetSetting() const {
         for (auto& [object, type] : _concreteSettings)
-            if (type && type->template IsA<T>()) return std::shared_ptr<T>(object, static_cast<T*>(type->Upcast(object.get(), typeid(T))));
+            if (type && type->template IsA<T>())
+                return std::shared_ptr<T>(object, static_cast<T*>(type->Upcast(object.get(), typeid(T))));
         return nullptr;
     }
 

@@ -169,7 +169,8 @@ void ServicesManager::InjectServicesInto(void* object, const Engine::TypeInfo* t
     for (auto* iface : type->AllInterfaces()) {
         auto* attribute = iface->GetAttribute<InjectHandlerInterfaceAttribute>();
         if (!attribute) continue;
-        if (void* handler = type->Upcast(object, iface->Type())) attribute->inject(handler, GetService(attribute->serviceType));
+        if (void* handler = type->Upcast(object, iface->Type()))
+            attribute->inject(handler, GetService(attribute->serviceType));
     }
 }
 
@@ -180,8 +181,8 @@ std::shared_ptr<void> ServicesManager::DeserializeRecord(const DataType& type) {
             record = _abstractDataSerializer->DeserializeGeneric(type);  // what Deserialize<T>() reads
         } catch (const std::exception& e) {
             // Services read their records while the root starts: a damaged text must not stop it.
-            Engine::Debug::LogError("[ServicesManager] Stored record " + type.FullName() + " is unreadable (" + e.what() +
-                                    "); using a default one");
+            Engine::Debug::LogError("[ServicesManager] Stored record " + type.FullName() + " is unreadable (" +
+                                    e.what() + "); using a default one");
         }
     }
     if (!record) record = type.Create();
@@ -221,7 +222,8 @@ void ServicesManager::PushCheck(std::size_t i, ServiceState status) {
     OnInitializationMessage.Raise(message);
 }
 
-Engine::Task<void> ServicesManager::RunAsync(ServicesManager* self, std::weak_ptr<char> alive, std::function<void()> callback) {
+Engine::Task<void> ServicesManager::RunAsync(ServicesManager* self, std::weak_ptr<char> alive,
+                                             std::function<void()> callback) {
     const auto count = static_cast<std::int32_t>(self->_services.size());
     bool retryDelayDue = false;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -234,8 +236,9 @@ Engine::Task<void> ServicesManager::RunAsync(ServicesManager* self, std::weak_pt
         if (state == ServiceState::NotInitialized || state == ServiceState::Failed) {
             if (retryDelayDue) {
                 double delay = self->settings_ ? self->settings_->RetryDelaySeconds : 1.0;
-                Engine::Debug::LogWarning("<color=yellow>[ServiceManager]</color> Necessary service " + FullNameOf(*service) +
-                                          " failed; retrying in " + Engine::Invariant::FormatDouble(delay) + " s");
+                Engine::Debug::LogWarning("<color=yellow>[ServiceManager]</color> Necessary service " +
+                                          FullNameOf(*service) + " failed; retrying in " +
+                                          Engine::Invariant::FormatDouble(delay) + " s");
                 if (delay > 0) co_await WaitRealSeconds(delay);
                 if (alive.expired()) co_return;
             }

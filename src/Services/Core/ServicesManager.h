@@ -50,7 +50,8 @@ public:
 
     // The services asset (ServicesSettings) and the controller candidates
     // (AbstractServiceControllersSettings) are the first of their kind in the settings collection.
-    ServicesManager(::Architecture::EventManager::EventManager& eventManager, const Game::GameSetups::SettingsCollection* settings,
+    ServicesManager(::Architecture::EventManager::EventManager& eventManager,
+                    const Game::GameSetups::SettingsCollection* settings,
                     ::Architecture::Core::Controller::ControllersManager& controllersManager,
                     std::shared_ptr<DataSerializer> abstractDataSerializer, std::function<void()> callback = {});
     ~ServicesManager();
@@ -59,7 +60,8 @@ public:
 
     // The most recently constructed manager (null once it is gone). Game code should reach the
     // manager through the architecture root.
-    [[deprecated("Don't use it, or decorate in property getter for easy refactor")]] static ServicesManager* Instance() {
+    [[deprecated("Don't use it, or decorate in property getter for easy refactor")]] static ServicesManager*
+    Instance() {
         return instance_;
     }
     static ServicesManager* CurrentInstance() { return instance_; }
@@ -116,7 +118,8 @@ private:
     void InjectServicesInto(void* object, const Engine::TypeInfo* type);
     void LoadServices();
     void LoadControllers(::Architecture::Core::Controller::ControllersManager& controllersManager);
-    static Engine::Task<void> RunAsync(ServicesManager* self, std::weak_ptr<char> alive, std::function<void()> callback);
+    static Engine::Task<void> RunAsync(ServicesManager* self, std::weak_ptr<char> alive,
+                                       std::function<void()> callback);
     ServiceState StateAt(std::size_t i) const;
     void PushCheck(std::size_t i, ServiceState status);
     void WriteRecordsAfterStep();

@@ -42,8 +42,9 @@ public:
                 ++count;
             }
         if (count != 1)
-            throw std::runtime_error("Expected one services entry for " + (type ? type->FullName() : std::string("an unregistered service")) +
-                                     ", found " + std::to_string(count));
+            throw std::runtime_error("Expected one services entry for " +
+                                     (type ? type->FullName() : std::string("an unregistered service")) + ", found " +
+                                     std::to_string(count));
         return found->GetSetting<T>();
     }
 

@@ -10,8 +10,7 @@
 
 namespace Systems::Localization {
 
-class LocalizationController
-    : public Patterns::Portable::Singletons::SingletonMono<LocalizationController> {
+class LocalizationController : public Patterns::Portable::Singletons::SingletonMono<LocalizationController> {
 public:
     using OnFailedGetKeyDelegate = Engine::Event<const std::string&, const std::string&, const std::string&>;
 

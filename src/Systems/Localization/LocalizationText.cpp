@@ -48,7 +48,8 @@ void LocalizationText::OnEnable() {
 }
 
 void LocalizationText::OnDisable() {
-    if (subscribed_ && subscribed_ == Platform::LanguageManager::Instance()) subscribed_->LanguageChanged.Remove(token_);
+    if (subscribed_ && subscribed_ == Platform::LanguageManager::Instance())
+        subscribed_->LanguageChanged.Remove(token_);
     subscribed_ = nullptr;
     token_ = {};
 }

@@ -45,7 +45,8 @@ void LocalizedTextUIModule::OnEnable() {
 }
 
 void LocalizedTextUIModule::OnDisable() {
-    if (subscribed_ && subscribed_ == Platform::LanguageManager::Instance()) subscribed_->LanguageChanged.Remove(token_);
+    if (subscribed_ && subscribed_ == Platform::LanguageManager::Instance())
+        subscribed_->LanguageChanged.Remove(token_);
     subscribed_ = nullptr;
     token_ = {};
 }

@@ -13,7 +13,8 @@ public:
     static constexpr int DAY_LONG_SECONDS = 86400;
     static constexpr const char* ChannelId = "General";
 
-    AutoSavingNotification(std::shared_ptr<Services::ConcreteServices::NotificationService> notification, std::string saveKey);
+    AutoSavingNotification(std::shared_ptr<Services::ConcreteServices::NotificationService> notification,
+                           std::string saveKey);
 
     std::string SaveKey;
     std::shared_ptr<Services::ConcreteServices::NotificationService> Service;

@@ -12,7 +12,8 @@ DateTime FirstLaunchController::FirstLaunchTime() {
     if (!Prefs::HasKey(FIRST_LAUNCH_KEY)) return DateTime::Now();
     const std::string text = Prefs::GetString(FIRST_LAUNCH_KEY);
     if (auto stored = DateTime::Parse(text)) return *stored;
-    Engine::Debug::LogError(std::string("[FirstLaunchController] Cant Parse ") + FIRST_LAUNCH_KEY + " : \"" + text + "\"");
+    Engine::Debug::LogError(std::string("[FirstLaunchController] Cant Parse ") + FIRST_LAUNCH_KEY + " : \"" + text +
+                            "\"");
     return DateTime::Now();
 }
 

@@ -33,7 +33,8 @@ std::int64_t InternetTimeBehaviour::ToBinary(const Engine::DateTime& d) {
 Engine::DateTime InternetTimeBehaviour::FromBinary(std::int64_t packed) {
     const auto bits = static_cast<std::uint64_t>(packed);
     auto kind = static_cast<Engine::DateTimeKind>(bits >> 62);
-    if (kind != Engine::DateTimeKind::Utc && kind != Engine::DateTimeKind::Local) kind = Engine::DateTimeKind::Unspecified;
+    if (kind != Engine::DateTimeKind::Utc && kind != Engine::DateTimeKind::Local)
+        kind = Engine::DateTimeKind::Unspecified;
     return Engine::DateTime(static_cast<std::int64_t>(bits & 0x3FFFFFFFFFFFFFFFull), kind);
 }
 

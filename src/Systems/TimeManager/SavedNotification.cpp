@@ -20,11 +20,12 @@ std::shared_ptr<NotificationService> RootNotificationService() {
 }
 }  // namespace
 
-SavedNotification::SavedNotification(const std::string& key, const std::string& title, const std::string& message, double seconds)
+SavedNotification::SavedNotification(const std::string& key, const std::string& title, const std::string& message,
+                                     double seconds)
     : SavedNotification(key, title, message, seconds, RootNotificationService()) {}
 
-SavedNotification::SavedNotification(const std::string& key, const std::string& title, const std::string& message, double seconds,
-                                     std::shared_ptr<NotificationService> service)
+SavedNotification::SavedNotification(const std::string& key, const std::string& title, const std::string& message,
+                                     double seconds, std::shared_ptr<NotificationService> service)
     : _key(key) {
     Engine::Debug::Log("[SavedNotification] Create");
     if (!NotificationId().empty()) return;

@@ -61,17 +61,11 @@ bool TimeEvent::IsStarted() const { return TimeManager::RuntimeTime() >= StartTi
 
 bool TimeEvent::IsEnded() const { return Duration > 0.0f && Duration < static_cast<float>(MinutesFromStart()); }
 
-int TimeEvent::MinutesFromStart() const {
-    return Whole((TimeManager::RuntimeTime() - StartTime).TotalMinutes());
-}
+int TimeEvent::MinutesFromStart() const { return Whole((TimeManager::RuntimeTime() - StartTime).TotalMinutes()); }
 
-int TimeEvent::SecondsToStart() const {
-    return Whole((StartTime - TimeManager::RuntimeTime()).TotalSeconds());
-}
+int TimeEvent::SecondsToStart() const { return Whole((StartTime - TimeManager::RuntimeTime()).TotalSeconds()); }
 
-int TimeEvent::SecondsToEnd() const {
-    return Whole((EndOfDuration() - TimeManager::RuntimeTime()).TotalSeconds());
-}
+int TimeEvent::SecondsToEnd() const { return Whole((EndOfDuration() - TimeManager::RuntimeTime()).TotalSeconds()); }
 
 float TimeEvent::SecondsFromStart() const {
     return static_cast<float>((StartTime - TimeManager::RuntimeTime()).Seconds());

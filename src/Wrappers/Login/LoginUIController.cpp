@@ -28,13 +28,17 @@ void LoginUIController::SetActive(bool state) {
 }
 
 void LoginUIController::SignIn() {
-    if (AuthenticationManager* service = Service()) service->AuthorizeIsIncognito(false);
-    else Engine::Debug::LogWarning("[LoginUIController] No sign-in service", this);
+    if (AuthenticationManager* service = Service())
+        service->AuthorizeIsIncognito(false);
+    else
+        Engine::Debug::LogWarning("[LoginUIController] No sign-in service", this);
 }
 
 void LoginUIController::PlayIncognito() {
-    if (AuthenticationManager* service = Service()) service->AuthorizeIsIncognito(true);
-    else Engine::Debug::LogWarning("[LoginUIController] No sign-in service", this);
+    if (AuthenticationManager* service = Service())
+        service->AuthorizeIsIncognito(true);
+    else
+        Engine::Debug::LogWarning("[LoginUIController] No sign-in service", this);
 }
 
 void LoginUIController::OnEnable() {

@@ -86,8 +86,11 @@ protected:
             const unsigned char* t = sqlite3_column_text(st, col);
             return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
         };
-        each("select \"Key\", \"Value\" from \"UltimateKeyValue\"", [&](sqlite3_stmt* st) { keys[text(st, 0)] = text(st, 1); });
-        if (tables) each("select name from sqlite_master where type = 'table' order by name", [&](sqlite3_stmt* st) { tables->push_back(text(st, 0)); });
+        each("select \"Key\", \"Value\" from \"UltimateKeyValue\"",
+             [&](sqlite3_stmt* st) { keys[text(st, 0)] = text(st, 1); });
+        if (tables)
+            each("select name from sqlite_master where type = 'table' order by name",
+                 [&](sqlite3_stmt* st) { tables->push_back(text(st, 0)); });
         sqlite3_close(db);
         return keys;
     }
@@ -130,13 +133,15 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
 }
 
 TEST_F(GameRun, QuittingInTheGameLeavesASlotThatLoads) {
-    const Output first = Play({"--data-dir", Data(), "--script", Script("quit.txt", std::string(kIntoTheGame) + "wait 3s\nquit\n")});
+    const Output first =
+        Play({"--data-dir", Data(), "--script", Script("quit.txt", std::string(kIntoTheGame) + "wait 3s\nquit\n")});
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("saves: 1 (0 autosaves)"), std::string::npos) << first.out;  // the save on quitting
     EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
 
-    const Output second = Play({"--data-dir", Data(), "--script", Script("again.txt", std::string(kIntoTheGame) + "wait 1s\nsave\nquit\n")});
+    const Output second = Play(
+        {"--data-dir", Data(), "--script", Script("again.txt", std::string(kIntoTheGame) + "wait 1s\nsave\nquit\n")});
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     ExpectCleanLog(second);
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
@@ -148,8 +153,9 @@ TEST_F(GameRun, AnOutdatedBuildOffersOnlyToQuit) {
     std::filesystem::copy(std::getenv("ISLES_CONTENT_DIR"), content, std::filesystem::copy_options::recursive);
     std::ofstream(content / "Server" / "versions.json") << R"({"items":[{"key":"minversionandroid","value":"99.0"}]})";
     const Output run = Play({"--data-dir", Data(), "--content-dir", content.string(), "--script",
-                             Script("outdated.txt", "click StartUpCanvas/Services/VersionPanel/Window/Fail/Quit\n"
-                                                    "wait 10s\n")});
+                             Script("outdated.txt",
+                                    "click StartUpCanvas/Services/VersionPanel/Window/Fail/Quit\n"
+                                    "wait 10s\n")});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("scenes: FirstScene, SceneLoader\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("slot: none chosen"), std::string::npos) << run.out;

@@ -85,8 +85,9 @@ TEST(SessionScript, TheDefaultSessionParses) {
 }
 
 TEST(Options, ReadsTheCommandLine) {
-    const auto parsed = AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed",
-                                               "-7", "--log-level", "INFO", "--time-limit", "60.5", "--realtime"});
+    const auto parsed =
+        AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7",
+                               "--log-level", "INFO", "--time-limit", "60.5", "--realtime"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
@@ -99,8 +100,15 @@ TEST(Options, ReadsTheCommandLine) {
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "3"}, {"--seed"}, {"--seed", "x"}, {"--log-level", "loud"}, {"--time-limit", "0"},
-        {"--time-limit", "nan"}, {"--script"}, {"--data-dir="}, {"play"},
+        {"--frames", "3"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--log-level", "loud"},
+        {"--time-limit", "0"},
+        {"--time-limit", "nan"},
+        {"--script"},
+        {"--data-dir="},
+        {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
 }

@@ -36,8 +36,10 @@ class AnimatorTest : public Testing::EngineFixture {
 protected:
     AnimatorTest() {
         g_trace = &trace;
-        AnimationEventMethods::Register<AttackListenerStandIn>("OnAttackActive", &AttackListenerStandIn::OnAttackActive);
-        AnimationEventMethods::Register<AttackListenerStandIn>("OnAttackDisable", &AttackListenerStandIn::OnAttackDisable);
+        AnimationEventMethods::Register<AttackListenerStandIn>("OnAttackActive",
+                                                               &AttackListenerStandIn::OnAttackActive);
+        AnimationEventMethods::Register<AttackListenerStandIn>("OnAttackDisable",
+                                                               &AttackListenerStandIn::OnAttackDisable);
         obj = SceneObject::Create("Wolf");
         animator = obj->AddComponent<Animator>();
         animator->AddTrigger("AttackTrigger");
@@ -107,8 +109,8 @@ TEST_F(AnimatorTest, ParametersByHashWithTypesAndMisuseWarns) {
     EXPECT_EQ(animator->Parameters()[0].type, AnimatorParameterType::Trigger);
     EXPECT_EQ(animator->Parameters()[3].name, "IsBlock");
 
-    animator->SetFloat("Combo", 2.0f);     // wrong type
-    animator->SetBool("Flying", true);     // undeclared
+    animator->SetFloat("Combo", 2.0f);  // wrong type
+    animator->SetBool("Flying", true);  // undeclared
     EXPECT_EQ(animator->GetInteger("Combo"), 3);
     EXPECT_FALSE(animator->GetBool("Flying"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
@@ -140,18 +142,18 @@ TEST_F(AnimatorTest, ScriptedSwingFiresEventsInsideTheAnimationStep) {
     s.events = {AnimationEvent{"OnAttackDisable", 0, 0, {}, 3}, AnimationEvent{"OnAttackActive", 2, 0, {}, 1}};
     animator->AddStateScript(s);
 
-    Frame();   // frame 0: first-frame hooks
+    Frame();  // frame 0: first-frame hooks
     trace.clear();
     animator->SetTrigger("AttackTrigger");
-    Frame();   // frame 1 takes the trigger: in transition
+    Frame();  // frame 1 takes the trigger: in transition
     EXPECT_TRUE(animator->IsInTransition(1));
     EXPECT_EQ(animator->CurrentStateName(1), "Default");
-    Frame();   // frame 2: script time 1 -> Swing, event "active 2"
+    Frame();  // frame 2: script time 1 -> Swing, event "active 2"
     EXPECT_FALSE(animator->IsInTransition(1));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Swing"));
-    Frames(2); // frames 3, 4: script time 3 fires "disable"
+    Frames(2);  // frames 3, 4: script time 3 fires "disable"
     EXPECT_EQ(animator->CurrentStateName(1), "Swing");
-    Frame();   // frame 5: script time 4 ends the swing
+    Frame();  // frame 5: script time 4 ends the swing
     EXPECT_EQ(animator->CurrentStateName(1), "Default");
     EXPECT_EQ(animator->CurrentStateName(0), "Default");
     EXPECT_EQ(trace, (std::vector<std::string>{"frame1", "after1", "frame2", "active2", "after2", "frame3", "after3",
@@ -166,14 +168,14 @@ TEST_F(AnimatorTest, SecondsScriptScalesBySpeedParameterAndHonoursEventSwitch) {
     s.events = {AnimationEvent{"OnInvulEnable", 7, 0, {}, 0.25f}, AnimationEvent{"OnAttackActive", 1, 0, {}, 0.5f}};
     animator->AddStateScript(s);
     animator->SetTrigger("AttackTrigger");
-    Frame(0.1f);              // takes the trigger at script time 0
+    Frame(0.1f);  // takes the trigger at script time 0
     animator->SetFloat("AttackSpeedModifier", 0.0f);
-    Frames(10, 0.1f);         // held: no script time passes
+    Frames(10, 0.1f);  // held: no script time passes
     EXPECT_EQ(Events(), std::vector<std::string>{});
     animator->SetFloat("AttackSpeedModifier", 1.0f);
-    Frames(3, 0.1f);          // 0.3 s: invul fires
+    Frames(3, 0.1f);  // 0.3 s: invul fires
     animator->SetFireEvents(false);
-    Frames(3, 0.1f);          // 0.6 s: attack event skipped
+    Frames(3, 0.1f);  // 0.6 s: attack event skipped
     EXPECT_EQ(Events(), (std::vector<std::string>{"invul7"}));
     EXPECT_EQ(animator->CurrentStateName(1), "Swing");
     Frames(5, 0.1f);
@@ -191,7 +193,7 @@ TEST_F(AnimatorTest, UpdateModesChooseTheClock) {
     Time::SetScale(1.0f);
     animator->SetUpdateMode(AnimatorUpdateMode::PhysicsStep);
     double before = animator->AdvancedTime();
-    Frames(5, 0.1f);          // 0.5 s of fixed steps of 0.02
+    Frames(5, 0.1f);  // 0.5 s of fixed steps of 0.02
     EXPECT_NEAR(animator->AdvancedTime() - before, 0.5, 1e-4);
     animator->SetEnabled(false);
     Frames(5, 0.1f);

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(AudioSourceTest, PlayingEndsAfterTheClipLengthOnRealTime) {
-    Time::SetScale(0.0f);           // audio ignores the time scale
+    Time::SetScale(0.0f);  // audio ignores the time scale
     source->Play();
     Frames(9, 0.1f);
     EXPECT_TRUE(source->IsPlaying());
@@ -50,7 +50,7 @@ TEST_F(AudioSourceTest, LoopDelayPauseAndGlobalPause) {
     EXPECT_TRUE(source->IsPlaying());
     AudioListener::SetPause(true);
     Frames(10, 0.1f);
-    EXPECT_TRUE(source->IsPlaying());   // frozen
+    EXPECT_TRUE(source->IsPlaying());  // frozen
     AudioListener::SetPause(false);
     Frames(2, 0.1f);
     EXPECT_FALSE(source->IsPlaying());

@@ -21,7 +21,8 @@ TEST(BundleManifestTest, DependenciesAreWalkedOnceWithoutTheBundleItself) {
     EXPECT_EQ(m->GetAssetBundleHash("c"), "");
 
     std::string why;
-    for (const char* bad : {"[]", R"({"bundles":[{"hash":"x"}]})", R"({"bundles":[{"name":"a","dependencies":"b"}]})", "{"}) {
+    for (const char* bad :
+         {"[]", R"({"bundles":[{"hash":"x"}]})", R"({"bundles":[{"name":"a","dependencies":"b"}]})", "{"}) {
         EXPECT_FALSE(BundleManifest::Parse(bad, &why)) << bad;
         EXPECT_FALSE(why.empty());
     }

@@ -70,13 +70,12 @@ TEST_F(HookOrder, BatchRunsClassByClassWithEnableRightAfterCreate) {
         EXPECT_TRUE(g_log.empty());
     }
     EXPECT_EQ(g_log, (std::vector<std::string>{"de.create", "de.enable", "e.create", "e.enable", "n1.create",
-                                               "n1.enable", "n2.create", "n2.enable", "late.create",
-                                               "late.enable"}));
+                                               "n1.enable", "n2.create", "n2.enable", "late.create", "late.enable"}));
     g_log.clear();
     Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"de.start", "e.start", "n1.start", "n2.start", "late.start",
-                                               "de.frame", "e.frame", "n1.frame", "n2.frame", "late.frame",
-                                               "de.after", "e.after", "n1.after", "n2.after", "late.after"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"de.start", "e.start", "n1.start", "n2.start", "late.start", "de.frame",
+                                               "e.frame", "n1.frame", "n2.frame", "late.frame", "de.after", "e.after",
+                                               "n1.after", "n2.after", "late.after"}));
 }
 
 TEST_F(HookOrder, ComponentMadeDuringAFrameStartsNextFrameBeforeItsFirstFrameHook) {

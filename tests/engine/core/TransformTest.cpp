@@ -83,7 +83,8 @@ TEST_F(TransformTest, EulerAnglesReadBackInRange) {
 TEST_F(TransformTest, EulerOrderIsZThenXThenY) {
     // z first, then x, then y: rotating +x by (90, 90, 90)
     Vector3 v = Quaternion::Euler(90, 90, 90) * Vector3::Right();
-    Vector3 expected = Quaternion::Euler(0, 90, 0) * (Quaternion::Euler(90, 0, 0) * (Quaternion::Euler(0, 0, 90) * Vector3::Right()));
+    Vector3 expected =
+        Quaternion::Euler(0, 90, 0) * (Quaternion::Euler(90, 0, 0) * (Quaternion::Euler(0, 0, 90) * Vector3::Right()));
     ExpectNear(v, expected);
 }
 

@@ -124,8 +124,8 @@ TEST(EventTest, SharedSubscriberDroppingItsLastOwnerDuringItsHandlerStaysAlive) 
     auto* holder = &owner;
     e.Add(owner, [holder, &log](int v) {
         SharedListener* self = holder->get();
-        holder->reset();       // the last owner goes away inside the call
-        self->OnValue(v);      // still valid for the rest of the call
+        holder->reset();   // the last owner goes away inside the call
+        self->OnValue(v);  // still valid for the rest of the call
         log.push_back(self->tag);
     });
     e.Raise(1);

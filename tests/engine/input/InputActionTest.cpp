@@ -56,9 +56,14 @@ const char* kDefinition = R"json({
 struct Recorder {
     std::vector<std::string> log;
     void Attach(InputAction& a) {
-        a.Started.Add([this](const InputActionContext& c) { log.push_back("started:" + std::to_string(c.ReadValueAsButton())); });
-        a.Performed.Add([this](const InputActionContext& c) { log.push_back("performed:" + std::to_string(c.ReadValueAsButton())); });
-        a.Canceled.Add([this](const InputActionContext& c) { log.push_back("canceled:" + std::to_string(c.ReadValueAsButton())); });
+        a.Started.Add(
+            [this](const InputActionContext& c) { log.push_back("started:" + std::to_string(c.ReadValueAsButton())); });
+        a.Performed.Add([this](const InputActionContext& c) {
+            log.push_back("performed:" + std::to_string(c.ReadValueAsButton()));
+        });
+        a.Canceled.Add([this](const InputActionContext& c) {
+            log.push_back("canceled:" + std::to_string(c.ReadValueAsButton()));
+        });
     }
 };
 
@@ -86,21 +91,23 @@ TEST_F(InputActionTest, CompositeReadsNormalizedDiagonalAndStickWinsWhenStronger
     kb.Press("s");  // up and down cancel
     EXPECT_NEAR(Act("Move").ReadVector2().y, 0.0f, 1e-6f);
     EXPECT_NEAR(Act("Move").ReadVector2().x, 1.0f, 1e-6f);
-    kb.Release("w"); kb.Release("s"); kb.Release("d");
+    kb.Release("w");
+    kb.Release("s");
+    kb.Release("d");
     sys().GetGamepad().SetVector2("leftStick", {0.0f, -0.3f});
     EXPECT_EQ(Act("Move").ReadVector2(), Vector2(0.0f, -0.3f));
 }
 
 TEST_F(InputActionTest, ProcessorsOnBindingsAndActions) {
     sys().GetGamepad().SetVector2("rightStick", {0.5f, 0.25f});
-    EXPECT_EQ(Act("Look").ReadVector2(), Vector2(15.0f, -7.5f));   // scaled by 30, y inverted
+    EXPECT_EQ(Act("Look").ReadVector2(), Vector2(15.0f, -7.5f));  // scaled by 30, y inverted
     sys().GetGamepad().SetVector2("rightStick", {});
     sys().GetPen().SetDelta({4.0f, 2.0f});
     EXPECT_EQ(Act("Look").ReadVector2(), Vector2(4.0f, -2.0f));
     sys().GetMouse().SetScroll({0.0f, 120.0f});
     EXPECT_NEAR(Act("Map/Zoom").ReadFloat(), 12.0f, 1e-4f);
     sys().GetPen().SetPosition({100.0f, 50.0f});
-    EXPECT_EQ(Act("Dpi").ReadVector2(), Vector2(50.0f, 25.0f));   // the game's processor
+    EXPECT_EQ(Act("Dpi").ReadVector2(), Vector2(50.0f, 25.0f));  // the game's processor
 }
 
 TEST_F(InputActionTest, DeltaControlsResetInTheNextFrame) {
@@ -232,7 +239,7 @@ TEST_F(InputActionTest, TouchPositionActionIsPressedWhileTheTouchIsDown) {
     EXPECT_EQ(Input::TouchCount(), 2);
     ts.EndTouch(0);
     EXPECT_FALSE(Act("Map/FirstFinger").IsPressed());
-    EXPECT_EQ(Input::TouchCount(), 2);   // ended this frame still counts
+    EXPECT_EQ(Input::TouchCount(), 2);  // ended this frame still counts
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Frame();
     EXPECT_EQ(Input::TouchCount(), 1);
@@ -292,10 +299,10 @@ TEST(InputRuntimeTest, AssetOutlivingItsRuntimeIsDroppedQuietly) {
         EXPECT_TRUE(asset->FindAction("Jump")->IsPressed());
     }
     Engine::Runtime rt2;
-    Engine::InputSystem::Current();   // the new runtime's input starts afresh
+    Engine::InputSystem::Current();  // the new runtime's input starts afresh
     EXPECT_FALSE(asset->FindAction("Jump")->Enabled());
     asset->Enable();
-    EXPECT_FALSE(asset->FindAction("Jump")->IsPressed());   // fresh devices
+    EXPECT_FALSE(asset->FindAction("Jump")->IsPressed());  // fresh devices
     Engine::InputSystem::Current().GetKeyboard().Press("space");
     EXPECT_TRUE(asset->FindAction("Jump")->IsPressed());
     asset.reset();

@@ -43,11 +43,9 @@ TEST_F(Navigation, SamplePositionHonoursDistanceAndAreaMask) {
         bool found;
         int hitMask;
     } cases[] = {
-        {{0, 1, 0}, 10, 1, true, 1},
-        {{0, 1, 0}, 0.5f, 1, false, 0},        // 1 above the surface, radius too small
-        {{30, 0, 0}, 10, 1, false, 0},         // only boating water nearby
-        {{30, 0, 0}, 10, 8, true, 8},
-        {{30, 0, 0}, 10, NavMesh::AllAreas, true, 8},
+        {{0, 1, 0}, 10, 1, true, 1},   {{0, 1, 0}, 0.5f, 1, false, 0},  // 1 above the surface, radius too small
+        {{30, 0, 0}, 10, 1, false, 0},                                  // only boating water nearby
+        {{30, 0, 0}, 10, 8, true, 8},  {{30, 0, 0}, 10, NavMesh::AllAreas, true, 8},
         {{0, 0, 0}, 10, 8, false, 0},
     };
     for (const Case& c : cases) {

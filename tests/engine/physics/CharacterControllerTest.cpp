@@ -78,7 +78,7 @@ TEST_F(Capsule, SlidesAlongAWall) {
 }
 
 TEST_F(Capsule, StepsUpLowLedgesButNotHighOnes) {
-    Box("step", {0, 0.1f, 3}, {4, 0.2f, 2});  // top at 0.2, face at z = 2
+    Box("step", {0, 0.1f, 3}, {4, 0.2f, 2});    // top at 0.2, face at z = 2
     Box("block", {-8, 0.5f, 3}, {4, 1.0f, 2});  // top at 1.0
     Place({0, 0, 1.3f});
     cc->SetStepOffset(0.3f);

@@ -64,13 +64,15 @@ TEST_F(PhysicsQueries, RaycastNearestHonoursMasksAndTriggerHandling) {
 TEST_F(PhysicsQueries, RaycastHitRecordAndDistanceLimit) {
     Row row;
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {2, 0, 0}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {2, 0, 0}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
     EXPECT_NEAR(hit.point.x, 4.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 4.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
     // a ray starting inside a collider does not report it
-    ASSERT_TRUE(Physics::Raycast({5, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({5, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider.Get(), row.far);
     // a zero direction and a non-finite origin find nothing
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
@@ -89,8 +91,8 @@ TEST_F(PhysicsQueries, AllResultsSortedByDistanceThenInstanceId) {
     EXPECT_EQ(names, (std::vector<std::string>{"zone", "near", "far", "twinA", "twinB"}));
     ASSERT_LT(twinA->GetInstanceID(), twinB->GetInstanceID());
 
-    auto spheres = Physics::SphereCastAll({0, 0, 0}, 0.5f, {1, 0, 0}, 100.0f, Physics::AllLayers,
-                                          QueryTriggerInteraction::Ignore);
+    auto spheres =
+        Physics::SphereCastAll({0, 0, 0}, 0.5f, {1, 0, 0}, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore);
     names.clear();
     for (auto& h : spheres) names.push_back(h.collider->Owner()->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"near", "far", "twinA", "twinB"}));

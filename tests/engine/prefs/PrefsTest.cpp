@@ -45,8 +45,8 @@ TEST_F(PrefsTest, TypedEntriesKeepTheirKind) {
 }
 
 TEST_F(PrefsTest, SurvivesRestartExactly) {
-    const float floats[] = {0.1f, -3.4028235e38f, 1.17549435e-38f, 1e-45f, 16777217.0f,
-                            std::numeric_limits<float>::infinity(), -0.0f};
+    const float floats[] = {
+        0.1f, -3.4028235e38f, 1.17549435e-38f, 1e-45f, 16777217.0f, std::numeric_limits<float>::infinity(), -0.0f};
     static const char kOdd[] = "bad\xff\xfe utf8\0x";
     const std::string odd(kOdd, sizeof kOdd - 1);
     {

@@ -44,7 +44,7 @@ TEST_F(RenderRecordsTest, MaterialCopiesAndRendererInstancesAreIndependent) {
     EXPECT_EQ(instance->Name(), "Rock (Instance)");
     instance->SetFloat("_Cutoff", 0.5f);
     EXPECT_EQ(shared->GetFloat("_Cutoff"), 0.0f);
-    EXPECT_EQ(r->GetMaterial(), instance);   // made once
+    EXPECT_EQ(r->GetMaterial(), instance);  // made once
 
     EXPECT_EQ(Shader::Find("Nope/Missing"), nullptr);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "shader \"Nope/Missing\" not found"));
@@ -109,9 +109,11 @@ TEST_F(RenderRecordsTest, CaptureWritesAValidPngOfTheFrameSize) {
     ASSERT_GT(bytes.size(), 33u);
     const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     EXPECT_TRUE(std::equal(sig, sig + 8, bytes.begin()));
-    auto be32 = [&](std::size_t at) { return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]; };
-    EXPECT_EQ(be32(16), 8);   // width 4 x 2
-    EXPECT_EQ(be32(20), 6);   // height 3 x 2
+    auto be32 = [&](std::size_t at) {
+        return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+    };
+    EXPECT_EQ(be32(16), 8);  // width 4 x 2
+    EXPECT_EQ(be32(20), 6);  // height 3 x 2
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot(temp.Str() + "/missing/dir/shot.png"));
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot(path, 0));
 }

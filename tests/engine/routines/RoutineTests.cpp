@@ -81,10 +81,10 @@ TEST_F(Routines, WaitTimingTable) {
         {"real second at scale 0", 0, [](Probe* p) { return WaitOnce(p, WaitRealSeconds{1.0}); }, 4},
         {"real second at scale 2", 2, [](Probe* p) { return WaitOnce(p, WaitRealSeconds{1.0}); }, 4},
         {"until already true", 1, [](Probe* p) { return WaitOnce(p, WaitUntil{[] { return true; }}); }, 1},
-        {"until frame 3", 1,
-         [](Probe* p) { return WaitOnce(p, WaitUntil{[] { return Time::FrameCount() >= 3; }}); }, 4},
-        {"while frame < 2", 1,
-         [](Probe* p) { return WaitOnce(p, WaitWhile{[] { return Time::FrameCount() < 2; }}); }, 3},
+        {"until frame 3", 1, [](Probe* p) { return WaitOnce(p, WaitUntil{[] { return Time::FrameCount() >= 3; }}); },
+         4},
+        {"while frame < 2", 1, [](Probe* p) { return WaitOnce(p, WaitWhile{[] { return Time::FrameCount() < 2; }}); },
+         3},
         {"end of frame", 1, [](Probe* p) { return WaitOnce(p, EndOfFrame{}); }, 1},
         {"physics step", 1, [](Probe* p) { return WaitOnce(p, NextPhysicsStep{}); }, 1},
         {"physics step at scale 0", 0, [](Probe* p) { return WaitOnce(p, NextPhysicsStep{}); }, -1},
@@ -207,8 +207,10 @@ TEST_F(Routines, HostStopsItsRoutines) {
     const std::vector<Case> cases = {
         {"object deactivated", [](auto&, SceneObject* r, SceneObject*, Host*) { r->SetActive(false); }, false},
         {"parent deactivated", [](auto&, SceneObject* r, SceneObject*, Host*) { r->SetActive(false); }, true},
-        {"host destroyed at end of frame", [](auto&, SceneObject*, SceneObject*, Host* h) { Runtime::Current().Destroy(h); }, false},
-        {"object destroyed now", [](auto&, SceneObject* r, SceneObject*, Host*) { Runtime::Current().DestroyImmediate(r); }, true},
+        {"host destroyed at end of frame",
+         [](auto&, SceneObject*, SceneObject*, Host* h) { Runtime::Current().Destroy(h); }, false},
+        {"object destroyed now",
+         [](auto&, SceneObject* r, SceneObject*, Host*) { Runtime::Current().DestroyImmediate(r); }, true},
         {"stop all of the host", [](auto&, SceneObject*, SceneObject*, Host* h) { StopAllRoutines(h); }, false},
     };
     for (const auto& c : cases) {
@@ -374,7 +376,8 @@ TEST_F(Routines, ExceptionIsLoggedAndEndsTheChain) {
     EXPECT_EQ(log.Count(LogLevel::Exception, "routine broke"), 1);
     EXPECT_EQ(ticks, 3);  // others go on
 
-    StartRoutine(host, []() -> Routine { co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad condition"); }}; });
+    StartRoutine(host,
+                 []() -> Routine { co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad condition"); }}; });
     Frame();
     EXPECT_EQ(log.Count(LogLevel::Exception, "bad condition"), 1);
     EXPECT_EQ(RunningRoutineCount(host), 1);

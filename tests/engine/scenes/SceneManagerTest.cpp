@@ -142,9 +142,8 @@ TEST_F(SceneManagerTest, AsyncCompletionOrderFollowsFramesThenPriorityThenReques
     auto c = scenes.LoadSceneAsync("C", LoadSceneMode::Additive);
     b->SetPriority(5);
     std::vector<std::string> order;
-    for (auto& op : {a, b, c}) op->OnCompleted([&order](AsyncOperation& o) {
-        order.push_back(static_cast<SceneOperation&>(o).SceneName());
-    });
+    for (auto& op : {a, b, c})
+        op->OnCompleted([&order](AsyncOperation& o) { order.push_back(static_cast<SceneOperation&>(o).SceneName()); });
     Frame();
     EXPECT_EQ(order, (Events{"C"}));
     Frame();

@@ -161,9 +161,8 @@ TEST(JsonSerializerTest, ExactTextForm) {
     r.list = {std::make_shared<Pair>(), nullptr};
     // Own members first, then the base's; properties included, engine objects and non-public
     // members left out; absent values as null.
-    EXPECT_EQ(JsonSerializer::Serialize(r),
-              R"({"own":2,"skipped":3,"Id":5,"Twice":10,"maybe":null,"count":3,)"
-              R"("list":[{"itemId":1,"chance":0.1},null],"baseValue":1})");
+    EXPECT_EQ(JsonSerializer::Serialize(r), R"({"own":2,"skipped":3,"Id":5,"Twice":10,"maybe":null,"count":3,)"
+                                            R"("list":[{"itemId":1,"chance":0.1},null],"baseValue":1})");
     std::shared_ptr<Record> none;
     EXPECT_EQ(JsonSerializer::Serialize(none), "null");
     EXPECT_EQ(JsonSerializer::Serialize(std::vector<int>{}), "[]");
@@ -224,14 +223,14 @@ TEST(JsonErrorsTest, MalformedAndMistypedTextGivesAnError) {
     }
     const char* mistyped[] = {
         R"({"ShaderLod":"2"})", R"({"ShaderLod":3000000000})", R"({"ShaderLod":1.5})", R"({"HDR":1})",
-        R"({"Ids":{"a":1}})",   R"({"Pos":[1,2,3]})",           R"({"Name":5})",        R"({"Big":1e300})",
+        R"({"Ids":{"a":1}})",   R"({"Pos":[1,2,3]})",          R"({"Name":5})",        R"({"Big":1e300})",
     };
     for (const char* text : mistyped) {
         auto a = JsonSerializer::Deserialize<Settings>(text);
         EXPECT_FALSE(a.Ok()) << text;
         EXPECT_NE(a.Error().find("JSON: expected"), std::string::npos) << a.Error();
     }
-    EXPECT_FALSE(JsonUtility::FromJson<Settings>("[1]").Ok());       // the utility reads objects only
+    EXPECT_FALSE(JsonUtility::FromJson<Settings>("[1]").Ok());  // the utility reads objects only
     EXPECT_FALSE(JsonSerializer::Deserialize<Settings>("{\"ShaderLod\":null}").Ok());
     EXPECT_TRUE(JsonUtility::FromJson<Settings>("{\"ShaderLod\":null}").Ok());
 

@@ -149,7 +149,9 @@ TEST(XmlSerializerTest, RoundTripsAndReadingRules) {
     // Whitespace between elements, unknown elements, missing ones; the later of two names wins.
     auto rows = XmlSerializer::Deserialize<std::vector<HelperMessageData>>(
         "<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n<ArrayOfHelperMessageData>\n"
-        "  <HelperMessageData><MessageID>3</MessageID><Extra>x</Extra><HelperMessageId>74</HelperMessageId></HelperMessageData>\n"
+        "  "
+        "<HelperMessageData><MessageID>3</MessageID><Extra>x</Extra><HelperMessageId>74</HelperMessageId></"
+        "HelperMessageData>\n"
         "  <HelperMessageData>\n    <HelperMessageId>5</HelperMessageId>\n    <MessageID>9</MessageID>\n"
         "    <Shown> true </Shown>\n  </HelperMessageData>\n"
         "  <Other />\n"

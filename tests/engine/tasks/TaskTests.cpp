@@ -148,7 +148,7 @@ TEST_F(Tasks, EscapingExceptionsAreLoggedNeverLost) {
     auto c = Catches(&t);
     Frames(3);
     EXPECT_EQ(t.marks, std::vector<std::string>{"boom@1"});  // resumed in the pass where the inner task failed
-    EXPECT_EQ(log.Count(LogLevel::Exception, "boom"), 3);  // awaited and caught: not logged
+    EXPECT_EQ(log.Count(LogLevel::Exception, "boom"), 3);    // awaited and caught: not logged
 }
 
 TEST_F(Tasks, WorkerResultReachesTheMainThread) {

@@ -21,11 +21,12 @@ TEST(DateTimeCalendar, KnownTicksAndFields) {
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621355968000000000LL);
     EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59, 999).AddTicks(9999).Ticks(), DateTime::MaxValue().Ticks());
 
-    struct Case { int y, m, d, dow, doy; };
+    struct Case {
+        int y, m, d, dow, doy;
+    };
     const Case cases[] = {
-        {1, 1, 1, 1, 1},        {1970, 1, 1, 4, 1},    {2000, 2, 29, 2, 60},  {2000, 12, 31, 0, 366},
-        {2023, 12, 31, 0, 365}, {2024, 1, 1, 1, 1},    {2024, 2, 29, 4, 60},  {2100, 3, 1, 1, 60},
-        {1600, 2, 29, 2, 60},   {9999, 12, 31, 5, 365},
+        {1, 1, 1, 1, 1},    {1970, 1, 1, 4, 1},   {2000, 2, 29, 2, 60}, {2000, 12, 31, 0, 366}, {2023, 12, 31, 0, 365},
+        {2024, 1, 1, 1, 1}, {2024, 2, 29, 4, 60}, {2100, 3, 1, 1, 60},  {1600, 2, 29, 2, 60},   {9999, 12, 31, 5, 365},
     };
     for (const Case& c : cases) {
         DateTime d(c.y, c.m, c.d, 13, 14, 15, 16);
@@ -146,7 +147,12 @@ TEST_F(ZoneTest, TextForms) {
 
 TEST_F(ZoneTest, RoundTripParseRules) {
     SetOffset(TimeSpan(2, 0, 0));
-    struct Case { const char* text; bool ok; const char* local; DateTimeKind kind; };
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* local;
+        DateTimeKind kind;
+    };
     const Case cases[] = {
         // A zone converts to local time; no zone is taken as written.
         {"2024-03-05T07:08:09.1234567Z", true, "2024-03-05 09:08:09.1234567", DateTimeKind::Local},
@@ -214,7 +220,11 @@ TEST_F(ZoneTest, ParseExactCustomForms) {
 TEST_F(ZoneTest, LenientParse) {
     SetOffset(TimeSpan(1, 0, 0));
     SetUtcNow(DateTime(2030, 6, 7, 12, 0, 0, 0, DateTimeKind::Utc));
-    struct Case { const char* text; const char* expected; DateTimeKind kind; };
+    struct Case {
+        const char* text;
+        const char* expected;
+        DateTimeKind kind;
+    };
     const Case good[] = {
         {"03/05/2024 07:08:09", "2024-03-05 07:08:09.0000000", DateTimeKind::Unspecified},
         {"  3/5/2024 7:08:09 ", "2024-03-05 07:08:09.0000000", DateTimeKind::Unspecified},
@@ -237,13 +247,14 @@ TEST_F(ZoneTest, LenientParse) {
         EXPECT_EQ(d->ToString("yyyy-MM-dd HH:mm:ss.fffffff"), c.expected);
         EXPECT_EQ(d->Kind(), c.kind);
     }
-    for (const char* bad : {"", "   ", "hello", "13/01/2024", "02/30/2023", "2023-02-29", "2024-03-05X",
-                            "03/05/24", "03/05/2024 25:00:00", "03/05/2024 07:60", "03/05/2024 07", "1,5",
+    for (const char* bad : {"", "   ", "hello", "13/01/2024", "02/30/2023", "2023-02-29", "2024-03-05X", "03/05/24",
+                            "03/05/2024 25:00:00", "03/05/2024 07:60", "03/05/2024 07", "1,5",
                             "2024-03-05T07:08:09+99:00", "3/5/2024 13:00 PM"}) {
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
     }
     // The invariant general form reads back as written, for any date of the range.
-    for (const DateTime& d : {DateTime(1, 1, 1), DateTime(2024, 12, 31, 23, 59, 59), DateTime(9999, 12, 31, 23, 59, 59)}) {
+    for (const DateTime& d :
+         {DateTime(1, 1, 1), DateTime(2024, 12, 31, 23, 59, 59), DateTime(9999, 12, 31, 23, 59, 59)}) {
         EXPECT_EQ(DateTime::Parse(d.ToString()), d) << d.ToString();
     }
 }

@@ -12,23 +12,51 @@
 using namespace Engine::Invariant;
 
 TEST(InvariantFloatText, ShortestGeneralForm) {
-    struct Case { double v; const char* text; };
+    struct Case {
+        double v;
+        const char* text;
+    };
     const Case doubles[] = {
-        {0.0, "0"}, {-0.0, "-0"}, {1.0, "1"}, {-60.0, "-60"}, {0.1, "0.1"}, {1.0 / 3.0, "0.3333333333333333"},
-        {1e14, "100000000000000"}, {1e15, "1E+15"}, {123456789012345680.0, "1.2345678901234568E+17"},
-        {1234567890123456.7, "1234567890123456.8"}, {0.0001, "0.0001"}, {0.00001, "1E-05"}, {1.5e-7, "1.5E-07"},
-        {1e300, "1E+300"}, {-2.5e-300, "-2.5E-300"}, {5e-324, "5E-324"},
-        {NAN, "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {1.0, "1"},
+        {-60.0, "-60"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {1e14, "100000000000000"},
+        {1e15, "1E+15"},
+        {123456789012345680.0, "1.2345678901234568E+17"},
+        {1234567890123456.7, "1234567890123456.8"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {1.5e-7, "1.5E-07"},
+        {1e300, "1E+300"},
+        {-2.5e-300, "-2.5E-300"},
+        {5e-324, "5E-324"},
+        {NAN, "NaN"},
+        {INFINITY, "Infinity"},
+        {-INFINITY, "-Infinity"},
     };
     for (const Case& c : doubles) {
         EXPECT_EQ(FormatDouble(c.v), c.text) << c.text;
     }
 
-    struct FCase { float v; const char* text; };
+    struct FCase {
+        float v;
+        const char* text;
+    };
     const FCase floats[] = {
-        {0.1f, "0.1"}, {1.0f / 3.0f, "0.33333334"}, {12.99f, "12.99"}, {1234567.0f, "1234567"},
-        {16777216.0f, "16777216"}, {1e7f, "1E+07"}, {3.4028235e38f, "3.4028235E+38"}, {1e-5f, "1E-05"},
-        {0.0001f, "0.0001"}, {-0.0f, "-0"}, {1e-45f, "1E-45"},
+        {0.1f, "0.1"},
+        {1.0f / 3.0f, "0.33333334"},
+        {12.99f, "12.99"},
+        {1234567.0f, "1234567"},
+        {16777216.0f, "16777216"},
+        {1e7f, "1E+07"},
+        {3.4028235e38f, "3.4028235E+38"},
+        {1e-5f, "1E-05"},
+        {0.0001f, "0.0001"},
+        {-0.0f, "-0"},
+        {1e-45f, "1E-45"},
     };
     for (const FCase& c : floats) {
         EXPECT_EQ(FormatFloat(c.v), c.text) << c.text;
@@ -62,21 +90,36 @@ TEST(InvariantFloatText, GeneralFixedAndPatternForms) {
     EXPECT_EQ(FormatGeneral(0.0001234567891, 7), "0.0001234568");
     EXPECT_EQ(FormatGeneral(0.00001234, 7), "1.234E-05");
 
-    struct Fixed { double v; int decimals; const char* text; };
+    struct Fixed {
+        double v;
+        int decimals;
+        const char* text;
+    };
     const Fixed fixed[] = {
-        {12.0, 3, "12.000"}, {3.5, 3, "3.500"}, {-40.25, 3, "-40.250"}, {2.5, 0, "3"}, {-2.5, 0, "-3"},
-        {0.125, 2, "0.13"},   // an exact half rounds away from zero
-        {1.005, 2, "1.00"},   // the stored double lies below the half
-        {999.9996, 3, "1000.000"}, {-0.0001, 3, "-0.000"}, {0.0, 5, "0.00000"}, {1e20, 2, "100000000000000000000.00"},
+        {12.0, 3, "12.000"},
+        {3.5, 3, "3.500"},
+        {-40.25, 3, "-40.250"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.125, 2, "0.13"},  // an exact half rounds away from zero
+        {1.005, 2, "1.00"},  // the stored double lies below the half
+        {999.9996, 3, "1000.000"},
+        {-0.0001, 3, "-0.000"},
+        {0.0, 5, "0.00000"},
+        {1e20, 2, "100000000000000000000.00"},
         {0.1f, 10, "0.1000000015"},
     };
     for (const Fixed& c : fixed) {
         EXPECT_EQ(FormatFixed(c.v, c.decimals), c.text) << c.text;
     }
 
-    struct Pattern { double v; const char* pattern; const char* text; };
+    struct Pattern {
+        double v;
+        const char* pattern;
+        const char* text;
+    };
     const Pattern patterns[] = {
-        {0.0, "####", ""}, {12.6, "####", "13"}, {0.4, "0.", "0"}, {5.0, "00", "05"}, {123.0, "00", "123"},
+        {0.0, "####", ""},   {12.6, "####", "13"},    {0.4, "0.", "0"}, {5.0, "00", "05"},      {123.0, "00", "123"},
         {0.5, "#.##", ".5"}, {1.005, "0.00", "1.00"}, {-0.4, "0", "0"}, {-1.25, "0.#", "-1.3"}, {2.0, "0.0#", "2.0"},
     };
     for (const Pattern& c : patterns) {
@@ -88,11 +131,30 @@ TEST(InvariantFloatText, GeneralFixedAndPatternForms) {
 }
 
 TEST(InvariantParse, Integers) {
-    struct Case { const char* text; std::optional<std::int32_t> v; };
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> v;
+    };
     const Case cases[] = {
-        {"42", 42}, {" -42 ", -42}, {"+7", 7}, {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-        {"2147483648", {}}, {"-2147483649", {}}, {"99999999999999999999", {}}, {"1,000", {}}, {"1.0", {}},
-        {"", {}}, {" ", {}}, {"+-1", {}}, {"-", {}}, {"- 1", {}}, {"0x10", {}}, {"1e3", {}}, {"12a", {}},
+        {"42", 42},
+        {" -42 ", -42},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"99999999999999999999", {}},
+        {"1,000", {}},
+        {"1.0", {}},
+        {"", {}},
+        {" ", {}},
+        {"+-1", {}},
+        {"-", {}},
+        {"- 1", {}},
+        {"0x10", {}},
+        {"1e3", {}},
+        {"12a", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseInt32(c.text), c.v) << c.text;
@@ -105,12 +167,17 @@ TEST(InvariantParse, Integers) {
 }
 
 TEST(InvariantParse, Floats) {
-    struct Case { const char* text; std::optional<double> v; };
+    struct Case {
+        const char* text;
+        std::optional<double> v;
+    };
     const Case cases[] = {
-        {"1.5", 1.5}, {" -0.000 ", -0.0}, {".5", 0.5}, {"5.", 5.0}, {"+3", 3.0}, {"1E+15", 1e15}, {"1e-5", 1e-5},
-        {"-2.5E-300", -2.5e-300}, {"1e-400", 0.0},
-        {"1,5", {}}, {"1 000", {}}, {"inf", {}}, {"nan(1)", {}}, {"0x1p3", {}}, {"", {}}, {"1e", {}}, {"--1", {}},
-        {"1e400", {}}, {"-1e400", {}}, {".", {}}, {"1.5f", {}}, {"+-1", {}},
+        {"1.5", 1.5},    {" -0.000 ", -0.0}, {".5", 0.5},    {"5.", 5.0},
+        {"+3", 3.0},     {"1E+15", 1e15},    {"1e-5", 1e-5}, {"-2.5E-300", -2.5e-300},
+        {"1e-400", 0.0}, {"1,5", {}},        {"1 000", {}},  {"inf", {}},
+        {"nan(1)", {}},  {"0x1p3", {}},      {"", {}},       {"1e", {}},
+        {"--1", {}},     {"1e400", {}},      {"-1e400", {}}, {".", {}},
+        {"1.5f", {}},    {"+-1", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -142,10 +209,14 @@ TEST(InvariantParse, TruthValues) {
 }
 
 TEST(InvariantRounding, HalfToEvenAndTruncation) {
-    struct Case { double v; double even; std::int32_t trunc; };
+    struct Case {
+        double v;
+        double even;
+        std::int32_t trunc;
+    };
     const Case cases[] = {
-        {0.5, 0.0, 0}, {1.5, 2.0, 1}, {2.5, 2.0, 2}, {-2.5, -2.0, -2}, {-0.5, -0.0, 0}, {2.4999, 2.0, 2},
-        {12.5, 12.0, 12}, {37.5, 38.0, 37}, {-1.9, -2.0, -1}, {1.9, 2.0, 1}, {-3.5, -4.0, -3},
+        {0.5, 0.0, 0},    {1.5, 2.0, 1},    {2.5, 2.0, 2},    {-2.5, -2.0, -2}, {-0.5, -0.0, 0},  {2.4999, 2.0, 2},
+        {12.5, 12.0, 12}, {37.5, 38.0, 37}, {-1.9, -2.0, -1}, {1.9, 2.0, 1},    {-3.5, -4.0, -3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.v), c.even) << c.v;

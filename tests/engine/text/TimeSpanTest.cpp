@@ -41,7 +41,11 @@ TEST(TimeSpan, FactoriesRoundToTicksAndRejectOverflow) {
 }
 
 TEST(TimeSpan, TextForms) {
-    struct Case { TimeSpan span; const char* c; const char* hms; };
+    struct Case {
+        TimeSpan span;
+        const char* c;
+        const char* hms;
+    };
     const Case cases[] = {
         {TimeSpan(0), "00:00:00", "00:00:00"},
         {TimeSpan::FromSeconds(1.5), "00:00:01.5000000", "00:00:01"},
@@ -78,18 +82,16 @@ TEST(TimeSpan, TextForms) {
 }
 
 TEST(TimeSpan, ParseStandardForm) {
-    struct Case { const char* text; TimeSpan expected; };
+    struct Case {
+        const char* text;
+        TimeSpan expected;
+    };
     const Case good[] = {
-        {"00:01:01", TimeSpan(0, 1, 1)},
-        {" 1:02:03 ", TimeSpan(1, 2, 3)},
-        {"10:00", TimeSpan(10, 0, 0)},
-        {"1.02:00:00", TimeSpan(26, 0, 0)},
-        {"-00:01:30", TimeSpan(0, 0, -90)},
-        {"00:00:01.5", TimeSpan::FromSeconds(1.5)},
-        {"00:00:00.0000001", TimeSpan(1)},
-        {"3", TimeSpan(3, 0, 0, 0)},
-        {"1:02:03:04", TimeSpan(1, 2, 3, 4)},
-        {"10675199.02:48:05.4775807", TimeSpan(INT64_MAX)},
+        {"00:01:01", TimeSpan(0, 1, 1)},      {" 1:02:03 ", TimeSpan(1, 2, 3)},
+        {"10:00", TimeSpan(10, 0, 0)},        {"1.02:00:00", TimeSpan(26, 0, 0)},
+        {"-00:01:30", TimeSpan(0, 0, -90)},   {"00:00:01.5", TimeSpan::FromSeconds(1.5)},
+        {"00:00:00.0000001", TimeSpan(1)},    {"3", TimeSpan(3, 0, 0, 0)},
+        {"1:02:03:04", TimeSpan(1, 2, 3, 4)}, {"10675199.02:48:05.4775807", TimeSpan(INT64_MAX)},
     };
     for (const Case& c : good) {
         SCOPED_TRACE(c.text);
@@ -97,8 +99,8 @@ TEST(TimeSpan, ParseStandardForm) {
         ASSERT_TRUE(s.has_value());
         EXPECT_EQ(*s, c.expected);
     }
-    for (const char* bad : {"", "abc", "24:00:00", "00:60:00", "00:00:60", "1.", "1.02", "00:00:00.12345678",
-                            "1.2.3", "123:00", "00:0:00", "00:00:00.", "--1", "1:02:03:04:05", "10675200.00:00:00",
+    for (const char* bad : {"", "abc", "24:00:00", "00:60:00", "00:00:60", "1.", "1.02", "00:00:00.12345678", "1.2.3",
+                            "123:00", "00:0:00", "00:00:00.", "--1", "1:02:03:04:05", "10675200.00:00:00",
                             "10675199.02:48:05.4775808", "1.1:02:03:04", "00,00,00"}) {
         EXPECT_FALSE(TimeSpan::Parse(bad).has_value()) << bad;
     }

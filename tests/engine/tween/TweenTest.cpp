@@ -45,9 +45,9 @@ TEST_F(TweenTest, DelayStartCallbackAndDefaultEase) {
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(t->IsPlaying());
     EXPECT_TRUE(t->IsRunning());
-    Frame(0.1f);                   // delay used up: starts, no progress yet
+    Frame(0.1f);  // delay used up: starts, no progress yet
     EXPECT_EQ(calls, std::vector<std::string>{"start"});
-    Frame(0.25f);                  // half way, out-quad: 0.75 of the way
+    Frame(0.25f);  // half way, out-quad: 0.75 of the way
     EXPECT_NEAR(tr.LocalScale().x, 1.5f - 0.5f * 0.75f, 1e-5f);
     Frame(0.25f);
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete"}));
@@ -63,7 +63,7 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
     glide->SetEase(Ease::Linear).OnComplete([&] { ++completes; });
     Frame(0.25f);
     EXPECT_TRUE(Tweens::IsTweening(&tr));
-    EXPECT_EQ(Tweens::Kill(&tr), 1);            // stops where it is
+    EXPECT_EQ(Tweens::Kill(&tr), 1);  // stops where it is
     EXPECT_NEAR(tr.AnchoredPosition().x, 25.0f, 1e-4f);
     EXPECT_EQ(completes, 0);
     EXPECT_FALSE(glide->IsRunning());
@@ -72,10 +72,10 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting) {
 
     auto again = Tweens::AnchorMove(&tr, {0, 50}, 1.0f);
     again->OnComplete([&] { ++completes; });
-    again->Kill(true);                         // jumps to the end
+    again->Kill(true);  // jumps to the end
     EXPECT_EQ(tr.AnchoredPosition(), Vector2(0, 50));
     EXPECT_EQ(completes, 1);
-    again->Kill(true);                         // a second kill does nothing
+    again->Kill(true);  // a second kill does nothing
     EXPECT_EQ(completes, 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(TweenTest, ColourAndAlphaFromTheirCurrentValues) {
     Tweens::Alpha([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 0.0f);
     Frame(0.5f);
     EXPECT_EQ(col, Color(0.5f, 0.5f, 0.5f, 0.5f));
-    EXPECT_FLOAT_EQ(alpha, 0.0f);   // zero duration completes in its first frame
+    EXPECT_FLOAT_EQ(alpha, 0.0f);  // zero duration completes in its first frame
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ std::vector<std::string> Names(const std::vector<const Engine::FieldInfo*>& fiel
 
 TEST(FieldInfoTest, OrderAcrossTheClassChain) {
     const auto* t = TypeRegistry::Find<ArmourRow>();
-    EXPECT_EQ(Names(t->Fields(FieldOrder::BaseFirst)),
-              (std::vector<std::string>{"Id", "Name", "Weight", "Part", "SlotId", "Heavy", "Price", "Level", "Double"}));
+    EXPECT_EQ(
+        Names(t->Fields(FieldOrder::BaseFirst)),
+        (std::vector<std::string>{"Id", "Name", "Weight", "Part", "SlotId", "Heavy", "Price", "Level", "Double"}));
     EXPECT_EQ(Names(t->Fields(FieldOrder::OwnFirst)).back(), "Id");
     EXPECT_TRUE(t->FindField("Level")->IsProperty());
     EXPECT_FALSE(t->FindField("Double")->CanWrite());
@@ -85,10 +86,10 @@ TEST(FieldInfoTest, SetByNameFromText) {
         bool ok;
     };
     const Case cases[] = {
-        {"Id", "17", true},       {"Name", "Helmet", true}, {"Weight", "2.5", true},  {"Part", "Body", true},
-        {"SlotId", "3", true},    {"Heavy", "True", true},  {"Price", "-9000000000", true}, {"Level", " +4 ", true},
-        {"Id", "1.5", false},     {"Id", "", false},        {"Weight", "2,5", false}, {"Part", "Legs", false},
-        {"Heavy", "yes", false},  {"Double", "3", false},   {"Missing", "1", false},  {"SlotId", "x", false},
+        {"Id", "17", true},      {"Name", "Helmet", true}, {"Weight", "2.5", true},        {"Part", "Body", true},
+        {"SlotId", "3", true},   {"Heavy", "True", true},  {"Price", "-9000000000", true}, {"Level", " +4 ", true},
+        {"Id", "1.5", false},    {"Id", "", false},        {"Weight", "2,5", false},       {"Part", "Legs", false},
+        {"Heavy", "yes", false}, {"Double", "3", false},   {"Missing", "1", false},        {"SlotId", "x", false},
     };
     for (auto& c : cases) {
         std::string error;

@@ -86,14 +86,11 @@ TEST(TypeRegistry, IsAThroughBasesAndInterfaces) {
         bool expected;
     };
     const Case cases[] = {
-        {typeid(AudioService), typeid(AudioService), true},
-        {typeid(AudioService), typeid(ServiceBase), true},
+        {typeid(AudioService), typeid(AudioService), true}, {typeid(AudioService), typeid(ServiceBase), true},
         {typeid(AudioService), typeid(IService), true},   // through the base class's interface
         {typeid(AudioService), typeid(IPausable), true},  // through an interface's interface
-        {typeid(NetService), typeid(IService), true},
-        {typeid(NetService), typeid(IPausable), false},
-        {typeid(ServiceBase), typeid(AudioService), false},
-        {typeid(IService), typeid(ServiceBase), false},
+        {typeid(NetService), typeid(IService), true},       {typeid(NetService), typeid(IPausable), false},
+        {typeid(ServiceBase), typeid(AudioService), false}, {typeid(IService), typeid(ServiceBase), false},
     };
     for (auto& c : cases)
         EXPECT_EQ(TypeRegistry::IsA(c.type, c.base), c.expected) << c.type.name() << " / " << c.base.name();

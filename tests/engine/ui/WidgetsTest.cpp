@@ -56,8 +56,8 @@ TEST_F(Widgets, SliderClampsRoundsAndNotifiesOnChangeOnly) {
         bool whole;
         float input, expected;
     } cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2.0f, 1.0f},   {0, 1, false, -3.0f, 0.0f},
-        {0, 10, true, 2.5f, 2.0f},   {0, 10, true, 3.5f, 4.0f},   {0, 10, true, 11.0f, 10.0f},
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2.0f, 1.0f},    {0, 1, false, -3.0f, 0.0f},
+        {0, 10, true, 2.5f, 2.0f},   {0, 10, true, 3.5f, 4.0f},    {0, 10, true, 11.0f, 10.0f},
         {5, 5, false, 9.0f, 5.0f},   {-2, 2, false, -1.5f, -1.5f},
     };
     for (const auto& c : cases) {
@@ -159,7 +159,8 @@ TEST_F(Widgets, ToggleGroupKeepsOneOn) {
         auto* o = Rect("Tab" + std::to_string(i), canvasObject, 100.0f * i, 0, 100, 40);
         t[i] = o->AddComponent<Toggle>();
         t[i]->SetGroup(g);
-        t[i]->OnValueChanged().AddListener([&, i](bool on) { seen.push_back(std::to_string(i) + (on ? "on" : "off")); });
+        t[i]->OnValueChanged().AddListener(
+            [&, i](bool on) { seen.push_back(std::to_string(i) + (on ? "on" : "off")); });
     }
     t[0]->SetIsOn(true);
     ASSERT_TRUE(driver.Click("Canvas/Tab2"));
@@ -247,7 +248,7 @@ TEST_F(Widgets, ScrollViewNormalizedPositionAndDrag) {
     EXPECT_TRUE(s->IsDragging());
     EXPECT_FLOAT_EQ(content->GetTransform().AnchoredPosition().x, -500.0f);
     EXPECT_FLOAT_EQ(content->GetTransform().AnchoredPosition().y, 0.0f);  // vertical off
-    es.PointerMove(0, {-2000, 280});  // clamped at the right edge
+    es.PointerMove(0, {-2000, 280});                                      // clamped at the right edge
     EXPECT_FLOAT_EQ(s->HorizontalNormalizedPosition(), 1.0f);
     es.PointerUp(0, {-2000, 280});
     EXPECT_FALSE(s->IsDragging());

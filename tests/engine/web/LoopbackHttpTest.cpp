@@ -108,8 +108,9 @@ protected:
 
 TEST_F(LoopbackTest, GetWithContentLengthAndHeaders) {
     OneShotServer server([](int fd, const std::string&) {
-        OneShotServer::Write(fd, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nDate: Tue, 01 Jan 2030 10:00:00 GMT\r\n"
-                                 "X-Multi:  spaced value \r\n\r\nhello-and-more-ignored");
+        OneShotServer::Write(fd,
+                             "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nDate: Tue, 01 Jan 2030 10:00:00 GMT\r\n"
+                             "X-Multi:  spaced value \r\n\r\nhello-and-more-ignored");
     });
     auto r = WebRequest::Get(server.Url("/v/list.json?r=42"));
     r->Send();
@@ -130,7 +131,8 @@ TEST_F(LoopbackTest, ChunkedAndReadToCloseBodies) {
         std::string reply;
         std::string body;
     } cases[] = {
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nWiki\r\n6;x=y\r\npedia \r\n0\r\n\r\n", "Wikipedia "},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nWiki\r\n6;x=y\r\npedia \r\n0\r\n\r\n",
+         "Wikipedia "},
         {"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nuntil close\n", "until close\n"},
         {"HTTP/1.1 204 No Content\r\n\r\n", ""},
     };

@@ -31,7 +31,8 @@ protected:
     std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
     std::shared_ptr<Engine::WebTransport> previous;
     std::string versionsFile = temp.Str() + "/versions.json";
-    std::shared_ptr<Platform::LocalGameServer> server = std::make_shared<Platform::LocalGameServer>(kTime, kVersions, versionsFile);
+    std::shared_ptr<Platform::LocalGameServer> server =
+        std::make_shared<Platform::LocalGameServer>(kTime, kVersions, versionsFile);
 };
 
 TEST_F(LocalGameServerTest, AnswersTheGameEndpointsAndPassesTheRestOn) {

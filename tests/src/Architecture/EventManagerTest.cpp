@@ -240,8 +240,8 @@ TEST_F(EventManagerTest, PushFromAHandlerDeliversAtOnce) {
 
 TEST_F(EventManagerTest, HandlerUnderTwoKeysRunsTwiceAndTypedUnsubscribeLeavesTheOtherKey) {
     auto a = Make("a");
-    bus.SubscribeTo(a, &Listener::OnAny);                 // key IEventData
-    bus.SubscribeTo(typeid(Hit), a, &Listener::OnAny);    // key Hit
+    bus.SubscribeTo(a, &Listener::OnAny);               // key IEventData
+    bus.SubscribeTo(typeid(Hit), a, &Listener::OnAny);  // key Hit
     bus.PushEvent(Hit{});
     EXPECT_EQ(calls, (Log{"a:any", "a:any"}));
 

@@ -166,7 +166,8 @@ TEST_F(ModelsFixture, DestroyedComponentModelLeavesBeforeItsUnsubscribe) {
 TEST_F(ModelsFixture, PlainControllersRegisterWhenBuiltAndShareTheirModel) {
     auto first = std::make_shared<FirstController>();
     auto second = std::make_shared<SecondController>();
-    EXPECT_EQ(calls, (std::vector<std::string>{"plain:inject", "plain:initialize"})) << "one shared model, no controller step";
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain:inject", "plain:initialize"}))
+        << "one shared model, no controller step";
     ASSERT_NE(first->Model(), nullptr);
     EXPECT_EQ(first->Model(), second->Model());
     auto stateless = std::make_shared<StatelessController>();
@@ -224,7 +225,8 @@ TEST_F(ModelsFixture, SceneLoadOrderAndStartListCycles) {
     EXPECT_EQ(calls, (std::vector<std::string>{"sceneModel:inject", "sceneController:inject(model set)",
                                                "sceneController:subscribe"}));
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "doesn't have controller"), 2);
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "[Architecture] Game object Plain (Component) doesn't have controller"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogLevel::Info, "[Architecture] Game object Plain (Component) doesn't have controller"));
     calls.clear();
     Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"sceneModel:initialize", "sceneController:initialize",

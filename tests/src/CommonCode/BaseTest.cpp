@@ -89,7 +89,7 @@ TEST(BaseText, InsertSymbolAndBits) {
 
 TEST(BaseText, StringToEnumTakesLowestValueContainingTheTextAndNeverAnUndefinedValue) {
     Testing::LogCapture log;
-    EXPECT_EQ(Base::StringToEnum<Tint>("Red"), Tint::Red);    // Red (0) before DarkRed (1)
+    EXPECT_EQ(Base::StringToEnum<Tint>("Red"), Tint::Red);  // Red (0) before DarkRed (1)
     EXPECT_EQ(Base::StringToEnum<Tint>("Dark"), Tint::DarkRed);
     EXPECT_EQ(Base::StringToEnum<Tint>("lue"), Tint::Blue);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
@@ -135,7 +135,6 @@ TEST_F(BaseFiles, XmlRoundTripsAndReadErrors) {
     EXPECT_FALSE(X::ReadXml<SavedSlots>(path).has_value());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, path), 1);
 }
-
 
 TEST_F(BaseFiles, SaveAndLoadTextAndBytes) {
     const std::string path = temp.Str() + "/config.txt";

@@ -19,7 +19,8 @@ namespace {
 struct Recorder {
     std::vector<std::string> events;
     explicit Recorder(RangedFloatValue& v) {
-        v.OnValueChange.Add([this](RangedFloatValue& r) { events.push_back("change:" + std::to_string(int(r.Value()))); });
+        v.OnValueChange.Add(
+            [this](RangedFloatValue& r) { events.push_back("change:" + std::to_string(int(r.Value()))); });
         v.OnBecomeMin.Add([this] { events.push_back("min"); });
         v.OnBecomeMax.Add([this] { events.push_back("max"); });
     }

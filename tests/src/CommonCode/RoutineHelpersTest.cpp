@@ -58,8 +58,9 @@ TEST_F(RoutineHelpers, FailedDownloadsFollowTheirLoggingRules) {
     EXPECT_EQ(log.Failures(), 0);
 
     std::string error;
-    StartRoutine(host, Base::WrappedWWWLoad("http://cfg/x", {}, [&](const std::string& e) { error = e; },
-                                            [&](const std::string&) { called = true; }));
+    StartRoutine(host, Base::WrappedWWWLoad(
+                           "http://cfg/x", {}, [&](const std::string& e) { error = e; },
+                           [&](const std::string&) { called = true; }));
     Frames(3);
     EXPECT_FALSE(called);
     EXPECT_EQ(error, "HTTP/1.1 403 Forbidden");
@@ -70,15 +71,16 @@ TEST_F(RoutineHelpers, FailedDownloadsFollowTheirLoggingRules) {
     Frames(3);
     EXPECT_FALSE(called);
     EXPECT_EQ(log.Count(LogLevel::Error, "http://cfg/x HTTP/1.1 403 Forbidden"), 1);  // bytes form always logs
-    EXPECT_EQ(fake->Count("http://cfg/x"), 3);  // never retried
+    EXPECT_EQ(fake->Count("http://cfg/x"), 3);                                        // never retried
 }
 
 TEST_F(RoutineHelpers, ImageDownloadThatDoesNotDecodeIsAFailure) {
     fake->Set("http://promo/banner.png", FakeReply::Ok("not an image"));
     std::string error;
     bool got = false;
-    StartRoutine(host, Base::WWWLoad("http://promo/banner.png", {}, [&](const std::string& e) { error = e; },
-                                     [&](std::shared_ptr<Texture>) { got = true; }));
+    StartRoutine(host, Base::WWWLoad(
+                           "http://promo/banner.png", {}, [&](const std::string& e) { error = e; },
+                           [&](std::shared_ptr<Texture>) { got = true; }));
     Frames(3);
     EXPECT_FALSE(got);
     EXPECT_EQ(error, "Cannot decode the image");

@@ -48,7 +48,8 @@ TEST_F(Selection, OneIsACumulativeDrawFromTheEnd) {
         double u;
         int expected;  // index, -1 for none
     };
-    for (const Case& c : {Case{0.75, 0}, Case{0.5000001, 0}, Case{0.5, 1}, Case{0.25, 1}, Case{1e-9, 1}, Case{0.0, -1}}) {
+    for (const Case& c :
+         {Case{0.75, 0}, Case{0.5000001, 0}, Case{0.5, 1}, Case{0.25, 1}, Case{1e-9, 1}, Case{0.0, -1}}) {
         ScriptedGenerator g{{c.u}};
         const LootPtr pick = SelectionExtension::One(items, g);
         const LootPtr expected = c.expected < 0 ? nullptr : items[static_cast<std::size_t>(c.expected)];

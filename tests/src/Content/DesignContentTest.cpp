@@ -36,15 +36,15 @@
 #include "support/LogCapture.h"
 
 using namespace Game::DataBase::Classes;
-using Game::Constants::BalanceConverter;
-using Game::Constants::ItemTypes;
 using Game::Character::EquipSystem::EquipReference;
 using Game::Character::PlayerAttack::AttackType;
+using Game::Constants::BalanceConverter;
+using Game::Constants::ItemTypes;
 using Patterns::Portable::SQLiteDatabase::UltimateData;
 
 namespace {
 
-constexpr int kTypeCount = 12;  // Feed .. ShopLootbox
+constexpr int kTypeCount = 12;      // Feed .. ShopLootbox
 constexpr int kWorkbenchTypes = 9;  // Null (by hand) .. Fire
 
 int TypeOf(int id) { return id / 1000000 - 10; }
@@ -176,8 +176,8 @@ TEST_F(DesignContent, EveryRecordClassBuildsFromTheRowsWithSoundValues) {
 
     for (const auto& w : *weapons) {
         const int type = TypeOf(w->Id());
-        const bool single = type == static_cast<int>(ItemTypes::Armour) || type == static_cast<int>(ItemTypes::Weapon) ||
-                            type == static_cast<int>(ItemTypes::Summon);
+        const bool single = type == static_cast<int>(ItemTypes::Armour) ||
+                            type == static_cast<int>(ItemTypes::Weapon) || type == static_cast<int>(ItemTypes::Summon);
         EXPECT_EQ(w->StackCount(), single ? 1 : 30) << w->Name();
         if (type == static_cast<int>(ItemTypes::Weapon)) {
             EXPECT_EQ(w->EquipReference(), EquipReference::Weapon) << w->Name();
@@ -273,8 +273,8 @@ TEST_F(DesignContent, WorldDropsDefencesAndAttacksReferToKnownNames) {
     std::set<std::string> attacking;
     for (const auto& a : *service->Table<AttackBalance>()) {
         EXPECT_TRUE(attackIds.insert(a->AttackId).second) << "duplicate attack id " << a->AttackId;
-        EXPECT_TRUE(IsItemName(a->AttackSource) || sources.count(a->AttackSource)) << "attack of unknown "
-                                                                                    << a->AttackSource;
+        EXPECT_TRUE(IsItemName(a->AttackSource) || sources.count(a->AttackSource))
+            << "attack of unknown " << a->AttackSource;
         attacking.insert(a->AttackSource);
     }
     for (const Item* weapon : ItemsOfType(ItemTypes::Weapon))

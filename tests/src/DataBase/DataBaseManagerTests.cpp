@@ -8,9 +8,9 @@
 #include "engine/io/Files.h"
 
 using namespace DataBaseTests;
+using Engine::LogLevel;
 using Game::DataBase::DataBaseManager;
 using Game::DataBase::GameTables;
-using Engine::LogLevel;
 
 namespace {
 
@@ -120,7 +120,10 @@ TEST_F(ManagerTest, DesignDatabaseIsCopiedOnceAndOpenedOnce) {
     Testing::TempDir assets;
     Engine::Paths::SetAssetsFolder(assets.Str());
     Engine::Paths::SetDataFolder(assets.Str());
-    { Engine::Sql::SQLiteConnection seed(assets.Str() + "/BalanceUltimate.db"); seed.CreateTable(Engine::Sql::TableMapping::Get<Stock>()); }
+    {
+        Engine::Sql::SQLiteConnection seed(assets.Str() + "/BalanceUltimate.db");
+        seed.CreateTable(Engine::Sql::TableMapping::Get<Stock>());
+    }
     DataBaseManager::SetSaveIdSource([] { return 1; });
     Make();
     auto a = DataBaseManager::BalanceDataBase();

@@ -7,10 +7,10 @@
 #include "engine/io/Files.h"
 
 using namespace DataBaseTests;
+using Engine::LogLevel;
 using Packages::SQLiteDatabase::DataService;
 using Packages::SQLiteDatabase::DatabasePrefs::DataBasePrefs;
 using Packages::SQLiteDatabase::DatabasePrefs::UltimateKeyValue;
-using Engine::LogLevel;
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/io/Files.h"
 
 using namespace DataBaseTests;
+using Engine::LogLevel;
 using Packages::SQLiteDatabase::DataService;
 using Packages::SQLiteDatabase::RowRef;
 using Packages::SQLiteDatabase::TableList;
-using Engine::LogLevel;
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST_F(DataFixture, RewriteReplacesACachedListAndLeavesAnUncachedOneUncached) {
     auto t = db->Table<Stock>();
     ASSERT_EQ(t->size(), 1u);
     EXPECT_EQ(db->Table(typeid(Stock)).size(), 3u);  // fresh rows, whatever is cached
-    (*t)[0]->Count = 8;  // the list handed out is the cache
+    (*t)[0]->Count = 8;                              // the list handed out is the cache
     db->Rewrite<Stock>();
     EXPECT_EQ(db->Table<Stock>()->size(), 1u);
     EXPECT_EQ(db->Find<Stock>(std::string("a"))->Count, 8);

@@ -37,13 +37,13 @@ TEST(BalanceBuilder, GroupsByIdStablyInAscendingOrder) {
 TEST(BalanceBuilder, MatchingRules) {
     auto groups = BalanceBuilderExtensions::GroupById(Rows({
         {10000001, "Name", "Berry"},
-        {10000001, "Name", "Later"},        // the earlier row wins
-        {10000001, "Id", "42"},             // never read: the id is the group key
+        {10000001, "Name", "Later"},  // the earlier row wins
+        {10000001, "Id", "42"},       // never read: the id is the group key
         {10000001, "FoodRegen", "5"},
-        {10000001, "WaterRegen", ""},       // empty: keeps the default
-        {10000001, "EnergyRegen", "1.5"},   // point as decimal separator
-        {10000001, "Unknown", "x"},         // no such property: ignored
-        {10000002, "Other", "y"},           // a group with no property rows still yields a record
+        {10000001, "WaterRegen", ""},      // empty: keeps the default
+        {10000001, "EnergyRegen", "1.5"},  // point as decimal separator
+        {10000001, "Unknown", "x"},        // no such property: ignored
+        {10000002, "Other", "y"},          // a group with no property rows still yields a record
     }));
     auto foods = BalanceBuilderExtensions::ToClass<Food>(groups);
     ASSERT_EQ(foods.size(), 2u);
@@ -81,12 +81,10 @@ TEST(BalanceBuilder, FailedConversionsAbortTheWholeBuild) {
         const char* property;
         const char* value;
     } cases[] = {
-        {"EquipReference", ""},       // an enum is parsed even when empty
-        {"AttackType", "melee"},      // member names are case-sensitive
-        {"AttackType", "1"},          // and numbers name no member
-        {"Durability", "12a"},
-        {"Durability", "1.5"},
-        {"StackCount", "99999999999"},
+        {"EquipReference", ""},   // an enum is parsed even when empty
+        {"AttackType", "melee"},  // member names are case-sensitive
+        {"AttackType", "1"},      // and numbers name no member
+        {"Durability", "12a"},   {"Durability", "1.5"}, {"StackCount", "99999999999"},
     };
     for (auto c : cases) {
         SCOPED_TRACE(std::string(c.property) + "=" + c.value);

@@ -15,13 +15,11 @@ TEST(BalanceConverterIds, TypeAndTierArithmetic) {
         int type;
         int tier;
     } cases[] = {
-        {10000000, 0, 0},   // the smallest Feed id
-        {13010001, 3, 1},   // weapon of tier 1
-        {13019999, 3, 1},
-        {11090017, 1, 9},   // last five digits begin with 9
-        {21000000, 11, 0},  // ShopLootbox
-        {5, -10, 0},
-        {-1, -10, 0},
+        {10000000, 0, 0},                     // the smallest Feed id
+        {13010001, 3, 1},                     // weapon of tier 1
+        {13019999, 3, 1},  {11090017, 1, 9},  // last five digits begin with 9
+        {21000000, 11, 0},                    // ShopLootbox
+        {5, -10, 0},       {-1, -10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -105,7 +103,7 @@ TEST_F(BalanceConverterLookups, ToNameAndToId) {
     EXPECT_EQ(BalanceConverter::ToId("Wood"), 11000001);
     EXPECT_EQ(BalanceConverter::ToId("Wood planks of oak"), 11000001);  // the first word only
     EXPECT_EQ(BalanceConverter::ToId("Wolf"), 18000001);                // any property's value matches
-    EXPECT_EQ(BalanceConverter::ToId(" Wood"), 17000001);              // the empty text: first empty value
+    EXPECT_EQ(BalanceConverter::ToId(" Wood"), 17000001);               // the empty text: first empty value
     EXPECT_EQ(BalanceConverter::ToItemType("Axe"), ItemTypes::Weapon);
 
     const int warnings = log.Count(LogLevel::Warning);

@@ -94,7 +94,8 @@ TEST_F(BalanceDataServiceTest, LootboxAndLookupByName) {
 }
 
 TEST_F(BalanceDataServiceTest, PlainTables) {
-    auto pivots = service.GetRecords<CraftPivot, CraftPivot>([](const CraftPivot& p) { return p.ResultId == 13010001; });
+    auto pivots =
+        service.GetRecords<CraftPivot, CraftPivot>([](const CraftPivot& p) { return p.ResultId == 13010001; });
     ASSERT_TRUE(pivots.has_value());
     ASSERT_EQ(pivots->size(), 1u);
     EXPECT_EQ((*pivots)[0]->Time, 5.0f);
@@ -103,18 +104,21 @@ TEST_F(BalanceDataServiceTest, PlainTables) {
     ASSERT_EQ(ingredients->size(), 2u);
     EXPECT_EQ((*ingredients)[0]->ResourceCount, 3);
 
-    auto drop = service.GetRecord<DropBalance, DropBalance>([](const DropBalance& d) { return d.SourceName == "BerryBush"; });
+    auto drop =
+        service.GetRecord<DropBalance, DropBalance>([](const DropBalance& d) { return d.SourceName == "BerryBush"; });
     ASSERT_NE(drop, nullptr);
     auto item = drop->ToDropItem();
     EXPECT_EQ(item.Id(), 10000001);
     EXPECT_EQ(item.Count(), 3);
     EXPECT_EQ(item.Rate, 0.5f);
 
-    auto hat = service.GetRecord<ArmourData, ArmourData>([](const ArmourData& a) { return a.Source() == "LeatherHat"; });
+    auto hat =
+        service.GetRecord<ArmourData, ArmourData>([](const ArmourData& a) { return a.Source() == "LeatherHat"; });
     ASSERT_NE(hat, nullptr);
     EXPECT_EQ(hat->SlashDefence(), 2.0f);
 
-    auto wolfAttack = service.GetRecord<AttackBalance, AttackBalance>([](const AttackBalance& a) { return a.AttackSource == "Wolf"; });
+    auto wolfAttack = service.GetRecord<AttackBalance, AttackBalance>(
+        [](const AttackBalance& a) { return a.AttackSource == "Wolf"; });
     ASSERT_NE(wolfAttack, nullptr);
     EXPECT_EQ(wolfAttack->AttackId, 2);
     EXPECT_EQ(wolfAttack->StaminaDamage, 5.0f);
@@ -157,8 +161,9 @@ TEST(BalanceDataServiceEmpty, EmptyTables) {
 
 TEST(BalanceDataServiceErrors, BuildErrorsReachTheCaller) {
     Testing::LogCapture log;
-    Testing::DesignDatabase db{Testing::DesignSchemaSql() +
-                               "insert into UltimateData values (13000001, 'Name', 'Club'), (13000001, 'AttackType', '');"};
+    Testing::DesignDatabase db{
+        Testing::DesignSchemaSql() +
+        "insert into UltimateData values (13000001, 'Name', 'Club'), (13000001, 'AttackType', '');"};
     BalanceDataService service{db.Service()};
     EXPECT_THROW(service.GetUltimateRecord<Weapon>(13000001, IdIs(13000001)),
                  Patterns::Portable::SQLiteDatabase::BalanceBuildError);

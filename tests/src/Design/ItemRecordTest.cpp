@@ -75,8 +75,8 @@ TEST_F(ItemRecordBuilder, StackLimitsByItemType) {
     struct Case {
         const char* name;
         int limit;
-    } cases[] = {{"Axe", 1}, {"Bow", 1}, {"LeatherHat", 1}, {"WolfWhistle", 1},
-                 {"Wood", 30}, {"Berry", 30}, {"WoodenChest", 30}, {"Arrow", 30}, {"SmallBox", 30}};
+    } cases[] = {{"Axe", 1},    {"Bow", 1},          {"LeatherHat", 1}, {"WolfWhistle", 1}, {"Wood", 30},
+                 {"Berry", 30}, {"WoodenChest", 30}, {"Arrow", 30},     {"SmallBox", 30}};
     for (auto c : cases) {
         auto r = ItemRecord::Builder::CreateRecord(c.name, 2);
         EXPECT_EQ(r->SlotLimit(), c.limit) << c.name;

@@ -28,8 +28,10 @@ protected:
         root = Engine::SceneObject::Create("Root")->AddComponent<Root>();
         collection->SettingsList().push_back(settingsAsset);
         collection->SettingsList().push_back(candidates);
-        if (fakeTransport) previous = Engine::WebTransport::SetCurrent(fake);
-        else previous = Engine::WebTransport::SetCurrent(nullptr);
+        if (fakeTransport)
+            previous = Engine::WebTransport::SetCurrent(fake);
+        else
+            previous = Engine::WebTransport::SetCurrent(nullptr);
     }
     ~GatesFixture() override {
         manager.reset();
@@ -39,8 +41,8 @@ protected:
         return settings.Add(Services::Core::ServiceSettings(fullName, true));
     }
     void Start() {
-        manager = std::make_unique<Services::Core::ServicesManager>(*root->EventManager(), collection.get(), *root->ControllersManager(),
-                                                                    serializer);
+        manager = std::make_unique<Services::Core::ServicesManager>(*root->EventManager(), collection.get(),
+                                                                    *root->ControllersManager(), serializer);
     }
     template <class T>
     std::shared_ptr<T> Service() const {
@@ -58,8 +60,10 @@ protected:
     Root* root = nullptr;
     std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
     std::shared_ptr<Engine::WebTransport> previous;
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
-    std::shared_ptr<Services::Core::ServicesSettings> settingsAsset = std::make_shared<Services::Core::ServicesSettings>();
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
+        std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Services::Core::ServicesSettings> settingsAsset =
+        std::make_shared<Services::Core::ServicesSettings>();
     Services::Core::ServicesSettings& settings = *settingsAsset;
     std::shared_ptr<Services::Core::FromAssemlbiesServiceControllerSettings> candidates =
         std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>();

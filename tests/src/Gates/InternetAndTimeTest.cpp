@@ -63,9 +63,10 @@ TEST(InternetServiceAnswer, RoundTripBodies) {
         const char* body;
         bool parses;
     };
-    for (const Case& c : {Case{"\"2024-05-01T12:00:00.0000000Z\"", true}, Case{"2024-05-01T12:00:00.0000000Z", true},
-                          Case{"\"\"2024-05-01T12:00:00.0000000+02:00\"\"", true}, Case{"\"2024-05-01 12:00:00.0000000Z\"", false},
-                          Case{"\"2024-05-01T12:00:00Z\"", false}, Case{"\"\"", false}, Case{"", false}})
+    for (const Case& c :
+         {Case{"\"2024-05-01T12:00:00.0000000Z\"", true}, Case{"2024-05-01T12:00:00.0000000Z", true},
+          Case{"\"\"2024-05-01T12:00:00.0000000+02:00\"\"", true}, Case{"\"2024-05-01 12:00:00.0000000Z\"", false},
+          Case{"\"2024-05-01T12:00:00Z\"", false}, Case{"\"\"", false}, Case{"", false}})
         EXPECT_EQ(InternetService::ParseRoundTripAnswer(c.body).has_value(), c.parses) << c.body;
 }
 
@@ -120,7 +121,7 @@ TEST_F(InternetFixture, HttpErrorWithDateBodyFailsAndRetryFlagBeforeWaitStartsAt
 }
 
 TEST_F(InternetFixture, AFailedTimeRequestFlipsTheInternetServiceToItsPanel) {
-    fake->Queue(kTimeUrl, Engine::FakeReply::Ok(kDate));                  // the internet check
+    fake->Queue(kTimeUrl, Engine::FakeReply::Ok(kDate));                                           // the internet check
     fake->Queue(kTimeUrl, Engine::FakeReply::NetworkError("Cannot connect to destination host"));  // the time request
     fake->Set(kTimeUrl, Engine::FakeReply::Ok(kDate));
     AddInternet();
@@ -165,7 +166,8 @@ TEST_F(InternetFixture, TimeServiceFailsOnADateThatIsNotRoundTrip) {
     Entry("Services.ConcreteServices.Time.TimeService");
     Start();
     auto time = Service<TimeService>();
-    ASSERT_TRUE(RunUntil([&] { return fake->Count(kTimeUrl) >= 4; }, 100)) << "the time service keeps failing and is retried";
+    ASSERT_TRUE(RunUntil([&] { return fake->Count(kTimeUrl) >= 4; }, 100))
+        << "the time service keeps failing and is retried";
     EXPECT_NE(time->State(), ServiceState::Success);
     EXPECT_EQ(Service<InternetService>()->State(), ServiceState::Success) << "the transport did not fail";
 }

@@ -34,24 +34,30 @@ TEST(CheckVersionTable, PartsCompareAsNumbersWithMissingPartsZero) {
         bool outdated;
         bool misnamed;
     };
-    for (const Case& c : {Case{"1.2.3", "1.2.10", true, false}, Case{"1.10", "1.9", false, false}, Case{"1.2.3", "1.2.3", false, false},
-                          Case{"1.2", "1.2.0", false, false}, Case{"1.2.0.0", "1.2", false, false}, Case{"1.2", "1.2.1", true, false},
-                          Case{"2", "1.99.99", false, false}, Case{"1.02", "1.1", false, false},
-                          Case{"1.99999999999999999999", "1.99999999999999999998", false, false},
-                          Case{"1.2", "1.x", true, true}, Case{"1..2", "1.0.2", true, true}, Case{"1.2 ", "1.2", true, true}}) {
+    for (const Case& c :
+         {Case{"1.2.3", "1.2.10", true, false}, Case{"1.10", "1.9", false, false}, Case{"1.2.3", "1.2.3", false, false},
+          Case{"1.2", "1.2.0", false, false}, Case{"1.2.0.0", "1.2", false, false}, Case{"1.2", "1.2.1", true, false},
+          Case{"2", "1.99.99", false, false}, Case{"1.02", "1.1", false, false},
+          Case{"1.99999999999999999999", "1.99999999999999999998", false, false}, Case{"1.2", "1.x", true, true},
+          Case{"1..2", "1.0.2", true, true}, Case{"1.2 ", "1.2", true, true}}) {
         const int before = log.Count(Engine::LogLevel::Exception, CheckVersionService::kWrongVersionText);
         EXPECT_EQ(CheckVersionService::IsUpdateNeeded(c.app, c.min), c.outdated) << c.app << " vs " << c.min;
-        EXPECT_EQ(log.Count(Engine::LogLevel::Exception, CheckVersionService::kWrongVersionText) - before, c.misnamed ? 1 : 0)
+        EXPECT_EQ(log.Count(Engine::LogLevel::Exception, CheckVersionService::kWrongVersionText) - before,
+                  c.misnamed ? 1 : 0)
             << c.app << " vs " << c.min;
     }
 }
 
 TEST(CheckVersionTable, CacheBusterIsAQueryParameter) {
-    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list.json", "42"), "http://v.test/list.json?nocache=42");
-    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list?app=isles", "42"), "http://v.test/list?app=isles&nocache=42");
+    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list.json", "42"),
+              "http://v.test/list.json?nocache=42");
+    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list?app=isles", "42"),
+              "http://v.test/list?app=isles&nocache=42");
     EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list?", "42"), "http://v.test/list?nocache=42");
-    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list?a=1&", "42"), "http://v.test/list?a=1&nocache=42");
-    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list#top", "42"), "http://v.test/list?nocache=42#top");
+    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list?a=1&", "42"),
+              "http://v.test/list?a=1&nocache=42");
+    EXPECT_EQ(CheckVersionService::WithCacheBuster("http://v.test/list#top", "42"),
+              "http://v.test/list?nocache=42#top");
 }
 
 TEST(CheckVersionTable, VersionListJson) {
@@ -88,7 +94,8 @@ protected:
         return n;
     }
     void ListAnswers(const std::string& minVersion) {
-        fake->Set(kListUrl, Engine::FakeReply::Ok(R"({"items":[{"key":"minversionandroid","value":")" + minVersion + R"("}]})"));
+        fake->Set(kListUrl,
+                  Engine::FakeReply::Ok(R"({"items":[{"key":"minversionandroid","value":")" + minVersion + R"("}]})"));
     }
     // Runs until the version service has ended a step; its state then.
     ServiceState Settle() {
@@ -168,7 +175,8 @@ TEST(CheckSpaceBranch, SdkLevelChoosesTheBlockCalls) {
     b.availableBlocksLong = 5'000'000'000LL;  // more blocks than the 32-bit call can tell
     EXPECT_EQ(CheckSpace::AndroidCheckSpaceBehaviour::AvailableBytes(17, b), 40960);
     EXPECT_EQ(CheckSpace::AndroidCheckSpaceBehaviour::AvailableBytes(18, b), 4096LL * 5'000'000'000LL);
-    EXPECT_EQ(CheckSpace::AndroidCheckSpaceBehaviour::AvailableBytes(0, b), 4096LL * 5'000'000'000LL) << "no SDK: 64-bit";
+    EXPECT_EQ(CheckSpace::AndroidCheckSpaceBehaviour::AvailableBytes(0, b), 4096LL * 5'000'000'000LL)
+        << "no SDK: 64-bit";
     b.blockSize = 65536;
     b.availableBlocks = 65536;
     EXPECT_EQ(CheckSpace::AndroidCheckSpaceBehaviour::AvailableBytes(10, b), 4294967296LL) << "multiplied as 64-bit";

@@ -79,7 +79,8 @@ TEST_F(BalanceLoaderTest, FailedConfigDownloadShowsCodeAndFallsBackToLocalCopy) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         Prefs::SetInt("BALANCE_CONFIG_VERSION", 2);
-        ASSERT_TRUE(Files::WriteAllText(DataFile("BalanceConfig.txt"), R"({"version":2,"BalanceFiles":["BalanceUltimate.db"]})"));
+        ASSERT_TRUE(Files::WriteAllText(DataFile("BalanceConfig.txt"),
+                                        R"({"version":2,"BalanceFiles":["BalanceUltimate.db"]})"));
         fake->Set(ConfigUrl(), c.reply);
         auto* loader = AddBalanceLoader();
         loader->Initialize();

@@ -46,8 +46,9 @@ TEST_F(BundlesLoaderTest, NewVersionRequestsBaseBundlesAndTheirDependencies) {
     EXPECT_EQ(fake->Count(Descriptor("gamecore")), 1);
     EXPECT_EQ(fake->Count(Descriptor("environment")), 1);
     EXPECT_EQ(BundlesLoader::CachedVersion(), 2);
-    EXPECT_EQ(ReadData("BundlesConfig.txt"),
-              R"({"version":2,"ManifestBundlesName":"Android","Size":"1.5","BaseBundles":["gamecore"],"PossibleScenes":[]})");
+    EXPECT_EQ(
+        ReadData("BundlesConfig.txt"),
+        R"({"version":2,"ManifestBundlesName":"Android","Size":"1.5","BaseBundles":["gamecore"],"PossibleScenes":[]})");
     EXPECT_EQ(view->_sizeText->GetText(), "[Total Size: 1.5Mb]");
 }
 
@@ -104,12 +105,14 @@ TEST_F(BundlesLoaderTest, ConfigErrorsShowBU19AndFallBackToTheLocalCopy) {
     auto* loader = AddBundlesLoader();
     loader->Initialize();
     EXPECT_EQ(view->Message(),
-              "Oops. Some Errors occures during download. \nERROR CODE: BU19 HTTP/1.1 403 Forbidden\nTry to update from Google Play");
+              "Oops. Some Errors occures during download. \nERROR CODE: BU19 HTTP/1.1 403 Forbidden\nTry to update "
+              "from Google Play");
     EXPECT_EQ(view->Title(), "Config not recived!");
     EXPECT_TRUE(log.Has(LogLevel::Error, "[BundlesLoader] -> Cant Load Config! "));
 
     // A local copy written by an earlier start stands in (UTF-8 texts kept).
-    const std::string copy = R"({"version":2,"ManifestBundlesName":"Android","Size":"1,5 МБ","BaseBundles":[],"PossibleScenes":[]})";
+    const std::string copy =
+        R"({"version":2,"ManifestBundlesName":"Android","Size":"1,5 МБ","BaseBundles":[],"PossibleScenes":[]})";
     ASSERT_TRUE(Files::WriteAllText(DataFile("BundlesConfig.txt"), copy));
     ASSERT_TRUE(RunUntil([&] { return loader->IsDone(); }));
     EXPECT_EQ(loader->Config()->Size, "1,5 МБ");

@@ -88,7 +88,8 @@ protected:
     }
     // The bundle loader with the bundle manager and its view controller, as the start-up scene has them.
     Patterns::Loaders::BundlesLoader* AddBundlesLoader() {
-        Engine::SceneObject::Create("AssetBundleManager")->AddComponent<Patterns::Loaders::AssetBundles::AssetBundleManager>();
+        Engine::SceneObject::Create("AssetBundleManager")
+            ->AddComponent<Patterns::Loaders::AssetBundles::AssetBundleManager>();
         retry = Engine::SceneObject::Create("Retry")->AddComponent<Engine::Button>();
         bundleUi = AddBundleUi(retry);
         auto* l = Engine::SceneObject::Create("BundlesLoader")->AddComponent<Patterns::Loaders::BundlesLoader>();
@@ -111,7 +112,8 @@ protected:
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0)); }
 
-    std::shared_ptr<Architecture::Core::View::UIManager> views = Architecture::Core::View::UIManager::Create(nullptr, nullptr, nullptr);
+    std::shared_ptr<Architecture::Core::View::UIManager> views =
+        Architecture::Core::View::UIManager::Create(nullptr, nullptr, nullptr);
     std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
     std::shared_ptr<Engine::WebTransport> previousTransport;
     std::shared_ptr<Engine::PrefsStore> previousPrefs;

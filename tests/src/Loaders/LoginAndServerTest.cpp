@@ -15,7 +15,8 @@ protected:
 };
 
 TEST_F(LoginManagerTest, ReachableConfigIsKeptAsLocalCopyAndAnnounced) {
-    const std::string json = R"({"version":4,"AppControl":1.5,"AwalibleVersions":[1.0,1.25],"LoginInformation":"Привет"})";
+    const std::string json =
+        R"({"version":4,"AppControl":1.5,"AwalibleVersions":[1.0,1.25],"LoginInformation":"Привет"})";
     fake->Set(ConfigUrl(), FakeReply::Ok(json));
     auto* login = AddLoginManager();
     std::vector<bool> announced;

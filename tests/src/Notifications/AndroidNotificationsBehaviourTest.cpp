@@ -38,11 +38,8 @@ TEST(NotificationRecords, VibrationEqualityAndText) {
         std::vector<int> a, b;
         bool equal;
     } cases[] = {
-        {{0, 100}, {0, 100, 100, 100}, true},   // the shorter pattern decides
-        {{0, 100, 100, 100}, {0, 100}, true},
-        {{0, 200}, {0, 100, 100, 100}, false},
-        {{}, {}, true},
-        {{}, {0}, false},
+        {{0, 100}, {0, 100, 100, 100}, true},  // the shorter pattern decides
+        {{0, 100, 100, 100}, {0, 100}, true}, {{0, 200}, {0, 100, 100, 100}, false}, {{}, {}, true}, {{}, {0}, false},
     };
     for (auto& c : cases) {
         EXPECT_EQ(NotificationVibrate{c.a} == NotificationVibrate{c.b}, c.equal);

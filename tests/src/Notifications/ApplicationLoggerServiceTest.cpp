@@ -30,7 +30,9 @@ public:
 };
 class SecondProcessor : public FirstProcessor {
 public:
-    void ProcessLog(const std::string& condition, const std::string&, LogLevel) override { g_seen.push_back("second:" + condition); }
+    void ProcessLog(const std::string& condition, const std::string&, LogLevel) override {
+        g_seen.push_back("second:" + condition);
+    }
     Engine::Task<void> Initialize() override {
         g_seen.push_back("init:second");
         return Engine::CompletedTask();
@@ -38,7 +40,8 @@ public:
 };
 }  // namespace LoggerTests
 
-ENGINE_TYPE_AS(LoggerTests_FirstProcessor, LoggerTests::FirstProcessor, "LoggerTests.FirstProcessor").Base<LogProcessor>();
+ENGINE_TYPE_AS(LoggerTests_FirstProcessor, LoggerTests::FirstProcessor, "LoggerTests.FirstProcessor")
+    .Base<LogProcessor>();
 ENGINE_TYPE_AS(LoggerTests_SecondProcessor, LoggerTests::SecondProcessor, "LoggerTests.SecondProcessor")
     .Base<LoggerTests::FirstProcessor>();
 
@@ -76,10 +79,11 @@ TEST_F(LoggerService, FilterLevelsFollowTheSeverityOrder) {
         LogLevel level;
         LogLevel engine;
     } cases[] = {
-        {LogLevel::Info, LogLevel::Info},       {LogLevel::Warning, LogLevel::Warning}, {LogLevel::Assert, LogLevel::Error},
-        {LogLevel::Error, LogLevel::Error},     {LogLevel::Exception, LogLevel::Info},
+        {LogLevel::Info, LogLevel::Info},   {LogLevel::Warning, LogLevel::Warning}, {LogLevel::Assert, LogLevel::Error},
+        {LogLevel::Error, LogLevel::Error}, {LogLevel::Exception, LogLevel::Info},
     };
-    for (auto& c : cases) EXPECT_EQ(ApplicationLoggerService::EngineFilterFor(c.level), c.engine) << LogLevelName(c.level);
+    for (auto& c : cases)
+        EXPECT_EQ(ApplicationLoggerService::EngineFilterFor(c.level), c.engine) << LogLevelName(c.level);
 
     ApplicationLoggerService warnings(LogLevel::Warning);
     warnings.Initialize().Result();
@@ -99,7 +103,8 @@ TEST_F(LoggerService, AcceptedProcessorsSeeEveryMessageInOrderUntilOneThrows) {
         LoggerTests::g_seen.clear();
         Debug::LogWarning("careful");
         Debug::Log("explode");
-        EXPECT_EQ(LoggerTests::g_seen, (std::vector<std::string>{"first:careful:warning", "second:careful", "first:explode:info"}));
+        EXPECT_EQ(LoggerTests::g_seen,
+                  (std::vector<std::string>{"first:careful:warning", "second:careful", "first:explode:info"}));
         EXPECT_TRUE(log.Has("explode"));
     }
     LoggerTests::g_seen.clear();

@@ -36,7 +36,8 @@ protected:
     // A run of the game: a fresh notification service over the same device.
     std::shared_ptr<NotificationService> NewRun() {
         auto service = std::make_shared<NotificationService>();
-        service->SetSettings(std::make_shared<NotificationServiceSettings>(std::make_shared<AndroidNotificationsBehaviour>(center)));
+        service->SetSettings(
+            std::make_shared<NotificationServiceSettings>(std::make_shared<AndroidNotificationsBehaviour>(center)));
         EXPECT_TRUE(service->Initialize().Result());
         return service;
     }
@@ -138,13 +139,15 @@ TEST_F(Reminder, SavedNotificationSchedulesOncePerKey) {
 TEST_F(Reminder, SavedNotificationSendsThroughTheRootsServicesManager) {
     auto services = std::make_shared<Services::Core::ServicesSettings>();
     Services::Core::ServiceSettings entry("Services.ConcreteServices.NotificationService", true);
-    entry.AddSetting(std::make_shared<NotificationServiceSettings>(std::make_shared<AndroidNotificationsBehaviour>(center)));
+    entry.AddSetting(
+        std::make_shared<NotificationServiceSettings>(std::make_shared<AndroidNotificationsBehaviour>(center)));
     services->Add(std::move(entry));
     auto collection = std::make_shared<Game::GameSetups::SettingsCollection>();
     collection->SettingsList().push_back(services);
     {
         Engine::Runtime::Batch batch(*runtime);  // hooks run once the builder has set the fields
-        Engine::SceneObject::Create("Root")->AddComponent<AppRoot::ApplicationManager>()->SettingsCollection = collection;
+        Engine::SceneObject::Create("Root")->AddComponent<AppRoot::ApplicationManager>()->SettingsCollection =
+            collection;
     }
     Frames(3);  // the notification service starts
     SavedNotification welcome("welcome", "Hello", "m", 60);

@@ -23,7 +23,9 @@ protected:
         clock->SetLocalOffset(3 * Engine::TimeSpan::TicksPerHour);
     }
     ~FirstLaunch() override { Prefs::SetStore(previousPrefs); }
-    static void Announce() { Systems::TimeManager::TimeManager::OnTimeInitialized.Raise(Systems::TimeManager::TimeManager::RuntimeTime()); }
+    static void Announce() {
+        Systems::TimeManager::TimeManager::OnTimeInitialized.Raise(Systems::TimeManager::TimeManager::RuntimeTime());
+    }
     std::shared_ptr<Engine::PrefsStore> previousPrefs;
 };
 }  // namespace

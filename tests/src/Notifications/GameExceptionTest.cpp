@@ -17,7 +17,8 @@ TEST(GameException, TextIsStandardThenSourceThenData) {
     GameException detailed("[Matrix] Insert Index Exception");
     detailed.AddInfo("x", "3");
     detailed.AddInfo("y", "-1");
-    EXPECT_EQ(detailed.ToString(), "Services.ConcreteServices.GameException: [Matrix] Insert Index Exception Data: x:3 y:-1");
+    EXPECT_EQ(detailed.ToString(),
+              "Services.ConcreteServices.GameException: [Matrix] Insert Index Exception Data: x:3 y:-1");
 }
 
 TEST(GameException, ThrownAndCaughtAsAStandardException) {

@@ -19,7 +19,8 @@ using namespace Services::ConcreteServices;
 namespace {
 class LocalNotifications : public Testing::EngineFixture {
 protected:
-    LocalNotifications() : previous(Platform::NotificationCenter::SetDefault(std::make_shared<Platform::NotificationCenter>())) {
+    LocalNotifications()
+        : previous(Platform::NotificationCenter::SetDefault(std::make_shared<Platform::NotificationCenter>())) {
         LocalNotificationManager::Behaviour.reset();
     }
     ~LocalNotifications() override {

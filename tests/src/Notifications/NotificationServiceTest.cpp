@@ -35,8 +35,9 @@ protected:
         if (settings) entry.AddSetting(settings);
         harness.settings.Add(std::move(entry));
         harness.collection->SettingsList().push_back(std::make_shared<NoControllers>());
-        manager = std::make_unique<Services::Core::ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers,
-                                                                    std::make_shared<ServicesTests::MemorySerializer>());
+        manager = std::make_unique<Services::Core::ServicesManager>(
+            *harness.bus, harness.collection.get(), harness.controllers,
+            std::make_shared<ServicesTests::MemorySerializer>());
         Frames(3);
         return manager->GetService<NotificationService>();
     }
@@ -83,7 +84,8 @@ TEST_F(NotificationServiceTest, WithoutSettingsItFailsAndSendsAnswerMinusOne) {
 
 TEST_F(NotificationServiceTest, BeforeInitializationAndWithoutBackEndTheStandByAnswers) {
     NotificationService service;
-    service.SetSettings(std::make_shared<NotificationServiceSettings>(std::make_shared<AndroidNotificationsBehaviour>(center)));
+    service.SetSettings(
+        std::make_shared<NotificationServiceSettings>(std::make_shared<AndroidNotificationsBehaviour>(center)));
     EXPECT_EQ(service.Send("General", Reminder()), -1);
     service.Create("General", NotificationChannelConfig("General"));
     EXPECT_FALSE(service.HasChannel("General"));

@@ -72,7 +72,8 @@ class PushPolling : public Testing::EngineFixture {};
 TEST_F(PushPolling, UpdaterPollsEveryTenSecondsAndBroadcasts) {
     auto client = std::make_shared<Platform::PushClient>();
     auto* updater = Engine::SceneObject::Create("Push")->AddComponent<PushUpdater>();
-    auto remote = std::make_shared<PushMessageRemote>([updater](const std::vector<RemoteData>& d) { updater->OnRemoteMsgRecieved(d); });
+    auto remote = std::make_shared<PushMessageRemote>(
+        [updater](const std::vector<RemoteData>& d) { updater->OnRemoteMsgRecieved(d); });
     remote->AttachClient(client);
     updater->SetRemoteBehavior(remote);
 
@@ -137,7 +138,8 @@ TEST_F(QuietHours, NightFireTimesMoveToTenInTheMorning) {
         EXPECT_EQ(out, c.out.ToUniversalTime()) << c.in.ToString();
     }
     // A UTC fire time is judged by its local hour: 21:30 UTC is 23:30 here.
-    EXPECT_EQ(PushUtility::SetSilent(DateTime(2024, 3, 10, 21, 30, 0, 0, DateTimeKind::Utc)), Local(11, 10, 0).ToUniversalTime());
+    EXPECT_EQ(PushUtility::SetSilent(DateTime(2024, 3, 10, 21, 30, 0, 0, DateTimeKind::Utc)),
+              Local(11, 10, 0).ToUniversalTime());
 }
 
 TEST_F(QuietHours, LocalPushOnlyLooksAtFutureFireTimes) {

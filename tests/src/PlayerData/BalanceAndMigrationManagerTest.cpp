@@ -35,7 +35,9 @@ struct GroupRow {
     int group = 0;
 };
 
-class OffersModel : public Architecture::Core::Model::Model, public IBalanceHandler<OfferRow>, public IBalanceHandler<PlacementRow> {
+class OffersModel : public Architecture::Core::Model::Model,
+                    public IBalanceHandler<OfferRow>,
+                    public IBalanceHandler<PlacementRow> {
 public:
     void InjectBalance(const std::vector<std::shared_ptr<OfferRow>>& rows) override {
         ++offerCalls;
@@ -66,12 +68,16 @@ struct MarkedRecord : Architecture::State::Providers::IDynamicData {
 struct CountingMigrator : IMigrator {
     std::vector<std::string> keys;
     bool CanMigrate(const IMigrationData&) override { return true; }
-    void Migrate(const IMigrationData& data) override { keys.push_back(data.Key() + "@" + std::to_string(data.Version())); }
+    void Migrate(const IMigrationData& data) override {
+        keys.push_back(data.Key() + "@" + std::to_string(data.Version()));
+    }
 };
 
 }  // namespace BalTest
 
-ENGINE_TYPE_AS(BalTest_OfferRow, BalTest::OfferRow, "BalTest.OfferRow").Field("id", &BalTest::OfferRow::id).Field("name", &BalTest::OfferRow::name);
+ENGINE_TYPE_AS(BalTest_OfferRow, BalTest::OfferRow, "BalTest.OfferRow")
+    .Field("id", &BalTest::OfferRow::id)
+    .Field("name", &BalTest::OfferRow::name);
 ENGINE_TYPE_AS(BalTest_MarkedRecord, BalTest::MarkedRecord, "BalTest.MarkedRecord")
     .Implements<Architecture::State::Providers::IDynamicData>()
     .Field("Level", &BalTest::MarkedRecord::Level)
@@ -93,8 +99,10 @@ protected:
 
 TEST_F(BalanceFixture, InjectorServesContractsAndMarkedFieldsOfTypesItHolds) {
     auto provider = std::make_shared<MapProvider>();
-    provider->rows[typeid(OfferRow)] = {std::make_shared<OfferRow>(OfferRow{1, "a"}), std::make_shared<OfferRow>(OfferRow{2, "b"})};
-    provider->rows[typeid(GroupRow)] = {std::make_shared<GroupRow>(GroupRow{7}), std::make_shared<GroupRow>(GroupRow{8}),
+    provider->rows[typeid(OfferRow)] = {std::make_shared<OfferRow>(OfferRow{1, "a"}),
+                                        std::make_shared<OfferRow>(OfferRow{2, "b"})};
+    provider->rows[typeid(GroupRow)] = {std::make_shared<GroupRow>(GroupRow{7}),
+                                        std::make_shared<GroupRow>(GroupRow{8}),
                                         std::make_shared<GroupRow>(GroupRow{9})};
     auto before = std::make_shared<OffersModel>();
     root->ModelManager()->AddModel(before);
@@ -132,7 +140,8 @@ TEST_F(BalanceFixture, JsonProviderReadsOneFilePerRowType) {
     EXPECT_TRUE(provider.CanProvide(typeid(OfferRow)));
     EXPECT_TRUE(provider.GetBalance(typeid(OfferRow)).empty()) << "no file, no rows";
     ASSERT_TRUE(Engine::Files::CreateDirectory(temp.Str() + "/GoogleImporter"));
-    ASSERT_TRUE(Engine::Files::WriteAllText(temp.Str() + "/GoogleImporter/OfferRow.json", R"([{"id":4,"name":"x"},{"id":5}])"));
+    ASSERT_TRUE(
+        Engine::Files::WriteAllText(temp.Str() + "/GoogleImporter/OfferRow.json", R"([{"id":4,"name":"x"},{"id":5}])"));
     auto rows = provider.GetBalance(typeid(OfferRow));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(std::static_pointer_cast<OfferRow>(rows[0])->name, "x");

@@ -56,7 +56,8 @@ TEST(ComponentsAggregatorTest, CallbacksAndListRules) {
 
     agg.InitializeModules({&c, &b});
     EXPECT_EQ(agg.Modules(), (std::vector<Item*>{&c, &b}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"add1", "add2", "add1", "remove1", "remove3"})) << "InitializeModules calls nothing";
+    EXPECT_EQ(calls, (std::vector<std::string>{"add1", "add2", "add1", "remove1", "remove3"}))
+        << "InitializeModules calls nothing";
 
     ComponentsAggregator<Item> silent;  // no callbacks at all
     silent.AddModule(&a);
@@ -87,7 +88,8 @@ TEST_F(ComponentFixture, ComponentFollowsItsEnabledStateInTheControllersAggregat
     EXPECT_EQ(controller->aggregator->Modules(), (std::vector<EffectsHandler*>{second, first}));
     Engine::Runtime::Current().DestroyImmediate(second->Owner());
     EXPECT_EQ(controller->aggregator->Modules(), (std::vector<EffectsHandler*>{first}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"add:first", "add:second", "remove:first", "add:first", "remove:second"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"add:first", "add:second", "remove:first", "add:first", "remove:second"}));
 }
 
 TEST_F(ComponentFixture, ComponentWithoutControllerOrAggregatorSwitchesItselfOff) {

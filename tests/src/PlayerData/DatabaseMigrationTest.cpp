@@ -31,9 +31,7 @@ protected:
         db.reset();
         Engine::Paths::Reset();
     }
-    void AddItem(int slot, int id) {
-        db->WriteSingle(std::make_shared<ItemRecord>(id, "item", 1, 0, slot, 0));
-    }
+    void AddItem(int slot, int id) { db->WriteSingle(std::make_shared<ItemRecord>(id, "item", 1, 0, slot, 0)); }
     std::optional<int> IdInSlot(DataService& service, int slot) {
         for (auto& r : *service.Table<ItemRecord>())
             if (r->SlotId() == slot) return r->Id();
@@ -78,7 +76,8 @@ TEST_F(DatabaseMigrationTest, RuleOnAMissingPropertyOrAnotherTypeLeavesRowsAlone
     EXPECT_EQ(rows[0]->Id(), 7);
 
     BalanceMigrator bad({MigrateRule::For<ItemRecord>(12, typeid(std::int32_t), "Id", "seven", "8")});
-    EXPECT_THROW(bad.Migrate<ItemRecord>(*db->Table<ItemRecord>()), std::invalid_argument) << "conversion errors reach the caller";
+    EXPECT_THROW(bad.Migrate<ItemRecord>(*db->Table<ItemRecord>()), std::invalid_argument)
+        << "conversion errors reach the caller";
 }
 
 TEST_F(DatabaseMigrationTest, LegacyTamedAnimalsBecomeCreatureRowsAndTheTableGoes) {
@@ -135,5 +134,7 @@ TEST(SmartAISaveDataTest, PositionTextAndIdentity) {
     EXPECT_EQ(a.globalPosition(), Engine::Vector3{});
     a.Position = "(1.000, 2.000, 3.000)";
     EXPECT_EQ(a.globalPosition(), Engine::Vector3(1, 2, 3)) << "a zero cache parses again";
-    EXPECT_EQ(a.ToString(), "[HandlerId 5 | Scene ][GroupInstanceId 0 | SourceName  | RespawnTime  | globalPosition (1.00, 2.00, 3.00)]");
+    EXPECT_EQ(
+        a.ToString(),
+        "[HandlerId 5 | Scene ][GroupInstanceId 0 | SourceName  | RespawnTime  | globalPosition (1.00, 2.00, 3.00)]");
 }

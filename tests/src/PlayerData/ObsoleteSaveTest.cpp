@@ -29,7 +29,12 @@ TEST_F(ObsoleteSaveTest, WreckListRoundTripThroughTheKeyValueStore) {
     SerialArray list({SerialObject(*wreck, "ShipWreck_01"), SerialObject(*wreck, "ShipWreck_02", "note")});
 
     std::string json = Engine::JsonUtility::ToJson(list);
-    EXPECT_EQ(json.rfind(R"({"SerialObjects":[{"_path":"ShipWreck_01","extendedInfo":"","position":{"X":10.5,"Y":-2.0,"Z":300.25},"rotation":{"W":)", 0), 0u) << json;
+    EXPECT_EQ(
+        json.rfind(
+            R"({"SerialObjects":[{"_path":"ShipWreck_01","extendedInfo":"","position":{"X":10.5,"Y":-2.0,"Z":300.25},"rotation":{"W":)",
+            0),
+        0u)
+        << json;
     {
         auto service = std::make_shared<DataService>("1slot.db");
         service->CreateTable<Packages::SQLiteDatabase::DatabasePrefs::UltimateKeyValue>();

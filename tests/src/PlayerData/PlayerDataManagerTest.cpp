@@ -72,7 +72,8 @@ protected:
         auto record = std::make_shared<AuthenticationData>();
         record->IsIncognito = stored;
         serializer->stored["Services.ConcreteServices.Native.Authentication.AuthenticationData"] = record;
-        manager = std::make_unique<ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers, serializer);
+        manager =
+            std::make_unique<ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers, serializer);
     }
     // Frames until the start-up run has passed every service, joining the workers in between.
     void RunStartUp() {
@@ -99,7 +100,8 @@ TEST_F(PlayerDataManagerTest, SignedInQueryRunsOnAWorkerAndTheProfileArrivesOnTh
     std::vector<std::string> names;
     model->OnNameUpdated.Add([&](const std::string& n) { names.push_back(n); });
     bool receivedOnMain = false;
-    PlayerDataManager::OnPlayerReceived.Add([&](std::shared_ptr<PlayerData>) { receivedOnMain = Engine::MainThread::IsMainThread(); });
+    PlayerDataManager::OnPlayerReceived.Add(
+        [&](std::shared_ptr<PlayerData>) { receivedOnMain = Engine::MainThread::IsMainThread(); });
 
     Start(AuthenticationState::Authorized);
     RunStartUp();

@@ -48,7 +48,8 @@ protected:
         auto record = std::make_shared<AuthenticationData>();
         record->IsIncognito = stored;
         serializer->stored["Services.ConcreteServices.Native.Authentication.AuthenticationData"] = record;
-        manager = std::make_unique<ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers, serializer);
+        manager =
+            std::make_unique<ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers, serializer);
         for (int i = 0; i < 20 && !manager->Run().IsDone(); ++i) {
             Engine::WorkerThreads::JoinAll();
             Frame();

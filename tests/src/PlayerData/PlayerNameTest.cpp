@@ -76,15 +76,15 @@ TEST_F(PlayerNameTest, NameRules) {
         const char* saved;
     };
     const Case cases[] = {
-        {"Abcdefghijkl", "", "Abcdefghijkl"},                  // 12 letters
-        {"Abcdefghijklm", "MAX 12 CHARACTERS", ""},            // 13 letters
-        {"Bob Smith", "LETTERS AND DIGITS", ""},               // a blank between two words
-        {"Bob Smith Jones Wu", "MAX 12 CHARACTERS", ""},       // the length rule comes first
+        {"Abcdefghijkl", "", "Abcdefghijkl"},             // 12 letters
+        {"Abcdefghijklm", "MAX 12 CHARACTERS", ""},       // 13 letters
+        {"Bob Smith", "LETTERS AND DIGITS", ""},          // a blank between two words
+        {"Bob Smith Jones Wu", "MAX 12 CHARACTERS", ""},  // the length rule comes first
         {"R2D2", "", "R2D2"},
         {"Bob!", "LETTERS AND DIGITS", ""},
-        {"J\xC3\xBCrgen", "", "J\xC3\xBCrgen"},                // accented letters are letters
+        {"J\xC3\xBCrgen", "", "J\xC3\xBCrgen"},  // accented letters are letters
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
-        {"Bad\xFF", "LETTERS AND DIGITS", ""},                 // broken text
+        {"Bad\xFF", "LETTERS AND DIGITS", ""},  // broken text
     };
     for (const Case& c : cases) {
         std::string candidate;

@@ -42,7 +42,8 @@ struct KeyedBase {
     virtual ~KeyedBase() = default;
     int Value = 0;
 };
-ENGINE_TYPE(KeyedBase, "Game.KeyedBase").Attribute(Architecture::State::Providers::SerializationKeyAttribute{"CustomKey"})
+ENGINE_TYPE(KeyedBase, "Game.KeyedBase")
+    .Attribute(Architecture::State::Providers::SerializationKeyAttribute{"CustomKey"})
     .Field("Value", &KeyedBase::Value);
 
 struct KeyedDerived : KeyedBase {

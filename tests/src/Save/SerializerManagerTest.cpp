@@ -52,8 +52,9 @@ TEST_F(SerializerManagerTest, ModelWithTwoRecordTypesIsHandledPerRecordInDeclara
     m->spawn->Count = 5;
     m->clock->Hours = 6.5;
     driver.SerializeAll();
-    EXPECT_EQ(serializer->log, (std::vector<std::string>{"read Game.PlayerSpawn.SpawnData", "read Game.Clock.ClockData",
-                                                         "write Game.PlayerSpawn.SpawnData", "write Game.Clock.ClockData"}));
+    EXPECT_EQ(serializer->log,
+              (std::vector<std::string>{"read Game.PlayerSpawn.SpawnData", "read Game.Clock.ClockData",
+                                        "write Game.PlayerSpawn.SpawnData", "write Game.Clock.ClockData"}));
     EXPECT_EQ(Engine::Prefs::GetString("Game.Clock.ClockData"), R"({"Hours":6.5})");
 
     m->spawn = std::make_shared<SpawnData>();

@@ -143,8 +143,8 @@ TEST_F(SerializersTest, BinaryRoundTripsAndRefusesBadTexts) {
 TEST_F(SerializersTest, Base64MatchesTheStandardAlphabet) {
     struct Case {
         std::string raw, text;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                 {std::string("\xff\x00\x10", 3), "/wAQ"}};
+    } cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                 {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\x00\x10", 3), "/wAQ"}};
     for (auto& c : cases) {
         EXPECT_EQ(BinaryDataSerializer::ToBase64(c.raw), c.text);
         EXPECT_EQ(BinaryDataSerializer::FromBase64(c.text), c.raw);

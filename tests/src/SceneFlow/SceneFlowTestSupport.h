@@ -21,15 +21,18 @@ class Root : public AppRoot::ApplicationManager {};
 
 class SceneFlowFixture : public Testing::EngineFixture {
 protected:
-    SceneFlowFixture() : scenes(std::make_unique<Engine::SceneManager>(*runtime)), resources(std::make_unique<Engine::Resources>()) {
+    SceneFlowFixture()
+        : scenes(std::make_unique<Engine::SceneManager>(*runtime)), resources(std::make_unique<Engine::Resources>()) {
         for (const char* name : {"SceneLoader", "MenuScene", "GameScene", "HUD", "Extra", "TestOnly", "Helper"})
-            scenes->AddScene(name, [n = std::string(name)](Engine::Scene&) { Engine::SceneObject::Create(n + "Object"); });
+            scenes->AddScene(name,
+                             [n = std::string(name)](Engine::Scene&) { Engine::SceneObject::Create(n + "Object"); });
         scenes->AddScene("Boom", [](Engine::Scene&) { throw std::runtime_error("broken builder"); });
         settings = std::make_shared<Packages::SceneLoader::SceneLoaderSettings>();
         settings->loadingScene = "SceneLoader";
         settings->scenesSequence = {"MenuScene", "GameScene", "Boom"};
         settings->scenesAssets = {"Helper", "NotInBuild"};
-        settings->referencesAssets = {{"GameScene", {"HUD"}}, {"GameScene", {"TestOnly"}, true}, {"GameScene", {"Extra"}}};
+        settings->referencesAssets = {
+            {"GameScene", {"HUD"}}, {"GameScene", {"TestOnly"}, true}, {"GameScene", {"Extra"}}};
         resources->Add<Packages::SceneLoader::SceneLoaderSettings>("SceneLoaderSettings", settings);
         root = Engine::SceneObject::Create("Root")->AddComponent<Root>();
     }

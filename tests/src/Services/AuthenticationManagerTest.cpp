@@ -43,9 +43,11 @@ protected:
 
     std::shared_ptr<Platform::ScriptedSignInBackend> backend = std::make_shared<Platform::ScriptedSignInBackend>();
     std::shared_ptr<Platform::ISignInBackend> previous;
-    std::shared_ptr<Architecture::EventManager::EventManager> bus = std::make_shared<Architecture::EventManager::EventManager>();
+    std::shared_ptr<Architecture::EventManager::EventManager> bus =
+        std::make_shared<Architecture::EventManager::EventManager>();
     Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
+        std::make_shared<Game::GameSetups::SettingsCollection>();
     std::shared_ptr<ServicesSettings> settingsAsset = std::make_shared<ServicesSettings>();
     ServicesSettings& settings = *settingsAsset;
     std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);

@@ -14,7 +14,8 @@ protected:
     EngineCloudServiceTest() { previous = Platform::OnlineServices::SetCurrent(core); }
     ~EngineCloudServiceTest() override { Platform::OnlineServices::SetCurrent(previous); }
 
-    std::shared_ptr<Platform::ScriptedOnlineServicesCore> core = std::make_shared<Platform::ScriptedOnlineServicesCore>();
+    std::shared_ptr<Platform::ScriptedOnlineServicesCore> core =
+        std::make_shared<Platform::ScriptedOnlineServicesCore>();
     std::shared_ptr<Platform::IOnlineServicesCore> previous;
     EngineCloudService service;
 };

@@ -37,7 +37,9 @@ struct Named {};
 using namespace FabricTests;
 ENGINE_TYPE_AS(FT_Behaviour, Behaviour, "FabricTests.Behaviour");
 ENGINE_TYPE_AS(FT_Second, Second, "FabricTests.Second").Base<Behaviour>();
-ENGINE_TYPE_AS(FT_Generic, Generic<int>, "FabricTests.Generic`1[System.Int32]").Base<Behaviour>().Attribute(GenericTypeAttribute{});
+ENGINE_TYPE_AS(FT_Generic, Generic<int>, "FabricTests.Generic`1[System.Int32]")
+    .Base<Behaviour>()
+    .Attribute(GenericTypeAttribute{});
 ENGINE_TYPE_AS(FT_First, First, "FabricTests.First").Base<Behaviour>();
 ENGINE_TYPE_AS(FT_Lonely, Lonely, "FabricTests.Lonely");
 ENGINE_TYPE_AS(FT_Named, Named, "FabricTests.Named").Attribute(OutsideTypeNameAttribute("Player Health"));
@@ -59,7 +61,8 @@ TEST(OutsideClassNameLibraryTest, NamesBothWays) {
     const Engine::TypeInfo* type = nullptr;
     EXPECT_TRUE(OutsideClassNameLibrary::TryGetType("Player Health", type));
     EXPECT_EQ(type, Engine::TypeRegistry::Find<Named>());
-    EXPECT_EQ(&OutsideClassNameLibrary::GetType("Initialization Check Service"), Engine::TypeRegistry::Find<InitializationCheckService>());
+    EXPECT_EQ(&OutsideClassNameLibrary::GetType("Initialization Check Service"),
+              Engine::TypeRegistry::Find<InitializationCheckService>());
     EXPECT_EQ(OutsideClassNameLibrary::GetOutsideName(*Engine::TypeRegistry::Find<Named>()), "Player Health");
     EXPECT_FALSE(OutsideClassNameLibrary::TryGetType("No Such Event", type));
     EXPECT_EQ(type, nullptr);

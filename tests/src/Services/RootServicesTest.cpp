@@ -65,7 +65,8 @@ protected:
         return root;
     }
 
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
+        std::make_shared<Game::GameSetups::SettingsCollection>();
     std::shared_ptr<Engine::PrefsStore> previousPrefs;
 };
 
@@ -85,9 +86,10 @@ TEST_F(RootServicesTest, RootBuiltManagerRunsItsServicesAndAnnouncesTheEndOnTheB
     Frames(3);
     EXPECT_TRUE(manager->Run().IsDone());
     EXPECT_EQ(recorder->initializedEvents, 1);
-    EXPECT_EQ(recorder->order, (std::vector<std::string>{"check:VisitingService:2", "check:OtherVisitingService:1",
-                                                         "check:OtherVisitingService:2", "check:FinallyInitializedService:1",
-                                                         "initialized", "check:FinallyInitializedService:2"}));
+    EXPECT_EQ(recorder->order,
+              (std::vector<std::string>{"check:VisitingService:2", "check:OtherVisitingService:1",
+                                        "check:OtherVisitingService:2", "check:FinallyInitializedService:1",
+                                        "initialized", "check:FinallyInitializedService:2"}));
     EXPECT_EQ(ServicesManager::ServiceInitializationData(), (ServicesInitializationData{3, 3, 3}));
     // Each service read the stored record and it was written back after the steps.
     EXPECT_EQ(Engine::Prefs::GetString("RootServicesTests.VisitRecord"), "{\"visits\":5}");
@@ -98,7 +100,8 @@ TEST_F(RootServicesTest, ADamagedStoredRecordIsLoggedAndTheServiceStartsFromADef
     auto* root = Boot();
     ServicesManager* manager = root->ServicesManager();
     ASSERT_NE(manager, nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[ServicesManager] Stored record RootServicesTests.VisitRecord is unreadable"));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error,
+                        "[ServicesManager] Stored record RootServicesTests.VisitRecord is unreadable"));
     Frames(3);
     EXPECT_TRUE(manager->Run().IsDone());
     EXPECT_EQ(Engine::Prefs::GetString("RootServicesTests.VisitRecord"), "{\"visits\":1}");

@@ -37,10 +37,14 @@ protected:
 };
 
 // Handed services through InjectServices: one present, one missing.
-class Handled : public ServiceControllerMono<>, public IInjectHandler<ScriptedService>, public IInjectHandler<OtherScriptedService> {
+class Handled : public ServiceControllerMono<>,
+                public IInjectHandler<ScriptedService>,
+                public IInjectHandler<OtherScriptedService> {
 public:
     using ServiceControllerMono<>::Inject;
-    void Inject(std::shared_ptr<ScriptedService> s) override { g_calls->push_back("handled:" + (s ? s->name : "null")); }
+    void Inject(std::shared_ptr<ScriptedService> s) override {
+        g_calls->push_back("handled:" + (s ? s->name : "null"));
+    }
     void Inject(std::shared_ptr<OtherScriptedService> s) override {
         g_calls->push_back("handled-other:" + (s ? s->name : std::string("null")));
     }
@@ -51,7 +55,8 @@ public:
 using namespace MonoTests;
 
 INJECT_HANDLER_INTERFACE(MT_Scripted, ScriptedService, "Services.Core.IInjectHandler`1[ServicesTests.ScriptedService]");
-INJECT_HANDLER_INTERFACE(MT_Other, OtherScriptedService, "Services.Core.IInjectHandler`1[ServicesTests.OtherScriptedService]");
+INJECT_HANDLER_INTERFACE(MT_Other, OtherScriptedService,
+                         "Services.Core.IInjectHandler`1[ServicesTests.OtherScriptedService]");
 ENGINE_TYPE_AS(MT_Handled, Handled, "MonoTests.Handled")
     .Implements<IInjectHandler<ScriptedService>>()
     .Implements<IInjectHandler<OtherScriptedService>>();
@@ -78,7 +83,8 @@ protected:
     template <class C>
     C* Place() {
         Engine::Runtime::Batch batch(*runtime);
-        auto* list = Engine::SceneObject::Create("StartList")->AddComponent<Architecture::Core::Controller::ControllerInitHelper>();
+        auto* list = Engine::SceneObject::Create("StartList")
+                         ->AddComponent<Architecture::Core::Controller::ControllerInitHelper>();
         auto* controller = Engine::SceneObject::Create("Controller")->AddComponent<C>();
         list->_controllers = {controller};
         return controller;

@@ -64,11 +64,16 @@ using namespace ControllerTests;
 
 ENGINE_INTERFACE_AS(CT_ITracked, ITracked, "ControllerTests.ITracked");
 ENGINE_TYPE_AS(CT_BaseService, BaseService, "ControllerTests.BaseService").Base<ScriptedService>();
-ENGINE_TYPE_AS(CT_DerivedService, DerivedService, "ControllerTests.DerivedService").Base<BaseService>().Implements<ITracked>();
-SERVICE_CONTROLLER_INTERFACE(CT_BaseService, BaseService, "Services.Core.IServiceController`1[ControllerTests.BaseService]");
+ENGINE_TYPE_AS(CT_DerivedService, DerivedService, "ControllerTests.DerivedService")
+    .Base<BaseService>()
+    .Implements<ITracked>();
+SERVICE_CONTROLLER_INTERFACE(CT_BaseService, BaseService,
+                             "Services.Core.IServiceController`1[ControllerTests.BaseService]");
 SERVICE_CONTROLLER_INTERFACE(CT_ITracked, ITracked, "Services.Core.IServiceController`1[ControllerTests.ITracked]");
-SERVICE_CONTROLLER_INTERFACE(CT_DerivedService, DerivedService, "Services.Core.IServiceController`1[ControllerTests.DerivedService]");
-SERVICE_CONTROLLER_INTERFACE(CT_Other, OtherScriptedService, "Services.Core.IServiceController`1[ServicesTests.OtherScriptedService]");
+SERVICE_CONTROLLER_INTERFACE(CT_DerivedService, DerivedService,
+                             "Services.Core.IServiceController`1[ControllerTests.DerivedService]");
+SERVICE_CONTROLLER_INTERFACE(CT_Other, OtherScriptedService,
+                             "Services.Core.IServiceController`1[ServicesTests.OtherScriptedService]");
 ENGINE_TYPE_AS(CT_ForBase, ForBase, "ControllerTests.ForBase")
     .Implements<Architecture::Core::Controller::IController>()
     .Implements<IServiceController<BaseService>>();
@@ -97,7 +102,8 @@ protected:
     }
 
     AppRoot::ApplicationManager* root = nullptr;
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
+        std::make_shared<Game::GameSetups::SettingsCollection>();
     std::shared_ptr<ServicesSettings> settingsAsset = std::make_shared<ServicesSettings>();
 };
 
@@ -106,7 +112,8 @@ TEST_F(ServiceControllerTest, ControllersBindOverBaseClassesAndInterfacesOncePer
     plain->name = "plain";
     auto derived = std::make_shared<DerivedService>();
     derived->name = "derived";
-    for (std::shared_ptr<ScriptedService> s : {std::shared_ptr<ScriptedService>(plain), std::shared_ptr<ScriptedService>(derived)}) {
+    for (std::shared_ptr<ScriptedService> s :
+         {std::shared_ptr<ScriptedService>(plain), std::shared_ptr<ScriptedService>(derived)}) {
         ServiceSettings e(Engine::TypeRegistry::TypeOf(*s)->FullName(), true);
         e.SetReferenceService(s);
         settingsAsset->Add(std::move(e));

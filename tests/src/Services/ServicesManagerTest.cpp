@@ -55,14 +55,17 @@ protected:
     }
     void AddFinal() { settings.Add(ServiceSettings("Services.Core.FinallyInitializedService", true)); }
     void Start() {
-        manager = std::make_unique<ServicesManager>(*bus, collection.get(), controllers, serializer, [this] { ++callbacks; });
+        manager =
+            std::make_unique<ServicesManager>(*bus, collection.get(), controllers, serializer, [this] { ++callbacks; });
     }
     ServicesManagerTest() { collection->SettingsList().push_back(settingsAsset); }
     ~ServicesManagerTest() override { manager.reset(); }
 
-    std::shared_ptr<Architecture::EventManager::EventManager> bus = std::make_shared<Architecture::EventManager::EventManager>();
+    std::shared_ptr<Architecture::EventManager::EventManager> bus =
+        std::make_shared<Architecture::EventManager::EventManager>();
     Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
+        std::make_shared<Game::GameSetups::SettingsCollection>();
     std::shared_ptr<ServicesSettings> settingsAsset = std::make_shared<ServicesSettings>();
     ServicesSettings& settings = *settingsAsset;
     std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);
@@ -83,7 +86,8 @@ TEST_F(ServicesManagerTest, NecessaryFailureReturnsBeforeNextAndResumesAfterDela
 
     // The first attempt of B fails at once: the run waits before trying again, C is untouched.
     EXPECT_EQ(journal, (std::vector<std::string>{"A", "B"}));
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "Necessary service ServicesTests.ScriptedService failed; retrying in 1 s"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogLevel::Warning, "Necessary service ServicesTests.ScriptedService failed; retrying in 1 s"));
     Frames(30);
     EXPECT_EQ(journal, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(sink.initializedEvents, 0);
@@ -145,7 +149,8 @@ TEST_F(ServicesManagerTest, ProgressSequenceAndTwoMessagesPerInitializedService)
     auto failing = Add("B", false);
     failing->outcomes = {Outcome::Fail};
     std::vector<ServicesInitializationData> seen;
-    auto token = ServicesManager::OnUpdateServiceInitializationData.Add([&](const ServicesInitializationData& d) { seen.push_back(d); });
+    auto token = ServicesManager::OnUpdateServiceInitializationData.Add(
+        [&](const ServicesInitializationData& d) { seen.push_back(d); });
     Start();
     ServicesManager::OnUpdateServiceInitializationData.Remove(token);
     ASSERT_EQ(seen.size(), 5u);
@@ -180,7 +185,7 @@ TEST_F(ServicesManagerTest, GetServiceAnswersTheEarliestMatch) {
     auto first = Add("first");
     auto other = Add<OtherScriptedService>("other");
     auto second = Add("second");
-    settings.Add(ServiceSettings("ServicesTests.Unknown", true));        // unresolvable: skipped
+    settings.Add(ServiceSettings("ServicesTests.Unknown", true));           // unresolvable: skipped
     settings.Add(ServiceSettings("ServicesTests.ScriptedService", false));  // disabled: skipped
     Start();
     EXPECT_EQ(manager->Services().size(), 3u);
@@ -203,6 +208,7 @@ TEST_F(ServicesManagerTest, ReadyMadeServiceIsResetAndInitializedAgain) {
     warm.reset();
     states.clear();
     Start();
-    EXPECT_EQ(states, (std::vector<ServiceState>{ServiceState::NotInitialized, ServiceState::Initialization, ServiceState::Success}));
+    EXPECT_EQ(states, (std::vector<ServiceState>{ServiceState::NotInitialized, ServiceState::Initialization,
+                                                 ServiceState::Success}));
     EXPECT_EQ(a->attemptFrames.size(), 2u);
 }

@@ -44,10 +44,13 @@ struct BusRecorder {
 // The registries a services manager needs, without a root: a bus (with a recorder on it), a
 // controller registry without models and a settings collection holding `settings`.
 struct ServicesHarness {
-    std::shared_ptr<Architecture::EventManager::EventManager> bus = std::make_shared<Architecture::EventManager::EventManager>();
+    std::shared_ptr<Architecture::EventManager::EventManager> bus =
+        std::make_shared<Architecture::EventManager::EventManager>();
     Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection = std::make_shared<Game::GameSetups::SettingsCollection>();
-    std::shared_ptr<Services::Core::ServicesSettings> settingsAsset = std::make_shared<Services::Core::ServicesSettings>();
+    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
+        std::make_shared<Game::GameSetups::SettingsCollection>();
+    std::shared_ptr<Services::Core::ServicesSettings> settingsAsset =
+        std::make_shared<Services::Core::ServicesSettings>();
     Services::Core::ServicesSettings& settings = *settingsAsset;
     std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);
     ServicesHarness() { collection->SettingsList().push_back(settingsAsset); }
@@ -102,5 +105,6 @@ class OtherScriptedService : public ScriptedService {};
 
 ENGINE_TYPE_AS(ServicesTests_ScriptedService, ServicesTests::ScriptedService, "ServicesTests.ScriptedService")
     .Base<Services::Core::AbstractService>();
-ENGINE_TYPE_AS(ServicesTests_OtherScriptedService, ServicesTests::OtherScriptedService, "ServicesTests.OtherScriptedService")
+ENGINE_TYPE_AS(ServicesTests_OtherScriptedService, ServicesTests::OtherScriptedService,
+               "ServicesTests.OtherScriptedService")
     .Base<ServicesTests::ScriptedService>();

@@ -112,7 +112,8 @@ protected:
 
 TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
     probe->SetFreeBytes(1048575);  // one byte short of the storage gate
-    fake->Queue(Content::Scenes::StartUpSceneContent::TimeUrl, Engine::FakeReply::NetworkError("Cannot connect to destination host"));
+    fake->Queue(Content::Scenes::StartUpSceneContent::TimeUrl,
+                Engine::FakeReply::NetworkError("Cannot connect to destination host"));
     fake->Set(Content::Scenes::StartUpSceneContent::TimeUrl, Engine::FakeReply::Ok(kDate));
     ASSERT_TRUE(scenes->LoadScene("FirstScene"));
     Frame();
@@ -134,7 +135,8 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
 
     // The internet gate failed its first check: it waits for the player's retry.
     auto* root = AppRoot::ApplicationManager::Instance();
-    auto* internet = root->ControllersManager()->GetController<Services::ConcreteServices::Internet::CheckInternetController>();
+    auto* internet =
+        root->ControllersManager()->GetController<Services::ConcreteServices::Internet::CheckInternetController>();
     ASSERT_NE(internet, nullptr);
     for (int i = 0; i < 100; ++i) Frame(0.05f);
     EXPECT_FALSE(pm->IsServicesInitialized);
@@ -148,11 +150,19 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
     auto* chooser = Find<ServerChooseUIController>();
     ASSERT_EQ(chooser->handlers.size(), 4u);
     EXPECT_TRUE(chooser->IsActive());
-    auto* third = chooser->handlers[2]->Owner()->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
+    auto* third =
+        chooser->handlers[2]->Owner()->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
     EXPECT_FALSE(third->GetState());
-    EXPECT_TRUE(chooser->handlers[0]->Owner()->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true)->GetState());
-    EXPECT_EQ(chooser->handlers[2]->Owner()->GetComponentInChildren<Patterns::Portable::UI::UISlot::TextUIModule>(true)->Owner()
-                  ->GetComponent<Engine::Text>()->GetText(),
+    EXPECT_TRUE(chooser->handlers[0]
+                    ->Owner()
+                    ->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true)
+                    ->GetState());
+    EXPECT_EQ(chooser->handlers[2]
+                  ->Owner()
+                  ->GetComponentInChildren<Patterns::Portable::UI::UISlot::TextUIModule>(true)
+                  ->Owner()
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
               "RU SERVER");
     for (int i = 0; i < 10; ++i) Frame(0.05f);
     EXPECT_FALSE(log.Has("[PM] 4 _privacyController"));
@@ -181,8 +191,11 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
     ASSERT_NE(menu, nullptr);
     int screens = 0, ads = 0;
     Wrappers::Analytics::AnalyticsController::Instance()->Behaviour().OnEventPushed.Add(
-        [&](const std::string& n, const std::string& p, const std::string& v) { screens += n == "Screen" && p == "Menu" && v == "Play"; });
-    auto adToken = Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Add([&](Packages::Ads::AdvertiseCaller*) { ++ads; });
+        [&](const std::string& n, const std::string& p, const std::string& v) {
+            screens += n == "Screen" && p == "Menu" && v == "Play";
+        });
+    auto adToken =
+        Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Add([&](Packages::Ads::AdvertiseCaller*) { ++ads; });
     menu->_play->Click();
     ASSERT_TRUE(RunUntil([&] { return Loaded("GameScene") && !Loaded("MenuScene"); }));
     EXPECT_EQ(screens, 1);

@@ -14,9 +14,10 @@ using CodeLinked::ApplicationLoaders::ServerManager;
 using Patterns::SaveSystems::SaveController;
 
 namespace {
-const std::vector<std::string> kSteps = {"[PM] 1 CheckDiskSpace", "[PM] 2  _connectController", "[PM] 3 IsServicesInitialized",
-                                         "[PM] 3 Operation", "[PM] 4 ServerManager", "[PM] 4 _privacyController",
-                                         "[PM] OnComplete"};
+const std::vector<std::string> kSteps = {
+    "[PM] 1 CheckDiskSpace", "[PM] 2  _connectController", "[PM] 3 IsServicesInitialized",
+    "[PM] 3 Operation",      "[PM] 4 ServerManager",       "[PM] 4 _privacyController",
+    "[PM] OnComplete"};
 }
 
 class ProjectManagerTest : public StartUpFixture {
@@ -90,7 +91,8 @@ TEST_F(ProjectManagerTest, GatesAlreadyOpenPassWithTheirExtraFrames) {
 }
 
 TEST_F(ProjectManagerTest, SignInAlreadyDoneHidesThePanelAtOnce) {
-    Engine::Prefs::SetString("Services.ConcreteServices.Native.Authentication.AuthenticationData", "{\"IsIncognito\":1}");
+    Engine::Prefs::SetString("Services.ConcreteServices.Native.Authentication.AuthenticationData",
+                             "{\"IsIncognito\":1}");
     Build(false);
     Frame();
     EXPECT_FALSE(login->_panel->ActiveSelf());
@@ -104,5 +106,6 @@ TEST_F(ProjectManagerTest, AnUnreadableStorageIsLoggedAndPasses) {
     Frame();
     Frame();
     EXPECT_GE(StepsLogged(), 2);
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[DiskSpaceManager] Free storage unreadable, check skipped: statvfs failed"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogLevel::Error, "[DiskSpaceManager] Free storage unreadable, check skipped: statvfs failed"));
 }

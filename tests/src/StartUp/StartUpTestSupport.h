@@ -77,7 +77,8 @@ protected:
     std::shared_ptr<Game::GameSetups::SettingsCollection> ServicesCollection() {
         auto collection = std::make_shared<Game::GameSetups::SettingsCollection>();
         auto services = std::make_shared<Services::Core::ServicesSettings>();
-        services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true));
+        services->Add(Services::Core::ServiceSettings(
+            "Services.ConcreteServices.Native.Authentication.AuthenticationManager", true));
         services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
         collection->SettingsList().push_back(services);
         return collection;
@@ -114,7 +115,8 @@ protected:
 
         operation = Engine::SceneObject::Create("Operation")->AddComponent<ManualOperation>();
 
-        pm = Engine::SceneObject::Create("ProjectManager")->AddComponent<CodeLinked::ApplicationLoaders::ProjectManager>();
+        pm = Engine::SceneObject::Create("ProjectManager")
+                 ->AddComponent<CodeLinked::ApplicationLoaders::ProjectManager>();
         pm->_connectController = login;
         pm->_controller1 = first;
         pm->_privacyController = privacy;

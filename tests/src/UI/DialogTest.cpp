@@ -151,7 +151,8 @@ TEST_F(DialogTest, TextsAreLookedUpAndCaptionsResetOnHide) {
 TEST_F(DialogTest, DisplayDialogFillsTheHiddenSmallPanelAndSizesPickPanels) {
     ShowSmall()->SetActive(false);
     auto* host = GameDialogInstance::Instance();
-    host->DisplayDialog("Title", "Message", [] {}, nullptr);
+    host->DisplayDialog(
+        "Title", "Message", [] {}, nullptr);
     auto* small = host->GetDialog(GameDialog::Size::Small);
     EXPECT_EQ(small->_messageText->GetText(), "Message");
     EXPECT_FALSE(small->Owner()->ActiveSelf());

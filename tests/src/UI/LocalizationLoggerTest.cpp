@@ -17,7 +17,9 @@ protected:
     LocalizationLoggerTest() { Engine::Paths::SetPersistentFolder(temp.Str()); }
     ~LocalizationLoggerTest() override { Engine::Paths::Reset(); }
     std::string Missed() const { return temp.Str() + LocalizationLogger::MISSED_FILE_NAME; }
-    LocalizationLogger* NewLogger() { return Engine::SceneObject::Create("Logger")->AddComponent<LocalizationLogger>(); }
+    LocalizationLogger* NewLogger() {
+        return Engine::SceneObject::Create("Logger")->AddComponent<LocalizationLogger>();
+    }
 };
 
 TEST_F(LocalizationLoggerTest, RecordsAKeyOncePerLanguageAndReloadsTheFile) {

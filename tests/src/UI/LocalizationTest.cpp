@@ -27,9 +27,9 @@ TEST_F(LocalizationTest, StartLanguageChoice) {
         std::string stored, device, defaultCulture, expected;
     };
     const Case cases[] = {
-        {"", "fr-FR", "en-GB", "en-GB"},  // unsupported device language: the default
-        {"", "fr-FR", "ru-RU", "ru-RU"},  // ... or the scene's default
-        {"", "de-DE", "en-GB", "de-DE"},  // supported device language
+        {"", "fr-FR", "en-GB", "en-GB"},       // unsupported device language: the default
+        {"", "fr-FR", "ru-RU", "ru-RU"},       // ... or the scene's default
+        {"", "de-DE", "en-GB", "de-DE"},       // supported device language
         {"ru-RU", "de-DE", "en-GB", "ru-RU"},  // the stored choice wins
     };
     for (const auto& c : cases) {
@@ -38,7 +38,8 @@ TEST_F(LocalizationTest, StartLanguageChoice) {
         languages->SetDeviceLanguageCode(c.device);
         languages->ChangeLanguage("en-GB");
         std::vector<std::string> raised;
-        auto token = LocalizationController::OnLocalizationChanged.Add([&](const std::string& l) { raised.push_back(l); });
+        auto token =
+            LocalizationController::OnLocalizationChanged.Add([&](const std::string& l) { raised.push_back(l); });
 
         auto* controller = AddController();
         controller->DefaultCulture = c.defaultCulture;

@@ -14,14 +14,13 @@ protected:
         previousPrefs = Engine::Prefs::SetStore(nullptr);
         languages = std::make_unique<Platform::LanguageManager>();
         languages->AddLanguage({"en-GB", "English"}, {{"Dialog.Ok", "Ok"}, {"Item.Empty", ""}});
-        languages->AddLanguage({"de-DE", "German"},
-                               {{"Item.Stone", "Stein"},
-                                {"Item.Wood", "Holz"},
-                                {"Item.Empty", ""},
-                                {"Dialog.Ok", "OK"},
-                                {"Dialog.Close", "Schliessen"},
-                                {"Dialog.Not enough money!", "Nicht genug Geld!"},
-                                {"Tips.Inventory is full!", "Inventar voll!"}});
+        languages->AddLanguage({"de-DE", "German"}, {{"Item.Stone", "Stein"},
+                                                     {"Item.Wood", "Holz"},
+                                                     {"Item.Empty", ""},
+                                                     {"Dialog.Ok", "OK"},
+                                                     {"Dialog.Close", "Schliessen"},
+                                                     {"Dialog.Not enough money!", "Nicht genug Geld!"},
+                                                     {"Tips.Inventory is full!", "Inventar voll!"}});
         languages->AddLanguage({"ru-RU", "Russian"}, {{"Item.Stone", "Kamen"}});
         languages->AddLanguage({"ko", "Korean"}, {});
         languages->ChangeLanguage("en-GB");

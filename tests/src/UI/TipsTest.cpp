@@ -52,7 +52,8 @@ protected:
     std::string Shown() const { return panel->_panel->ActiveSelf() ? panel->_tipText->GetText() : std::string{}; }
     std::string Current() const { return manager->CurrentTip() ? manager->CurrentTip()->Message : std::string{}; }
 
-    std::shared_ptr<Architecture::Core::View::UIManager> views = Architecture::Core::View::UIManager::Create(nullptr, nullptr, nullptr);
+    std::shared_ptr<Architecture::Core::View::UIManager> views =
+        Architecture::Core::View::UIManager::Create(nullptr, nullptr, nullptr);
     TipsManager* manager = nullptr;
     TipsUIController* panel = nullptr;
 };

@@ -211,7 +211,9 @@ TEST_F(UISlotTest, FillAndSpriteModules) {
 
     auto* sprites = root->AddComponent<SpritesUIModule>();
     sprites->Image = image;
-    for (int i = 0; i < 3; ++i) sprites->Sprites.push_back(std::make_shared<Engine::Sprite>("s" + std::to_string(i), nullptr, Engine::TextureRect{}));
+    for (int i = 0; i < 3; ++i)
+        sprites->Sprites.push_back(
+            std::make_shared<Engine::Sprite>("s" + std::to_string(i), nullptr, Engine::TextureRect{}));
     sprites->SetSprite(5);
     EXPECT_EQ(image->GetSprite(), sprites->Sprites[2]);
 }

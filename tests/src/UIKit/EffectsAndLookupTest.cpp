@@ -178,7 +178,7 @@ TEST_F(LookupTest, IconsAreFoundByCutNamesInAnyCaseWithoutTheQualityWord) {
         const char* name;
         const char* found;
     };
-    const Case cases[] = {{"stone", "Stone"}, {"STONE", "Stone"}, {"SkilfulAxe", "Axe"},
+    const Case cases[] = {{"stone", "Stone"},        {"STONE", "Stone"},  {"SkilfulAxe", "Axe"},
                           {"MakeshiftRope", "Rope"}, {"Stones", nullptr}, {"Axe(Old)", nullptr}};
     for (const Case& c : cases) {
         auto s = sprites->ToSprite(std::string(c.name));
@@ -207,7 +207,8 @@ TEST_F(LookupTest, LateBoundAtlasRequestsAreAnsweredWhileEnabled) {
     auto* go = Engine::SceneObject::Create("Sprites");
     go->AddComponent<SpriteManager>();
     std::shared_ptr<Engine::SpriteAtlas> got;
-    EXPECT_TRUE(Engine::Resources::Current().RequestAtlas("Ui", [&](std::shared_ptr<Engine::SpriteAtlas> a) { got = a; }));
+    EXPECT_TRUE(
+        Engine::Resources::Current().RequestAtlas("Ui", [&](std::shared_ptr<Engine::SpriteAtlas> a) { got = a; }));
     EXPECT_EQ(got, atlas);
     go->SetActive(false);
     EXPECT_FALSE(Engine::Resources::Current().RequestAtlas("Ui", [](std::shared_ptr<Engine::SpriteAtlas>) {}));

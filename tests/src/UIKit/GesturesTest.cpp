@@ -200,9 +200,8 @@ TEST_F(GesturesTest, SnapIndexRoundsHalvesToTheEvenPage) {
         int pages;
         int index;
     };
-    const Case cases[] = {{0.625f, 5, 2}, {0.875f, 5, 4}, {0.375f, 5, 2}, {0.125f, 5, 0}, {0.6f, 5, 2},
-                          {0.0f, 5, 0},   {1.0f, 5, 4},   {1.7f, 5, 4},   {-0.5f, 5, 0}, {0.9f, 1, 0},
-                          {0.5f, 0, -1}};
+    const Case cases[] = {{0.625f, 5, 2}, {0.875f, 5, 4}, {0.375f, 5, 2}, {0.125f, 5, 0}, {0.6f, 5, 2}, {0.0f, 5, 0},
+                          {1.0f, 5, 4},   {1.7f, 5, 4},   {-0.5f, 5, 0},  {0.9f, 1, 0},   {0.5f, 0, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(ScrollViewSnapHelper::SnapIndex(c.normalized, c.pages), c.index) << c.normalized << " " << c.pages;
 }

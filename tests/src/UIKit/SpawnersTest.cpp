@@ -154,7 +154,7 @@ TEST_F(SpawnersTest, ComponentSpawnerActivatesUnderItsRootAndClearsAll) {
     EXPECT_EQ(activated, 3);
     EXPECT_EQ(got[0]->GetTransform().Parent(), &root->GetTransform());
     EXPECT_EQ(got[0]->GetTransform().Position(), Engine::Vector3(0, 0, 0));  // world position kept
-    EXPECT_EQ(cs.Spawn<SimpleUISlot>(templ), nullptr);                      // not a SimpleUISlot
+    EXPECT_EQ(cs.Spawn<SimpleUISlot>(templ), nullptr);                       // not a SimpleUISlot
     cs.Clear();
     EXPECT_TRUE(cs.Spawned().empty());
     for (auto* g : got) EXPECT_FALSE(g->Owner()->ActiveSelf());

@@ -88,9 +88,7 @@ TEST_F(ViewsFixture, SetActiveControllerVariants) {
     auto* stranger = Make<PanelB>("Stranger");
     p->Reset();
     p->panels = {a1, b, a2};
-    auto shown = [&] {
-        return std::vector<bool>{a1->IsActive(), b->IsActive(), a2->IsActive()};
-    };
+    auto shown = [&] { return std::vector<bool>{a1->IsActive(), b->IsActive(), a2->IsActive()}; };
 
     EXPECT_EQ(p->SetActiveController<PanelA>(false), a2) << "the flag does not hide; the last match is returned";
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, true}));
@@ -119,7 +117,7 @@ TEST_F(ViewsFixture, TreeInitializesChildrenBeforeParentAndSetsParents) {
     auto* p = Make<Group>("P");
     auto* spacer = Engine::SceneObject::Create("Spacer");
     spacer->GetTransform().SetParent(&p->Owner()->GetTransform());
-    auto* c1 = Make<PanelA>("C1", spacer);          // found through an object without a view
+    auto* c1 = Make<PanelA>("C1", spacer);  // found through an object without a view
     auto* c2 = Make<Group>("C2", p->Owner());
     auto* nested = Make<PanelB>("Nested", c2->Owner());  // below a view: C2's child, not P's
     p->Reset();

@@ -29,15 +29,17 @@ public:
     void OnCreate() override {
         controller_ = nullptr;
         if (auto* root = AbstractArchitectureManager::Instance())
-            if (auto* registry = root->ControllersManager()) controller_ = registry->template GetController<TController>();
+            if (auto* registry = root->ControllersManager())
+                controller_ = registry->template GetController<TController>();
     }
 
     void OnEnable() override {
         auto* aggregator = Aggregator();
         if (!aggregator) {
-            Engine::Debug::LogError(std::string(controller_ ? "[Component] No components aggregator on " : "[Component] No controller ") +
-                                        Architecture::SimpleTypeName(typeid(TController)) + " for " + ToString(),
-                                    this);
+            Engine::Debug::LogError(
+                std::string(controller_ ? "[Component] No components aggregator on " : "[Component] No controller ") +
+                    Architecture::SimpleTypeName(typeid(TController)) + " for " + ToString(),
+                this);
             SetEnabled(false);
             return;
         }

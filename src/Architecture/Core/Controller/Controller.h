@@ -42,7 +42,9 @@ public:
     TModel* Model() const final { return model_; }
     std::type_index GetModelType() const final { return typeid(TModel); }
     void SetEventManager(BusType* eventManager) final { eventManager_ = eventManager; }
-    void SetControllersManager(::Architecture::Core::Controller::ControllersManager* manager) final { controllersManager_ = manager; }
+    void SetControllersManager(::Architecture::Core::Controller::ControllersManager* manager) final {
+        controllersManager_ = manager;
+    }
     // A missing model is accepted and leaves Model() empty.
     void InjectModel(ModelNs::IModel* model) final { model_ = dynamic_cast<TModel*>(model); }
 

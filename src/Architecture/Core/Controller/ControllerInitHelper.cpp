@@ -27,9 +27,8 @@ void ControllerInitHelper::OnCreate() {
             _controllersManager->AddController(*c);
         } else {
             Engine::Component* e = entry.Get();
-            Engine::Debug::Log("[Architecture] Game object " + (e ? e->ToString() : std::string()) +
-                                   " doesn't have controller",
-                               e);
+            Engine::Debug::Log(
+                "[Architecture] Game object " + (e ? e->ToString() : std::string()) + " doesn't have controller", e);
         }
     }
     for (IController* c : LiveControllers()) c->Inject();

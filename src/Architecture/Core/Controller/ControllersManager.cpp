@@ -72,7 +72,8 @@ std::shared_ptr<IController> ControllersManager::CreateController(std::type_inde
     return created;
 }
 
-std::vector<std::shared_ptr<IController>> ControllersManager::CreateControllers(const std::vector<std::type_index>& types) {
+std::vector<std::shared_ptr<IController>> ControllersManager::CreateControllers(
+    const std::vector<std::type_index>& types) {
     std::vector<std::shared_ptr<IController>> out;
     for (auto type : types) out.push_back(CreateController(type));
     return out;

@@ -24,8 +24,8 @@ bool IsInstanceOf(const IModel& model, std::type_index type) {
 
 // The deferred step: waits for every awaitable request handed out before the registration, then runs
 // Injected and waits one frame.
-Engine::Routine DeferredInjected(std::vector<Engine::Task<IModel*>> snapshot, IModel* model,
-                                 std::weak_ptr<void> life, std::shared_ptr<Model> keep) {
+Engine::Routine DeferredInjected(std::vector<Engine::Task<IModel*>> snapshot, IModel* model, std::weak_ptr<void> life,
+                                 std::shared_ptr<Model> keep) {
     // a named wait: g++ 12 mishandles capturing temporaries inside co_await expressions
     Engine::WaitUntil allDone{[snapshot] {
         for (const auto& t : snapshot)
@@ -64,8 +64,7 @@ IModel* ModelManager::GetModel(std::type_index type) const {
 
 std::shared_ptr<Model> ModelManager::CreatePlain(std::type_index type) const {
     if (auto it = Factories().find(type); it != Factories().end()) return it->second();
-    if (const Engine::TypeInfo* t = Engine::TypeRegistry::Find(type))
-        return Engine::TypeRegistry::CreateAs<Model>(*t);
+    if (const Engine::TypeInfo* t = Engine::TypeRegistry::Find(type)) return Engine::TypeRegistry::CreateAs<Model>(*t);
     return nullptr;
 }
 

@@ -44,8 +44,7 @@ public:
 
     // GetModel<T>(); when none, a new T registered with AddModel.
     template <class T>
-        requires std::is_base_of_v<Model, T> && std::is_default_constructible_v<T>
-    T* GetOrCreateModel() {
+    requires std::is_base_of_v<Model, T> && std::is_default_constructible_v<T> T* GetOrCreateModel() {
         if (T* found = GetModel<T>()) return found;
         auto created = std::make_shared<T>();
         T* raw = created.get();

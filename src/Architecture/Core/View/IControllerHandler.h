@@ -62,7 +62,7 @@ public:
         controller_ = controller;
         life_.reset();
         tracked_ = false;
-        if constexpr (requires(T* p) { p->weak_from_this(); }) {
+        if constexpr (requires(T * p) { p->weak_from_this(); }) {
             if (controller) {
                 life_ = controller->weak_from_this();
                 tracked_ = !life_.expired();

@@ -5,7 +5,8 @@
 namespace Extensions::Scripts::UI {
 
 // The topmost parent reached from the given one.
-inline Architecture::Core::View::UIControllerParent* GetParentRoot(Architecture::Core::View::UIControllerParent* parent) {
+inline Architecture::Core::View::UIControllerParent* GetParentRoot(
+    Architecture::Core::View::UIControllerParent* parent) {
     if (!parent) return nullptr;
     while (auto* up = parent->Parent()) parent = up;
     return parent;

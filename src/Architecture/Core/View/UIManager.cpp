@@ -23,9 +23,10 @@ std::shared_ptr<UIManager> UIManager::Create(Controller::ControllersManager* con
     if (eventManager) eventManager->SubscribeTo(m, &UIManager::OnUIEvent);
     if (resourcesManager) {
         std::weak_ptr<UIManager> weak = m;
-        m->collectionToken_ = resourcesManager->OnCollectionAdded.Add([weak](Providers::Assets::Abstracts::IAssetsCollection<>& c) {
-            if (auto self = weak.lock()) self->OnCollectionAdded(c);
-        });
+        m->collectionToken_ =
+            resourcesManager->OnCollectionAdded.Add([weak](Providers::Assets::Abstracts::IAssetsCollection<>& c) {
+                if (auto self = weak.lock()) self->OnCollectionAdded(c);
+            });
     }
     return m;
 }

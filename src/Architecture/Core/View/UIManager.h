@@ -58,7 +58,8 @@ public:
     std::size_t QueueCount() const { return _queue.size(); }
 
 private:
-    UIManager(Controller::ControllersManager* controllersManager, Providers::ResourcesProvider::ResourcesManager* resourcesManager,
+    UIManager(Controller::ControllersManager* controllersManager,
+              Providers::ResourcesProvider::ResourcesManager* resourcesManager,
               ::Architecture::EventManager::EventManager* eventManager);
     void OnCollectionAdded(Providers::Assets::Abstracts::IAssetsCollection<>& collection);
     void OnUIEvent(IUIEvent& message);

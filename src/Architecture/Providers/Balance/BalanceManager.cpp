@@ -6,7 +6,8 @@
 
 namespace Architecture::Providers::Balance {
 
-BalanceManager::BalanceManager(Core::Model::ModelManager& modelManager, std::shared_ptr<IBalanceProvider> balanceProvider)
+BalanceManager::BalanceManager(Core::Model::ModelManager& modelManager,
+                               std::shared_ptr<IBalanceProvider> balanceProvider)
     : _balanceProvider(std::move(balanceProvider)), _modelManager(&modelManager) {
     if (!_balanceProvider) Engine::Debug::LogException(std::runtime_error("Null IBalanceProvider"));
     createdToken_ = _modelManager->OnModelCreated.Add([this](Core::Model::IModel& model) { Inject(model); });

@@ -11,8 +11,8 @@
 
 namespace Architecture::Providers::Balance {
 
-JsonBalanceProvider::JsonBalanceProvider(std::optional<std::string> directoryPath, std::optional<std::string> folderName,
-                                         std::optional<std::string> extension)
+JsonBalanceProvider::JsonBalanceProvider(std::optional<std::string> directoryPath,
+                                         std::optional<std::string> folderName, std::optional<std::string> extension)
     : DirectoryPath(Engine::Paths::AssetsFolder()) {
     if (directoryPath) DirectoryPath = *directoryPath;
     if (folderName) Folder = *folderName;
@@ -20,7 +20,8 @@ JsonBalanceProvider::JsonBalanceProvider(std::optional<std::string> directoryPat
 }
 
 BalanceRows JsonBalanceProvider::GetBalance(std::type_index type) {
-    std::string path = Engine::Paths::Join(Engine::Paths::Join(DirectoryPath, Folder), SimpleTypeName(type) + Extension);
+    std::string path =
+        Engine::Paths::Join(Engine::Paths::Join(DirectoryPath, Folder), SimpleTypeName(type) + Extension);
     if (!Engine::Files::Exists(path)) return {};
     std::string error;
     auto text = Engine::Files::ReadAllText(path, &error);

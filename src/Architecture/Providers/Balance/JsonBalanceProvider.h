@@ -11,8 +11,8 @@ namespace Architecture::Providers::Balance {
 class JsonBalanceProvider : public AbstractBalanceProvider<void> {
 public:
     // Each argument given replaces the default of its property.
-    explicit JsonBalanceProvider(std::optional<std::string> directoryPath = {}, std::optional<std::string> folderName = {},
-                                 std::optional<std::string> extension = {});
+    explicit JsonBalanceProvider(std::optional<std::string> directoryPath = {},
+                                 std::optional<std::string> folderName = {}, std::optional<std::string> extension = {});
 
     std::string DirectoryPath;  // default: the packaged-assets folder
     std::string Folder = "GoogleImporter";

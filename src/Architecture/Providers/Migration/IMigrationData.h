@@ -19,6 +19,7 @@ public:
 };
 
 ENGINE_ENUM(MigrationFormat, "Architecture.Providers.Migration.MigrationFormat", JSON, DATABASE, BINARY, HASHTABLE);
-ENGINE_ENUM(MigrationSource, "Architecture.Providers.Migration.MigrationSource", StreamingAssets, PersistentDataPath, PlayerPref);
+ENGINE_ENUM(MigrationSource, "Architecture.Providers.Migration.MigrationSource", StreamingAssets, PersistentDataPath,
+            PlayerPref);
 
 }  // namespace Architecture::Providers::Migration

@@ -20,7 +20,8 @@ void MigrationManager::SetMigratedVersion(std::int32_t version) { Engine::Prefs:
 void MigrationManager::Migrate(std::int32_t version) {
     if (MigratedVersion() >= version) return;
     std::vector<MigratedFieldData> fields;
-    for (const Engine::TypeInfo* type : Engine::TypeRegistry::ConcreteTypesAssignableTo<State::Providers::IDynamicData>()) {
+    for (const Engine::TypeInfo* type :
+         Engine::TypeRegistry::ConcreteTypesAssignableTo<State::Providers::IDynamicData>()) {
         if (type->FullName().rfind(targetAssembly, 0) != 0) continue;
         for (const Engine::FieldInfo* field : type->Fields()) {
             if (!field->IsPublic()) continue;

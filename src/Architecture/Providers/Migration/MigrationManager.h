@@ -17,7 +17,8 @@ namespace Architecture::Providers::Migration {
 // source, so they are JSON in the preferences.
 class MigratedFieldData : public IMigrationData {
 public:
-    MigratedFieldData(std::string fieldName, const MigratedField& field) : FieldName(std::move(fieldName)), field_(field) {}
+    MigratedFieldData(std::string fieldName, const MigratedField& field)
+        : FieldName(std::move(fieldName)), field_(field) {}
     MigrationFormat Format() const override { return MigrationFormat::JSON; }
     MigrationSource Source() const override { return MigrationSource::PlayerPref; }
     std::string Key() const override { return field_.Key; }

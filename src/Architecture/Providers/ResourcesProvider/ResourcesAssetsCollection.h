@@ -30,7 +30,8 @@ protected:
             Engine::Debug::LogException("[PrefabsManager]::GetPrefab::No Prefab " + objectName, "Exception");
             return nullptr;
         }
-        std::shared_ptr<T> asset = Engine::Resources::Current().Load<T>(_folder.empty() ? objectName : _folder + "/" + objectName);
+        std::shared_ptr<T> asset =
+            Engine::Resources::Current().Load<T>(_folder.empty() ? objectName : _folder + "/" + objectName);
         if (!asset) {
             Engine::Debug::LogWarning("[PrefabsManager]::Null prefab: " + objectName);
             return nullptr;

@@ -15,7 +15,9 @@ public:
     std::string GoogleImporter = "GoogleImporter";
 
     // "Project/Configs/ScriptableBalance/" with the defaults.
-    std::string BuildBalancePath() const { return ProjectFolder + "/" + ConfigsFolder + "/" + ScriptableBalanceFolder + "/"; }
+    std::string BuildBalancePath() const {
+        return ProjectFolder + "/" + ConfigsFolder + "/" + ScriptableBalanceFolder + "/";
+    }
     std::string BuildGoogleImporterPath() const { return BuildBalancePath(); }
     std::string BuildAssetDatabasePath(const std::string& path, const std::string& file) const {
         return std::string(AssetsFolder) + "/" + ProjectFolder + "/" + path + file;

@@ -8,7 +8,8 @@
 
 namespace Game::GameSetups {
 
-class SettingsCollection : public Architecture::Providers::ResourcesProvider::ScriptableAssetsCollection<ScriptableSettings> {
+class SettingsCollection
+    : public Architecture::Providers::ResourcesProvider::ScriptableAssetsCollection<ScriptableSettings> {
 public:
     explicit SettingsCollection(std::string name = "SettingsCollection")
         : ScriptableAssetsCollection(std::move(name)) {}

@@ -37,7 +37,8 @@ std::string BinaryDataSerializer::ToBase64(const std::string& bytes) {
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         const std::uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) |
-                                (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
+                                (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                                static_cast<unsigned char>(bytes[i + 2]);
         for (int s = 18; s >= 0; s -= 6) out.push_back(kAlphabet[(v >> s) & 63]);
     }
     if (i < bytes.size()) {
@@ -88,7 +89,8 @@ std::shared_ptr<void> BinaryDataSerializer::Deserialize(const DataType& type) {
     std::size_t pos = 4;
     const std::string stored = TakeChunk(bytes, pos);
     const std::string json = TakeChunk(bytes, pos);
-    if (stored != name) throw std::runtime_error("Unable to cast object of type '" + stored + "' to type '" + name + "'");
+    if (stored != name)
+        throw std::runtime_error("Unable to cast object of type '" + stored + "' to type '" + name + "'");
     return RecordFromJson(json, type);
 }
 

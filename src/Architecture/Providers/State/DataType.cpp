@@ -38,7 +38,8 @@ const DataType* DataType::Find(std::type_index type) {
     };
     static std::vector<std::unique_ptr<Made>> made;
     auto m = std::make_unique<Made>(Made{Engine::ValueType{Engine::ValueKind::Record, type}, nullptr});
-    m->data.reset(new DataType(type, &m->value, [info] { return info->Create(); }, nullptr));
+    m->data.reset(new DataType(
+        type, &m->value, [info] { return info->Create(); }, nullptr));
     const DataType* result = m->data.get();
     made.push_back(std::move(m));
     Known().emplace(type, result);

@@ -72,8 +72,9 @@ const DataType& DataType::Of() {
     using E = typename detail::ListElement<T>::type;
     const DataType* element = nullptr;
     if constexpr (!std::is_void_v<E>) element = &Of<E>();
-    static const DataType t(typeid(T), &Engine::ValueTypeOf<T>(),
-                            [] { return std::static_pointer_cast<void>(std::make_shared<T>()); }, element);
+    static const DataType t(
+        typeid(T), &Engine::ValueTypeOf<T>(), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
+        element);
     static const DataType& remembered = Remember(t);
     return remembered;
 }

@@ -33,7 +33,9 @@ public:
 
     const DataType& RecordType() const final { return DataType::Of<TData>(); }
     std::shared_ptr<void> ReadRecord() const final { return std::static_pointer_cast<void>(Data(DataTag<TData>{})); }
-    void InjectRecord(std::shared_ptr<void> record) final { InjectData(std::static_pointer_cast<TData>(std::move(record))); }
+    void InjectRecord(std::shared_ptr<void> record) final {
+        InjectData(std::static_pointer_cast<TData>(std::move(record)));
+    }
 
 protected:
     IDataHandler() { records_.push_back(static_cast<RecordContract*>(this)); }

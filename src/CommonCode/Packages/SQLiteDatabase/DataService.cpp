@@ -54,8 +54,8 @@ void DataService::CreateConnection(const std::string& path) {
     Info("CreateConnection " + filePath_);
     if (filePath_.empty()) throw Engine::Sql::SqlException(SQLITE_CANTOPEN, "Could not open database file: no path");
     _connection.reset();
-    _connection = std::make_unique<Engine::Sql::SQLiteConnection>(
-        filePath_, Engine::Sql::ReadWrite | Engine::Sql::Create);
+    _connection =
+        std::make_unique<Engine::Sql::SQLiteConnection>(filePath_, Engine::Sql::ReadWrite | Engine::Sql::Create);
 }
 
 void DataService::CloseConnection() {
@@ -69,7 +69,8 @@ void DataService::CloseConnection() {
 }
 
 Engine::Sql::SQLiteConnection& DataService::Conn() const {
-    if (!_connection) throw Engine::Sql::SqlException(SQLITE_MISUSE, "[DataService] The connection is closed: " + filePath_);
+    if (!_connection)
+        throw Engine::Sql::SqlException(SQLITE_MISUSE, "[DataService] The connection is closed: " + filePath_);
     return *_connection;
 }
 

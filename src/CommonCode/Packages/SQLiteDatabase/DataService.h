@@ -268,8 +268,7 @@ template <class T>
 std::shared_ptr<T> DataService::LastRecord(const std::string& order) {
     const auto& m = Mapping<T>();
     const auto* column = m.FindColumn(order);
-    if (!column)
-        throw Engine::Sql::SqlException(0, "LastRecord: " + order + " is no column of " + m.ClassName());
+    if (!column) throw Engine::Sql::SqlException(0, "LastRecord: " + order + " is no column of " + m.ClassName());
     auto rows = Conn().Query(m, "SELECT* FROM " + Engine::Sql::TableMapping::Quote(m.TableName()) + " ORDER BY " +
                                     Engine::Sql::TableMapping::Quote(column->name) + " DESC LIMIT 1");
     return rows.empty() ? nullptr : std::static_pointer_cast<T>(rows.front());

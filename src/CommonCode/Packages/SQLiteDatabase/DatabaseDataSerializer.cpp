@@ -10,9 +10,9 @@ namespace Packages::SQLiteDatabase {
 
 namespace {
 
+using Architecture::State::Providers::DataType;
 using Engine::ValueKind;
 using Engine::ValueType;
-using Architecture::State::Providers::DataType;
 
 // The row held by a list element: a record by value or through a shared pointer.
 const ValueType& RowValueType(const ValueType& element) {

@@ -15,7 +15,8 @@ inline std::shared_ptr<Architecture::State::Providers::CompositeDataSerializer> 
     return std::make_shared<Architecture::State::Providers::CompositeDataSerializer>(
         std::vector<std::shared_ptr<Architecture::State::Providers::IDataSerializer>>{
             std::make_shared<DatabaseDataSerializer>(gameDataBase),
-            std::make_shared<JsonDatabaseDataSerializer>(gameDataBase, JsonConverterEngineExtension::CreateSettings())});
+            std::make_shared<JsonDatabaseDataSerializer>(gameDataBase,
+                                                         JsonConverterEngineExtension::CreateSettings())});
 }
 
 }  // namespace Packages::SQLiteDatabase

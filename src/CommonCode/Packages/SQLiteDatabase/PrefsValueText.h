@@ -35,9 +35,9 @@ template <class T>
 inline constexpr bool IsOptional<std::optional<T>> = true;
 
 template <class T>
-constexpr bool Convertible = std::is_same_v<T, bool> || (std::is_integral_v<T> && !std::is_same_v<T, char>) ||
-                             std::is_floating_point_v<T> || std::is_same_v<T, std::string> ||
-                             std::is_same_v<T, Engine::DateTime>;
+constexpr bool Convertible = std::is_same_v<T, bool> ||
+                             (std::is_integral_v<T> && !std::is_same_v<T, char>) || std::is_floating_point_v<T> ||
+                             std::is_same_v<T, std::string> || std::is_same_v<T, Engine::DateTime>;
 
 // The text of a value; none for an absent value (a null pointer, an empty optional).
 template <class T>
@@ -104,14 +104,22 @@ std::optional<T> FromText(const std::optional<std::string>& text) {
 // A short name of T for messages.
 template <class T>
 const char* TypeName() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, std::int32_t>) return "int";
-    else if constexpr (std::is_same_v<T, std::int64_t>) return "long";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_same_v<T, Engine::DateTime>) return "Engine.DateTime";
-    else return typeid(T).name();
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return "int";
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return "long";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<T, Engine::DateTime>)
+        return "Engine.DateTime";
+    else
+        return typeid(T).name();
 }
 
 }  // namespace Packages::SQLiteDatabase::DatabasePrefs::ValueText

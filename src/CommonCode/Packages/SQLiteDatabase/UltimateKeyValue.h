@@ -12,7 +12,8 @@ namespace Packages::SQLiteDatabase::DatabasePrefs {
 class UltimateKeyValue {
 public:
     UltimateKeyValue() = default;
-    UltimateKeyValue(std::string key, std::optional<std::string> value) : Key(std::move(key)), Value(std::move(value)) {}
+    UltimateKeyValue(std::string key, std::optional<std::string> value)
+        : Key(std::move(key)), Value(std::move(value)) {}
     virtual ~UltimateKeyValue() = default;
 
     std::string Key;

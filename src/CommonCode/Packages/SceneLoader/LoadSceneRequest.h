@@ -22,7 +22,8 @@ struct SwitchSceneRequest : Architecture::EventManager::IEventData {
     std::string sceneName;
 };
 
-ENGINE_TYPE(LoadSceneRequest, "Packages.SceneLoader.LoadSceneRequest").Implements<Architecture::EventManager::IEventData>();
+ENGINE_TYPE(LoadSceneRequest, "Packages.SceneLoader.LoadSceneRequest")
+    .Implements<Architecture::EventManager::IEventData>();
 ENGINE_TYPE(SwitchSceneRequest, "Packages.SceneLoader.SwitchSceneRequest")
     .Implements<Architecture::EventManager::IEventData>();
 

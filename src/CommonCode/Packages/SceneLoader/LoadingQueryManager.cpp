@@ -22,7 +22,8 @@ bool LoadingQueryManager::IsQueued(const std::string& sceneName) const {
 }
 
 bool LoadingQueryManager::IsRunning(const std::string& sceneName) const {
-    return std::any_of(_running.begin(), _running.end(), [&](const Running& r) { return r.request.sceneName == sceneName; });
+    return std::any_of(_running.begin(), _running.end(),
+                       [&](const Running& r) { return r.request.sceneName == sceneName; });
 }
 
 // An immediate load is pending until the engine reports the scene loaded.
@@ -72,7 +73,8 @@ Engine::Task<> LoadingQueryManager::Loading() {
                 _loadingBehaviour->LoadScene(request);
                 _pendingImmediate.push_back(request.sceneName);
             } catch (const std::exception& ex) {
-                Engine::Debug::LogError("[SceneLoader] Scene '" + request.sceneName + "' could not be loaded: " + ex.what());
+                Engine::Debug::LogError("[SceneLoader] Scene '" + request.sceneName +
+                                        "' could not be loaded: " + ex.what());
             }
             continue;
         }
@@ -80,7 +82,8 @@ Engine::Task<> LoadingQueryManager::Loading() {
         try {
             operation = _loadingBehaviour->CreateOperation(request);
         } catch (const std::exception& ex) {
-            Engine::Debug::LogError("[SceneLoader] Scene '" + request.sceneName + "' could not be loaded: " + ex.what());
+            Engine::Debug::LogError("[SceneLoader] Scene '" + request.sceneName +
+                                    "' could not be loaded: " + ex.what());
         }
         std::uint64_t id = _nextId++;
         if (!operation) {
@@ -97,8 +100,8 @@ Engine::Task<> LoadingQueryManager::Loading() {
     if (auto self = weak.lock()) self->_runningProgresses.clear();
 }
 
-Engine::Task<> LoadingQueryManager::LoadOne(std::weak_ptr<LoadingQueryManager> weak, std::uint64_t id, std::string sceneName,
-                                            std::shared_ptr<IAsyncOperation> operation) {
+Engine::Task<> LoadingQueryManager::LoadOne(std::weak_ptr<LoadingQueryManager> weak, std::uint64_t id,
+                                            std::string sceneName, std::shared_ptr<IAsyncOperation> operation) {
     {
         auto self = weak.lock();
         if (!self) co_return;

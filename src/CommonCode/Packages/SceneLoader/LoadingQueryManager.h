@@ -29,7 +29,8 @@ class LoadingQueryManager : public std::enable_shared_from_this<LoadingQueryMana
 public:
     // `isSceneLoaded` answers whether the engine holds a scene of that name that is not being unloaded;
     // without it only queued and running requests are refused.
-    LoadingQueryManager(std::shared_ptr<LoadingProgressHandler> progressHandler, std::shared_ptr<ILoadingBehaviour> loadingBehaviour,
+    LoadingQueryManager(std::shared_ptr<LoadingProgressHandler> progressHandler,
+                        std::shared_ptr<ILoadingBehaviour> loadingBehaviour,
                         std::function<bool(const std::string&)> isSceneLoaded = {});
     LoadingQueryManager(const LoadingQueryManager&) = delete;
     LoadingQueryManager& operator=(const LoadingQueryManager&) = delete;

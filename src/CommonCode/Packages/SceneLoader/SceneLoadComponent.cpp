@@ -30,11 +30,13 @@ void SceneLoadComponent::Load(const SceneLoadComponent& data) {
 }
 
 void SceneLoadComponent::LoadSingle(const std::string& sceneName) {
-    if (!sceneName.empty()) SceneLoaderExtension::LoadScene(Model(), sceneName, Engine::LoadSceneMode::Single, false, false);
+    if (!sceneName.empty())
+        SceneLoaderExtension::LoadScene(Model(), sceneName, Engine::LoadSceneMode::Single, false, false);
 }
 
 void SceneLoadComponent::LoadAdditive(const std::string& sceneName) {
-    if (!sceneName.empty()) SceneLoaderExtension::LoadScene(Model(), sceneName, Engine::LoadSceneMode::Additive, false, false);
+    if (!sceneName.empty())
+        SceneLoaderExtension::LoadScene(Model(), sceneName, Engine::LoadSceneMode::Additive, false, false);
 }
 
 void SceneLoadComponent::LoadSingleAsync(const std::string& sceneName) {

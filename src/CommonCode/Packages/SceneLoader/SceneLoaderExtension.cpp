@@ -12,7 +12,8 @@ bool EngineHas(const std::string& sceneName) {
 }
 }  // namespace
 
-void SceneLoaderExtension::LoadSceneAsync(SceneLoaderModel* model, const std::string& sceneName, Engine::LoadSceneMode mode) {
+void SceneLoaderExtension::LoadSceneAsync(SceneLoaderModel* model, const std::string& sceneName,
+                                          Engine::LoadSceneMode mode) {
     if (sceneName.empty()) {
         Engine::Debug::LogError("sceneName == null");
         return;
@@ -55,7 +56,8 @@ void SceneLoaderExtension::AddRequest(SceneLoaderModel* model, const std::string
     model->LoadRequest(SceneLoadingRequestData(sceneName, mode, isAsync, isPreload));
 }
 
-void SceneLoaderExtension::LoadSceneNoManage(SceneLoaderModel* /*model*/, const std::string& sceneName, Engine::LoadSceneMode mode) {
+void SceneLoaderExtension::LoadSceneNoManage(SceneLoaderModel* /*model*/, const std::string& sceneName,
+                                             Engine::LoadSceneMode mode) {
     if (!Engine::SceneManager::HasCurrent() || EngineHas(sceneName)) return;
     Engine::SceneManager::Current().LoadScene(sceneName, mode);
 }

@@ -15,11 +15,11 @@ public:
     // Queues an asynchronous load straight on the queue (no status update when it starts).
     static void LoadSceneAsync(SceneLoaderModel* model, const std::string& sceneName, Engine::LoadSceneMode mode);
     // Queues a load with all request flags straight on the queue.
-    static void LoadScene(SceneLoaderModel* model, const std::string& sceneName, Engine::LoadSceneMode mode, bool isPreload,
-                          bool isAsync);
+    static void LoadScene(SceneLoaderModel* model, const std::string& sceneName, Engine::LoadSceneMode mode,
+                          bool isPreload, bool isAsync);
     // Queues a load through the model's LoadRequest unless the scene is loaded.
-    static void AddRequest(SceneLoaderModel* model, const std::string& sceneName, Engine::LoadSceneMode mode, bool isPreload,
-                           bool isAsync);
+    static void AddRequest(SceneLoaderModel* model, const std::string& sceneName, Engine::LoadSceneMode mode,
+                           bool isPreload, bool isAsync);
     // Loads through the engine, outside the loader, unless the engine reports the scene loaded.
     static void LoadSceneNoManage(SceneLoaderModel* model, const std::string& sceneName, Engine::LoadSceneMode mode);
     // A routine that waits one frame, then once per frame until the engine reports the scene loaded,

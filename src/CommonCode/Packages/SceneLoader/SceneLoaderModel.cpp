@@ -20,11 +20,12 @@ SceneLoaderModel::SceneLoaderModel(std::shared_ptr<ILoadingBehaviour> loadingBeh
 void SceneLoaderModel::Inject(Architecture::Core::AbstractArchitectureManager& root) {
     _loadingProgressHandler = std::make_shared<LoadingProgressHandler>();
     if (!_loadingBehaviour) _loadingBehaviour = std::make_shared<SceneManagerBehaviour>();
-    _loadingQuery = std::make_shared<LoadingQueryManager>(_loadingProgressHandler, _loadingBehaviour,
-                                                          [this](const std::string& name) { return IsSceneInEngine(name); });
+    _loadingQuery = std::make_shared<LoadingQueryManager>(
+        _loadingProgressHandler, _loadingBehaviour, [this](const std::string& name) { return IsSceneInEngine(name); });
     _sceneLoaderSettings = SceneLoaderSettings::Instance();
     if (!_sceneLoaderSettings) {
-        Engine::Debug::LogError("[SceneLoader] SceneLoaderSettings not found: no loading scene, primary or additive scenes");
+        Engine::Debug::LogError(
+            "[SceneLoader] SceneLoaderSettings not found: no loading scene, primary or additive scenes");
         _settingsHold = std::make_shared<SceneLoaderSettings>();
         _sceneLoaderSettings = _settingsHold.get();
     }
@@ -34,7 +35,8 @@ void SceneLoaderModel::Inject(Architecture::Core::AbstractArchitectureManager& r
         return;
     }
     _controller = registry->CreateController<SceneLoaderController>();
-    if (_controller) registry->InitializeControllers({static_cast<Architecture::Core::Controller::IController*>(_controller.get())});
+    if (_controller)
+        registry->InitializeControllers({static_cast<Architecture::Core::Controller::IController*>(_controller.get())});
 }
 
 void SceneLoaderModel::Subscribe() {
@@ -97,7 +99,8 @@ std::vector<std::string> SceneLoaderModel::GetDependencies(const std::string& sc
 }
 
 bool SceneLoaderModel::CanLoad(const std::string& sceneName) const {
-    return !sceneName.empty() && Engine::SceneManager::HasCurrent() && Engine::SceneManager::Current().CanLoad(sceneName);
+    return !sceneName.empty() && Engine::SceneManager::HasCurrent() &&
+           Engine::SceneManager::Current().CanLoad(sceneName);
 }
 
 std::vector<Engine::Scene*> SceneLoaderModel::GetLoadedScenes() const {

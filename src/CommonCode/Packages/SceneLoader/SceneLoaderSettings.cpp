@@ -9,8 +9,7 @@
 namespace Packages::SceneLoader {
 
 void SceneLoaderSettings::Debug() const {
-    for (const ReferencesData& entry : referencesAssets)
-        Engine::Debug::Log(Architecture::FullTypeName(typeid(entry)));
+    for (const ReferencesData& entry : referencesAssets) Engine::Debug::Log(Architecture::FullTypeName(typeid(entry)));
 }
 
 ENGINE_TYPE(SceneLoaderSettings, "Packages.SceneLoader.SceneLoaderSettings");

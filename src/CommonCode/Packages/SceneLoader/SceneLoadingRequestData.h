@@ -9,8 +9,8 @@ namespace Packages::SceneLoader {
 
 struct SceneLoadingRequestData {
     SceneLoadingRequestData() = default;
-    SceneLoadingRequestData(std::string name, Engine::LoadSceneMode loadMode, bool isAsync = false, bool isPreload = false,
-                            int priority = 0)
+    SceneLoadingRequestData(std::string name, Engine::LoadSceneMode loadMode, bool isAsync = false,
+                            bool isPreload = false, int priority = 0)
         : sceneName(std::move(name)), mode(loadMode), IsAsync(isAsync), IsPreload(isPreload), Priority(priority) {}
 
     std::string sceneName;

@@ -10,7 +10,8 @@ namespace Packages::SceneLoader {
 // Wraps one engine scene operation.
 class AsyncOperationWrapper : public IAsyncOperation {
 public:
-    explicit AsyncOperationWrapper(std::shared_ptr<Engine::SceneOperation> operation) : _operation(std::move(operation)) {}
+    explicit AsyncOperationWrapper(std::shared_ptr<Engine::SceneOperation> operation)
+        : _operation(std::move(operation)) {}
     bool IsDone() const override { return !_operation || _operation->IsDone(); }
     float Progress() const override { return _operation ? _operation->Progress() : 1.0f; }
     int Priority() const override { return _operation ? _operation->Priority() : 0; }

@@ -22,7 +22,8 @@ Engine::SceneObject* AssetPoolManager::MakePoolRoot(const std::string& name) {
 }
 
 std::unique_ptr<IPool> AssetPoolManager::CreateInternal(Engine::Object* asset) {
-    if (auto* go = dynamic_cast<Engine::SceneObject*>(asset)) return std::make_unique<SceneObjectPool>(go, MakePoolRoot(go->Name()));
+    if (auto* go = dynamic_cast<Engine::SceneObject*>(asset))
+        return std::make_unique<SceneObjectPool>(go, MakePoolRoot(go->Name()));
     if (auto* c = dynamic_cast<Engine::Component*>(asset))
         return std::make_unique<ComponentPool>(c, MakePoolRoot(c->Owner()->Name()));
     return nullptr;

@@ -35,7 +35,8 @@ public:
 
     void DespawnObject(Engine::Object* item) override {
         T* t = dynamic_cast<T*>(item);
-        const bool isFree = std::any_of(_despawned.begin(), _despawned.end(), [t](const auto& r) { return r.Get() == t; });
+        const bool isFree =
+            std::any_of(_despawned.begin(), _despawned.end(), [t](const auto& r) { return r.Get() == t; });
         if (!Engine::Exists(item) || !t || isFree) {
             Engine::Debug::LogError("[Pool] Cant Despawn " + (item ? item->ToString() : std::string("null")));
             return;

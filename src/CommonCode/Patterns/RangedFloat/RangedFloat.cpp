@@ -11,9 +11,7 @@ const Engine::TypeRegistration RangedFloat::registration_ =
         .NonPublicField("_maxValue", &RangedFloat::_maxValue)
         .With(Engine::SerializeFieldAttribute{});
 
-bool RangedFloat::RangeContains(float value) const {
-    return !(value < MinValue() || value > MaxValue());
-}
+bool RangedFloat::RangeContains(float value) const { return !(value < MinValue() || value > MaxValue()); }
 
 float RangedFloat::GetPercents(float value) const {
     return Engine::Mathf::Clamp01((value - MinValue()) / (MaxValue() - MinValue()));

@@ -37,17 +37,11 @@ void RangedFloatValue::SetValue(float value) {
     }
 }
 
-float RangedFloatValue::Percents() const {
-    return (_currentValue - MinValue()) / (MaxValue() - MinValue());
-}
+float RangedFloatValue::Percents() const { return (_currentValue - MinValue()) / (MaxValue() - MinValue()); }
 
-void RangedFloatValue::SetPercents(float percents) {
-    SetValue(MinValue() + (MaxValue() - MinValue()) * percents);
-}
+void RangedFloatValue::SetPercents(float percents) { SetValue(MinValue() + (MaxValue() - MinValue()) * percents); }
 
-void RangedFloatValue::AddUnclamped(float value) {
-    SetValue(std::fmod(_currentValue + value, MaxValue()));
-}
+void RangedFloatValue::AddUnclamped(float value) { SetValue(std::fmod(_currentValue + value, MaxValue())); }
 
 void RangedFloatValue::SetValues(float minValue, float maxValue, float currentValue) {
     _minValue = minValue;

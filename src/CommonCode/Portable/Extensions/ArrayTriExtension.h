@@ -90,10 +90,12 @@ public:
         // Only indices inside the array can yield anything: clamp the walk to them.
         const long long xs = std::max(0LL, x0), xe = std::min<long long>(x1, static_cast<long long>(mas.size()) - 1);
         for (long long x = xs; x <= xe; ++x) {
-            const long long zs = std::max(0LL, z0), ze = std::min<long long>(z1, static_cast<long long>(mas[0].size()) - 1);
+            const long long zs = std::max(0LL, z0),
+                            ze = std::min<long long>(z1, static_cast<long long>(mas[0].size()) - 1);
             for (long long z = zs; z <= ze; ++z) {
                 const long long ys = std::max(0LL, y0);
-                const long long ye = mas[0].empty() ? -1 : std::min<long long>(y1, static_cast<long long>(mas[0][0].size()) - 1);
+                const long long ye =
+                    mas[0].empty() ? -1 : std::min<long long>(y1, static_cast<long long>(mas[0][0].size()) - 1);
                 for (long long y = ys; y <= ye; ++y) {
                     if (CheckOutOfRange(mas, static_cast<int>(x), static_cast<int>(y), static_cast<int>(z))) continue;
                     const T& e = mas[x][z][y];
@@ -110,8 +112,7 @@ public:
         for (std::size_t x = 0; x < matrix.size(); ++x)
             for (std::size_t z = 0; z < matrix[x].size(); ++z)
                 for (std::size_t y = 0; y < matrix[x][z].size(); ++y)
-                    if (matrix[x][z][y] == item)
-                        return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(z)};
+                    if (matrix[x][z][y] == item) return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(z)};
         return Engine::Vector3Int::Zero();
     }
 

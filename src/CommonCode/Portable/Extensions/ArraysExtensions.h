@@ -10,7 +10,7 @@ class ArraysExtensions {
 public:
     // First index whose element satisfies the predicate; -1 when none does.
     template <class C, class P>
-        requires std::predicate<P&, const typename C::value_type&>
+    requires std::predicate<P&, const typename C::value_type&>
     static int IndexOf(const C& collection, P predicate) {
         int i = 0;
         for (const auto& e : collection) {
@@ -21,8 +21,7 @@ public:
     }
     // First index whose element is `obj` (for pointer and handle elements: the same object); -1 when none.
     template <class C, class V>
-        requires(!std::predicate<V&, const typename C::value_type&>)
-    static int IndexOf(const C& collection, const V& obj) {
+    requires(!std::predicate<V&, const typename C::value_type&>) static int IndexOf(const C& collection, const V& obj) {
         int i = 0;
         for (const auto& e : collection) {
             if (e == obj) return i;
@@ -41,10 +40,8 @@ public:
         return IsNullOrEmpty(collection.get());
     }
     template <class C>
-        requires requires(const C& c) { std::begin(c); }
-    static bool IsNullOrEmpty(const C& collection) {
-        return std::begin(collection) == std::end(collection);
-    }
+    requires requires(const C& c) { std::begin(c); }
+    static bool IsNullOrEmpty(const C& collection) { return std::begin(collection) == std::end(collection); }
 };
 
 }  // namespace Extensions

@@ -25,8 +25,8 @@ public:
                                              float deltaTime);
     // Points every deltaTime for `seconds`, from the body's position; stops early once consecutive points
     // come closer than sqrt(0.001) (a zero previous point never stops the walk).
-    static std::vector<Engine::Vector3> TrajectoryTime(const Engine::Rigidbody& rigidbody, const Engine::Vector3& velocity,
-                                                       float seconds, float deltaTime);
+    static std::vector<Engine::Vector3> TrajectoryTime(const Engine::Rigidbody& rigidbody,
+                                                       const Engine::Vector3& velocity, float seconds, float deltaTime);
     // The mask includes the object's layer.
     static bool Contains(std::int32_t mask, const Engine::SceneObject& go) {
         const std::int32_t bit = static_cast<std::int32_t>(1u << (static_cast<unsigned>(go.Layer()) & 31u));

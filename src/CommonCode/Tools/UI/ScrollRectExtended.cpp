@@ -56,7 +56,8 @@ Engine::Routine ScrollRectExtended::Move(Engine::Vector2 target, float speed) {
             co_return;
         }
         const float t = std::clamp(Engine::Time::FixedDelta() * speed, 0.0f, 1.0f);
-        content->SetAnchoredPosition(Engine::Vector2{current.x + (target.x - current.x) * t, current.y + (target.y - current.y) * t});
+        content->SetAnchoredPosition(
+            Engine::Vector2{current.x + (target.x - current.x) * t, current.y + (target.y - current.y) * t});
         co_await Engine::WaitRealSeconds{0.0};
     }
 }

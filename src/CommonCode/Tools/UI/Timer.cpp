@@ -8,7 +8,9 @@
 namespace Tools::UI {
 
 namespace {
-std::string WholeSeconds(float seconds) { return Engine::Invariant::FormatInt(static_cast<std::int64_t>(std::trunc(seconds))); }
+std::string WholeSeconds(float seconds) {
+    return Engine::Invariant::FormatInt(static_cast<std::int64_t>(std::trunc(seconds)));
+}
 }  // namespace
 
 void Timer::OnEnable() {

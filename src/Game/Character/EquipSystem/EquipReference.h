@@ -19,7 +19,7 @@ enum class EquipReference : std::int32_t {
     Backpack = 8,
 };
 
-ENGINE_ENUM(EquipReference, "Game.Character.EquipSystem.EquipReference", None, Weapon, Head, Hands, Shoes, Chest,
-            Legs, Supply, Backpack);
+ENGINE_ENUM(EquipReference, "Game.Character.EquipSystem.EquipReference", None, Weapon, Head, Hands, Shoes, Chest, Legs,
+            Supply, Backpack);
 
 }  // namespace Game::Character::EquipSystem

@@ -4,7 +4,8 @@
 
 namespace Patterns::Portable::SQLiteDatabase {
 
-std::vector<UltimateDataGroup> BalanceBuilderExtensions::GroupById(const std::vector<std::shared_ptr<UltimateData>>& rows) {
+std::vector<UltimateDataGroup> BalanceBuilderExtensions::GroupById(
+    const std::vector<std::shared_ptr<UltimateData>>& rows) {
     std::vector<std::shared_ptr<UltimateData>> sorted;
     sorted.reserve(rows.size());
     for (const auto& r : rows)
@@ -31,7 +32,8 @@ void BalanceBuilderExtensions::Fill(const Engine::TypeInfo& type, void* record, 
         std::string error;
         if (field->Name() == "Id") {
             if (!field->SetText(owner, std::to_string(group.Key), &error))
-                throw BalanceBuildError("Design record " + type.FullName() + " id " + std::to_string(group.Key) + ": " + error);
+                throw BalanceBuildError("Design record " + type.FullName() + " id " + std::to_string(group.Key) + ": " +
+                                        error);
             continue;
         }
         const UltimateData* row = nullptr;

@@ -31,7 +31,8 @@ void DataBaseManager::SetGameDataBase(std::shared_ptr<DataService> db) {
 std::shared_ptr<DataBaseManager::DataService> DataBaseManager::BalanceDataBase() {
     auto* m = Instance();
     if (!m) return nullptr;
-    if (!m->_balanceDataBase) m->_balanceDataBase = std::make_shared<DataService>(DatabaseConstants::BalanceName(), true);
+    if (!m->_balanceDataBase)
+        m->_balanceDataBase = std::make_shared<DataService>(DatabaseConstants::BalanceName(), true);
     return m->_balanceDataBase;
 }
 

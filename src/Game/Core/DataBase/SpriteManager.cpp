@@ -54,7 +54,8 @@ void SpriteManager::OnCreate() {
 void SpriteManager::OnEnable() {
     if (!_atlasRequest)
         _atlasRequest = Engine::Resources::Current().AtlasRequested.Add(
-            this, [this](const std::string& tag, const Engine::Resources::AtlasCallback& cb) { RequestAtlas(tag, cb); });
+            this,
+            [this](const std::string& tag, const Engine::Resources::AtlasCallback& cb) { RequestAtlas(tag, cb); });
 }
 
 void SpriteManager::OnDisable() {

@@ -71,9 +71,9 @@ public:
             try {
                 h->event.Raise(args...);
             } catch (const std::exception& e) {
-                Engine::Debug::LogException(std::string("[SaveController] ") + signal + " handler of " + h->owner +
-                                                " failed: " + e.what(),
-                                            Architecture::FullTypeName(typeid(e)));
+                Engine::Debug::LogException(
+                    std::string("[SaveController] ") + signal + " handler of " + h->owner + " failed: " + e.what(),
+                    Architecture::FullTypeName(typeid(e)));
             } catch (...) {
                 Engine::Debug::LogException(
                     std::string("[SaveController] ") + signal + " handler of " + h->owner + " failed", "unknown");

@@ -126,7 +126,9 @@ Architecture::Common::SerializerManager* SaveController::CurrentSerializer() {
 // and load asks for the current one.
 void SaveController::OnCreate() { SingletonMono::OnCreate(); }
 
-void SaveController::OnEnable() { Game::Player::PlayerObject::OnPlayerStart().Add(this, &SaveController::OnPlayerStart); }
+void SaveController::OnEnable() {
+    Game::Player::PlayerObject::OnPlayerStart().Add(this, &SaveController::OnPlayerStart);
+}
 
 void SaveController::OnDisable() {
     Game::Player::PlayerObject::OnPlayerStart().Remove(this, &SaveController::OnPlayerStart);

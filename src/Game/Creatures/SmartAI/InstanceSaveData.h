@@ -21,7 +21,9 @@ public:
     std::size_t GetHashCode() const { return static_cast<std::size_t>(HandlerId); }
     bool operator==(const InstanceSaveData& other) const { return GetHashCode() == other.GetHashCode(); }
     // "[HandlerId {0} | Scene {1}]"
-    virtual std::string ToString() const { return "[HandlerId " + std::to_string(HandlerId) + " | Scene " + Scene + "]"; }
+    virtual std::string ToString() const {
+        return "[HandlerId " + std::to_string(HandlerId) + " | Scene " + Scene + "]";
+    }
 };
 
 ENGINE_TYPE(InstanceSaveData, "Game.Environment.SmartAI.InstanceSaveData")

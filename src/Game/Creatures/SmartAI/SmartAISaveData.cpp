@@ -7,8 +7,8 @@ namespace Game::Environment::SmartAI {
 
 namespace {
 std::string Text(const Engine::Vector3& v, int decimals) {
-    return "(" + Engine::Invariant::FormatFixed(v.x, decimals) + ", " + Engine::Invariant::FormatFixed(v.y, decimals) + ", " +
-           Engine::Invariant::FormatFixed(v.z, decimals) + ")";
+    return "(" + Engine::Invariant::FormatFixed(v.x, decimals) + ", " + Engine::Invariant::FormatFixed(v.y, decimals) +
+           ", " + Engine::Invariant::FormatFixed(v.z, decimals) + ")";
 }
 
 Engine::Vector3 Cached(Engine::Vector3& cache, const std::string& text) {
@@ -24,9 +24,8 @@ std::string SmartAISaveData::VectorText(const Engine::Vector3& v) { return Text(
 
 std::string SmartAISaveData::ToString() const {
     SmartAISaveData copy = *this;
-    return InstanceSaveData::ToString() + "[GroupInstanceId " + std::to_string(GroupInstanceId) + " | SourceName " + SourceName +
-           " | RespawnTime " + RespawnTime + " | globalPosition " + Text(copy.globalPosition(), 2) +
-           "]";
+    return InstanceSaveData::ToString() + "[GroupInstanceId " + std::to_string(GroupInstanceId) + " | SourceName " +
+           SourceName + " | RespawnTime " + RespawnTime + " | globalPosition " + Text(copy.globalPosition(), 2) + "]";
 }
 
 }  // namespace Game::Environment::SmartAI

@@ -12,7 +12,8 @@ const PairIntFloatArray& Lootbox::Pairs() const {
         if (parsed.Ok()) {
             pairs_ = std::move(parsed.Value());
         } else {
-            Engine::Debug::LogError("[Lootbox] " + name_ + " (" + std::to_string(id_) + ") JsonString: " + parsed.Error());
+            Engine::Debug::LogError("[Lootbox] " + name_ + " (" + std::to_string(id_) +
+                                    ") JsonString: " + parsed.Error());
             pairs_ = PairIntFloatArray{{}};
         }
     }
@@ -21,7 +22,8 @@ const PairIntFloatArray& Lootbox::Pairs() const {
 
 std::vector<std::shared_ptr<ILootItem>> Lootbox::Results() const {
     std::vector<std::shared_ptr<ILootItem>> results;
-    for (const PairIntFloat& pair : Pairs().pairs) results.push_back(std::make_shared<LootItem>(pair.itemId, 1, pair.chance));
+    for (const PairIntFloat& pair : Pairs().pairs)
+        results.push_back(std::make_shared<LootItem>(pair.itemId, 1, pair.chance));
     return results;
 }
 

@@ -37,7 +37,9 @@ private:
 ENGINE_TYPE(Lootbox, "Game.Lootbox")
     .Implements<ILootbox>()
     .Property("Id", &Lootbox::Id, &Lootbox::SetId)
-    .Property("Name", [](const Lootbox& r) { return r.Name(); }, &Lootbox::SetName)
-    .Property("JsonString", [](const Lootbox& r) { return r.JsonString(); }, &Lootbox::SetJsonString);
+    .Property(
+        "Name", [](const Lootbox& r) { return r.Name(); }, &Lootbox::SetName)
+    .Property(
+        "JsonString", [](const Lootbox& r) { return r.JsonString(); }, &Lootbox::SetJsonString);
 
 }  // namespace Game

@@ -17,7 +17,9 @@ struct PairIntFloatArray {
     std::vector<PairIntFloat> pairs = std::vector<PairIntFloat>(5);
 };
 
-ENGINE_TYPE(PairIntFloat, "Game.PairIntFloat").Field("itemId", &PairIntFloat::itemId).Field("chance", &PairIntFloat::chance);
+ENGINE_TYPE(PairIntFloat, "Game.PairIntFloat")
+    .Field("itemId", &PairIntFloat::itemId)
+    .Field("chance", &PairIntFloat::chance);
 ENGINE_TYPE(PairIntFloatArray, "Game.PairIntFloatArray").Field("pairs", &PairIntFloatArray::pairs);
 
 }  // namespace Game

@@ -11,21 +11,19 @@ ApplicationLoggerService::~ApplicationLoggerService() {
     if (_listener) Engine::Debug::RemoveListener(_listener);
 }
 
-void ApplicationLoggerService::Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) {
+void ApplicationLoggerService::Inject(Core::ServicesManager& servicesManager,
+                                      Architecture::EventManager::EventManager& eventManager) {
     _servicesManager = &servicesManager;
     _eventManager = &eventManager;
 }
 
 Engine::LogLevel ApplicationLoggerService::EngineFilterFor(Engine::LogLevel logType) {
     switch (logType) {
-        case Engine::LogLevel::Warning:
-            return Engine::LogLevel::Warning;
+        case Engine::LogLevel::Warning: return Engine::LogLevel::Warning;
         case Engine::LogLevel::Error:
-        case Engine::LogLevel::Assert:
-            return Engine::LogLevel::Error;
+        case Engine::LogLevel::Assert: return Engine::LogLevel::Error;
         case Engine::LogLevel::Info:
-        case Engine::LogLevel::Exception:
-            return Engine::LogLevel::Info;
+        case Engine::LogLevel::Exception: return Engine::LogLevel::Info;
     }
     return Engine::LogLevel::Info;
 }

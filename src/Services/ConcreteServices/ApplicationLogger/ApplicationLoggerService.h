@@ -19,7 +19,8 @@ public:
     ~ApplicationLoggerService() override;
 
     bool IsNecessary() const override { return false; }
-    void Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     // The filter level: messages less severe are dropped (severity: error, assert, warning,
@@ -53,6 +54,7 @@ public:
     bool IsTester = false;
 };
 
-ENGINE_TYPE(RemoteLogSettings, "Services.ConcreteServices.RemoteLogSettings").Field("IsTester", &RemoteLogSettings::IsTester);
+ENGINE_TYPE(RemoteLogSettings, "Services.ConcreteServices.RemoteLogSettings")
+    .Field("IsTester", &RemoteLogSettings::IsTester);
 
 }  // namespace Services::ConcreteServices

@@ -15,7 +15,8 @@ public:
     // Takes the logger's settings entry; false declines (the processor is dropped).
     bool InjectSettings(const Core::ServiceSettings* /*serviceSettings*/) override { return true; }
     virtual Engine::Task<void> Initialize() = 0;
-    bool IsEnoughSettings(const Core::ServiceSettings* /*serviceSettings*/, std::vector<std::exception_ptr>* /*exceptions*/) override {
+    bool IsEnoughSettings(const Core::ServiceSettings* /*serviceSettings*/,
+                          std::vector<std::exception_ptr>* /*exceptions*/) override {
         return true;
     }
 };

@@ -7,8 +7,9 @@
 
 namespace Services::ConcreteServices::CheckSpace {
 
-SERVICE_CONTROLLER_INTERFACE(CheckSpaceService, CheckSpaceService,
-                             "Services.Core.IServiceController`1[Services.ConcreteServices.CheckSpace.CheckSpaceService]");
+SERVICE_CONTROLLER_INTERFACE(
+    CheckSpaceService, CheckSpaceService,
+    "Services.Core.IServiceController`1[Services.ConcreteServices.CheckSpace.CheckSpaceService]");
 
 class CheckSpaceController : public Core::ServiceController<CheckSpaceService> {
 public:

@@ -17,7 +17,8 @@ void CheckSpaceService::Inject(Core::ServicesManager& servicesManager, ::Archite
     _behaviour = std::make_shared<AndroidCheckSpaceBehaviour>();
 }
 
-bool CheckSpaceService::IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings, std::vector<std::exception_ptr>& exceptions) {
+bool CheckSpaceService::IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings,
+                                                std::vector<std::exception_ptr>& exceptions) {
     if (serviceSettings && serviceSettings->GetSetting<CheckSpaceServiceSettings>()) return true;
     exceptions.push_back(std::make_exception_ptr(std::runtime_error("Can't find CheckSpaceServiceSettings")));
     return false;

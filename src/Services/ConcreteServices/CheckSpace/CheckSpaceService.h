@@ -16,7 +16,8 @@ public:
 
     bool IsNecessary() const override { return true; }
     // Reads the required megabytes from the entry's settings; creates the device back-end.
-    void Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                ::Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     void Retry() { _isManualCheck = true; }
@@ -25,7 +26,8 @@ public:
     void SetBehaviour(std::shared_ptr<ICheckSpaceBehaviour> behaviour) { _behaviour = std::move(behaviour); }
 
 protected:
-    bool IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings, std::vector<std::exception_ptr>& exceptions) override;
+    bool IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings,
+                                 std::vector<std::exception_ptr>& exceptions) override;
 
 private:
     bool _isManualCheck = true;

@@ -7,8 +7,9 @@
 
 namespace Services::ConcreteServices::CheckVersion {
 
-SERVICE_CONTROLLER_INTERFACE(CheckVersionService, CheckVersionService,
-                             "Services.Core.IServiceController`1[Services.ConcreteServices.CheckVersion.CheckVersionService]");
+SERVICE_CONTROLLER_INTERFACE(
+    CheckVersionService, CheckVersionService,
+    "Services.Core.IServiceController`1[Services.ConcreteServices.CheckVersion.CheckVersionService]");
 
 class CheckVersionController : public Core::ServiceController<CheckVersionService> {
 public:

@@ -50,10 +50,12 @@ void CheckVersionService::Inject(Core::ServicesManager& servicesManager, ::Archi
     _internetService = servicesManager.GetService<Internet::InternetService>();
     const Core::ServicesSettings* all = servicesManager.SettingsCollection();
     const Core::ServiceSettings* entry = all ? all->GetServiceSettings<CheckVersionService>() : nullptr;
-    if (auto settings = entry ? entry->GetSetting<CheckVersionServiceSettings>() : nullptr) _checkUrl = settings->CheckUrl();
+    if (auto settings = entry ? entry->GetSetting<CheckVersionServiceSettings>() : nullptr)
+        _checkUrl = settings->CheckUrl();
 }
 
-bool CheckVersionService::IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings, std::vector<std::exception_ptr>& exceptions) {
+bool CheckVersionService::IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings,
+                                                  std::vector<std::exception_ptr>& exceptions) {
     if (!serviceSettings || !serviceSettings->GetSetting<CheckVersionServiceSettings>())
         exceptions.push_back(std::make_exception_ptr(std::runtime_error("Can't find CheckVersionServiceSettings")));
     return true;
@@ -68,8 +70,10 @@ std::string CheckVersionService::WithCacheBuster(const std::string& url, const s
     }
     const std::size_t query = base.find('?');
     std::string separator;
-    if (query == std::string::npos) separator = "?";
-    else if (query + 1 < base.size() && base.back() != '&') separator = "&";
+    if (query == std::string::npos)
+        separator = "?";
+    else if (query + 1 < base.size() && base.back() != '&')
+        separator = "&";
     return base + separator + kCacheParameter + "=" + number + fragment;
 }
 
@@ -79,8 +83,9 @@ bool CheckVersionService::IsUpdateNeeded(const std::string& appVersion, const st
     for (const auto* parts : {&app, &min})
         for (const std::string& part : *parts)
             if (!IsNumber(part)) {
-                Engine::Debug::LogException(std::string(kWrongVersionText) + "\"" + appVersion + "\" against \"" + minVersion + "\"",
-                                            "Exception");
+                Engine::Debug::LogException(
+                    std::string(kWrongVersionText) + "\"" + appVersion + "\" against \"" + minVersion + "\"",
+                    "Exception");
                 return true;
             }
     static const std::string zero = "0";

@@ -16,7 +16,8 @@ public:
     static constexpr const char* kCacheParameter = "nocache";
 
     bool IsNecessary() const override { return true; }
-    void Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                ::Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     static const std::string& CurrentVersion() { return currentVersion_; }
@@ -33,7 +34,8 @@ public:
     static std::string WithCacheBuster(const std::string& url, const std::string& number);
 
 protected:
-    bool IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings, std::vector<std::exception_ptr>& exceptions) override;
+    bool IsEnoughSettingsHandler(const Core::ServiceSettings* serviceSettings,
+                                 std::vector<std::exception_ptr>& exceptions) override;
 
 private:
     static inline std::string currentVersion_;
@@ -42,6 +44,7 @@ private:
     bool isValidVersion_ = false;
 };
 
-ENGINE_TYPE(CheckVersionService, "Services.ConcreteServices.CheckVersion.CheckVersionService").Base<Core::AbstractService>();
+ENGINE_TYPE(CheckVersionService, "Services.ConcreteServices.CheckVersion.CheckVersionService")
+    .Base<Core::AbstractService>();
 
 }  // namespace Services::ConcreteServices::CheckVersion

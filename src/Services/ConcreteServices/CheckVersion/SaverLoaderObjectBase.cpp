@@ -23,11 +23,13 @@ SaverLoaderObjectBase::Dictionary SaverLoaderObjectBase::FromJson(const std::str
         auto text = [&item](const char* name) {
             auto it = item.find(name);
             if (it == item.end() || it->is_null()) return std::string();
-            if (!it->is_string()) throw std::invalid_argument(std::string("Version list item member \"") + name + "\" is not a text");
+            if (!it->is_string())
+                throw std::invalid_argument(std::string("Version list item member \"") + name + "\" is not a text");
             return it->get<std::string>();
         };
         std::string key = text("key");
-        if (Find(out, key)) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+        if (Find(out, key))
+            throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
         out.emplace_back(std::move(key), text("value"));
     }
     return out;

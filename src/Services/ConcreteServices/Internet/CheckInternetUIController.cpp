@@ -13,7 +13,8 @@ void CheckInternetUIController::Initialize() {
 }
 
 void CheckInternetUIController::StateHandler(Core::ServiceState state) {
-    if (Views::LoadingView* loading = _loadingView.Get()) loading->SetActive(state == Core::ServiceState::Initialization);
+    if (Views::LoadingView* loading = _loadingView.Get())
+        loading->SetActive(state == Core::ServiceState::Initialization);
     SetActive(state == Core::ServiceState::Failed);
 }
 

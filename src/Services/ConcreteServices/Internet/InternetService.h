@@ -34,7 +34,8 @@ public:
     float MaxAttemptDelaySeconds = 4.0f;
 
     bool IsNecessary() const override { return true; }
-    void Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                ::Architecture::EventManager::EventManager& eventManager) override;
     // Waits for the player's retry (not before the first check), then one check.
     Engine::Task<bool> Initialize() override;
 

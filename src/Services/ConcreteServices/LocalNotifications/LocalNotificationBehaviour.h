@@ -8,7 +8,8 @@ class LocalNotificationBehaviour {
 public:
     virtual ~LocalNotificationBehaviour() = default;
     virtual void Initialize() = 0;
-    virtual void Schedule(const std::string& placementId, const std::string& title, const std::string& message, float seconds) = 0;
+    virtual void Schedule(const std::string& placementId, const std::string& title, const std::string& message,
+                          float seconds) = 0;
     virtual void Cancel(const std::string& placementId) = 0;
     virtual void CancelAll() = 0;
 };

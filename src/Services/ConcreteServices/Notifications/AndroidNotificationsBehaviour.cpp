@@ -14,7 +14,8 @@ AndroidNotificationsBehaviour::AndroidNotificationsBehaviour(std::shared_ptr<Pla
     : _platform(std::move(platform)) {}
 
 Engine::Task<void> AndroidNotificationsBehaviour::Initialize() {
-    if (!_platform->HasPermission(PostNotificationsPermission)) _platform->RequestPermission(PostNotificationsPermission);
+    if (!_platform->HasPermission(PostNotificationsPermission))
+        _platform->RequestPermission(PostNotificationsPermission);
     for (const auto& channel : _platform->Channels()) {
         NotificationChannelParams p;
         p.Name = channel.Name;
@@ -31,10 +32,12 @@ Engine::Task<void> AndroidNotificationsBehaviour::Initialize() {
     co_return;
 }
 
-bool AndroidNotificationsBehaviour::SameChannel(const NotificationChannelParams& a, const NotificationChannelParams& b) {
-    return a.NotificationLight.IsEnabled == b.NotificationLight.IsEnabled && a.NotificationVibrate == b.NotificationVibrate &&
-           a.CanByPassDontDisturb == b.CanByPassDontDisturb && a.Description == b.Description && a.Importance == b.Importance &&
-           a.Name == b.Name && a.LockScreenVisibility == b.LockScreenVisibility && a.CanShowBadge == b.CanShowBadge;
+bool AndroidNotificationsBehaviour::SameChannel(const NotificationChannelParams& a,
+                                                const NotificationChannelParams& b) {
+    return a.NotificationLight.IsEnabled == b.NotificationLight.IsEnabled &&
+           a.NotificationVibrate == b.NotificationVibrate && a.CanByPassDontDisturb == b.CanByPassDontDisturb &&
+           a.Description == b.Description && a.Importance == b.Importance && a.Name == b.Name &&
+           a.LockScreenVisibility == b.LockScreenVisibility && a.CanShowBadge == b.CanShowBadge;
 }
 
 void AndroidNotificationsBehaviour::Create(const std::string& id, const NotificationChannelParams& channelParams) {
@@ -87,14 +90,17 @@ Platform::LocalNotification AndroidNotificationsBehaviour::ToPlatform(const Noti
     return p;
 }
 
-int AndroidNotificationsBehaviour::Send(int, const std::string&, const NotificationParams&) { throw NotImplementedException(); }
+int AndroidNotificationsBehaviour::Send(int, const std::string&, const NotificationParams&) {
+    throw NotImplementedException();
+}
 
 int AndroidNotificationsBehaviour::Send(const std::string& channelID, const NotificationParams& notificationParams) {
     if (!HasChannel(channelID)) throw std::runtime_error("Channel not created");
     return _platform->Send(ToPlatform(notificationParams), channelID);
 }
 
-int AndroidNotificationsBehaviour::Resend(int id, const std::string& channelId, const NotificationParams& notificationParams) {
+int AndroidNotificationsBehaviour::Resend(int id, const std::string& channelId,
+                                          const NotificationParams& notificationParams) {
     if (_platform->Status(id) == Platform::NotificationStatus::Delivered)
         return _platform->Send(ToPlatform(notificationParams), channelId);
     _platform->SendWithId(ToPlatform(notificationParams), channelId, id);

@@ -19,6 +19,7 @@ public:
     void CancelAll() override {}
 };
 
-ENGINE_TYPE(DummyNotificationService, "Services.ConcreteServices.DummyNotificationService").Implements<INotificationService>();
+ENGINE_TYPE(DummyNotificationService, "Services.ConcreteServices.DummyNotificationService")
+    .Implements<INotificationService>();
 
 }  // namespace Services::ConcreteServices

@@ -18,13 +18,15 @@ std::string NotificationVibrate::ToString() const {
 bool operator==(const NotificationVibrate& a, const NotificationVibrate& b) {
     if (a.HasVibrations() && b.HasVibrations()) {
         const std::size_t n = std::min(a.Vibrations.size(), b.Vibrations.size());
-        return std::equal(a.Vibrations.begin(), a.Vibrations.begin() + static_cast<std::ptrdiff_t>(n), b.Vibrations.begin());
+        return std::equal(a.Vibrations.begin(), a.Vibrations.begin() + static_cast<std::ptrdiff_t>(n),
+                          b.Vibrations.begin());
     }
     return !a.HasVibrations() && !b.HasVibrations();
 }
 
 bool NotificationSound::HasSound() const {
-    return std::any_of(Sound.begin(), Sound.end(), [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
+    return std::any_of(Sound.begin(), Sound.end(),
+                       [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
 }
 
 }  // namespace Services::ConcreteServices

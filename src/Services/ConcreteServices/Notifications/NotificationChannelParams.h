@@ -50,7 +50,8 @@ struct NotificationChannelParams {
     ::Services::ConcreteServices::NotificationLight NotificationLight;
     ::Services::ConcreteServices::NotificationVibrate NotificationVibrate;
     ::Services::ConcreteServices::Importance Importance = ::Services::ConcreteServices::Importance::None;
-    ::Services::ConcreteServices::LockScreenVisibility LockScreenVisibility = ::Services::ConcreteServices::LockScreenVisibility::Private;
+    ::Services::ConcreteServices::LockScreenVisibility LockScreenVisibility =
+        ::Services::ConcreteServices::LockScreenVisibility::Private;
     ::Services::ConcreteServices::NotificationSound NotificationSound;
     bool CanShowBadge = false;
 };

@@ -5,7 +5,8 @@
 
 namespace Services::ConcreteServices {
 
-void NotificationService::Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& /*eventManager*/) {
+void NotificationService::Inject(Core::ServicesManager& servicesManager,
+                                 Architecture::EventManager::EventManager& /*eventManager*/) {
     const Core::ServicesSettings* all = servicesManager.SettingsCollection();
     const Core::ServiceSettings* entry = all ? all->GetServiceSettings<NotificationService>() : nullptr;
     _notificationServiceSettings = entry ? entry->GetSetting<NotificationServiceSettings>() : nullptr;

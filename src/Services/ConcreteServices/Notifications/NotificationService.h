@@ -14,11 +14,14 @@ namespace Services::ConcreteServices {
 class NotificationService : public Core::AbstractService {
 public:
     bool IsNecessary() const override { return false; }
-    void Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     bool HasChannel(const std::string& id) { return _notificationService->HasChannel(id); }
-    void Create(const std::string& id, const NotificationChannelParams& channelParams) { _notificationService->Create(id, channelParams); }
+    void Create(const std::string& id, const NotificationChannelParams& channelParams) {
+        _notificationService->Create(id, channelParams);
+    }
     void RemoveChannel(const std::string& id) { _notificationService->RemoveChannel(id); }
     // Cancels the scheduled notification.
     void Remove(int id) { _notificationService->Remove(id); }
@@ -33,7 +36,9 @@ public:
 
     const std::shared_ptr<INotificationService>& Backend() const { return _notificationService; }
     // Building a service outside a services manager (tests, tools).
-    void SetSettings(std::shared_ptr<NotificationServiceSettings> settings) { _notificationServiceSettings = std::move(settings); }
+    void SetSettings(std::shared_ptr<NotificationServiceSettings> settings) {
+        _notificationServiceSettings = std::move(settings);
+    }
 
 private:
     std::shared_ptr<NotificationServiceSettings> _notificationServiceSettings;

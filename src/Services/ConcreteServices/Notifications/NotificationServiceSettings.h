@@ -12,10 +12,13 @@ class NotificationService;
 class NotificationServiceSettings : public Core::IServiceSettings<NotificationService> {
 public:
     NotificationServiceSettings() = default;
-    explicit NotificationServiceSettings(std::shared_ptr<INotificationService> backend) : _notificationService(std::move(backend)) {}
+    explicit NotificationServiceSettings(std::shared_ptr<INotificationService> backend)
+        : _notificationService(std::move(backend)) {}
 
     const std::shared_ptr<INotificationService>& NotificationService() const { return _notificationService; }
-    void SetNotificationService(std::shared_ptr<INotificationService> backend) { _notificationService = std::move(backend); }
+    void SetNotificationService(std::shared_ptr<INotificationService> backend) {
+        _notificationService = std::move(backend);
+    }
 
 private:
     std::shared_ptr<INotificationService> _notificationService;

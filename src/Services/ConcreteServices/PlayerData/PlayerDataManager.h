@@ -20,7 +20,8 @@ namespace Services::ConcreteServices::PlayerData {
 class PlayerDataManager : public Core::AbstractService, public std::enable_shared_from_this<PlayerDataManager> {
 public:
     bool IsNecessary() const override { return false; }
-    void Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                ::Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     // Main thread: keeps the profile, raises OnPlayerReceived, sets the state to Success.

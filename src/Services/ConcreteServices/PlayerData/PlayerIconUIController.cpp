@@ -10,7 +10,8 @@ void PlayerIconUIController::OnStart() {
     UIController::OnStart();
     // The root builds one services manager per run; this is it.
     auto* services = Core::ServicesManager::CurrentInstance();
-    AuthenticationBehaviour = services ? services->GetService<Native::Authentication::AuthenticationManager>() : nullptr;
+    AuthenticationBehaviour =
+        services ? services->GetService<Native::Authentication::AuthenticationManager>() : nullptr;
     if (!AuthenticationBehaviour) {
         // Without a sign-in service the player counts as not signed in.
         Engine::Debug::LogWarning("[PlayerIconUIController] No sign-in service: the icon stays hidden", this);

@@ -4,7 +4,8 @@
 
 namespace Services::ConcreteServices {
 
-void AndroidPushService::CreatePush(const std::string& /*title*/, const std::string& /*message*/, Engine::DateTime fireTime) {
+void AndroidPushService::CreatePush(const std::string& /*title*/, const std::string& /*message*/,
+                                    Engine::DateTime fireTime) {
     if (fireTime.ToUniversalTime() <= Engine::DateTime::UtcNow()) return;
     _lastSilenced = PushUtility::SetSilent(fireTime);
 }

@@ -72,7 +72,8 @@ RemoteData PushMessageRemote::HandleMessage(const std::string& msg) const {
 }
 
 Engine::DateTime PushMessageRemote::UnixToDateTime(std::int64_t timestampMs) {
-    return Engine::DateTime(1970, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc).AddTicks(timestampMs * Engine::TimeSpan::TicksPerMillisecond);
+    return Engine::DateTime(1970, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc)
+        .AddTicks(timestampMs * Engine::TimeSpan::TicksPerMillisecond);
 }
 
 }  // namespace Services::ConcreteServices

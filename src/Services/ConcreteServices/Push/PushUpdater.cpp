@@ -22,7 +22,8 @@ void PushUpdater::OnRemoteMsgRecieved(const std::vector<RemoteData>& data) {
 void PushListener::OnStart() { _handlers = {}; }
 
 void PushListener::OnEnable() {
-    _subscription = PushUpdater::OnRemoteMessageRecievedEvent.Add(this, [this](const std::vector<RemoteData>& data) { OnMessages(data); });
+    _subscription = PushUpdater::OnRemoteMessageRecievedEvent.Add(
+        this, [this](const std::vector<RemoteData>& data) { OnMessages(data); });
 }
 
 void PushListener::OnDisable() {

@@ -10,8 +10,12 @@ namespace Services::ConcreteServices {
 class RemoteData {
 public:
     RemoteData() = default;
-    RemoteData(std::string messageID, std::string title, std::string msg, std::map<std::string, std::string> recievedData)
-        : RecievedData(std::move(recievedData)), Title(std::move(title)), Message(std::move(msg)), MessageID(std::move(messageID)) {}
+    RemoteData(std::string messageID, std::string title, std::string msg,
+               std::map<std::string, std::string> recievedData)
+        : RecievedData(std::move(recievedData)),
+          Title(std::move(title)),
+          Message(std::move(msg)),
+          MessageID(std::move(messageID)) {}
 
     std::map<std::string, std::string> RecievedData;
     std::string Title;

@@ -8,7 +8,8 @@ namespace Services::ConcreteServices::Time {
 
 using TimeUtils = Utils::Utils;
 
-Engine::Task<std::optional<std::int64_t>> SynchronizeDiff(std::shared_ptr<Internet::InternetService> service, std::string syncServer) {
+Engine::Task<std::optional<std::int64_t>> SynchronizeDiff(std::shared_ptr<Internet::InternetService> service,
+                                                          std::string syncServer) {
     const std::int64_t start = TimeUtils::ToEpochTime(Engine::DateTime::Now());
     if (!service) co_return std::nullopt;
     Internet::RequestAnswer answer = co_await service->Request(Engine::WebRequest::Get(syncServer));
@@ -33,7 +34,9 @@ SharedTimeServiceBehaviour::~SharedTimeServiceBehaviour() {
     if (Engine::Runtime::HasCurrent()) Core::GameEngineEventListener::Instance().OnPause.Remove(pauseToken_);
 }
 
-std::int64_t SharedTimeServiceBehaviour::GetMillisFromEpoch() { return TimeUtils::ToEpochTime(Engine::DateTime::Now()) - _diff; }
+std::int64_t SharedTimeServiceBehaviour::GetMillisFromEpoch() {
+    return TimeUtils::ToEpochTime(Engine::DateTime::Now()) - _diff;
+}
 
 Engine::Task<bool> SharedTimeServiceBehaviour::Initialize() {
     std::optional<std::int64_t> diff = co_await SynchronizeDiff(_service, _syncServer);
@@ -45,7 +48,9 @@ Engine::Task<bool> SharedTimeServiceBehaviour::Initialize() {
 StandardTimeServiceBehaviour::StandardTimeServiceBehaviour(std::shared_ptr<Internet::InternetService> service)
     : _service(std::move(service)), _syncServer(_service ? _service->SyncServer : std::string()) {}
 
-std::int64_t StandardTimeServiceBehaviour::GetMillisFromEpoch() { return TimeUtils::ToEpochTime(Engine::DateTime::Now()) - _diff; }
+std::int64_t StandardTimeServiceBehaviour::GetMillisFromEpoch() {
+    return TimeUtils::ToEpochTime(Engine::DateTime::Now()) - _diff;
+}
 
 Engine::Task<bool> StandardTimeServiceBehaviour::Initialize() {
     std::optional<std::int64_t> diff = co_await SynchronizeDiff(_service, _syncServer);

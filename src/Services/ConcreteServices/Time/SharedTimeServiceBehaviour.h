@@ -49,6 +49,7 @@ private:
 };
 
 // One synchronization: the correction, or none when the answer is no usable round-trip date.
-Engine::Task<std::optional<std::int64_t>> SynchronizeDiff(std::shared_ptr<Internet::InternetService> service, std::string syncServer);
+Engine::Task<std::optional<std::int64_t>> SynchronizeDiff(std::shared_ptr<Internet::InternetService> service,
+                                                          std::string syncServer);
 
 }  // namespace Services::ConcreteServices::Time

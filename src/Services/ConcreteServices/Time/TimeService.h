@@ -19,7 +19,8 @@ public:
 
     bool IsNecessary() const override { return true; }
     // Chooses the back-end: synchronized over the internet service when there is one, else local.
-    void Inject(Core::ServicesManager& servicesManager, ::Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                ::Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     static ITimeServiceBehaviour* Behaviour() { return _behaviour.get(); }

@@ -14,7 +14,8 @@ void ServicesUIController::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
     if (retryButton) clickToken_ = retryButton->OnClick().AddListener(this, [this] { Retry(); });
-    errorToken_ = Core::ServicesManager::OnErrorReceived.Add(this, [this](const std::string& text) { DisplayError(&text); });
+    errorToken_ =
+        Core::ServicesManager::OnErrorReceived.Add(this, [this](const std::string& text) { DisplayError(&text); });
 }
 
 void ServicesUIController::Unsubscribe() {

@@ -12,13 +12,18 @@ namespace Architecture::Providers::Migration::Migrators {
 
 class AbstractMigrator : public IMigrator {
 public:
-    bool CanMigrate(const IMigrationData&) final { throw NotImplementedException("The method or operation is not implemented."); }
-    void Migrate(const IMigrationData&) final { throw NotImplementedException("The method or operation is not implemented."); }
+    bool CanMigrate(const IMigrationData&) final {
+        throw NotImplementedException("The method or operation is not implemented.");
+    }
+    void Migrate(const IMigrationData&) final {
+        throw NotImplementedException("The method or operation is not implemented.");
+    }
 };
 
 class Migrator : public AbstractMigrator {
 public:
-    explicit Migrator(std::shared_ptr<State::Providers::AbstractDataStorage> storage) : dataStorage(std::move(storage)) {}
+    explicit Migrator(std::shared_ptr<State::Providers::AbstractDataStorage> storage)
+        : dataStorage(std::move(storage)) {}
     std::shared_ptr<State::Providers::AbstractDataStorage> dataStorage;
 };
 

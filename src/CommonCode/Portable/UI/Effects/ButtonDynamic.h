@@ -13,8 +13,9 @@ class ButtonDynamic : public Engine::Component {
 public:
     Engine::Event<Engine::SceneObject*> Arrived;
 
-    void Init(const Engine::Vector2& viewportPosition, Engine::Transform* destination, const Engine::AnimationCurve& speed,
-              Engine::Canvas* canvas, float duration, float scaleStart, float scaleFinish);
+    void Init(const Engine::Vector2& viewportPosition, Engine::Transform* destination,
+              const Engine::AnimationCurve& speed, Engine::Canvas* canvas, float duration, float scaleStart,
+              float scaleFinish);
 
     void OnFrame() override;
     void OnDestroyed() override { Arrived.Clear(); }

@@ -9,7 +9,8 @@ void EffectController::CreateEffect(Effect2DType type, std::shared_ptr<IEffect2D
         case Effect2DType::PickupProgress: {
             auto a = std::dynamic_pointer_cast<PuckupProgressArgs>(args);
             if (!a || !effectPickupingProgress) {
-                Engine::Debug::LogError("[EffectController] PickupProgress needs PuckupProgressArgs and its effect", this);
+                Engine::Debug::LogError("[EffectController] PickupProgress needs PuckupProgressArgs and its effect",
+                                        this);
                 return;
             }
             effectPickupingProgress->Init(std::move(a));

@@ -14,7 +14,9 @@ void TextProUIModule::SetText(std::vector<std::string>& data) {
 
 void TextProUIModule::SetText(int number) { Text->SetText(Engine::Format(format, number)); }
 
-void TextProUIModule::SetObjectText(const std::string& objectText) { Text->SetText(Engine::Format(format, objectText)); }
+void TextProUIModule::SetObjectText(const std::string& objectText) {
+    Text->SetText(Engine::Format(format, objectText));
+}
 
 void TextProUIModule::SetColor(const Engine::Color& color) { Text->SetColor(color); }
 

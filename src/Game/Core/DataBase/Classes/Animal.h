@@ -21,6 +21,7 @@ private:
 
 ENGINE_TYPE(Animal, "Game.DataBase.Classes.Animal")
     .Base<BalanceBase>()
-    .Property("AnimalId", [](const Animal& r) { return r.AnimalId(); }, &Animal::SetAnimalId);
+    .Property(
+        "AnimalId", [](const Animal& r) { return r.AnimalId(); }, &Animal::SetAnimalId);
 
 }  // namespace Game::DataBase::Classes

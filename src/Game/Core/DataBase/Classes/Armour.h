@@ -1,5 +1,6 @@
 #pragma once
-// Design record assembled from `UltimateData` rows. Armour piece or backpack: its place, durability, run speed and the extra slots while worn.
+// Design record assembled from `UltimateData` rows. Armour piece or backpack: its place, durability, run speed and the
+// extra slots while worn.
 #include <cstdint>
 #include <string>
 

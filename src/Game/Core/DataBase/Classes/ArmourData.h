@@ -40,7 +40,8 @@ private:
 ENGINE_TYPE(ArmourData, "Game.DataBase.Classes.ArmourData")
     .Implements<IArmourBalance>()
     .Attribute(Packages::SQLiteDatabase::TableAttribute{"ArmourBalance"})
-    .Property("Source", [](const ArmourData& r) { return r.Source(); }, &ArmourData::SetSource)
+    .Property(
+        "Source", [](const ArmourData& r) { return r.Source(); }, &ArmourData::SetSource)
     .Property("PierceDefence", &ArmourData::PierceDefence, &ArmourData::SetPierceDefence)
     .Property("SlashDefence", &ArmourData::SlashDefence, &ArmourData::SetSlashDefence)
     .Property("CrushDefence", &ArmourData::CrushDefence, &ArmourData::SetCrushDefence)

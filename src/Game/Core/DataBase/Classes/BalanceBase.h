@@ -30,7 +30,8 @@ private:
 
 ENGINE_TYPE(BalanceBase, "Game.DataBase.Classes.BalanceBase")
     .Property("Id", &BalanceBase::Id, &BalanceBase::SetId)
-    .Property("Name", [](const BalanceBase& r) { return r.Name(); }, &BalanceBase::SetName)
+    .Property(
+        "Name", [](const BalanceBase& r) { return r.Name(); }, &BalanceBase::SetName)
     .Property("StackCount", &BalanceBase::StackCount, &BalanceBase::SetStackCount);
 
 }  // namespace Game::DataBase::Classes

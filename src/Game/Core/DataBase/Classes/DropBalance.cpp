@@ -10,7 +10,9 @@ DropItem DropBalance::ToDropItem() const {
     return DropItem(BalanceConverter::ToId(DropName), DropName, Count, DropChance);
 }
 
-std::shared_ptr<ItemRecord> DropBalance::ToItemRecord() const { return ItemRecord::Builder::CreateRecord(DropName, Count); }
+std::shared_ptr<ItemRecord> DropBalance::ToItemRecord() const {
+    return ItemRecord::Builder::CreateRecord(DropName, Count);
+}
 
 std::shared_ptr<InventoryRecord> DropBalance::ToInventoryRecord() const {
     auto record = std::make_shared<InventoryRecord>();

@@ -11,8 +11,9 @@ InventoryRecord& operator+(InventoryRecord& first, const InventoryRecord& second
 }
 
 std::string InventoryRecord::ToString() const {
-    return "[Id = " + std::to_string(Id) + ", Count = " + std::to_string(Count) + ", Durability = " +
-           std::to_string(Durability) + ", Name = " + Name + ", RecoveryTime = " + RecoveryTime.ToString() + "]";
+    return "[Id = " + std::to_string(Id) + ", Count = " + std::to_string(Count) +
+           ", Durability = " + std::to_string(Durability) + ", Name = " + Name +
+           ", RecoveryTime = " + RecoveryTime.ToString() + "]";
 }
 
 }  // namespace Game::DataBase::Classes

@@ -35,7 +35,8 @@ private:
 ENGINE_TYPE(ItemBase, "Game.DataBase.Classes.ItemBase")
     .Implements<IItemIdentifier>()
     .Property("Id", &ItemBase::Id, &ItemBase::SetId)
-    .Property("Name", [](const ItemBase& r) { return r.Name(); }, &ItemBase::SetName)
+    .Property(
+        "Name", [](const ItemBase& r) { return r.Name(); }, &ItemBase::SetName)
     .Property("Count", &ItemBase::Count, &ItemBase::SetCount);
 
 }  // namespace Game::DataBase::Classes

@@ -34,7 +34,10 @@ ItemRecord& ItemRecord::operator=(const ItemRecord& copy) {
 
 ItemRecord::ItemRecord(std::int32_t id, std::string name, std::int32_t count, std::optional<std::int32_t> handlerId,
                        std::optional<std::int32_t> slotId, std::int32_t durability)
-    : ItemBase(id, std::move(name), count), handlerId_(handlerId.value_or(0)), slotId_(slotId), durability_(durability) {}
+    : ItemBase(id, std::move(name), count),
+      handlerId_(handlerId.value_or(0)),
+      slotId_(slotId),
+      durability_(durability) {}
 
 std::string ItemRecord::ComplexId() const {
     return std::to_string(HandlerId()) + "_" + (slotId_ ? std::to_string(*slotId_) : std::string());

@@ -82,8 +82,10 @@ ENGINE_TYPE(SourceBalance, "Game.DataBase.Classes.SourceBalance")
     .Implements<AITargetBalance>()
     .Attribute(SheetImporter::Importer::SheetNameAttribute("SourceBalance"))
     .Property("Id", &SourceBalance::Id, &SourceBalance::SetId)
-    .Property("SourceName", [](const SourceBalance& r) { return r.SourceName(); }, &SourceBalance::SetSourceName)
-    .Property("DisplayName", [](const SourceBalance& r) { return r.DisplayName(); }, &SourceBalance::SetDisplayName)
+    .Property(
+        "SourceName", [](const SourceBalance& r) { return r.SourceName(); }, &SourceBalance::SetSourceName)
+    .Property(
+        "DisplayName", [](const SourceBalance& r) { return r.DisplayName(); }, &SourceBalance::SetDisplayName)
     .Property("MaxHealth", &SourceBalance::MaxHealth, &SourceBalance::SetMaxHealth)
     .Property("DropPeriod", &SourceBalance::DropPeriod, &SourceBalance::SetDropPeriod)
     .Property("RespawnTime", &SourceBalance::RespawnTime, &SourceBalance::SetRespawnTime)

@@ -3,7 +3,8 @@
 namespace Game::DataBase::Classes {
 
 std::string Weapon::ToString() const {
-    return "[BaseItem: Id=" + std::to_string(Id()) + ", Name=" + Name() + ", StackCount=" + std::to_string(StackCount()) +
+    return "[BaseItem: Id=" + std::to_string(Id()) + ", Name=" + Name() +
+           ", StackCount=" + std::to_string(StackCount()) +
            ", EquipReference=" + Engine::TypeRegistry::EnumName(equipReference_) + "]";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Design record assembled from `UltimateData` rows. Weapon or tool: its equipment place, full durability and attack kind.
+// Design record assembled from `UltimateData` rows. Weapon or tool: its equipment place, full durability and attack
+// kind.
 #include <cstdint>
 #include <string>
 

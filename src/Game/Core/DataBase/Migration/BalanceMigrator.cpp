@@ -25,7 +25,8 @@ void BalanceMigrator::RemoveApplied(Packages::SQLiteDatabase::DataService& dataS
     std::unordered_set<std::int32_t> stored;
     for (auto& row : *dataService.Table<MigrationData>())
         if (row) stored.insert(row->Id);
-    std::erase_if(_migrations, [&](const std::shared_ptr<MigrateRule>& rule) { return stored.count(rule->Data().Id) > 0; });
+    std::erase_if(_migrations,
+                  [&](const std::shared_ptr<MigrateRule>& rule) { return stored.count(rule->Data().Id) > 0; });
 }
 
 void BalanceMigrator::MigrateTables(Packages::SQLiteDatabase::DataService& dataService) {

@@ -19,7 +19,8 @@ class BalanceMigrator {
 public:
     BalanceMigrator();
     // A migrator over other rules (tests, later renumberings).
-    explicit BalanceMigrator(std::vector<std::shared_ptr<MigrateRule>> migrations) : _migrations(std::move(migrations)) {}
+    explicit BalanceMigrator(std::vector<std::shared_ptr<MigrateRule>> migrations)
+        : _migrations(std::move(migrations)) {}
 
     const std::vector<std::shared_ptr<MigrateRule>>& Migrations() const { return _migrations; }
 
@@ -53,7 +54,8 @@ void BalanceMigrator::MigrateRecords(Packages::SQLiteDatabase::DataService& data
     // Only the rules of T are applied here, so only they are recorded as done.
     Packages::SQLiteDatabase::TableList<MigrationData> applied;
     for (auto& rule : _migrations)
-        if (rule->ClassType() == std::type_index(typeid(T))) applied.push_back(std::make_shared<MigrationData>(rule->Data()));
+        if (rule->ClassType() == std::type_index(typeid(T)))
+            applied.push_back(std::make_shared<MigrationData>(rule->Data()));
     if (applied.empty()) return;
     auto migrated = Migrate<T>(*dataService.Table<T>());
     dataService.Write<MigrationData>(applied, true);

@@ -9,15 +9,16 @@ namespace Game::DataBase {
 MigrateRule::MigrateRule(MigrationData data, RowText rowText) : _data(std::move(data)) {
     std::type_index classType = ClassType();
     objectMigrate_ = [classType, d = _data, text = std::move(rowText)](void* row) {
-        return Rewrite(row, classType, d.PropertyName, d.PropertyType.value_or(std::type_index(typeid(void))), d.SourceValue,
-                       d.TargetValue, text);
+        return Rewrite(row, classType, d.PropertyName, d.PropertyType.value_or(std::type_index(typeid(void))),
+                       d.SourceValue, d.TargetValue, text);
     };
 }
 
 std::type_index MigrateRule::ClassType() const { return _data.ClassType.value_or(std::type_index(typeid(void))); }
 
-void* MigrateRule::Rewrite(void* row, std::type_index classType, const std::string& propertyName, std::type_index propertyType,
-                           const std::string& sourceValue, const std::string& targetValue, const RowText& rowText) {
+void* MigrateRule::Rewrite(void* row, std::type_index classType, const std::string& propertyName,
+                           std::type_index propertyType, const std::string& sourceValue, const std::string& targetValue,
+                           const RowText& rowText) {
     const Engine::TypeInfo* type = Engine::TypeRegistry::Find(classType);
     if (!row || !type) return row;
     const Engine::FieldInfo* property = type->FindField(propertyName);

@@ -29,8 +29,9 @@ public:
     const MigrationData& Data() const { return _data; }
 
     // The rewrite of one row (`row` points to an object of exactly `classType`); answers the row.
-    static void* Rewrite(void* row, std::type_index classType, const std::string& propertyName, std::type_index propertyType,
-                         const std::string& sourceValue, const std::string& targetValue, const RowText& rowText);
+    static void* Rewrite(void* row, std::type_index classType, const std::string& propertyName,
+                         std::type_index propertyType, const std::string& sourceValue, const std::string& targetValue,
+                         const RowText& rowText);
 
     // A rule over the row class T, with T's ToString() in the log when it has one.
     template <class T>
@@ -42,9 +43,9 @@ public:
             else
                 return Engine::TypeRegistry::Find<T>() ? Engine::TypeRegistry::Find<T>()->Name() : std::string{};
         };
-        return std::make_shared<MigrateRule>(
-            MigrationData(id, typeid(T), propertyType, std::move(propertyName), std::move(sourceValue), std::move(targetValue)),
-            std::move(text));
+        return std::make_shared<MigrateRule>(MigrationData(id, typeid(T), propertyType, std::move(propertyName),
+                                                           std::move(sourceValue), std::move(targetValue)),
+                                             std::move(text));
     }
 
 private:
@@ -56,8 +57,11 @@ private:
 template <class T>
 class MigrateRule1 {
 public:
-    MigrateRule1(std::string sourceValue, std::string targetValue, std::type_index propertyType, std::string propertyName)
-        : PropertyName(std::move(propertyName)), PropertyType(propertyType), SourceValue(std::move(sourceValue)),
+    MigrateRule1(std::string sourceValue, std::string targetValue, std::type_index propertyType,
+                 std::string propertyName)
+        : PropertyName(std::move(propertyName)),
+          PropertyType(propertyType),
+          SourceValue(std::move(sourceValue)),
           TargetValue(std::move(targetValue)) {}
 
     std::type_index ClassType() const { return typeid(T); }

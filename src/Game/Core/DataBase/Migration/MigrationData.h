@@ -17,8 +17,12 @@ struct MigrationData {
     MigrationData() = default;
     MigrationData(std::int32_t id, std::type_index classType, std::type_index propertyType, std::string propertyName,
                   std::string sourceValue, std::string targetValue)
-        : Id(id), ClassType(classType), PropertyName(std::move(propertyName)), PropertyType(propertyType),
-          SourceValue(std::move(sourceValue)), TargetValue(std::move(targetValue)) {}
+        : Id(id),
+          ClassType(classType),
+          PropertyName(std::move(propertyName)),
+          PropertyType(propertyType),
+          SourceValue(std::move(sourceValue)),
+          TargetValue(std::move(targetValue)) {}
 
     std::int32_t Id = 0;
 

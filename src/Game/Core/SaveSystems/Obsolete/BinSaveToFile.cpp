@@ -57,7 +57,8 @@ public:
                     out.insert(out.end(), x.begin(), x.end());
                 } else {
                     const Engine::TypeInfo* type = Engine::TypeRegistry::FindByFullName(x.typeName);
-                    const auto* dataType = type ? Architecture::State::Providers::DataType::Find(type->Type()) : nullptr;
+                    const auto* dataType =
+                        type ? Architecture::State::Providers::DataType::Find(type->Type()) : nullptr;
                     if (!dataType || !x.value) throw BinSaveError("Cannot write record " + x.typeName);
                     Byte('R');
                     Text(x.typeName);

@@ -14,6 +14,7 @@ public:
     std::vector<SerialObject> SerialObjects;
 };
 
-ENGINE_TYPE(SerialArray, "Patterns.SaveSystems.Obsolete.SerialArray").Field("SerialObjects", &SerialArray::SerialObjects);
+ENGINE_TYPE(SerialArray, "Patterns.SaveSystems.Obsolete.SerialArray")
+    .Field("SerialObjects", &SerialArray::SerialObjects);
 
 }  // namespace Patterns::SaveSystems::Obsolete

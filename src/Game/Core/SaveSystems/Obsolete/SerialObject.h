@@ -52,25 +52,43 @@ public:
     std::string objectType;  // public; never set
 };
 
-ENGINE_TYPE_AS(SerialObject_SerialVector, SerialObject::SerialVector, "Patterns.SaveSystems.Obsolete.SerialObject+SerialVector")
-    .NonPublicField("X", &SerialObject::SerialVector::X).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("Y", &SerialObject::SerialVector::Y).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("Z", &SerialObject::SerialVector::Z).With(Engine::SerializeFieldAttribute{});
-ENGINE_TYPE_AS(SerialObject_SerialQuaternion, SerialObject::SerialQuaternion, "Patterns.SaveSystems.Obsolete.SerialObject+SerialQuaternion")
-    .NonPublicField("W", &SerialObject::SerialQuaternion::W).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("X", &SerialObject::SerialQuaternion::X).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("Y", &SerialObject::SerialQuaternion::Y).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("Z", &SerialObject::SerialQuaternion::Z).With(Engine::SerializeFieldAttribute{});
-ENGINE_TYPE_AS(SerialObject_SerialColor, SerialObject::SerialColor, "Patterns.SaveSystems.Obsolete.SerialObject+SerialColor")
-    .NonPublicField("R", &SerialObject::SerialColor::R).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("G", &SerialObject::SerialColor::G).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("B", &SerialObject::SerialColor::B).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("A", &SerialObject::SerialColor::A).With(Engine::SerializeFieldAttribute{});
+ENGINE_TYPE_AS(SerialObject_SerialVector, SerialObject::SerialVector,
+               "Patterns.SaveSystems.Obsolete.SerialObject+SerialVector")
+    .NonPublicField("X", &SerialObject::SerialVector::X)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("Y", &SerialObject::SerialVector::Y)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("Z", &SerialObject::SerialVector::Z)
+    .With(Engine::SerializeFieldAttribute{});
+ENGINE_TYPE_AS(SerialObject_SerialQuaternion, SerialObject::SerialQuaternion,
+               "Patterns.SaveSystems.Obsolete.SerialObject+SerialQuaternion")
+    .NonPublicField("W", &SerialObject::SerialQuaternion::W)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("X", &SerialObject::SerialQuaternion::X)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("Y", &SerialObject::SerialQuaternion::Y)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("Z", &SerialObject::SerialQuaternion::Z)
+    .With(Engine::SerializeFieldAttribute{});
+ENGINE_TYPE_AS(SerialObject_SerialColor, SerialObject::SerialColor,
+               "Patterns.SaveSystems.Obsolete.SerialObject+SerialColor")
+    .NonPublicField("R", &SerialObject::SerialColor::R)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("G", &SerialObject::SerialColor::G)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("B", &SerialObject::SerialColor::B)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("A", &SerialObject::SerialColor::A)
+    .With(Engine::SerializeFieldAttribute{});
 ENGINE_TYPE(SerialObject, "Patterns.SaveSystems.Obsolete.SerialObject")
-    .NonPublicField("_path", &SerialObject::_path).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("extendedInfo", &SerialObject::extendedInfo).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("position", &SerialObject::position).With(Engine::SerializeFieldAttribute{})
-    .NonPublicField("rotation", &SerialObject::rotation).With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("_path", &SerialObject::_path)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("extendedInfo", &SerialObject::extendedInfo)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("position", &SerialObject::position)
+    .With(Engine::SerializeFieldAttribute{})
+    .NonPublicField("rotation", &SerialObject::rotation)
+    .With(Engine::SerializeFieldAttribute{})
     .Field("objectType", &SerialObject::objectType);
 
 }  // namespace Patterns::SaveSystems::Obsolete

@@ -18,7 +18,8 @@ public:
     // True when this back-end accepts the settings.
     virtual bool InjectSettings(const Core::ServiceSettings* settings) = 0;
     // Clears (or creates) the list and adds the reason when it refuses.
-    virtual bool IsEnoughSettings(const Core::ServiceSettings* settings, std::vector<std::exception_ptr>* exceptions) = 0;
+    virtual bool IsEnoughSettings(const Core::ServiceSettings* settings,
+                                  std::vector<std::exception_ptr>* exceptions) = 0;
 
     Engine::Event<bool> OnConnectResult;  // a sign-in's or sign-out's result; true: signed in
     Engine::Event<bool> OnConnecting;     // the loading flag changed
@@ -38,6 +39,7 @@ private:
     bool isLoading_ = false;
 };
 
-ENGINE_TYPE(AbstractAuthenticationBehaviour, "Services.ConcreteServices.Native.Authentication.AbstractAuthenticationBehaviour");
+ENGINE_TYPE(AbstractAuthenticationBehaviour,
+            "Services.ConcreteServices.Native.Authentication.AbstractAuthenticationBehaviour");
 
 }  // namespace Services::ConcreteServices::Native::Authentication

@@ -16,18 +16,22 @@ AuthenticationManager::~AuthenticationManager() {
     }
 }
 
-std::shared_ptr<AbstractAuthenticationBehaviour> AuthenticationManager::CreateBehaviour(const Core::ServiceSettings* settings) {
+std::shared_ptr<AbstractAuthenticationBehaviour> AuthenticationManager::CreateBehaviour(
+    const Core::ServiceSettings* settings) {
     std::shared_ptr<AbstractAuthenticationBehaviour> chosen;
     for (auto& behaviour : Core::Fabric::CreateAllInherited<AbstractAuthenticationBehaviour>())
         if (!chosen && behaviour->InjectSettings(settings)) chosen = behaviour;
     return chosen;
 }
 
-void AuthenticationManager::Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) {
+void AuthenticationManager::Inject(Core::ServicesManager& servicesManager,
+                                   Architecture::EventManager::EventManager& eventManager) {
     _servicesManager = &servicesManager;
     _eventManager = &eventManager;
     const Core::ServiceSettings* settings =
-        servicesManager.SettingsCollection() ? servicesManager.SettingsCollection()->GetServiceSettings<AuthenticationManager>() : nullptr;
+        servicesManager.SettingsCollection()
+            ? servicesManager.SettingsCollection()->GetServiceSettings<AuthenticationManager>()
+            : nullptr;
     _behaviour = CreateBehaviour(settings);
     if (!_behaviour) Engine::Debug::LogError("AuthenticationManager: no sign-in back-end accepts the settings");
     _authenticationData = servicesManager.Deserialize<AuthenticationData>();

@@ -21,7 +21,8 @@ public:
     ~AuthenticationManager() override;
 
     bool IsNecessary() const override { return true; }
-    void Inject(Core::ServicesManager& servicesManager, Architecture::EventManager::EventManager& eventManager) override;
+    void Inject(Core::ServicesManager& servicesManager,
+                Architecture::EventManager::EventManager& eventManager) override;
     Engine::Task<bool> Initialize() override;
 
     // Signed in, as the back-end reports (false without a back-end).

@@ -64,7 +64,8 @@ public:
             Engine::Debug::LogError("Null Object");
             return;
         }
-        auto it = std::find_if(spawned.begin(), spawned.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
+        auto it =
+            std::find_if(spawned.begin(), spawned.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
         if (it != spawned.end()) spawned.erase(it);
         if (Patterns::Pool::IPool* pool = Pool()) pool->DespawnObject(item->Owner());
     }

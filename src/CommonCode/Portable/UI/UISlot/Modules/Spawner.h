@@ -43,7 +43,8 @@ public:
             return;
         }
         Patterns::Pool::IPool* pool = PoolOf(item);
-        auto it = std::find_if(_spawned.begin(), _spawned.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
+        auto it =
+            std::find_if(_spawned.begin(), _spawned.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
         if (it != _spawned.end()) _spawned.erase(it);
         if (pool) pool->DespawnObject(item->Owner());
     }

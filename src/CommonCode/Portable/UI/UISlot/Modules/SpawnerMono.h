@@ -62,7 +62,8 @@ public:
             return;
         }
         Pool()->Despawn(item->Owner());
-        auto it = std::find_if(_spawned.begin(), _spawned.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
+        auto it =
+            std::find_if(_spawned.begin(), _spawned.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
         if (it != _spawned.end()) _spawned.erase(it);
     }
     // Every entry whose object is `go` leaves the list.

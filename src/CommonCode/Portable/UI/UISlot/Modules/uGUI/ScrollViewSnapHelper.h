@@ -9,7 +9,9 @@
 
 namespace Patterns::Portable::UI::UISlot::Modules::uGUI {
 
-class ScrollViewSnapHelper : public Engine::Component, public Engine::IBeginDragHandler, public Engine::IEndDragHandler {
+class ScrollViewSnapHelper : public Engine::Component,
+                             public Engine::IBeginDragHandler,
+                             public Engine::IEndDragHandler {
 public:
     Engine::Ref<Engine::ScrollRect> scrollRect;
     Engine::Ref<Engine::Transform> contentPanel;
