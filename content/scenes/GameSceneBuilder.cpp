@@ -3,6 +3,8 @@
 #include "Architecture/Core/View/UIControllerParent.h"
 #include "Architecture/Providers/ResourcesProvider/UIMonoAssetsCollection.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "CommonCode/Patterns/ECS/EntityManager.h"
+#include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
@@ -31,6 +33,13 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     systems->AddComponent<Game::DataBase::DataBaseManager>();
     systems->AddComponent<Patterns::SaveSystems::SaveController>();
     systems->AddComponent<Systems::TimeManager::TimeManager>();
+
+    // The entity registry and the runner of the entity systems. The game's systems go on this object
+    // before `Collect()`, in the order they run.
+    auto* entities = systems->AddComponent<Patterns::ECS::EntityManager>();
+    auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
+    runner->_entityManager = entities;
+    runner->Collect();
 
     // Tips: the queue, its bus listener and the panel that shows the current one.
     Engine::SceneObject* canvasObject = Engine::SceneObject::Create("GameCanvas");
