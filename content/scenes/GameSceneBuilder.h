@@ -1,5 +1,6 @@
 #pragma once
-// Builds "GameScene": the slot's databases and saving, the game clock, tips and the player.
+// Builds "GameScene": the slot's databases and saving, the game clock, tips, the settings with the
+// effects switch, the dynamic resolution and the frame-rate label, and the player.
 #include "engine/core/Scene.h"
 #include "engine/scenes/SceneManager.h"
 
