@@ -5,6 +5,9 @@
 #include <memory>
 #include <ostream>
 
+#include "CodeLinked/Optimization/FramesCounterManager.h"
+#include "CodeLinked/Optimization/ResolutionManager.h"
+#include "CodeLinked/Settings/SettingsController.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "SceneFlowContent.h"
@@ -13,6 +16,7 @@
 #include "StartUpSceneContent.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/io/App.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -20,6 +24,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsAutoSave.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/sql/SQLiteConnection.h"
@@ -80,6 +86,34 @@ std::string DeviceLanguage() {
     return {};
 }
 
+std::string OnOff(bool value) { return value ? "on" : "off"; }
+
+// The settings in force at the end of the run, the device they were chosen for and the frame rate.
+std::string SettingsSummary() {
+    using CodeLinked::Settings::SettingsController;
+    std::string text = "  settings: ";
+    if (const auto* controller = SettingsController::HasInstance() ? SettingsController::Instance() : nullptr;
+        controller && controller->SettingsCurrent()) {
+        const auto& s = *controller->SettingsCurrent();
+        text += "quality " + std::to_string(s.GraphicsQuality) + ", shader level " +
+                std::to_string(Engine::Shader::GlobalMaximumLOD()) + ", sound " + OnOff(s.Sound) + ", HDR " +
+                OnOff(s.HDR) + ", post-processing " + OnOff(s.PostProcessing) + ", automatic resolution " +
+                OnOff(s.RendererScale);
+    } else {
+        text += "none applied";
+    }
+    const Engine::DeviceProfile device = Engine::SystemInfo::Profile();
+    text += " (device: " + std::to_string(device.systemMemorySize) + " MB, " +
+            Engine::TypeRegistry::EnumName(device.graphicsDeviceType) + " graphics)\n";
+    if (CodeLinked::Optimization::FramesCounterManager::HasInstance()) {
+        const auto counter = CodeLinked::Optimization::FramesCounterManager::Instance()->GetCouner(
+            CodeLinked::Optimization::ResolutionManager::MeasurePeriod);
+        text += "  frame rate: " + std::to_string(counter->CurrentFps()) + " fps over 3 s, render scale " +
+                Engine::Invariant::FormatFloat(Engine::RenderPipeline::CurrentAsset()->renderScale) + "\n";
+    }
+    return text;
+}
+
 // Keeps the engine's process-wide state of one run together and restores it afterwards.
 class Session {
 public:
@@ -119,6 +153,7 @@ public:
             else
                 out << "  slot database: none written\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
+            out << settings_;
             out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
                 << Engine::Invariant::FormatFixed(wall, 2) << " s\n";
@@ -165,6 +200,10 @@ private:
         if (!options_.realtime) simulated = std::make_shared<Engine::SimulatedClockSource>();
         const auto previousClock = simulated ? Engine::Clock::SetSource(simulated) : nullptr;
         if (options_.seed) Engine::Random::InitState(*options_.seed);
+        const Engine::DeviceProfile previousDevice = Engine::SystemInfo::Profile();
+        Engine::DeviceProfile device = previousDevice;
+        for (const std::string& setting : options_.device) device.Set(setting);  // checked when parsed
+        Engine::SystemInfo::SetProfile(device);
 
         int code = 0;
         {
@@ -210,6 +249,7 @@ private:
             code = static_cast<int>(outcome.code);
 
             stats_ = runner.Statistics();
+            settings_ = SettingsSummary();
             gameSeconds_ = runner.GameSeconds();
             slotId_ = SaveController::GlobalSaveId();
             if (slotId_ != SaveController::NoSaveId)
@@ -218,6 +258,7 @@ private:
             server->Uninstall();
         }
         if (simulated) Engine::Clock::SetSource(previousClock);
+        Engine::SystemInfo::SetProfile(previousDevice);
         return code;
     }
 
@@ -229,6 +270,7 @@ private:
     int slotId_ = 0;
     double gameSeconds_ = 0.0;
     std::string slotPath_;
+    std::string settings_;
 };
 
 }  // namespace

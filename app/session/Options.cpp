@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/device/DeviceProfile.h"
 #include "engine/text/Invariant.h"
 
 namespace AppHost {
@@ -42,6 +43,10 @@ std::string UsageText() {
            "  --log-level LEVEL    info, warning (default), error or exception\n"
            "  --time-limit SECONDS game time after which the session stops (default 1800)\n"
            "  --realtime           pace frames to the wall clock (default: as fast as the machine allows)\n"
+           "  --device NAME=VALUE  one field of the device the game sees, e.g. memory=1024, graphics-type=OpenGLES2\n"
+           "                       (" +
+           std::string(Engine::DeviceProfile::SettingNames()) +
+           ")\n"
            "  --help               this text\n";
 }
 
@@ -91,6 +96,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.logLevel = *level;
+        } else if (name == "--device") {
+            if (!value(text)) {
+                parsed.error = "--device needs NAME=VALUE";
+                return parsed;
+            }
+            Engine::DeviceProfile check;
+            if (std::string why = check.Set(text); !why.empty()) {
+                parsed.error = "--device: " + why;
+                return parsed;
+            }
+            o.device.push_back(text);
         } else if (name == "--time-limit") {
             std::optional<double> seconds;
             if (value(text)) seconds = ParseSeconds(text);

@@ -28,6 +28,7 @@ struct Options {
     double timeLimitSeconds = 1800.0;  // of game time
     bool realtime = false;
     bool help = false;
+    std::vector<std::string> device;  // --device NAME=VALUE settings of the device profile, in order
 };
 
 struct ParsedOptions {

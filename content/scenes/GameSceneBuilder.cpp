@@ -12,6 +12,7 @@
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
 #include "SceneLoadHost.h"
+#include "SettingsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +27,7 @@ int GameSceneBuilder::Register(Engine::SceneManager& scenes) {
 }
 
 void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
-    AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
+    auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
 
     // The slot's databases and its saving.
     Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
@@ -56,6 +57,9 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     systems->AddComponent<Game::Tips::TipsListener>();
     auto* collection = canvasObject->AddComponent<Architecture::Providers::ResourcesProvider::UIMonoAssetsCollection>();
     collection->_root = uiRoot;
+
+    // The settings, the effects switch, the dynamic resolution and the frame-rate label.
+    SettingsSceneContent::BuildGameScene(load, systems, canvasObject);
 
     // The player: its first frame starts the autosave and loads a slot played before.
     Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();

@@ -1,6 +1,7 @@
 #pragma once
 // Builds "GameScene": the slot's databases and saving, the game clock, the entity registry and the
-// systems' runner, tips and the player.
+// systems' runner, tips, the settings with the effects switch, the dynamic resolution and the frame-rate
+// label, and the player.
 #include "engine/core/Scene.h"
 #include "engine/scenes/SceneManager.h"
 

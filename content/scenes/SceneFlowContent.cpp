@@ -1,5 +1,6 @@
 #include "SceneFlowContent.h"
 
+#include "CodeLinked/Settings/GameSettings.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Dialogue/ErrorSceneBuilder.h"
 #include "FirstSceneBuilder.h"
@@ -23,6 +24,8 @@ std::shared_ptr<Packages::SceneLoader::SceneLoaderSettings> SceneFlowContent::Cr
 
 void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources& resources) {
     resources.Add<Packages::SceneLoader::SceneLoaderSettings>("SceneLoaderSettings", CreateSettings());
+    resources.Add<CodeLinked::Settings::GameSettings>("GameSettings",
+                                                      std::make_shared<CodeLinked::Settings::GameSettings>());
     FirstSceneBuilder::Register(scenes);
     SceneLoaderSceneBuilder::Register(scenes);
     MenuSceneBuilder::Register(scenes);

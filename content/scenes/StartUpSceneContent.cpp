@@ -15,6 +15,8 @@
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 #include "CommonCode/Tools/UI/VersionIndicator.h"
 #include "Packages/Ads/AdvertiseCaller.h"
+#include "Packages/Cloud/CloudLoaderController.h"
+#include "SettingsSceneContent.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
@@ -99,6 +101,8 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     system->AddComponent<ProjectSettings>();
     system->AddComponent<ServerManager>();
     Child("AssetBundleManager", system)->AddComponent<Patterns::Loaders::AssetBundles::AssetBundleManager>();
+    // The stored settings apply on the first frame.
+    SettingsSceneContent::AddSettings(system);
 
     // The download view and the controller driving it (on another object: hiding the view must not
     // disable the controller).
@@ -201,6 +205,8 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     pm->_errorCanvas = updateView;
     pm->_loader1 = balance;
     pm->_loader2 = bundles;
+    // The start-up operations: the cloud copies of slots missing on the device.
+    pm->Operations = {Child("CloudLoader", system)->AddComponent<Packages::Cloud::CloudLoaderController>()};
     Engine::Ref<Packages::SceneLoader::SceneLoadComponent> loadRef(load);
     pm->OnComplete.AddWired([loadRef] {
         if (loadRef) loadRef->SwitchScene(Packages::SceneLoader::Scenes::MAIN_MENU);

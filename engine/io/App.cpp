@@ -13,6 +13,7 @@ constexpr const char* kDefaultVersion = "0.1.0";
 std::mutex g_mutex;
 std::string g_version = kDefaultVersion;
 std::atomic<bool> g_game{false};
+std::atomic<int> g_targetFrameRate{-1};
 }  // namespace
 
 std::string App::Version() {
@@ -27,6 +28,9 @@ void App::SetVersion(const std::string& version) {
 
 bool App::IsRunningAsGame() { return g_game; }
 void App::SetRunningAsGame(bool value) { g_game = value; }
+
+int App::TargetFrameRate() { return g_targetFrameRate; }
+void App::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
 
 void App::Quit() {
     if (!Runtime::HasCurrent()) {
@@ -49,6 +53,7 @@ void App::SetPause(bool paused) {
 void App::Reset() {
     SetVersion(kDefaultVersion);
     g_game = false;
+    g_targetFrameRate = -1;
 }
 
 }  // namespace Engine

@@ -14,6 +14,11 @@ public:
     static bool IsRunningAsGame();
     static void SetRunningAsGame(bool value);
 
+    // The frame rate the game asks for; -1 (the default) leaves it to the platform. A request only:
+    // the headless frame loop does not pace to it.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     // Asks the current runtime to quit: its quit hooks run once and QuitRequested() turns true.
     static void Quit();
     static bool QuitRequested();

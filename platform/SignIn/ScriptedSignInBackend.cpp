@@ -1,6 +1,5 @@
 #include "platform/SignIn/ScriptedSignInBackend.h"
 
-#include <mutex>
 #include <stdexcept>
 
 namespace Platform {
@@ -37,24 +36,6 @@ bool ScriptedSignInBackend::CompleteSignIn(bool success) {
     return true;
 }
 
-namespace {
-std::mutex g_mutex;
-std::shared_ptr<ISignInBackend>& Slot() {
-    static std::shared_ptr<ISignInBackend> backend = std::make_shared<ScriptedSignInBackend>();
-    return backend;
-}
-}  // namespace
-
-std::shared_ptr<ISignInBackend> SignInPlatform::Current() {
-    std::lock_guard lock(g_mutex);
-    return Slot();
-}
-
-std::shared_ptr<ISignInBackend> SignInPlatform::SetCurrent(std::shared_ptr<ISignInBackend> backend) {
-    std::lock_guard lock(g_mutex);
-    auto previous = Slot();
-    Slot() = backend ? std::move(backend) : std::make_shared<ScriptedSignInBackend>();
-    return previous;
-}
+template class BackendSlot<ISignInBackend, ScriptedSignInBackend>;
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Core/BackendSlot.h"
 #include "platform/SignIn/ISignInBackend.h"
 
 namespace Platform {
@@ -34,12 +35,9 @@ private:
     bool authenticated_ = false;
 };
 
-// The back-end the game's sign-in uses. Starts as a scripted stand-in that leaves sign-ins pending.
-class SignInPlatform {
-public:
-    static std::shared_ptr<ISignInBackend> Current();
-    // Null puts a fresh stand-in back; returns the previous back-end.
-    static std::shared_ptr<ISignInBackend> SetCurrent(std::shared_ptr<ISignInBackend> backend);
-};
+// The back-end the game's sign-in uses (Current, SetCurrent). Starts as a scripted stand-in that
+// leaves sign-ins pending.
+using SignInPlatform = BackendSlot<ISignInBackend, ScriptedSignInBackend>;
+extern template class BackendSlot<ISignInBackend, ScriptedSignInBackend>;
 
 }  // namespace Platform

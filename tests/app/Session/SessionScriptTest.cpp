@@ -85,9 +85,9 @@ TEST(SessionScript, TheDefaultSessionParses) {
 }
 
 TEST(Options, ReadsTheCommandLine) {
-    const auto parsed =
-        AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7",
-                               "--log-level", "INFO", "--time-limit", "60.5", "--realtime"});
+    const auto parsed = AppHost::ParseOptions(
+        {"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7", "--log-level", "INFO",
+         "--time-limit", "60.5", "--realtime", "--device", "memory=1024", "--device=graphics-type=OpenGLES2"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
@@ -96,6 +96,7 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_EQ(parsed.options.logLevel, Engine::LogLevel::Info);
     EXPECT_DOUBLE_EQ(parsed.options.timeLimitSeconds, 60.5);
     EXPECT_TRUE(parsed.options.realtime);
+    EXPECT_EQ(parsed.options.device, (std::vector<std::string>{"memory=1024", "graphics-type=OpenGLES2"}));
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -108,6 +109,9 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--time-limit", "nan"},
         {"--script"},
         {"--data-dir="},
+        {"--device"},
+        {"--device", "memory"},
+        {"--device", "memory=much"},
         {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];

@@ -11,10 +11,14 @@
 #include "CodeLinked/ApplicationLoaders/ProjectManager.h"
 #include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
+#include "CodeLinked/Optimization/FramesCounterUIController.h"
+#include "CodeLinked/Optimization/PostProcessManager.h"
+#include "CodeLinked/Optimization/ResolutionManager.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Packages/Ads/AdvertiseCaller.h"
+#include "Packages/Cloud/CloudLoaderController.h"
 #include "SceneFlowContent.h"
 #include "Services/ConcreteServices/Internet/CheckInternetController.h"
 #include "StartUpSceneContent.h"
@@ -22,12 +26,15 @@
 #include "Wrappers/Login/LoginUIController.h"
 #include "engine/bundles/BundleRequest.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/io/App.h"
 #include "engine/io/Paths.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/web/FakeTransport.h"
+#include "platform/SavedGames/ScriptedSavedGames.h"
 #include "platform/Storage/ScriptedFreeSpaceProbe.h"
 #include "support/EngineFixture.h"
 
@@ -85,6 +92,7 @@ protected:
         Engine::Prefs::SetStore(previousPrefs);
         Engine::BundleRequest::ClearCache();
         Engine::Paths::SetDataFolder(savedData);
+        Engine::SystemInfo::ResetProfile();
     }
     template <class F>
     bool RunUntil(F condition, int frames = 3000) {
@@ -111,6 +119,10 @@ protected:
 };
 
 TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
+    Engine::DeviceProfile device;  // a middle device: post-processing and automatic resolution off
+    device.graphicsDeviceType = Engine::GraphicsDeviceType::OpenGLES3;
+    device.systemMemorySize = 2048;
+    Engine::SystemInfo::SetProfile(device);
     probe->SetFreeBytes(1048575);  // one byte short of the storage gate
     fake->Queue(Content::Scenes::StartUpSceneContent::TimeUrl,
                 Engine::FakeReply::NetworkError("Cannot connect to destination host"));
@@ -201,4 +213,48 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
     EXPECT_EQ(screens, 1);
     EXPECT_EQ(ads, 0);  // a new slot: no advertisement
     Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Remove(adToken);
+
+    // The game scene follows the settings the first scene applied; the label shows the frame rate.
+    Frames(3);
+    auto* effects = Find<CodeLinked::Optimization::PostProcessManager>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_FALSE(effects->_globalGameEffects->Enabled());
+    EXPECT_FALSE(Find<CodeLinked::Optimization::ResolutionManager>()->IsEnabled());
+    EXPECT_EQ(Engine::RenderPipeline::QualityLevel(), 2);
+    EXPECT_EQ(Find<CodeLinked::Optimization::FramesCounterUIController>()->display->GetText().rfind("FPS ", 0), 0u);
+}
+
+TEST_F(FirstSceneTest, TheCloudOperationHoldsTheStartUpUntilItsFetchEnds) {
+    probe->SetFreeBytes(1 << 30);
+    fake->Set(Content::Scenes::StartUpSceneContent::TimeUrl, Engine::FakeReply::Ok(kDate));
+    auto cloud = std::make_shared<Platform::ScriptedSavedGames>();
+    cloud->Ready = true;
+    cloud->AnswerAtOnce = false;
+    cloud->Stored["2VirerovOvozOzorizuz.db"] = {1, 2, 3};
+    const auto previousCloud = Platform::SavedGamesPlatform::SetCurrent(cloud);
+
+    ASSERT_TRUE(scenes->LoadScene("FirstScene"));
+    Frame();
+    Find<Wrappers::Login::LoginUIController>()->_incognitoButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 3 Operation"); }));
+    for (int i = 0; i < 20; ++i) Frame(0.05f);
+    EXPECT_FALSE(log.Has("[PM] 4 ServerManager")) << "the fetch is still running";
+    EXPECT_EQ(cloud->PendingCount(), 4) << "every slot is missing on a first launch";
+
+    EXPECT_EQ(cloud->CompleteLoads(), 4);
+    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 4 ServerManager"); }));
+    auto* operation = Find<Packages::Cloud::CloudLoaderController>();
+    ASSERT_NE(operation, nullptr);
+    EXPECT_EQ(operation->FetchedData().count("2VirerovOvozOzorizuz.db"), 1u);
+
+    auto* chooser = Find<ServerChooseUIController>();
+    chooser->handlers[0]
+        ->Owner()
+        ->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true)
+        ->button->Click();
+    chooser->connectButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 4 _privacyController"); }));
+    Find<PrivacyPolicyUIController>()->CloseButton->Click();
+    EXPECT_TRUE(RunUntil([&] { return Loaded("MenuScene"); }));
+    Platform::SavedGamesPlatform::SetCurrent(previousCloud);
 }

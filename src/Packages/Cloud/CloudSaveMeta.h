@@ -1,0 +1,22 @@
+#pragma once
+// The files of a save slot as the cloud copies know them.
+#include <string>
+#include <vector>
+
+namespace Packages::Cloud {
+
+// One file of a slot: its saved-game name (the file name) and its full path on the device.
+struct CloudDataEntity {
+    std::string Name;
+    std::string Path;
+};
+
+// One slot (1 to 4) with its files (the slot database). HaveToLoad: the slot's database was missing
+// on the device when the record was built, so its cloud copy is fetched.
+struct CloudSaveMeta {
+    int Id = 0;
+    std::vector<CloudDataEntity> Files;
+    bool HaveToLoad = false;
+};
+
+}  // namespace Packages::Cloud
