@@ -1,6 +1,7 @@
 // One save of a slot: 50 persisted model records (JSON in the key-value table) and owners writing
 // 20,000 rows on OnSave, then the commit. The same rows written with plain sqlite3 calls (prepared
 // insert-or-replace in one transaction, then commit) on another file in the same run give the floor.
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -135,7 +136,8 @@ struct RowOwner : Engine::Component {
 void BM_SaveAll(benchmark::State& state) {
     using Game::DataBase::DataBaseManager;
     using Patterns::SaveSystems::SaveController;
-    auto folder = std::filesystem::temp_directory_path() / "isles-bench-save";
+    // One folder per process: several builds may run their benchmarks at once on one machine.
+    auto folder = std::filesystem::temp_directory_path() / ("isles-bench-save-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Engine::Paths::SetPersistentFolder(folder.string());
