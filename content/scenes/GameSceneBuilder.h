@@ -1,5 +1,6 @@
 #pragma once
-// Builds "GameScene": the slot's databases and saving, the game clock, tips and the player.
+// Builds "GameScene": the slot's databases and saving, the game clock, the item storages and the
+// inventory, the shop, tips and the player.
 #include "engine/core/Scene.h"
 #include "engine/scenes/SceneManager.h"
 
