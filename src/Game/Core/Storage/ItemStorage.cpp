@@ -50,7 +50,18 @@ ItemStorage::Rows ItemStorage::SafeRows(const char* what) const {
 
 std::vector<ItemRecordPtr> ItemStorage::AllRecords() const { return SafeRows("Read"); }
 
-std::int32_t ItemStorage::SlotsCount() const { return static_cast<std::int32_t>(SafeRows("Read").size()); }
+std::int32_t ItemStorage::CountRows() const {
+    std::int32_t count = 0;
+    for (const ItemRecordPtr& r : *StorageTransaction::GameDataBase()->Table<ItemRecord>())
+        if (r && r->HandlerId() == handlerId_) ++count;
+    return count;
+}
+
+std::int32_t ItemStorage::SlotsCount() const {
+    std::int32_t count = 0;
+    StorageTransaction::Guard("Read", [&] { count = CountRows(); });
+    return count;
+}
 
 std::optional<std::int32_t> ItemStorage::MinimalEmptySlotId(const Rows& rows, std::int32_t limit) {
     // The answer is below rows + 1 whenever it lies below the limit, so a bitmap of that size serves
@@ -87,8 +98,10 @@ ItemRecordPtr ItemStorage::FilteredRecord(const RecordPredicate& predicate) cons
 
 ItemRecordPtr ItemStorage::FindStored(const ItemRecordPtr& record) const {
     if (!record) return nullptr;
-    for (const ItemRecordPtr& r : ReadRows())
-        if (r == record || (*r == *record && r->Id() == record->Id() && r->Count() == record->Count())) return r;
+    if (record->HandlerId() == handlerId_)
+        for (const ItemRecordPtr& r : *StorageTransaction::GameDataBase()->Table<ItemRecord>())
+            if (r && (r == record || (*r == *record && r->Id() == record->Id() && r->Count() == record->Count())))
+                return r;
     Engine::Debug::LogWarning(kPrefix + "Not a stored stack of storage " + std::to_string(handlerId_) + ": " +
                               record->ToString());
     return nullptr;

@@ -150,6 +150,8 @@ private:
     // The rows of this storage; throws on a database error.
     Rows ReadRows() const;
     Rows ReadRows(const std::function<bool(const ItemRecord&)>& predicate) const;
+    // SlotsCount without building the list; throws on a database error.
+    std::int32_t CountRows() const;
     static std::optional<std::int32_t> MinimalEmptySlotId(const Rows& rows, std::int32_t limit);
     // Reads for the public const reads: errors are logged, the result empty.
     Rows SafeRows(const char* what) const;

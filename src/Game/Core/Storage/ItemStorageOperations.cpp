@@ -62,7 +62,7 @@ void ItemStorage::ProcessAdd(const ItemRecordPtr& addRecord, bool checkEmpty, bo
             db->WriteSingle(row, true);
         left = remainder;
         RaiseUpdated(row);
-        if (!remainder || !checkEmpty || SlotsCount() >= limit_) return;
+        if (!remainder || !checkEmpty || CountRows() >= limit_) return;
         current = remainder;
     }
 }

@@ -25,6 +25,16 @@ void LogFailure(const std::string& what, const std::exception& e) {
     Engine::Debug::LogError("[ItemStorageModel] " + what + " failed, nothing was changed: " + e.what());
 }
 
+// The unit's savepoint has one fixed name, so its statements are prepared once per connection.
+constexpr const char* kSavepoint = "ItemStorageUnit";
+
+void RollBack(Engine::Sql::SQLiteConnection& connection) {
+    // SQLite may already have ended the whole transaction (a full disk, for one).
+    if (!connection.IsInTransaction()) return;
+    connection.Execute(std::string("rollback to ") + kSavepoint);
+    connection.Execute(std::string("release ") + kSavepoint);
+}
+
 }  // namespace
 
 std::shared_ptr<Packages::SQLiteDatabase::DataService> StorageTransaction::GameDataBase() {
@@ -63,16 +73,29 @@ bool StorageTransaction::Run(const std::string& what, const std::function<void()
     }
     OpenUnit& unit = Unit();
     std::shared_ptr<Packages::SQLiteDatabase::DataService> db;
+    bool begun = false;
     auto undo = [&] {
         unit.depth = 0;
         unit.pending.clear();
-        if (db) db->DeleteCache<Game::DataBase::Classes::ItemRecord>();
+        if (!db) return;
+        if (begun && db->Connection()) {
+            try {
+                RollBack(*db->Connection());
+            } catch (const Engine::Sql::SqlException& e) {
+                LogFailure(what + " (rolling back)", e);
+            }
+        }
+        db->DeleteCache<Game::DataBase::Classes::ItemRecord>();
     };
     try {
         db = GameDataBase();
         if (db->CanBegin()) db->BeginTransactions();
+        if (!db->Connection()) throw Engine::Sql::SqlException(0, "the game database is closed");
+        db->Connection()->Execute(std::string("savepoint ") + kSavepoint);
+        begun = true;
         unit.depth = 1;
-        db->RunInTransaction(body);
+        body();
+        db->Connection()->Execute(std::string("release ") + kSavepoint);
     } catch (const Abort& e) {
         undo();
         Engine::Debug::LogWarning("[ItemStorageModel] " + what + " was undone: " + e.what());
