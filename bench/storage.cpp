@@ -2,11 +2,13 @@
 // open transaction: a mixed run of 10,000 adds, stacking adds, discards and moves (the target is 20 µs
 // per operation on average), and the two reads every add makes, per call.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "AppRoot/ApplicationManager.h"
@@ -41,7 +43,8 @@ ItemRecordPtr Record(int item, int count) {
 // A game scene's worth of storages: the registry and 50 full storages.
 class Scene {
 public:
-    Scene() : folder_(std::filesystem::temp_directory_path() / "isles-bench-storage") {
+    // A folder of this process's own: other programs may run the benchmark at the same time.
+    Scene() : folder_(std::filesystem::temp_directory_path() / ("isles-bench-storage-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         Engine::Paths::SetPersistentFolder(folder_.string());
