@@ -1,8 +1,10 @@
 #include "GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "CodeLinked/Optimization/FramesCounterManager.h"
@@ -10,6 +12,7 @@
 #include "CodeLinked/Settings/SettingsController.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "Game/Core/Storage/ItemStorageController.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -45,6 +48,9 @@ struct SlotContents {
     long long keys = 0;
     long long rows = 0;
     int tables = 0;
+    bool hasItems = false;          // the slot has an item table
+    long long inventoryStacks = 0;  // rows of the inventory (handler id 0)
+    long long inventoryItems = 0;   // their counts summed
 };
 
 // What the slot's game database holds after the run: key-value entries, rows of every table.
@@ -62,6 +68,15 @@ SlotContents ReadSlot(const std::string& path) {
             if (!count.Step()) continue;
             contents.rows += count.Int64(0);
             if (table == "UltimateKeyValue") contents.keys = count.Int64(0);
+        }
+        if (std::find(tables.begin(), tables.end(), "ItemRecord") != tables.end()) {
+            Engine::Sql::Statement& items =
+                db.Prepare("select count(*), coalesce(sum(Count), 0) from ItemRecord where HandlerId = 0");
+            if (items.Step()) {
+                contents.hasItems = true;
+                contents.inventoryStacks = items.Int64(0);
+                contents.inventoryItems = items.Int64(1);
+            }
         }
         contents.tables = static_cast<int>(tables.size());
         contents.exists = true;
@@ -152,6 +167,9 @@ public:
                     << slot.tables << " tables\n";
             else
                 out << "  slot database: none written\n";
+            if (slot.hasItems)
+                out << "  inventory: " << slot.inventoryStacks << " stacks, " << slot.inventoryItems << " items"
+                    << (inventoryLimit_ ? " in " + std::to_string(*inventoryLimit_) + " slots" : std::string()) << "\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << settings_;
             out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
@@ -248,6 +266,10 @@ private:
             if (!outcome.message.empty()) err << "isles: " << outcome.message << "\n";
             code = static_cast<int>(outcome.code);
 
+            // The inventory's size while the game scene is still there.
+            if (auto* storages = Game::Inventory::ItemStorageController::Instance())
+                if (auto inventory = storages->GetStorage(Game::Inventory::ItemStorage::InventoryHandlerId))
+                    inventoryLimit_ = inventory->Limit();
             stats_ = runner.Statistics();
             settings_ = SettingsSummary();
             gameSeconds_ = runner.GameSeconds();
@@ -271,6 +293,7 @@ private:
     double gameSeconds_ = 0.0;
     std::string slotPath_;
     std::string settings_;
+    std::optional<int> inventoryLimit_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "GameSceneBuilder.h"
 
+#include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "Architecture/Core/View/UIControllerParent.h"
 #include "Architecture/Providers/ResourcesProvider/UIMonoAssetsCollection.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
@@ -8,6 +9,11 @@
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
+#include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
+#include "Game/Core/Storage/ItemStorageController.h"
+#include "Game/Core/Storage/ItemStorageModel.h"
+#include "Game/Shop/ShopController.h"
 #include "Game/Tips/TipsListener.h"
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
@@ -41,6 +47,22 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
     runner->_entityManager = entities;
     runner->Collect();
+    // Items: the registry of the item storages, and the player's inventory (registered on the
+    // player's start) with its size.
+    Engine::SceneObject* storages = Engine::SceneObject::Create("ItemStorages");
+    storages->AddComponent<Game::Inventory::ItemStorageModel>();
+    auto* storageController = storages->AddComponent<Game::Inventory::ItemStorageController>();
+    storages->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+        Engine::Ref<Engine::Component>(storageController)};
+    Engine::SceneObject* inventory = Engine::SceneObject::Create("Inventory");
+    inventory->AddComponent<Game::Inventory::PlayerStorageManager>();
+    inventory->AddComponent<Game::Inventory::PlayerStorageSizeController>();
+
+    // The shop's logic (its screens come later).
+    Engine::SceneObject* shop = Engine::SceneObject::Create("Shop");
+    auto* shopController = shop->AddComponent<ShopController>();
+    shop->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+        Engine::Ref<Engine::Component>(shopController)};
 
     // Tips: the queue, its bus listener and the panel that shows the current one.
     Engine::SceneObject* canvasObject = Engine::SceneObject::Create("GameCanvas");

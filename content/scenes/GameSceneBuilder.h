@@ -1,7 +1,5 @@
 #pragma once
-// Builds "GameScene": the slot's databases and saving, the game clock, the entity registry and the
-// systems' runner, tips, the settings with the effects switch, the dynamic resolution and the frame-rate
-// label, and the player.
+// Builds "GameScene" (docs/scene-flow.md lists what it holds).
 #include "engine/core/Scene.h"
 #include "engine/scenes/SceneManager.h"
 

@@ -19,6 +19,7 @@
 #include "SettingsSceneContent.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
+#include "Services/ConcreteServices/Analytics/AnalyticsService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceUIController.h"
 #include "Services/ConcreteServices/CheckVersion/CheckVersionController.h"
@@ -90,6 +91,7 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
         ->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager",
                                               true))
         .AddSetting(signIn);
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Analytics.AnalyticsService", true));
     services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
     collection->SettingsList().push_back(services);
     collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());

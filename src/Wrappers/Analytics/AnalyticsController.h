@@ -1,20 +1,10 @@
 #pragma once
-// The analytics entry of the game: Behaviour().PushEvent(name, paramName, paramValue) sends one event
-// with one named parameter to every configured back-end. No back-end is configured yet: the events
-// are raised on OnEventPushed, where back-ends (and tests) listen.
-#include <string>
-
-#include "engine/events/Event.h"
+// The analytics entry of the game: Behaviour().PushEvent(...) sends one event to the analytics
+// back-end (see AnalyticsBehaviour). The analytics service hands the bus's analytics events to the
+// same behaviour.
+#include "Wrappers/Analytics/AnalyticsBehaviour.h"
 
 namespace Wrappers::Analytics {
-
-class AnalyticsBehaviour {
-public:
-    Engine::Event<const std::string&, const std::string&, const std::string&> OnEventPushed;
-    void PushEvent(const std::string& name, const std::string& paramName, const std::string& paramValue) {
-        OnEventPushed.Raise(name, paramName, paramValue);
-    }
-};
 
 class AnalyticsController {
 public:

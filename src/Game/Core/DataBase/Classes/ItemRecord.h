@@ -3,8 +3,9 @@
 // (every storage of a save slot shares the table, partitioned by handler id).
 //
 // The primary key `ComplexId` is the handler id, "_" and the slot id ("3_12"), with nothing after the
-// "_" while no slot is set ("3_"). Records are equal when their keys hash alike (FNV-1a of the key),
-// whatever item they hold. New records come from `ItemRecord::Builder`, which sets the stack limit.
+// "_" while no slot is set ("3_"). Records are equal when their keys are equal, whatever item they
+// hold; the hash code is the FNV-1a of the key, so two keys may hash alike and still differ. New
+// records come from `ItemRecord::Builder`, which sets the stack limit.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,7 +52,11 @@ public:
 
     // The text hash of `ComplexId`.
     std::int32_t GetHashCode() const;
-    bool Equals(const ItemRecord* other) const { return other && other->GetHashCode() == GetHashCode(); }
+    // Equal `ComplexId` texts. The text is made of the two numbers alone, so they are compared
+    // instead of building both texts (the data service's cache compares rows on every write).
+    bool Equals(const ItemRecord* other) const {
+        return other && other->HandlerId() == HandlerId() && other->slotId_ == slotId_;
+    }
     bool operator==(const ItemRecord& other) const { return Equals(&other); }
 
     // The item text, a tab, then "[SlotId : {0}; HandlerId : {1}]" (empty slot id when unset).

@@ -1,0 +1,78 @@
+#include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
+
+#include "Game/Constants/BalanceConverter.h"
+#include "Game/Constants/BalanceDataService.h"
+#include "Game/Core/DataBase/Classes/Armour.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
+#include "Game/Core/Storage/ItemStorageController.h"
+#include "Systems/Wallet/WalletsManager.h"
+#include "engine/log/Debug.h"
+
+namespace Game::Inventory {
+
+using Game::DataBase::Classes::Armour;
+using Systems::Wallet::WalletsManager;
+
+namespace {
+std::shared_ptr<Systems::Wallet::CurrencyWallet> SlotWallet() {
+    auto* wallets = WalletsManager::Instance();
+    return wallets ? wallets->GetWallet(WalletsManager::SLOT_KEY) : nullptr;
+}
+
+// The armour slots of one equipment row (0 for anything that is no armour).
+std::int32_t BonusSlotsOf(Game::Constants::BalanceDataService& balance, const ItemRecord& row) {
+    const std::int32_t id = row.Id();
+    if (Game::Constants::BalanceConverter::ToItemType(id) != Game::Constants::ItemTypes::Armour) return 0;
+    auto armour = balance.GetUltimateRecord<Armour>(id, [id](const Armour& a) { return a.Id() == id; });
+    return armour ? armour->BonusInventorySlots() : 0;
+}
+}  // namespace
+
+std::int32_t PlayerStorageSizeController::ShopAdditiveSlots() {
+    auto wallet = SlotWallet();
+    return wallet ? wallet->Currency() : 0;
+}
+
+void PlayerStorageSizeController::SetShopAdditiveSlots(std::int32_t value) {
+    if (auto wallet = SlotWallet()) wallet->SetCurrency(value);
+}
+
+Engine::Event<>& PlayerStorageSizeController::OnInventoryResized() {
+    static Engine::Event<> event;
+    return event;
+}
+
+std::shared_ptr<ItemStorage> PlayerStorageSizeController::InventoryStorage() {
+    return PlayerStorageManager::InventoryStorage();
+}
+
+void PlayerStorageSizeController::ResizeInventory() {
+    auto inventory = InventoryStorage();
+    if (!inventory) return;
+    inventory->SetSize(InventoryLimit());
+    OnInventoryResized().Raise();
+}
+
+void PlayerStorageSizeController::HandleEquip(const ItemRecordPtr&, bool,
+                                              const std::shared_ptr<Game::DataBase::Classes::IEquipBalance>& balance) {
+    if (!dynamic_cast<const Armour*>(balance.get())) return;
+    auto designData = Game::DataBase::DataBaseManager::BalanceDataService();
+    if (!designData) {
+        Engine::Debug::LogError("[PlayerStorageSizeController] No design data: the armour slots are not counted", this);
+        return;
+    }
+    // The equipment's rows, whether or not its storage object is registered yet.
+    ItemStorageController* registry = ItemStorageController::Instance();
+    auto equipment = registry ? registry->GetStorage(EquipHandlerId) : nullptr;
+    if (!equipment) equipment = std::make_shared<ItemStorage>(EquipHandlerId, 0);
+    std::int32_t slots = 0;
+    for (const ItemRecordPtr& row : equipment->AllRecords()) slots += BonusSlotsOf(*designData, *row);
+    EquipAdditiveSlots = slots;
+    auto inventory = InventoryStorage();
+    if (inventory && inventory->Limit() != InventoryLimit()) ResizeInventory();
+}
+
+void PlayerStorageSizeController::OnDisable() { EquipAdditiveSlots = 0; }
+
+}  // namespace Game::Inventory

@@ -1,0 +1,16 @@
+#pragma once
+// The wallets' values in memory.
+#include <cstdint>
+
+namespace Systems::Wallet {
+
+struct WalledData {
+    std::int32_t _softCurrency = 0;  // legacy; 0 on load, read by nothing
+    std::int32_t _hardCurrency = 0;  // coins
+    std::int32_t _slotsCount = 0;    // bought inventory slots
+
+    std::int32_t HardCurrency() const { return _hardCurrency; }
+    std::int32_t SlotsCount() const { return _slotsCount; }
+};
+
+}  // namespace Systems::Wallet

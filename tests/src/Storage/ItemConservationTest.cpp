@@ -1,0 +1,140 @@
+// No operation of the storages makes or loses an item: a seeded random run of adds, discards, moves,
+// splits, swaps and whole-storage moves over four storages, some of them while the database refuses
+// writes, checks after every step that the items of each kind add up, that the cache and the
+// database agree, and that every stored stack holds 1 .. its limit.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "StorageFixture.h"
+
+using namespace StorageTests;
+
+namespace {
+
+class ItemConservation : public StorageFixture {
+protected:
+    ItemConservation() : StorageFixture(true) {
+        storages = {model->GetOrCreateStorage(0, 11), model->GetOrCreateStorage(50, 6),
+                    model->GetOrCreateStorage(51, 10),
+                    // takes only single items (the axe) in an exchange
+                    std::make_shared<ItemStorage>(
+                        52, 4, [](const ItemRecordPtr& r) { return r->SlotLimit() == 1; }, nullptr)};
+        model->AddStorage(storages[3]);
+        // While FailControl.Active is 1, writes of some rows are refused.
+        Db()->Connection()->Execute("create table FailControl (Active integer)");
+        Db()->Connection()->Execute("insert into FailControl values (0)");
+        const std::string active = "(select Active from FailControl) = 1";
+        FailInsertsWhen(active + " and NEW.Count % 3 = 0");
+        FailUpdatesWhen(active + " and NEW.Count % 4 = 0");
+        Db()->Connection()->Execute("create trigger FailDelete before delete on ItemRecord when " + active +
+                                    " and OLD.Count % 5 = 0 begin select raise(abort, 'refused by the test'); end");
+    }
+
+    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
+    ItemStorage& AnyStorage() { return *storages[static_cast<std::size_t>(Pick(0, 3))]; }
+    ItemRecordPtr AnyRow(ItemStorage& s) {
+        auto rows = s.AllRecords();
+        return rows.empty() ? nullptr : rows[static_cast<std::size_t>(Pick(0, static_cast<int>(rows.size()) - 1))];
+    }
+    ItemRecordPtr NewRecord() {
+        static const int ids[] = {kWood, kStone, kFiber, kAxe};
+        static const int limits[] = {30, 30, 5, 1};
+        const int k = Pick(0, 3);
+        return Item(ids[k], k == 3 ? Pick(1, 3) : Pick(1, 40), std::nullopt, limits[k]);
+    }
+    void SetFailing(bool on) {
+        Db()->Connection()->Execute(std::string("update FailControl set Active = ") + (on ? "1" : "0"));
+    }
+
+    std::map<int, long long> Totals() {
+        std::map<int, long long> totals;
+        auto& s = Db()->Connection()->Prepare("select Id, sum(Count) from ItemRecord group by Id");
+        while (s.Step())
+            if (s.Int64(1) != 0) totals[static_cast<int>(s.Int64(0))] = s.Int64(1);
+        return totals;
+    }
+
+    std::mt19937 random{20240611u};
+    std::vector<std::shared_ptr<ItemStorage>> storages;
+    std::map<int, long long> expected;
+};
+
+TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
+    std::map<std::string, int> ran;
+    for (int step = 0; step < 2000; ++step) {
+        const bool failing = Pick(0, 9) == 0;
+        SetFailing(failing);
+        ItemStorage& s = AnyStorage();
+        std::string op;
+        switch (Pick(0, 9)) {
+            case 0:
+            case 1:
+            case 2: {
+                const bool stacking = Pick(0, 2) == 0;
+                op = stacking ? "AddStacking" : "Add";
+                auto record = NewRecord();
+                if (Pick(0, 2) == 0) record->SetSlotId(Pick(0, s.Limit()));
+                const int count = record->Count();
+                auto left = stacking ? s.AddStacking(record) : s.Add(record);
+                expected[record->Id()] += count - (left ? left->Count() : 0);
+                break;
+            }
+            case 3: {
+                op = "Discard";
+                auto row = AnyRow(s);
+                if (!row) break;
+                const int id = row->Id();
+                const int count = Pick(0, 45);
+                expected[id] -= count - s.Discard(row, count);
+                break;
+            }
+            case 4:
+            case 5: {
+                op = "Move";
+                ItemStorage& target = AnyStorage();
+                if (auto row = AnyRow(s)) s.Move(row, target, Pick(0, target.Limit()), Pick(0, 1) == 1);
+                break;
+            }
+            case 6: {
+                op = "Split";
+                if (auto row = AnyRow(s)) s.Split(row, Pick(0, row->Count()));
+                break;
+            }
+            case 7:
+            case 8: {
+                op = "Swap";
+                auto a = AnyRow(s);
+                ItemStorage& other = AnyStorage();
+                auto b = AnyRow(other);
+                if (a && b) controller->Swap(a, b, nullptr, nullptr);
+                break;
+            }
+            default: {
+                op = "ReplaceStorage";
+                // Into one of the four (refused unless its slots are free) or a spare storage.
+                const int targets[] = {0, 50, 51, 52, 53};
+                s.ReplaceStorage(targets[Pick(0, 4)]);
+                break;
+            }
+        }
+        ++ran[op];
+        SetFailing(false);
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + op + (failing ? " (writes refused)" : ""));
+        std::map<int, long long> want;
+        for (const auto& [id, n] : expected)
+            if (n != 0) want[id] = n;
+        ASSERT_EQ(Totals(), want);
+        ASSERT_EQ(CachedRows(), FileRows());
+        for (const auto& r : *Db()->Table<ItemRecord>()) {
+            ASSERT_GE(r->Count(), 1) << r->ToString();
+            ASSERT_LE(r->Count(), r->SlotLimit()) << r->ToString();
+            ASSERT_TRUE(r->SlotId().has_value()) << r->ToString();
+        }
+    }
+    for (const auto& [op, n] : ran) EXPECT_GT(n, 50) << op;
+    EXPECT_TRUE(log.Has("refused by the test"));
+}
+
+}  // namespace
