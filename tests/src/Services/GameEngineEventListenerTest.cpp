@@ -6,6 +6,7 @@
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/WorkerThreads.h"
 #include "support/EngineFixture.h"
+#include "support/ThreadWaits.h"
 
 using Services::Core::GameEngineEventListener;
 
@@ -19,7 +20,7 @@ TEST_F(GameEngineEventListenerTest, WorkerActionRunsAfterOnUpdateInTheNextFrame)
     auto& hub = GameEngineEventListener::Instance();
     hub.OnUpdate.Add([&] { order.push_back("update"); });
     Engine::WorkerThreads::Start([&] { GameEngineEventListener::SingleOnUpdate([&] { order.push_back("action"); }); });
-    Engine::WorkerThreads::JoinAll();
+    ASSERT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
     EXPECT_TRUE(order.empty());
     Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"update", "action"}));
