@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -91,6 +92,7 @@ public:
         const auto counter = Engine::Debug::AddListener([this](const Engine::LogMessage& m) {
             if (m.level == Engine::LogLevel::Warning) ++warnings_;
             if (m.level >= Engine::LogLevel::Error) ++errors_;
+            if (m.level == Engine::LogLevel::Exception) ++exceptions_;  // thrown and caught: a hook, a handler
         });
         const int code = Play(err, executablePath);
         Engine::Debug::RemoveListener(counter);
@@ -119,7 +121,7 @@ public:
             else
                 out << "  slot database: none written\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
-            out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
+            out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
                 << Engine::Invariant::FormatFixed(wall, 2) << " s\n";
         }
@@ -224,7 +226,8 @@ private:
     Options options_;
     std::chrono::steady_clock::time_point wallStart_;
     bool ran_ = false;
-    int errors_ = 0, warnings_ = 0;
+    // Counted by a log listener, which any thread that logs may call.
+    std::atomic<int> errors_{0}, exceptions_{0}, warnings_{0};
     SessionRunner::Stats stats_;
     int slotId_ = 0;
     double gameSeconds_ = 0.0;
