@@ -207,9 +207,9 @@ void Runtime::RemoveHostStoppedListener(std::uint64_t token) {
 void Runtime::NotifyHostStopped(Component* c) {
     if (hostStopped_.empty()) return;
     auto snapshot = hostStopped_;
-    for (auto& [t, fn] : snapshot)
+    for (auto& listener : snapshot)
         Guarded(
-            c, [&] { fn(c); }, [] { return std::string("A host-stopped listener"); });
+            c, [&] { listener.second(c); }, [] { return std::string("A host-stopped listener"); });
 }
 
 // ---------------------------------------------------------------- hooks
