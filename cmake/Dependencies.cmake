@@ -22,7 +22,15 @@ target_link_libraries(isles_deps INTERFACE
   SQLite::SQLite3 nlohmann_json::nlohmann_json pugixml::pugixml fmt::fmt
   PkgConfig::BULLET PkgConfig::WEBP PkgConfig::STB ${RECAST_LIBRARIES} Threads::Threads)
 
+if(ISLES_SANITIZE AND ISLES_TSAN)
+  message(FATAL_ERROR "ISLES_SANITIZE and ISLES_TSAN cannot be combined")
+endif()
 if(ISLES_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(ISLES_TSAN)
+  # -O1: the sanitizer's own advice, and tests run several times faster than at -O0
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1)
+  add_link_options(-fsanitize=thread)
 endif()

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev configuration (ASan + UBSan) and runs every test.
+# Installs what is missing, builds the dev configuration (ASan + UBSan) and runs every test; then
+# builds only the executables whose tests start threads under ThreadSanitizer (preset tsan, target
+# isles_threads_tests) and runs those (label threads).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)"
 ctest --preset dev -j "$(nproc)" "$@"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$(nproc)"
+ctest --preset tsan -j "$(nproc)"

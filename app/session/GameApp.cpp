@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -140,6 +141,7 @@ public:
         const auto counter = Engine::Debug::AddListener([this](const Engine::LogMessage& m) {
             if (m.level == Engine::LogLevel::Warning) ++warnings_;
             if (m.level >= Engine::LogLevel::Error) ++errors_;
+            if (m.level == Engine::LogLevel::Exception) ++exceptions_;  // thrown and caught: a hook, a handler
         });
         const int code = Play(err, executablePath);
         Engine::Debug::RemoveListener(counter);
@@ -172,7 +174,7 @@ public:
                     << (inventoryLimit_ ? " in " + std::to_string(*inventoryLimit_) + " slots" : std::string()) << "\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << settings_;
-            out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
+            out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
                 << Engine::Invariant::FormatFixed(wall, 2) << " s\n";
         }
@@ -287,7 +289,8 @@ private:
     Options options_;
     std::chrono::steady_clock::time_point wallStart_;
     bool ran_ = false;
-    int errors_ = 0, warnings_ = 0;
+    // Counted by a log listener, which any thread that logs may call.
+    std::atomic<int> errors_{0}, exceptions_{0}, warnings_{0};
     SessionRunner::Stats stats_;
     int slotId_ = 0;
     double gameSeconds_ = 0.0;

@@ -49,6 +49,9 @@ public:
     // Shared handles, for holders that must outlive a root's teardown safely.
     const std::shared_ptr<Controller::ControllersManager>& ControllersManagerPtr() const { return controllersManager_; }
     const std::shared_ptr<Model::ModelManager>& ModelManagerPtr() const { return modelManager_; }
+    const std::shared_ptr<Providers::ResourcesProvider::ResourcesManager>& ResourcesManagerPtr() const {
+        return resourcesManager_;
+    }
 
     void OnCreate() override;
 

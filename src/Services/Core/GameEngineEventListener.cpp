@@ -7,6 +7,8 @@
 
 namespace Services::Core {
 
+Engine::Event<bool> GameEngineEventListener::OnFocus;
+
 namespace {
 GameEngineEventListener* g_instance = nullptr;
 
@@ -52,7 +54,9 @@ void GameEngineEventListener::OnFrame() { OnUpdate.Raise(); }
 
 void GameEngineEventListener::OnApplicationPause(bool paused) { OnPause.Raise(paused); }
 
-void GameEngineEventListener::OnApplicationFocus(bool focused) { OnFocus.Raise(focused); }
+void GameEngineEventListener::OnApplicationFocus(bool focused) {
+    if (g_instance == this) OnFocus.Raise(focused);
+}
 
 void GameEngineEventListener::OnDestroyed() {
     if (g_instance == this) g_instance = nullptr;

@@ -9,6 +9,11 @@
 //   frame, after that frame's OnUpdate handlers. Actions added during the drain run in the same drain.
 // - The main thread is the one recorded at program load (Engine::MainThread); before that every
 //   caller counts as another thread and its action is queued.
+// - A subscriber of OnUpdate that throws ends that frame's raise: the remaining subscribers wait for
+//   the next frame; the engine logs the exception and the frame goes on.
+// - OnUpdate and OnPause belong to one hub object: when it is destroyed and Instance() creates a new
+//   one, their subscribers are not carried over. OnFocus is class-wide: the current hub raises it,
+//   so a subscriber keeps receiving focus changes across a re-created hub.
 #include <functional>
 
 #include "Services/Core/IGameEngineUpdater.h"
@@ -28,8 +33,8 @@ public:
     Engine::Event<> OnUpdate;
     Engine::Event<bool> OnPause;  // true: paused, false: resumed
     // Focus changes, for plain objects that need them (the services manager writes its records
-    // when focus is lost).
-    Engine::Event<bool> OnFocus;
+    // when focus is lost). Bind handlers to their subscriber's life: the event outlives every hub.
+    static Engine::Event<bool> OnFocus;
 
     Engine::EventToken AddOnUpdate(std::function<void()> handler) override { return OnUpdate.Add(std::move(handler)); }
     void RemoveOnUpdate(Engine::EventToken token) override { OnUpdate.Remove(token); }

@@ -80,15 +80,15 @@ ServicesManager::ServicesManager(Architecture::EventManager::EventManager& event
     LoadControllers(controllersManager);
     run_ = RunAsync(this, alive_, std::move(callback));
     run_.Forget();
-    auto& hub = GameEngineEventListener::Instance();
-    focusSource_ = &hub;
-    focusToken_ = hub.OnFocus.Add([this](bool focused) { OnFocusChanged(focused); });
+    // The hub exists from here on; its focus event is class-wide, so a hub destroyed and created
+    // again still reaches this manager.
+    GameEngineEventListener::Instance();
+    focusToken_ = GameEngineEventListener::OnFocus.Add(alive_, [this](bool focused) { OnFocusChanged(focused); });
 }
 
 ServicesManager::~ServicesManager() {
     if (instance_ == this) instance_ = nullptr;
-    // The hub may be gone already (a teardown destroys every object); it is never re-created here.
-    if (auto* hub = focusSource_.Get()) hub->OnFocus.Remove(focusToken_);
+    GameEngineEventListener::OnFocus.Remove(focusToken_);
 }
 
 void ServicesManager::LoadServices() {

@@ -141,7 +141,6 @@ private:
     };
     std::vector<Record> dynamicDatas;
     std::vector<std::shared_ptr<::Architecture::Core::Controller::IController>> controllers_;
-    Engine::Ref<GameEngineEventListener> focusSource_;
     Engine::EventToken focusToken_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     Engine::Task<void> run_;

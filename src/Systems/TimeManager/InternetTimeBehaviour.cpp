@@ -16,11 +16,12 @@ std::array<std::string, 3>& InternetTimeBehaviour::Sites() {
 
 void InternetTimeBehaviour::UpdateTime() {
     if (_getTime.IsRunning()) return;
-    if (!Engine::Exists(_host)) {
+    Engine::Component* host = _host.Get();
+    if (!host) {
         Engine::Debug::LogWarning("[TimeManager] -> Internet time: no routine host, nothing fetched");
         return;
     }
-    _getTime = Engine::StartRoutine(_host, FetchInternetTime({}));
+    _getTime = Engine::StartRoutine(host, FetchInternetTime({}));
 }
 
 std::int64_t InternetTimeBehaviour::Time() { return _internetDateTime ? _internetDateTime->Ticks() : 0; }

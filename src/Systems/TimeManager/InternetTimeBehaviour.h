@@ -8,6 +8,7 @@
 
 #include "Systems/TimeManager/TimeBehaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/DateTime.h"
 
@@ -44,7 +45,7 @@ public:
 
 private:
     static inline std::optional<Engine::DateTime> _internetDateTime;
-    Engine::Component* _host = nullptr;
+    Engine::Ref<Engine::Component> _host;  // empty once the host is destroyed
     Engine::RoutineHandle _getTime;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/tasks/WorkerThreads.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/ThreadWaits.h"
 
 using namespace Engine;
 
@@ -51,7 +52,7 @@ TEST_F(Tasks, ContinuationsRunOnTheMainThreadInTheFrameLoop) {
 
     // completed from a worker thread: the awaiting code still resumes on the main thread
     WorkerThreads::Start([source]() mutable { source.TrySetResult(21); });
-    WorkerThreads::JoinAll();
+    ASSERT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
     EXPECT_EQ(t.marks.size(), 1u);
     Frame();
     EXPECT_EQ(t.marks, (std::vector<std::string>{"start@0", "got 21@1"}));
@@ -151,39 +152,89 @@ TEST_F(Tasks, EscapingExceptionsAreLoggedNeverLost) {
     EXPECT_EQ(log.Count(LogLevel::Exception, "boom"), 3);    // awaited and caught: not logged
 }
 
+// Each worker waits for the test to open its gate, so every step below holds under any interleaving.
+Task<void> TwoWorkerSteps(Trace* tr, std::thread::id* workerId, Testing::Gate* first, Testing::Gate* second) {
+    int v = co_await RunOnWorker([workerId, first] {
+        *workerId = std::this_thread::get_id();
+        if (!first->Wait()) throw std::runtime_error("the first worker was never released");
+        return 7;
+    });
+    tr->Add("value " + std::to_string(v));
+    try {
+        co_await RunOnWorker([second]() -> int {
+            if (!second->Wait()) throw std::runtime_error("the second worker was never released");
+            throw std::runtime_error("worker failed");
+        });
+    } catch (const std::exception& e) {
+        tr->Add(e.what());
+    }
+}
+
 TEST_F(Tasks, WorkerResultReachesTheMainThread) {
-    std::atomic<int> workerRan{0};
     std::thread::id workerId;
     Trace t;
-    // The second worker waits for the test, so it cannot finish inside the first frame's drain.
-    std::atomic<bool> release{false};
-    auto run = [](Trace* tr, std::atomic<int>* ran, std::thread::id* wid, std::atomic<bool>* go) -> Task<void> {
-        int v = co_await RunOnWorker([ran, wid] {
-            *wid = std::this_thread::get_id();
-            ran->fetch_add(1);
-            return 7;
-        });
-        tr->Add("value " + std::to_string(v));
-        try {
-            co_await RunOnWorker([go]() -> int {
-                while (!go->load()) std::this_thread::yield();
-                throw std::runtime_error("worker failed");
-            });
-        } catch (const std::exception& e) {
-            tr->Add(e.what());
-        }
-    };
-    auto task = run(&t, &workerRan, &workerId, &release);
-    WorkerThreads::JoinAll();
-    EXPECT_EQ(workerRan.load(), 1);
+    Testing::Gate first, second;
+    auto task = TwoWorkerSteps(&t, &workerId, &first, &second);
+    Frame();
+    EXPECT_TRUE(t.marks.empty());  // the worker has not answered: the coroutine waits
+    first.Open();
+    ASSERT_TRUE(Testing::JoinWorkers()) << "the first worker never finished";
     EXPECT_NE(workerId, mainId);
+    Frame();  // resumes here, and starts the second worker
+    EXPECT_EQ(t.marks, std::vector<std::string>{"value 7@1"});
     Frame();
-    release = true;
-    WorkerThreads::JoinAll();
+    EXPECT_EQ(t.marks.size(), 1u);
+    second.Open();
+    ASSERT_TRUE(Testing::JoinWorkers()) << "the second worker never finished";
     Frame();
-    EXPECT_EQ(t.marks, (std::vector<std::string>{"value 7@0", "worker failed@1"}));
+    EXPECT_EQ(t.marks, (std::vector<std::string>{"value 7@1", "worker failed@3"}));
     for (auto id : t.threads) EXPECT_EQ(id, mainId);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+// A worker's task that is already complete when awaited goes on at once, on the awaiting (main)
+// thread, within the call.
+TEST_F(Tasks, AWorkerTaskCompleteBeforeItIsAwaitedGoesOnAtOnce) {
+    Task<int> done = RunOnWorker([] { return 21; });
+    ASSERT_TRUE(Testing::JoinWorkers()) << "the worker never finished";
+    ASSERT_TRUE(done.IsDone());
+    Trace t;
+    Task<int> twice = Twice(&t, done);
+    EXPECT_EQ(t.marks, (std::vector<std::string>{"start@0", "got 21@0"}));
+    EXPECT_EQ(t.threads.back(), mainId);
+    Frame();
+    EXPECT_EQ(twice.Result(), 42);
+}
+
+// Many workers finish while the main thread awaits them one after the other and steps frames: some
+// are complete when awaited, some are not; every result arrives once, on the main thread.
+Task<long> SumOfWorkers(int count, std::vector<std::thread::id>* resumedOn) {
+    std::vector<Task<long>> work;
+    for (int i = 0; i < count; ++i) work.push_back(RunOnWorker([i] { return static_cast<long>(i); }));
+    long sum = 0;
+    for (auto& w : work) {
+        sum += co_await w;
+        resumedOn->push_back(std::this_thread::get_id());
+    }
+    co_return sum;
+}
+
+TEST_F(Tasks, WorkerStress) {
+    constexpr int kWorkers = 64;
+    std::vector<std::thread::id> resumedOn;
+    std::atomic<int> queued{0};
+    // workers that hand actions to the main thread while it drains
+    for (int i = 0; i < 8; ++i)
+        WorkerThreads::Start([&queued] {
+            for (int k = 0; k < 50; ++k) MainThread::Enqueue([&queued] { ++queued; });
+        });
+    auto sum = SumOfWorkers(kWorkers, &resumedOn);
+    ASSERT_TRUE(Testing::WaitFor([&] { return sum.IsDone() && queued == 400; }, [&] { Frame(); }))
+        << "results arrived: " << resumedOn.size() << " of " << kWorkers << ", actions: " << queued.load();
+    EXPECT_EQ(sum.Result(), kWorkers * (kWorkers - 1) / 2);
+    ASSERT_EQ(resumedOn.size(), static_cast<std::size_t>(kWorkers));
+    for (auto id : resumedOn) EXPECT_EQ(id, mainId);
+    ASSERT_TRUE(Testing::JoinWorkers());
 }
 
 // ---------------------------------------------------------------- main-thread queue
@@ -193,7 +244,7 @@ TEST_F(Tasks, QueueRunsInOrderAndDrainsWhatIsAddedWhileDraining) {
     WorkerThreads::Start([&order] {
         for (int i = 0; i < 3; ++i) MainThread::Enqueue([&order, i] { order.push_back("w" + std::to_string(i)); });
     });
-    WorkerThreads::JoinAll();
+    ASSERT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
     MainThread::Enqueue([&order] {
         order.push_back("m");
         MainThread::Enqueue([&order] { order.push_back("added while draining"); });
@@ -223,7 +274,7 @@ TEST_F(Tasks, RunOrEnqueueQueuesUntilTheMainThreadIsRecorded) {
         workerIsMain = MainThread::IsMainThread();
         MainThread::RunOrEnqueue([&] { order.push_back("from worker"); });
     });
-    WorkerThreads::JoinAll();
+    ASSERT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
     EXPECT_FALSE(workerIsMain);
     EXPECT_EQ(order.size(), 1u);
     Frame();

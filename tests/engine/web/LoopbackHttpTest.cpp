@@ -1,8 +1,10 @@
 // The loopback HTTP client against a one-connection server on 127.0.0.1 run by the test.
 #include <arpa/inet.h>
+#include <chrono>
 #include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include "engine/web/LoopbackHttpTransport.h"
 #include "engine/web/WebRequest.h"
 #include "support/EngineFixture.h"
+#include "support/ThreadWaits.h"
 
 using namespace Engine;
 
@@ -36,6 +39,7 @@ public:
         thread_ = std::thread([this, h = std::move(handler)] {
             int fd = ::accept(listen_, nullptr, nullptr);
             if (fd < 0) return;
+            BoundReads(fd);
             request_ = ReadRequest(fd);
             h(fd, request_);
             ::close(fd);
@@ -63,7 +67,13 @@ public:
             off += static_cast<size_t>(n);
         }
     }
-    // Blocks until the peer closes (a server that never answers).
+    // A read waits at most the tests' thread bound, so a client that never closes cannot hang Join().
+    static void BoundReads(int fd) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Testing::kThreadWaitBound).count();
+        timeval bound{static_cast<time_t>(seconds), 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    }
+    // Blocks until the peer closes (a server that never answers), within the read bound.
     static void WaitForClose(int fd) {
         char b[256];
         while (::recv(fd, b, sizeof b, 0) > 0) {
@@ -100,8 +110,8 @@ protected:
     ~LoopbackTest() override { WebTransport::SetCurrent(previous); }
     // Steps frames until done; the worker answers within a few frames on loopback.
     void RunUntilDone(const WebRequest& r, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < 2000000 && !r.IsDone(); ++i) Frame(dt);
-        ASSERT_TRUE(r.IsDone());
+        ASSERT_TRUE(Testing::WaitFor([&] { return r.IsDone(); }, [&] { Frame(dt); }))
+            << "the request never finished: " << r.Url();
     }
     std::shared_ptr<WebTransport> previous;
 };

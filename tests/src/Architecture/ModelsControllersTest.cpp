@@ -11,6 +11,7 @@
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Architecture/Core/Model/ModelManager.h"
 #include "Architecture/Core/Model/ModelMono.h"
+#include "Architecture/Core/View/ViewComponent.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -67,11 +68,20 @@ struct SecondController : BaseController {
 };
 struct StatelessController : Controller::Controller<> {};
 
+// A plain controller whose model is a component model: the controller lives on after the model's
+// scene object is gone.
+struct KeptController : Controller::Controller<SceneModel> {};
+
 struct SceneController : Controller::ControllerMono<SceneModel> {
     void Inject() override { Note("sceneController:inject(model " + std::string(Model() ? "set" : "none") + ")"); }
     void Subscribe() override { Note("sceneController:subscribe"); }
     void Initialize() override { Note("sceneController:initialize"); }
     void Unsubscribe() override { Note("sceneController:unsubscribe"); }
+};
+
+// A view that fetched a component controller.
+struct SceneView : View::ViewComponent<SceneController> {
+    SceneController* Seen() const { return Controller(); }
 };
 
 }  // namespace MCTest
@@ -253,4 +263,24 @@ TEST_F(ModelsFixture, ComponentControllerWithoutItsComponentModelIsRefused) {
     } catch (const Architecture::ArgumentException& e) {
         EXPECT_STREQ(e.what(), "model == null ! MCTest.SceneModel");
     }
+}
+
+TEST_F(ModelsFixture, AModelOrControllerThatIsGoneReadsNullNeverFreed) {
+    auto* models = Engine::SceneObject::Create("Models");
+    auto* model = models->AddComponent<SceneModel>();
+    auto kept = std::make_shared<KeptController>();
+    auto* controllerObject = Engine::SceneObject::Create("Controllers");
+    auto* component = controllerObject->AddComponent<SceneController>();
+    Controllers().AddController(*component);
+    ASSERT_EQ(kept->Model(), model);
+    ASSERT_EQ(component->Model(), model);
+
+    auto* view = Engine::SceneObject::Create("View")->AddComponent<SceneView>();
+    ASSERT_EQ(view->Seen(), component);
+
+    runtime->DestroyImmediate(models);  // freed at once (the sanitizer checks the reads below)
+    EXPECT_EQ(kept->Model(), nullptr);
+    EXPECT_EQ(component->Model(), nullptr);
+    runtime->DestroyImmediate(controllerObject);
+    EXPECT_EQ(view->Seen(), nullptr);
 }

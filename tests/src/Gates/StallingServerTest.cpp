@@ -2,14 +2,17 @@
 // requests time out, so start-up reaches the internet panel instead of hanging.
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "GatesTestSupport.h"
+#include "support/ThreadWaits.h"
 #include "Services/ConcreteServices/Internet/InternetService.h"
 #include "Services/ConcreteServices/Time/TimeService.h"
 #include "engine/web/WebRequest.h"
@@ -39,6 +42,11 @@ public:
                 int fd = ::accept(listen_, nullptr, nullptr);
                 if (fd < 0) return;  // the listening socket was shut down
                 ++accepted_;
+                // a client that never goes away cannot hang the server's join
+                const auto seconds =
+                    std::chrono::duration_cast<std::chrono::seconds>(Testing::kThreadWaitBound).count();
+                timeval bound{static_cast<time_t>(seconds), 0};
+                ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
                 char b[256];
                 while (::recv(fd, b, sizeof b, 0) > 0) {
                 }

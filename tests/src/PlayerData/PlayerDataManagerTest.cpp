@@ -18,6 +18,7 @@
 #include "engine/tasks/WorkerThreads.h"
 #include "platform/SignIn/ScriptedSignInBackend.h"
 #include "support/EngineFixture.h"
+#include "support/ThreadWaits.h"
 
 using namespace Services::Core;
 using namespace Services::ConcreteServices::PlayerData;
@@ -52,7 +53,7 @@ protected:
     }
     ~PlayerDataManagerTest() override {
         manager.reset();
-        Engine::WorkerThreads::JoinAll();
+        EXPECT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
         PlayerDataManager::OnPlayerReceived.Clear();
         PlayerDataManager::ResetPlayerData();
         Engine::Random::ClearScript();
@@ -78,7 +79,7 @@ protected:
     // Frames until the start-up run has passed every service, joining the workers in between.
     void RunStartUp() {
         for (int i = 0; i < 20 && !manager->Run().IsDone(); ++i) {
-            Engine::WorkerThreads::JoinAll();
+            ASSERT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
             Frame();
         }
         ASSERT_TRUE(manager->Run().IsDone());
@@ -105,6 +106,9 @@ TEST_F(PlayerDataManagerTest, SignedInQueryRunsOnAWorkerAndTheProfileArrivesOnTh
 
     Start(AuthenticationState::Authorized);
     RunStartUp();
+    // The service succeeds without waiting for the profile: when the worker ended before the service
+    // awaited it, the profile is still queued for the main thread.
+    ASSERT_TRUE(Testing::WaitFor([&] { return !names.empty(); }, [&] { Frame(); })) << "no profile arrived";
 
     EXPECT_EQ(behaviour->calls, 1);
     EXPECT_FALSE(behaviour->ranOnMain) << "the back-end starts on a worker";

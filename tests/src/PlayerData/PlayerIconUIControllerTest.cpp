@@ -17,6 +17,7 @@
 #include "platform/SignIn/ScriptedSignInBackend.h"
 #include "src/Services/ServicesTestSupport.h"
 #include "support/EngineFixture.h"
+#include "support/ThreadWaits.h"
 
 using namespace Services::Core;
 using namespace Services::ConcreteServices::PlayerData;
@@ -33,7 +34,7 @@ protected:
     }
     ~PlayerIconTest() override {
         manager.reset();
-        Engine::WorkerThreads::JoinAll();
+        EXPECT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
         PlayerDataManager::OnPlayerReceived.Clear();
         PlayerDataManager::ResetPlayerData();
         Platform::SignInPlatform::SetCurrent(previousBackend);
@@ -51,7 +52,7 @@ protected:
         manager =
             std::make_unique<ServicesManager>(*harness.bus, harness.collection.get(), harness.controllers, serializer);
         for (int i = 0; i < 20 && !manager->Run().IsDone(); ++i) {
-            Engine::WorkerThreads::JoinAll();
+            ASSERT_TRUE(Testing::JoinWorkers()) << "a worker thread never finished";
             Frame();
         }
         ASSERT_TRUE(manager->Run().IsDone());

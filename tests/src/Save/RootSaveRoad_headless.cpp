@@ -19,6 +19,7 @@ struct SpawnMono : Architecture::Core::Model::ModelMono, IDataHandler<SpawnData>
     void InjectData(std::shared_ptr<SpawnData> d) override { data = std::move(d); }
     void StateUpdated() override {}
     void Initialize() override { countAtInitialize = data ? data->Count : -2; }
+    void SaveSelf() { Serialize(); }
 };
 ENGINE_TYPE(SpawnMono, "SaveTests.SpawnMono");
 
@@ -67,4 +68,20 @@ TEST_F(RootSaveRoad, ComponentModelsSaveAndComeBackThroughTheRootsDriver) {
     auto* again = GameScene(1);
     EXPECT_EQ(again->countAtInitialize, 10);  // loaded at registration, before Initialize
     EXPECT_TRUE(SaveController::IsLaunched());
+}
+
+// Each reopening of the slot database frees the previous driver: a component model writes its record
+// through the root's current one (the sanitizer checks that nothing reads a freed driver).
+TEST_F(RootSaveRoad, AComponentModelSavesThroughTheCurrentDriverAfterTheSlotReopened) {
+    auto* model = GameScene(1);
+    auto* root = AppRoot::ApplicationManager::Instance();
+    for (int reopen = 0; reopen < 2; ++reopen) {
+        auto* before = root->SerializerManager();
+        db->ReinitializeDatabase(1);
+        ASSERT_NE(root->SerializerManager(), before);
+    }
+    model->data->Count = 11;
+    model->SaveSelf();
+    const std::string stored = KeyText("Game.PlayerSpawn.SpawnData");
+    EXPECT_NE(stored.find("\"Count\":11"), std::string::npos) << stored;
 }

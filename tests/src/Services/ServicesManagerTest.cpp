@@ -181,6 +181,22 @@ TEST_F(ServicesManagerTest, RecordsWrittenAfterEveryStepAndOnFocusLoss) {
     EXPECT_EQ(serializer->writes.size(), 6u);
 }
 
+TEST_F(ServicesManagerTest, FocusLossStillWritesAfterTheHubIsCreatedAgain) {
+    Add<RecordingService>("R");
+    Start();
+    const auto afterStart = serializer->writes.size();
+    runtime->SetFocus(false);
+    EXPECT_EQ(serializer->writes.size(), afterStart + 2);
+    runtime->DestroyImmediate(GameEngineEventListener::Instance().Owner());
+    GameEngineEventListener::Instance();  // a new hub object
+    runtime->SetFocus(true);
+    runtime->SetFocus(false);
+    EXPECT_EQ(serializer->writes.size(), afterStart + 4);
+    manager.reset();  // a manager that is gone writes nothing
+    runtime->SetFocus(false);
+    EXPECT_EQ(serializer->writes.size(), afterStart + 4);
+}
+
 TEST_F(ServicesManagerTest, GetServiceAnswersTheEarliestMatch) {
     auto first = Add("first");
     auto other = Add<OtherScriptedService>("other");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "Architecture/Common/WeakHandle.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Architecture/Core/Controller/IController.h"
@@ -39,14 +40,15 @@ public:
         if (auto r = registry_.lock()) r->RemoveController(*this);
     }
 
-    TModel* Model() const final { return model_; }
+    // Null once the model is gone (a component model whose scene was unloaded).
+    TModel* Model() const final { return model_.Get(); }
     std::type_index GetModelType() const final { return typeid(TModel); }
     void SetEventManager(BusType* eventManager) final { eventManager_ = eventManager; }
     void SetControllersManager(::Architecture::Core::Controller::ControllersManager* manager) final {
         controllersManager_ = manager;
     }
     // A missing model is accepted and leaves Model() empty.
-    void InjectModel(ModelNs::IModel* model) final { model_ = dynamic_cast<TModel*>(model); }
+    void InjectModel(ModelNs::IModel* model) final { model_.Set(dynamic_cast<TModel*>(model)); }
 
     void Inject() override {}
     void Subscribe() override {}
@@ -58,7 +60,7 @@ protected:
     ::Architecture::Core::Controller::ControllersManager* ControllersManager() const { return controllersManager_; }
 
 private:
-    TModel* model_ = nullptr;
+    Common::WeakHandle<TModel> model_;
     BusType* eventManager_ = nullptr;
     ::Architecture::Core::Controller::ControllersManager* controllersManager_ = nullptr;
     std::weak_ptr<::Architecture::Core::Controller::ControllersManager> registry_;

@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "Architecture/Common/Exceptions.h"
+#include "Architecture/Common/WeakHandle.h"
 #include "Architecture/Common/TypeNames.h"
 #include "Architecture/Core/Controller/IController.h"
 #include "Architecture/Core/Model/Model.h"
@@ -18,7 +19,8 @@ public:
     static constexpr int ExecutionOrder = Providers::ExecutionOrderConstants::ControllerMono;
     using Bus = ::Architecture::EventManager::EventManager;
 
-    TModel* Model() const final { return model_; }
+    // Null once the model is gone (a component model whose scene was unloaded).
+    TModel* Model() const final { return model_.Get(); }
     std::type_index GetModelType() const final { return typeid(TModel); }
     void SetEventManager(Bus* eventManager) final { eventManager_ = eventManager; }
     void SetControllersManager(::Architecture::Core::Controller::ControllersManager* manager) final {
@@ -28,7 +30,7 @@ public:
     void InjectModel(::Architecture::Core::Model::IModel* model) final {
         auto* typed = dynamic_cast<TModel*>(model);
         if (!typed) throw ArgumentException("model == null ! " + FullTypeName(typeid(TModel)));
-        model_ = typed;
+        model_.Set(typed);
     }
 
     void Inject() override {}
@@ -41,7 +43,7 @@ protected:
     ::Architecture::Core::Controller::ControllersManager* ControllersManager() const { return controllersManager_; }
 
 private:
-    TModel* model_ = nullptr;
+    Common::WeakHandle<TModel> model_;
     Bus* eventManager_ = nullptr;
     ::Architecture::Core::Controller::ControllersManager* controllersManager_ = nullptr;
 };

@@ -12,16 +12,13 @@ void ModelMono::OnCreate() {
         Engine::Debug::LogError("[ModelMono] No architecture root for " + ToString(), this);
         return;
     }
-    modelManager_ = root->ModelManager();
     registry_ = root->ModelManagerPtr();
-    modelManager_->AddModel(*this);
+    root->ModelManager()->AddModel(*this);
 }
 
 void ModelMono::InjectCoreInternal(AbstractArchitectureManager& root) {
-    modelManager_ = root.ModelManager();
     registry_ = root.ModelManagerPtr();
-    resourcesManager_ = root.ResourcesManager();
-    serializerManager_ = root.SerializerManager();
+    resources_ = root.ResourcesManagerPtr();
     Inject();
 }
 

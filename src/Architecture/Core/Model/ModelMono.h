@@ -2,6 +2,10 @@
 // A component model: a scene component that registers itself with the model registry in its creation
 // hook (class order -54), runs Initialize() in its first-frame hook, and leaves the registry, then
 // Unsubscribe(), in its destroy hook.
+//
+// The model holds none of the root's parts: the registries are reached through handles that read
+// null once the root is gone, and the state persistence driver is asked of the root at each use,
+// since the root replaces it whenever a slot database opens.
 #include <memory>
 
 #include "Architecture/Core/Model/IModel.h"
@@ -38,18 +42,19 @@ public:
     virtual void Unsubscribe() {}
 
 protected:
-    ModelManager* GetModelManager() const { return modelManager_; }
-    Providers::ResourcesProvider::ResourcesManager* GetResourcesManager() const { return resourcesManager_; }
-    // The root's driver current at injection (null when none existed yet).
-    Common::SerializerManager* GetSerializerManager() const { return serializerManager_; }
-    // Hands a persisted model to its driver to write its records; nothing for other models.
+    // The registries of the root the model registered with (null once that root is gone). Use the
+    // pointer at once; do not keep it.
+    ModelManager* GetModelManager() const { return registry_.lock().get(); }
+    Providers::ResourcesProvider::ResourcesManager* GetResourcesManager() const { return resources_.lock().get(); }
+    // The root's current driver (null while none exists).
+    Common::SerializerManager* GetSerializerManager() const;
+    // Hands a persisted model to the current driver to write its records; nothing for other models
+    // or while no driver exists.
     void Serialize();
 
 private:
-    ModelManager* modelManager_ = nullptr;
     std::weak_ptr<ModelManager> registry_;
-    Providers::ResourcesProvider::ResourcesManager* resourcesManager_ = nullptr;
-    Common::SerializerManager* serializerManager_ = nullptr;
+    std::weak_ptr<Providers::ResourcesProvider::ResourcesManager> resources_;
 };
 
 }  // namespace Architecture::Core::Model

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Architecture/Common/Exceptions.h"
+#include "Architecture/Common/WeakHandle.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
 
 namespace Architecture::Core::View {
@@ -44,31 +45,18 @@ template <class T>
 class IControllerHandler : public virtual ControllerHandlers {
 public:
     IControllerHandler() { Register(); }
-    IControllerHandler(const IControllerHandler& other)
-        : ControllerHandlers(), controller_(other.controller_), life_(other.life_), tracked_(other.tracked_) {
+    IControllerHandler(const IControllerHandler& other) : ControllerHandlers(), controller_(other.controller_) {
         Register();
     }
     IControllerHandler& operator=(const IControllerHandler& other) {
         controller_ = other.controller_;
-        life_ = other.life_;
-        tracked_ = other.tracked_;
         return *this;
     }
     ~IControllerHandler() override = default;
 
-    // The injected controller; null once a controller owned by a shared pointer is gone.
-    virtual T* Controller() const { return tracked_ && life_.expired() ? nullptr : controller_; }
-    virtual void SetController(T* controller) {
-        controller_ = controller;
-        life_.reset();
-        tracked_ = false;
-        if constexpr (requires(T * p) { p->weak_from_this(); }) {
-            if (controller) {
-                life_ = controller->weak_from_this();
-                tracked_ = !life_.expired();
-            }
-        }
-    }
+    // The injected controller; null once it is gone (a component destroyed, a shared one released).
+    virtual T* Controller() const { return controller_.Get(); }
+    virtual void SetController(T* controller) { controller_.Set(controller); }
 
 private:
     void Register() {
@@ -80,9 +68,7 @@ private:
                                return found.size();
                            }});
     }
-    T* controller_ = nullptr;
-    std::weak_ptr<const void> life_;
-    bool tracked_ = false;
+    Common::WeakHandle<T> controller_;
 };
 
 }  // namespace Architecture::Core::View

@@ -2,6 +2,7 @@
 // A lighter view base that fetches its controller by itself in its creation hook (through the root's
 // controller registry, which logs "Controller Missing " + the type's name when there is none).
 // Class order -50.
+#include "Architecture/Common/WeakHandle.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Architecture/Core/View/IView.h"
@@ -26,18 +27,19 @@ public:
     void OnDisable() override { Unsubscribe(); }
 
 protected:
-    T* Controller() const { return controller_; }
+    // Null once the controller is gone.
+    T* Controller() const { return controller_.Get(); }
     Providers::ResourcesProvider::ResourcesManager* ResourcesManager() const { return resourcesManager_; }
     virtual void Initialize() {}
     virtual void Subscribe() {}
     virtual void Unsubscribe() {}
     virtual void InjectInternal(AbstractArchitectureManager& root) {
-        controller_ = root.ControllersManager() ? root.ControllersManager()->template GetController<T>() : nullptr;
+        controller_.Set(root.ControllersManager() ? root.ControllersManager()->template GetController<T>() : nullptr);
         resourcesManager_ = root.ResourcesManager();
     }
 
 private:
-    T* controller_ = nullptr;
+    Common::WeakHandle<T> controller_;
     Providers::ResourcesProvider::ResourcesManager* resourcesManager_ = nullptr;
 };
 

@@ -34,13 +34,14 @@ void PlayerDataManager::ApplyPlayerData(std::shared_ptr<class PlayerData> data) 
 Engine::Task<bool> PlayerDataManager::Initialize() {
     if (State() != Core::ServiceState::Initialization) {
         SetState(Core::ServiceState::Initialization);
-        auto authentication = _authenticationManager;
+        // The sign-in state belongs to the main thread: it is read here, not on the worker.
+        const bool signedIn = _authenticationManager && _authenticationManager->IsConnected();
         auto behaviour = Behaviour();
         std::weak_ptr<PlayerDataManager> self = weak_from_this();
         // The task is made before the await: g++ 12 destroys captures of a lambda temporary inside a
         // co_await expression twice.
-        Engine::Task<void> query = Engine::RunOnWorker([authentication, behaviour, self] {
-            if (!authentication || !authentication->IsConnected()) return;
+        Engine::Task<void> query = Engine::RunOnWorker([signedIn, behaviour, self] {
+            if (!signedIn) return;
             behaviour->Initialize([self](std::shared_ptr<class PlayerData> data) {
                 // Back-ends may answer on any thread; the profile is applied on the main one.
                 Engine::MainThread::RunOrEnqueue([self, data] {

@@ -23,15 +23,18 @@ SharedTimeServiceBehaviour::SharedTimeServiceBehaviour(std::shared_ptr<Internet:
     : _service(std::move(service)), _syncServer(_service ? _service->SyncServer : std::string()) {
     if (Engine::Runtime::HasCurrent()) {
         std::weak_ptr<bool> flag = _needUpdate;
-        pauseToken_ = Core::GameEngineEventListener::Instance().OnPause.Add([flag](bool paused) {
+        auto& hub = Core::GameEngineEventListener::Instance();
+        _pauseSource = &hub;
+        pauseToken_ = hub.OnPause.Add([flag](bool paused) {
             if (auto f = flag.lock(); f && paused) *f = true;
         });
     }
 }
 
 SharedTimeServiceBehaviour::~SharedTimeServiceBehaviour() {
-    // The handler holds the flag weakly; it is only removed while the hub's runtime still runs.
-    if (Engine::Runtime::HasCurrent()) Core::GameEngineEventListener::Instance().OnPause.Remove(pauseToken_);
+    // Only the hub subscribed to, while it exists: a destructor never creates a hub (the handler
+    // holds the flag weakly in any case).
+    if (auto* hub = _pauseSource.Get()) hub->OnPause.Remove(pauseToken_);
 }
 
 std::int64_t SharedTimeServiceBehaviour::GetMillisFromEpoch() {

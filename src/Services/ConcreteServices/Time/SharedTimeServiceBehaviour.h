@@ -8,6 +8,8 @@
 
 #include "Services/ConcreteServices/Internet/InternetService.h"
 #include "Services/ConcreteServices/Time/ITimeServiceBehaviour.h"
+#include "Services/Core/GameEngineEventListener.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 
 namespace Services::ConcreteServices::Time {
@@ -32,6 +34,7 @@ protected:
 
 private:
     std::shared_ptr<bool> _needUpdate = std::make_shared<bool>(false);
+    Engine::Ref<Core::GameEngineEventListener> _pauseSource;
     Engine::EventToken pauseToken_;
 };
 
