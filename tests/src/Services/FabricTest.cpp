@@ -60,6 +60,8 @@ TEST(FabricTest, CreatesConcreteNonGenericClassesInRegistrationOrder) {
     Fabric::CreateAllInherited<Behaviour>(&buffer);
     EXPECT_EQ(buffer.size(), 4u);
     EXPECT_EQ(Fabric::CreateAllInherited(*Engine::TypeRegistry::Find<Behaviour>()).size(), 2u);
+    EXPECT_EQ(Fabric::CreateAllInherited<Behaviour>("FabricTests").size(), 2u);
+    EXPECT_TRUE(Fabric::CreateAllInherited<Behaviour>("Services").empty()) << "another module";
 }
 
 TEST(OutsideClassNameLibraryTest, NamesBothWays) {

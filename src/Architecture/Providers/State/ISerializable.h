@@ -6,7 +6,7 @@
 #include "Architecture/Providers/State/RecordContract.h"
 
 namespace Architecture::State::Providers {
-template <class TData>
+template <class TData, class... TCollectionForm>
 class IDataHandler;
 }
 
