@@ -142,6 +142,9 @@ TEST_F(DatabaseSerializersTest, SavedStateSettingsWriteEngineValuesAndLeaveEngin
     EXPECT_FALSE(back->Holder);
     EXPECT_EQ(back->Skin, nullptr);
 
+    json->Serialize(d);  // the generic form writes without the settings: no engine objects at all
+    EXPECT_EQ(Stored("Game.GearData").find("Part"), std::string::npos) << Stored("Game.GearData");
+
     d->Part = nullptr;  // nothing referred to: the member is null
     d->Shape = nullptr;
     json->Serialize(d, DataType::Of<GearData>());

@@ -28,7 +28,16 @@ std::shared_ptr<void> JsonDatabaseDataSerializer::Deserialize(const DataType& ty
 }
 
 void JsonDatabaseDataSerializer::Serialize(const std::shared_ptr<void>& data, const DataType& type) {
-    const std::string text = RecordToJson(type, data.get(), _jsonSerializerSettings.get());
+    Write(data, type, _jsonSerializerSettings.get());
+}
+
+void JsonDatabaseDataSerializer::SerializeGeneric(const std::shared_ptr<void>& data, const DataType& type) {
+    Write(data, type, nullptr);
+}
+
+void JsonDatabaseDataSerializer::Write(const std::shared_ptr<void>& data, const DataType& type,
+                                       const Engine::JsonSerializerSettings* settings) {
+    const std::string text = RecordToJson(type, data.get(), settings);
     const std::string key = GetSerializationKey(type);
     if (text.empty() || text == jsonClassValue) Engine::Debug::LogException(text, "Exception");
     _database->WriteSingle<UltimateKeyValue>(std::make_shared<UltimateKeyValue>(key, text), true);

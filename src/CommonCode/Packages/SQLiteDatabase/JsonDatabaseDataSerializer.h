@@ -31,11 +31,16 @@ public:
     bool CanProvide(const DataType& type) const override { return !type.IsEnumerable(); }
     std::shared_ptr<void> Deserialize(const DataType& type) override;
     void Serialize(const std::shared_ptr<void>& data, const DataType& type) override;
+    // Serialize<TData>(data): stored alike, but the text is made without the settings (engine-object
+    // members left out). Nothing in the game calls it.
+    void SerializeGeneric(const std::shared_ptr<void>& data, const DataType& type) override;
 
     using IDataSerializer::Deserialize;
     using IDataSerializer::Serialize;
 
 private:
+    void Write(const std::shared_ptr<void>& data, const DataType& type, const Engine::JsonSerializerSettings* settings);
+
     std::shared_ptr<DataService> _database;
     std::shared_ptr<const Engine::JsonSerializerSettings> _jsonSerializerSettings;
 };
