@@ -28,7 +28,7 @@ protected:
     ISerializable& operator=(const ISerializable&) { return *this; }
 
 private:
-    template <class TData>
+    template <class TData, class... TCollectionForm>
     friend class State::Providers::IDataHandler;
     std::vector<State::Providers::RecordContract*> records_;
 };
