@@ -37,6 +37,7 @@
 #include "engine/text/Invariant.h"
 #include "platform/Localization/LanguageManager.h"
 #include "platform/Server/LocalGameServer.h"
+#include "platform/Server/LocalStorageServer.h"
 
 namespace AppHost {
 
@@ -245,6 +246,8 @@ private:
                 Content::Scenes::StartUpSceneContent::TimeUrl, Content::Scenes::StartUpSceneContent::VersionListUrl,
                 Engine::Paths::Join(assets, "Server/versions.json"));
             server->Install();
+            auto storage = std::make_shared<Platform::LocalStorageServer>();  // the bundles' metadata
+            storage->Install();
 
             Content::Scenes::SceneFlowContent::Register(scenes, resources);
             SessionRunner::Settings settings;
@@ -279,6 +282,7 @@ private:
             if (slotId_ != SaveController::NoSaveId)
                 slotPath_ = Engine::Paths::Join(Engine::Paths::PersistentFolder(),
                                                 Game::DataBase::DataBaseManager::GetGameDataBaseName(slotId_));
+            storage->Uninstall();
             server->Uninstall();
         }
         if (simulated) Engine::Clock::SetSource(previousClock);

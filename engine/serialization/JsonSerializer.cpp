@@ -5,20 +5,23 @@
 
 namespace Engine {
 
-std::string JsonSerializer::Serialize(const ValueType& type, const void* value) {
+std::string JsonSerializer::Serialize(const ValueType& type, const void* value,
+                                      const JsonSerializerSettings* settings) {
     detail::Json doc;
-    auto st = detail::WriteJson(doc, type, value, detail::JsonFlavour::Full);
+    auto st = detail::WriteJson(doc, type, value, {detail::JsonFlavour::Full, settings});
     if (!st) {
         Debug::LogError(st.Error());
         return {};
     }
+    if (doc.is_discarded()) return {};  // a converter wrote nothing
     return detail::DumpJson(doc);
 }
 
-ParseStatus JsonSerializer::Populate(std::string_view text, const ValueType& type, void* value) {
+ParseStatus JsonSerializer::Populate(std::string_view text, const ValueType& type, void* value,
+                                     const JsonSerializerSettings* settings) {
     detail::Json doc;
     if (auto st = detail::ParseJson(text, doc); !st) return st;
-    return detail::ReadJson(doc, type, value, detail::JsonFlavour::Full);
+    return detail::ReadJson(doc, type, value, {detail::JsonFlavour::Full, settings});
 }
 
 }  // namespace Engine

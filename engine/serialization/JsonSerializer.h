@@ -6,9 +6,11 @@
 // engine utility's form; members whose type is an engine object left out; compact text.
 // Reading: "null" gives none for an optional or std::shared_ptr value; "[]" an empty list; "{}" a
 // default record; missing members keep their defaults; a value of the wrong JSON type is an error.
+// Settings (JsonSerializerSettings.h) add a contract resolver and converters.
 #include <string>
 #include <string_view>
 
+#include "engine/serialization/JsonSerializerSettings.h"
 #include "engine/serialization/ParseResult.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -17,25 +19,28 @@ namespace Engine {
 class JsonSerializer {
 public:
     template <class V>
-    static std::string Serialize(const V& value) {
-        return Serialize(ValueTypeOf<V>(), &value);
+    static std::string Serialize(const V& value, const JsonSerializerSettings* settings = nullptr) {
+        return Serialize(ValueTypeOf<V>(), &value, settings);
     }
     template <class V>
-    static ParseResult<V> Deserialize(std::string_view text) {
+    static ParseResult<V> Deserialize(std::string_view text, const JsonSerializerSettings* settings = nullptr) {
         V value{};
-        auto st = Populate(text, ValueTypeOf<V>(), &value);
+        auto st = Populate(text, ValueTypeOf<V>(), &value, settings);
         if (!st) return ParseResult<V>::Failure(st.Error());
         return ParseResult<V>::Success(std::move(value));
     }
     // Reads into an existing value; on an error it may be partly filled.
     template <class V>
-    static ParseStatus Populate(std::string_view text, V& target) {
-        return Populate(text, ValueTypeOf<V>(), &target);
+    static ParseStatus Populate(std::string_view text, V& target, const JsonSerializerSettings* settings = nullptr) {
+        return Populate(text, ValueTypeOf<V>(), &target, settings);
     }
 
-    // A failed write logs an error and answers an empty text.
-    static std::string Serialize(const ValueType& type, const void* value);
-    static ParseStatus Populate(std::string_view text, const ValueType& type, void* value);
+    // A failed write logs an error and answers an empty text (so does a converter that writes
+    // nothing for the value itself).
+    static std::string Serialize(const ValueType& type, const void* value,
+                                 const JsonSerializerSettings* settings = nullptr);
+    static ParseStatus Populate(std::string_view text, const ValueType& type, void* value,
+                                const JsonSerializerSettings* settings = nullptr);
 };
 
 }  // namespace Engine

@@ -32,8 +32,8 @@ public:
         return FromJsonOverwrite(text, ValueTypeOf<T>(), &record);
     }
 
-    // Untyped forms (the value must be a registered record). A failed write logs an error and
-    // answers an empty text.
+    // Untyped forms (the value must be a registered record, an engine vector or a rotation). A failed
+    // write logs an error and answers an empty text.
     static std::string ToJson(const ValueType& type, const void* record);
     static ParseStatus FromJsonOverwrite(std::string_view text, const ValueType& type, void* record);
 };

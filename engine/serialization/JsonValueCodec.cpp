@@ -76,22 +76,42 @@ bool ReadInteger(const Json& in, N& out) {
     return false;
 }
 
-Status WriteDefault(Json& out, const ValueType& t, JsonFlavour flavour, int depth);
+Status WriteDefault(Json& out, const ValueType& t, const JsonContext& ctx, int depth);
 
-Status WriteRecord(Json& out, const TypeInfo& info, const void* obj, JsonFlavour flavour, int depth) {
+Status WriteRecord(Json& out, const TypeInfo& info, const void* obj, const JsonContext& ctx, int depth) {
     out = Json::object();
     Status st;
-    for (const FieldInfo* f : JsonFields(info, flavour)) {
+    for (const JsonMember& m : JsonMembers(info, ctx)) {
+        const FieldInfo* f = m.field;
+        const void* owner = info.Upcast(obj, f->Owner());
+        if (m.shouldSerialize && !m.shouldSerialize(owner)) continue;
         Json member;
-        f->Read(info.Upcast(obj, f->Owner()),
-                [&](const void* v) { st = WriteJson(member, f->Type(), v, flavour, depth + 1); });
+        f->Read(owner, [&](const void* v) { st = WriteJson(member, f->Type(), v, ctx, depth + 1); });
         if (!st) return st;
-        out[f->Name()] = std::move(member);
+        if (!member.is_discarded()) out[f->Name()] = std::move(member);
     }
     return st;
 }
 
-Status WriteDefault(Json& out, const ValueType& t, JsonFlavour flavour, int depth) {
+const JsonConverter* ConverterFor(const ValueType& t, const JsonContext& ctx, bool writing) {
+    if (!ctx.settings) return nullptr;
+    for (const auto& c : ctx.settings->Converters)
+        if (c && (writing ? c->CanWrite() : c->CanRead()) && c->CanConvert(t)) return c.get();
+    return nullptr;
+}
+
+// An engine object no converter took: the record of the object it refers to, or null.
+Status WriteEngineObject(Json& out, const ValueType& t, const void* v, const JsonContext& ctx, int depth) {
+    const void* object = ctx.settings && t.objectGet ? t.objectGet(v) : nullptr;
+    const TypeInfo* info = object && t.objectType ? TypeRegistry::Find(*t.objectType) : nullptr;
+    if (!info) {
+        out = nullptr;
+        return {};
+    }
+    return WriteRecord(out, *info, object, ctx, depth);
+}
+
+Status WriteDefault(Json& out, const ValueType& t, const JsonContext& ctx, int depth) {
     switch (t.kind) {
         case ValueKind::Bool: out = false; return {};
         case ValueKind::Int32:
@@ -101,7 +121,7 @@ Status WriteDefault(Json& out, const ValueType& t, JsonFlavour flavour, int dept
         case ValueKind::Double: out = 0.0; return {};
         case ValueKind::Text: out = ""; return {};
         case ValueKind::List: out = Json::array(); return {};
-        case ValueKind::Optional: return WriteDefault(out, *t.element, flavour, depth);
+        case ValueKind::Optional: return WriteDefault(out, *t.element, ctx, depth);
         case ValueKind::Vector2: WriteVector(out, {{"x", 0.0f}, {"y", 0.0f}}); return {};
         case ValueKind::Vector3: WriteVector(out, {{"x", 0.0f}, {"y", 0.0f}, {"z", 0.0f}}); return {};
         case ValueKind::Quaternion: WriteVector(out, {{"x", 0.0f}, {"y", 0.0f}, {"z", 0.0f}, {"w", 0.0f}}); return {};
@@ -114,7 +134,7 @@ Status WriteDefault(Json& out, const ValueType& t, JsonFlavour flavour, int dept
                 out = Json::object();
                 return {};
             }
-            return WriteRecord(out, *info, fresh.get(), flavour, depth);
+            return WriteRecord(out, *info, fresh.get(), ctx, depth);
         }
         case ValueKind::DateTime: out = "0001-01-01T00:00:00"; return {};
         case ValueKind::EngineObject: out = nullptr; return {};
@@ -141,25 +161,44 @@ std::string DumpJson(const Json& doc) {
     }
 }
 
-std::vector<const FieldInfo*> JsonFields(const TypeInfo& type, JsonFlavour flavour) {
-    std::vector<const FieldInfo*> out;
-    auto order = flavour == JsonFlavour::Utility ? FieldOrder::BaseFirst : FieldOrder::OwnFirst;
+std::vector<JsonMember> JsonMembers(const TypeInfo& type, const JsonContext& ctx) {
+    static const JsonContractResolver defaultResolver;
+    const JsonContractResolver* resolver = nullptr;
+    if (ctx.settings)
+        resolver = ctx.settings->ContractResolver ? ctx.settings->ContractResolver.get() : &defaultResolver;
+    std::vector<JsonMember> out;
+    auto order = ctx.flavour == JsonFlavour::Utility ? FieldOrder::BaseFirst : FieldOrder::OwnFirst;
     for (const FieldInfo* f : type.Fields(order)) {
-        if (f->Kind() == ValueKind::EngineObject || !f->CanRead()) continue;
+        if ((f->Kind() == ValueKind::EngineObject && !resolver) || !f->CanRead()) continue;
         const AttributeBag& a = f->Attributes();
         bool take;
-        if (flavour == JsonFlavour::Utility)
+        if (ctx.flavour == JsonFlavour::Utility)
             take =
                 f->IsField() && (f->IsPublic() || a.Has<SerializeFieldAttribute>()) && !a.Has<NonSerializedAttribute>();
         else
             take = (f->IsPublic() || a.Has<JsonPropertyAttribute>()) && !a.Has<JsonIgnoreAttribute>();
-        if (take) out.push_back(f);
+        if (!take) continue;
+        if (!resolver) {
+            out.push_back({f, {}});
+            continue;
+        }
+        JsonProperty p = resolver->CreateProperty(*f);
+        if (!p.Ignored) out.push_back({f, std::move(p.ShouldSerialize)});
     }
     return out;
 }
 
-ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, JsonFlavour flavour, int depth) {
+ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, const JsonContext& ctx, int depth) {
     if (depth > kMaxJsonDepth) return Fail("JSON: values nest too deeply");
+    if (const JsonConverter* converter = ConverterFor(t, ctx, true)) {
+        const std::string raw = converter->WriteJson(t, v);
+        if (raw.empty()) {
+            out = Json(Json::value_t::discarded);
+            return {};
+        }
+        if (auto st = ParseJson(raw, out); !st) return Fail("JSON: a converter wrote no JSON for " + TypeLabel(t));
+        return {};
+    }
     switch (t.kind) {
         case ValueKind::Bool: out = *static_cast<const bool*>(v); return {};
         case ValueKind::Int32: out = *static_cast<const std::int32_t*>(v); return {};
@@ -188,31 +227,34 @@ ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, JsonFlavour 
             Status st;
             const TypeInfo* info = RecordType(t, st);
             if (!info) return st;
-            return WriteRecord(out, *info, v, flavour, depth);
+            return WriteRecord(out, *info, v, ctx, depth);
         }
         case ValueKind::List: {
             out = Json::array();
             std::size_t n = t.size(v);
             for (std::size_t i = 0; i < n; ++i) {
                 Json item;
-                if (auto st = WriteJson(item, *t.element, t.at(v, i), flavour, depth + 1); !st) return st;
-                out.push_back(std::move(item));
+                if (auto st = WriteJson(item, *t.element, t.at(v, i), ctx, depth + 1); !st) return st;
+                if (!item.is_discarded()) out.push_back(std::move(item));
             }
             return {};
         }
         case ValueKind::Optional:
-            if (t.has(v)) return WriteJson(out, *t.element, t.get(v), flavour, depth + 1);
+            if (t.has(v)) return WriteJson(out, *t.element, t.get(v), ctx, depth + 1);
             // The engine utility never writes null: an absent value is written as its default.
-            if (flavour == JsonFlavour::Utility) return WriteDefault(out, *t.element, flavour, depth + 1);
+            if (ctx.flavour == JsonFlavour::Utility) return WriteDefault(out, *t.element, ctx, depth + 1);
             out = nullptr;
             return {};
-        case ValueKind::EngineObject: out = nullptr; return {};
+        case ValueKind::EngineObject: return WriteEngineObject(out, t, v, ctx, depth);
     }
     return {};
 }
 
-ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, JsonFlavour flavour, int depth) {
+ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonContext& ctx, int depth) {
     if (depth > kMaxJsonDepth) return Fail("JSON: values nest too deeply");
+    if (!in.is_null())
+        if (const JsonConverter* converter = ConverterFor(t, ctx, false))
+            return converter->ReadJson(DumpJson(in), t, v);
     auto mismatch = [&](const char* expected) {
         return Fail("JSON: expected " + std::string(expected) + " for " + TypeLabel(t) + ", found " + in.type_name());
     };
@@ -224,7 +266,7 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, JsonFlavour fl
             case ValueKind::List:
             case ValueKind::EngineObject: return {};  // keeps its default
             default:
-                if (flavour == JsonFlavour::Utility) return {};
+                if (ctx.flavour == JsonFlavour::Utility) return {};
                 return Fail("JSON: null for the non-nullable " + TypeLabel(t));
         }
     }
@@ -295,11 +337,12 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, JsonFlavour fl
             Status st;
             const TypeInfo* info = RecordType(t, st);
             if (!info) return st;
-            for (const FieldInfo* f : JsonFields(*info, flavour)) {
+            for (const JsonMember& m : JsonMembers(*info, ctx)) {
+                const FieldInfo* f = m.field;
                 auto it = in.find(f->Name());
                 if (it == in.end() || !f->CanWrite()) continue;  // missing members keep their defaults
                 f->Write(info->Upcast(v, f->Owner()),
-                         [&](void* p) { st = ReadJson(*it, f->Type(), p, flavour, depth + 1); });
+                         [&](void* p) { st = ReadJson(*it, f->Type(), p, ctx, depth + 1); });
                 if (!st) return Fail(st.Error() + " (member \"" + f->Name() + "\" of " + info->FullName() + ")");
             }
             return st;
@@ -309,14 +352,14 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, JsonFlavour fl
             // Reading replaces the list, so a round trip gives back exactly what was written.
             t.clear(v);
             for (const auto& item : in)
-                if (auto st = ReadJson(item, *t.element, t.append(v), flavour, depth + 1); !st) return st;
+                if (auto st = ReadJson(item, *t.element, t.append(v), ctx, depth + 1); !st) return st;
             return {};
         }
         case ValueKind::Optional: {
             bool had = t.has(v);
             void* inner = t.emplace(v);
             if (!inner) return Fail("JSON: cannot create a value of " + TypeLabel(*t.element));
-            auto st = ReadJson(in, *t.element, inner, flavour, depth + 1);
+            auto st = ReadJson(in, *t.element, inner, ctx, depth + 1);
             if (!st && !had) t.reset(v);
             return st;
         }

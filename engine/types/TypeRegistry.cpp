@@ -231,6 +231,28 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     return out;
 }
 
+std::string TypeRegistry::ModuleOf(const TypeInfo& type) {
+    const std::string& full = type.FullName();
+    const auto dot = full.find('.');
+    return dot == std::string::npos ? std::string() : full.substr(0, dot);
+}
+
+std::vector<std::string> TypeRegistry::Modules() {
+    std::vector<std::string> out;
+    for (auto* t : All()) {
+        std::string module = ModuleOf(*t);
+        if (std::find(out.begin(), out.end(), module) == out.end()) out.push_back(std::move(module));
+    }
+    return out;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::ModuleTypes(std::string_view module) {
+    std::vector<const TypeInfo*> out;
+    for (auto* t : All())
+        if (ModuleOf(*t) == module) out.push_back(t);
+    return out;
+}
+
 namespace detail {
 std::vector<std::string> SplitEnumNames(std::string_view names) {
     std::vector<std::string> out;

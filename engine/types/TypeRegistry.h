@@ -240,6 +240,14 @@ public:
 
     static std::vector<const TypeInfo*> All();
 
+    // Modules stand in for the platform's assemblies: a module is the registered types whose full
+    // name begins with one root namespace ("Engine" for the engine layer, "Platform", "Game", ...;
+    // the empty name for types outside any namespace). Modules() lists them in the order of their
+    // first registered type, ModuleTypes() a module's types in registration order.
+    static std::string ModuleOf(const TypeInfo& type);
+    static std::vector<std::string> Modules();
+    static std::vector<const TypeInfo*> ModuleTypes(std::string_view module);
+
     // Registration internals.
     static TypeInfo& Add(std::unique_ptr<TypeInfo> info);
 };

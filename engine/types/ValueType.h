@@ -5,7 +5,8 @@
 // Kinds: bool, int32, int64, float, double, text (std::string), enums, Engine::DateTime, the engine
 // vectors and quaternion, registered records (held by value), lists (std::vector), optional values
 // (std::optional<V>, and std::shared_ptr<V> for records that may be none) and engine objects
-// (Ref<T> or a pointer to an Object subclass; serializers leave those out).
+// (Ref<T>, a pointer to an Object subclass, or a shared pointer to an Object subclass, a Material or
+// an AudioClip; the serializers leave those out unless JSON settings say otherwise).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@
 #include "engine/text/DateTime.h"
 
 namespace Engine {
+
+class Material;
+struct AudioClip;
 
 enum class ValueKind {
     Bool,
@@ -73,6 +77,10 @@ struct ValueType {
     // Dates.
     std::string (*dateFormat)(const void*, DateForm) = nullptr;
     bool (*dateParse)(void*, std::string_view) = nullptr;
+    // Engine objects: the exact class referred to (T of Ref<T>), and the object itself as that class
+    // (null when none is referred to or it no longer exists).
+    const std::type_info* objectType = nullptr;
+    const void* (*objectGet)(const void*) = nullptr;
 };
 
 namespace detail {
@@ -103,6 +111,42 @@ template <class V>
 constexpr bool IsEngineObjectValue = IsRef<V>::value ||
                                      (std::is_pointer_v<V> &&
                                       std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>);
+// Engine assets that are not objects of a scene: held by shared pointer, described like engine objects.
+template <class T>
+constexpr bool IsEngineAsset =
+    std::is_same_v<std::remove_cv_t<T>, Material> || std::is_same_v<std::remove_cv_t<T>, AudioClip>;
+
+template <class T>
+struct RefTarget {};
+template <class T>
+struct RefTarget<Ref<T>> {
+    using Type = T;
+};
+
+// The referred class and reader of an engine object value V (Ref<T>, T*, std::shared_ptr<T>).
+template <class V>
+void DescribeEngineObject(ValueType& t) {
+    t.kind = ValueKind::EngineObject;
+    if constexpr (IsRef<V>::value) {
+        t.objectType = &typeid(typename RefTarget<V>::Type);
+        t.objectGet = [](const void* p) -> const void* { return static_cast<const V*>(p)->Get(); };
+    } else if constexpr (std::is_pointer_v<V>) {
+        t.objectType = &typeid(std::remove_cv_t<std::remove_pointer_t<V>>);
+        t.objectGet = [](const void* p) -> const void* {
+            auto* o = *static_cast<const V*>(p);
+            return Exists(o) ? o : nullptr;
+        };
+    } else {
+        using E = typename IsSharedPtr<V>::Element;
+        t.objectType = &typeid(std::remove_cv_t<E>);
+        t.objectGet = [](const void* p) -> const void* {
+            const E* o = static_cast<const V*>(p)->get();
+            if constexpr (!IsEngineAsset<E>)
+                if (o && !o->Alive()) return nullptr;
+            return o;
+        };
+    }
+}
 
 std::string FormatDate(const DateTime& d, DateForm form);
 std::optional<DateTime> ParseDate(std::string_view text);
@@ -147,7 +191,7 @@ ValueType MakeValueType() {
     } else if constexpr (std::is_same_v<V, Quaternion>) {
         t.kind = ValueKind::Quaternion;
     } else if constexpr (IsEngineObjectValue<V>) {
-        t.kind = ValueKind::EngineObject;
+        DescribeEngineObject<V>(t);
     } else if constexpr (IsVector<V>::value) {
         using E = typename IsVector<V>::Element;
         static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no addressable elements");
@@ -171,8 +215,9 @@ ValueType MakeValueType() {
         };
     } else if constexpr (IsSharedPtr<V>::value) {
         using E = typename IsSharedPtr<V>::Element;
-        if constexpr (std::is_base_of_v<Object, E>) {
-            t.kind = ValueKind::EngineObject;
+        // (the disjunction never asks an asset class, possibly incomplete here, for its bases)
+        if constexpr (std::disjunction_v<std::bool_constant<IsEngineAsset<E>>, std::is_base_of<Object, E>>) {
+            DescribeEngineObject<V>(t);
         } else {
             t.kind = ValueKind::Optional;
             t.isSharedPtr = true;

@@ -3,24 +3,19 @@
 // device clock's UTC time as a quoted round-trip date, the version list answers a packaged JSON
 // file. Every other request goes on to the transport that was current before.
 //
-// Install() makes it the current transport; the previous one is restored by Uninstall() or when the
-// object goes.
+// Install() makes it the current transport; Uninstall() restores the previous one (ChainedTransport).
 #include <memory>
 #include <string>
 
-#include "engine/web/WebTransport.h"
+#include "platform/Server/ChainedTransport.h"
 
 namespace Platform {
 
-class LocalGameServer : public Engine::WebTransport, public std::enable_shared_from_this<LocalGameServer> {
+class LocalGameServer : public ChainedTransport {
 public:
     // `timeUrl` and `versionsUrl` are matched without their query; `versionsFile` is read on each
     // request (a missing file answers 404 with a logged error).
     LocalGameServer(std::string timeUrl, std::string versionsUrl, std::string versionsFile);
-    ~LocalGameServer() override;
-
-    void Install();
-    void Uninstall();
 
     std::unique_ptr<Engine::WebExchange> Begin(const Engine::WebRequestData& request) override;
 
@@ -29,8 +24,6 @@ public:
 
 private:
     std::string timeUrl_, versionsUrl_, versionsFile_;
-    std::shared_ptr<Engine::WebTransport> next_;
-    bool installed_ = false;
     int timeRequests_ = 0;
     int versionRequests_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/serialization/JsonUtility.h"
+#include "engine/web/Download.h"
 
 namespace Patterns::Loaders {
 
@@ -31,6 +32,37 @@ std::string BalanceLoader::FINAL_BALANCE_PATH() {
     return CodeLinked::ApplicationLoaders::ServerManager::ApplicationSpecifiedPath();
 }
 std::string BalanceLoader::LocalConfigPath() { return Engine::Paths::PersistentFolder() + "/" + CONFIG; }
+
+bool BalanceLoader::CreateConfig() {
+    BalanceConfig config;
+    config.version = 1;
+    config.BalanceFiles = {"BalanceUltimate.db"};
+    return LoaderFiles::WriteConfigFile(Engine::Paths::PersistentFolder() + "/" + TestConfigName,
+                                        Engine::JsonUtility::ToJson(config));
+}
+
+Engine::Routine BalanceLoader::DownloadProjectProperties(std::string finalUrl, std::string savePath,
+                                                         std::string saveName) {
+    std::string reason;
+    if (!LoaderFiles::IsPlainFileName(saveName, &reason)) {
+        Engine::Debug::LogError("[BalanceLoader] ERROR " + finalUrl + " refused file name \"" + saveName +
+                                "\": " + reason);
+        co_return;
+    }
+    Engine::Debug::Log("[BalanceLoader] Download " + finalUrl + " started");
+    auto download = Engine::Download::Start(finalUrl);
+    while (!download->IsDone()) co_await Engine::NextFrame{};
+    if (!download->Error().empty()) {
+        Engine::Debug::LogError("[BalanceLoader] ERROR " + finalUrl + " " + download->Error());
+        co_return;
+    }
+    std::string error;
+    if (!LoaderFiles::WriteBytes(Engine::Paths::Join(savePath, saveName), download->Bytes(), &error)) {
+        Engine::Debug::LogError("[BalanceLoader] ERROR " + finalUrl + " " + error);
+        co_return;
+    }
+    Engine::Debug::Log("[BalanceLoader] Download " + finalUrl + " finished");
+}
 
 void BalanceLoader::Initialize() {
     if (_initialize.IsRunning()) return;  // one run at a time: a second call joins the running one

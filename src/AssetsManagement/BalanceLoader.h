@@ -52,6 +52,17 @@ public:
     // persistent folder + "/BalanceConfig.txt"
     static std::string LocalConfigPath();
 
+    // Development tools; nothing in the game calls them.
+    // Writes the configuration {version 1, "BalanceUltimate.db"} to persistent folder +
+    // "/ContentManagerConfigTEST.txt", replacing an older file, and logs the path. False when it
+    // could not be written.
+    static bool CreateConfig();
+    // Downloads finalUrl and writes its bytes to savePath + "/" + saveName (a plain file name),
+    // replacing the file; logs "[BalanceLoader] Download <url> started", then "... finished" or the
+    // error "[BalanceLoader] ERROR <url> <error>". Run it as a routine on any host.
+    static Engine::Routine DownloadProjectProperties(std::string finalUrl, std::string savePath, std::string saveName);
+    static constexpr const char* TestConfigName = "ContentManagerConfigTEST.txt";
+
 private:
     Engine::Routine InitializeRoutine();
     Engine::Routine WaitForConfig();

@@ -31,6 +31,14 @@ std::string BundlesLoader::FINAL_BUNDLES_PATH() {
            DirectorySeparatorChar + BUNDLES_VERSION + DirectorySeparatorChar;
 }
 std::string BundlesLoader::LocalConfigPath() { return Engine::Paths::PersistentFolder() + "/" + BUDNLES_CONFIG; }
+bool BundlesLoader::CreateConfig() {
+    std::vector<PairStringString> scenes;
+    for (const char* scene : {"GameScene", "MenuScene", "Weather", "GlobalMap", "NewGameCutscene"})
+        scenes.emplace_back(scene, "gamecore");
+    const BundlesConfig config(1, "Android", "99.1", {}, std::move(scenes));
+    return LoaderFiles::WriteConfigFile(LocalConfigPath(), Engine::JsonUtility::ToJson(config));
+}
+
 bool BundlesLoader::ManifestInited() { return static_cast<bool>(AssetBundleManager::AssetBundleManifestObject()); }
 
 bool BundlesLoader::IsDone() const {

@@ -57,6 +57,11 @@ public:
     void InitializeBaseBundles(const BundlesConfig& config);
     Engine::Routine LoadSceneAnync(std::string sceneName, bool additive);
     static bool IsEqual(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
+    // Development tool; nothing in the game calls it. Writes a sample configuration (version 1,
+    // manifest "Android", size "99.1", no base bundles, the scenes GameScene, MenuScene, Weather,
+    // GlobalMap and NewGameCutscene in "gamecore") to the local copy's path, replacing it, and logs
+    // the path. False when it could not be written.
+    static bool CreateConfig();
 
 private:
     Engine::Routine InitializeRoutine();

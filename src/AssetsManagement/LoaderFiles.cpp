@@ -36,6 +36,16 @@ bool LoaderFiles::WriteBytes(const std::string& path, const Engine::Bytes& bytes
     return Engine::Files::WriteAtomic(path, bytes.data(), bytes.size(), error);
 }
 
+bool LoaderFiles::WriteConfigFile(const std::string& path, const std::string& text) {
+    std::string error;
+    if (!WriteText(path, text, &error)) {
+        Engine::Debug::LogError("Cannot write " + path + ": " + error);
+        return false;
+    }
+    Engine::Debug::Log(path);
+    return true;
+}
+
 std::optional<std::string> LoaderFiles::ReadText(const std::string& path) {
     if (!Engine::Files::Exists(path)) return std::nullopt;
     auto text = Engine::Files::ReadAllText(path);

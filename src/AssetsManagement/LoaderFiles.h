@@ -20,6 +20,9 @@ public:
     // failure. False, with the reason in `error`, when it could not be written.
     static bool WriteText(const std::string& path, const std::string& text, std::string* error = nullptr);
     static bool WriteBytes(const std::string& path, const Engine::Bytes& bytes, std::string* error = nullptr);
+    // The development tools' configuration files: the text replaces the file at `path`, and the path
+    // is logged (an error with the reason when it could not be written). False when it was not.
+    static bool WriteConfigFile(const std::string& path, const std::string& text);
     // The text of a local copy; none for a missing or empty file.
     static std::optional<std::string> ReadText(const std::string& path);
 };

@@ -66,10 +66,14 @@ Engine::Routine ServerManager::GetDownloadingUrlEnum(std::string filePath,
                                                      std::function<void(const std::string&)> OnFinalPath,
                                                      std::function<void(float)> progress,
                                                      std::function<void(const std::string&)> error) {
-    if (filePath.rfind(ApplicationSpecifiedPath(), 0) == 0) {
-        if (OnFinalPath) OnFinalPath(filePath);
-        co_return;
-    }
+    co_await MetadataDownload(std::move(filePath), std::move(OnFinalPath), std::move(progress), std::move(error));
+}
+
+Engine::Routine ServerManager::MetadataDownload(std::string filePath,
+                                                std::function<void(const std::string&)> OnFinalPath,
+                                                std::function<void(float)> progress,
+                                                std::function<void(const std::string&)> error) {
+    // Without a caller's error callback a failed request is still logged, never silent.
     if (!error)
         error = [filePath](const std::string& text) {
             Engine::Debug::LogError(text);
@@ -88,17 +92,13 @@ void ServerManager::GetDownloadingURLAsync(const std::string& filePath,
                                            std::function<void(const std::string&)> OnFinalPath,
                                            std::function<void(float)> progress,
                                            std::function<void(const std::string&)> error) {
-    if (filePath.rfind(ApplicationSpecifiedPath(), 0) == 0) {
-        if (OnFinalPath) OnFinalPath(filePath);
-        return;
-    }
     ServerManager* host = Instance();
     if (!host) {
         Engine::Debug::LogError("[ServerManager] -> No ServerManager in the scene: cannot resolve " + filePath);
         return;
     }
-    auto onData = [filePath, OnFinalPath](const std::string& text) { OnMetadata(filePath, text, OnFinalPath); };
-    Engine::StartRoutine(host, Patterns::Base::WrappedWWWLoad(filePath, std::move(progress), std::move(error), onData));
+    Engine::StartRoutine(host,
+                         MetadataDownload(filePath, std::move(OnFinalPath), std::move(progress), std::move(error)));
 }
 
 }  // namespace CodeLinked::ApplicationLoaders

@@ -32,15 +32,14 @@ public:
     // ServerManager scene singleton: the metadata text is downloaded (progress and error passed
     // through), read as StorageObjectMetadata, and OnFinalPath receives DownloadLink(filePath, its
     // downloadTokens). An empty reply logs "[BundlesLoader] -> Data Lost!", an unreadable one
-    // "[BundlesLoader] -> Data damaged! \n" + the reply; OnFinalPath is then not called.
-    // Files of the packaged assets (under ApplicationSpecifiedPath) have no metadata: OnFinalPath
-    // receives filePath itself, at once.
+    // "[BundlesLoader] -> Data damaged! \n" + the reply; OnFinalPath is then not called. Every address
+    // takes this step, the packaged assets' too (a local run's storage stand-in serves their
+    // metadata). Without an error callback a failed request logs its error and filePath as errors.
     static void GetDownloadingURLAsync(const std::string& filePath, std::function<void(const std::string&)> OnFinalPath,
                                        std::function<void(float)> progress = {},
                                        std::function<void(const std::string&)> error = {});
 
-    // GetDownloadingURLAsync as a routine the caller runs; a missing error callback is replaced by
-    // one that logs the error text and then filePath as errors.
+    // GetDownloadingURLAsync as a routine the caller runs.
     static Engine::Routine GetDownloadingUrlEnum(std::string filePath,
                                                  std::function<void(const std::string&)> OnFinalPath,
                                                  std::function<void(float)> progress = {},
@@ -49,6 +48,11 @@ public:
     // filePath + "?alt=media&token=" + the token, percent-escaped; "&" in place of "?" when filePath
     // already holds a query.
     static std::string DownloadLink(const std::string& filePath, const std::string& token);
+
+private:
+    static Engine::Routine MetadataDownload(std::string filePath, std::function<void(const std::string&)> OnFinalPath,
+                                            std::function<void(float)> progress,
+                                            std::function<void(const std::string&)> error);
 };
 
 }  // namespace CodeLinked::ApplicationLoaders

@@ -6,15 +6,21 @@ namespace Extensions {
 
 namespace {
 float GameTime() { return static_cast<float>(Engine::Runtime::Current().Time().time); }
+
+// A float frame delta of 1/60 s is a hair longer than 1/60, so 42 such frames add up to a little more
+// than 0.7 s; differences this small are rounding, not time that passed.
+constexpr float kRounding = 1e-5f;
+
+bool MoreThan(float last, float interval) { return GameTime() - last > interval + kRounding; }
 }  // namespace
 
 void UpdateManager::OnFrame() {
     if (!FrameUpdate.Empty()) FrameUpdate.Raise();
-    if (GameTime() - LogicUpdateTime > 0.7f) {
+    if (MoreThan(LogicUpdateTime, LogicInterval)) {
         if (!LogicUpdate.Empty()) LogicUpdate.Raise();
         LogicUpdateTime = GameTime();
     }
-    if (GameTime() - ActionsUpdateTime > 0.1f) {
+    if (MoreThan(ActionsUpdateTime, ActionsInterval)) {
         if (!ActionsUpdate.Empty()) ActionsUpdate.Raise();
         ActionsUpdateTime = GameTime();
     }

@@ -3,6 +3,7 @@
 // registration order (the program's module order, then declaration order), through each class's
 // parameterless constructor.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/types/TypeRegistry.h"
@@ -20,6 +21,20 @@ public:
         auto& out = buffer ? *buffer : local;
         for (auto* type : Engine::TypeRegistry::ConcreteTypesAssignableTo<T>()) {
             if (type->template HasAttribute<GenericTypeAttribute>()) continue;
+            if (auto object = Engine::TypeRegistry::CreateAs<T>(*type)) out.push_back(std::move(object));
+        }
+        return buffer ? *buffer : local;
+    }
+    // The same within one module (a root namespace of the registry; BaseExt::GetTypesSafe).
+    template <class T>
+    static std::vector<std::shared_ptr<T>> CreateAllInherited(std::string_view module,
+                                                              std::vector<std::shared_ptr<T>>* buffer = nullptr) {
+        std::vector<std::shared_ptr<T>> local;
+        auto& out = buffer ? *buffer : local;
+        for (auto* type : Engine::TypeRegistry::ModuleTypes(module)) {
+            if (!type->IsConcreteClass() || !type->template IsA<T>() ||
+                type->template HasAttribute<GenericTypeAttribute>())
+                continue;
             if (auto object = Engine::TypeRegistry::CreateAs<T>(*type)) out.push_back(std::move(object));
         }
         return buffer ? *buffer : local;

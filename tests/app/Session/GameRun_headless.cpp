@@ -66,7 +66,7 @@ protected:
         return path.string();
     }
 
-    // Key -> value of the slot's key-value table; table names in `tables`.
+    // Key -> value of the slot's key-value table; table names in creation order in `tables`.
     std::map<std::string, std::string> ReadSlot(int slot, std::vector<std::string>* tables = nullptr) {
         std::map<std::string, std::string> keys;
         const std::string path = Data() + "/" + std::to_string(slot) + "VirerovOvozOzorizuz.db";
@@ -89,7 +89,7 @@ protected:
         each("select \"Key\", \"Value\" from \"UltimateKeyValue\"",
              [&](sqlite3_stmt* st) { keys[text(st, 0)] = text(st, 1); });
         if (tables)
-            each("select name from sqlite_master where type = 'table' order by name",
+            each("select name from sqlite_master where type = 'table' order by rowid",
                  [&](sqlite3_stmt* st) { tables->push_back(text(st, 0)); });
         sqlite3_close(db);
         return keys;
@@ -120,8 +120,12 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     std::vector<std::string> tables;
     auto keys = ReadSlot(1, &tables);
     EXPECT_EQ(keys["IsLaunched"], "True");
-    for (const char* table : {"UltimateKeyValue", "ItemRecord"})
-        EXPECT_NE(std::find(tables.begin(), tables.end(), table), tables.end()) << table;
+    // The game tables come first, in their creation order (those whose owners have landed).
+    const std::vector<std::string> gameTables = {"UltimateKeyValue", "ItemRecord", "SmartAISaveData",
+                                                 "ShopHistoryData"};
+    ASSERT_GE(tables.size(), gameTables.size());
+    EXPECT_EQ(std::vector<std::string>(tables.begin(), tables.begin() + static_cast<long>(gameTables.size())),
+              gameTables);
     // The design data was copied out of the packaged content for the game to read.
     EXPECT_TRUE(std::filesystem::exists(Data() + "/BalanceUltimate.db"));
 

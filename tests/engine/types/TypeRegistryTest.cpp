@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace RegTest {
 
 struct IService {
@@ -78,6 +80,16 @@ TEST(TypeRegistry, NamesAndLookups) {
     EXPECT_EQ(TypeRegistry::FindByFullName("Game.Services.audioservice"), nullptr);
     EXPECT_EQ(TypeRegistry::FindByName("Missing"), nullptr);
     EXPECT_TRUE(TypeRegistry::Find<IService>()->IsInterface());
+}
+
+TEST(TypeRegistry, ModulesAreRootNamespaces) {
+    EXPECT_EQ(TypeRegistry::ModuleOf(*TypeRegistry::Find<Outer::Inner>()), "Game");
+    const auto modules = TypeRegistry::Modules();
+    EXPECT_EQ(std::count(modules.begin(), modules.end(), "Game"), 1);
+    const auto game = TypeRegistry::ModuleTypes("Game");
+    EXPECT_NE(std::find(game.begin(), game.end(), TypeRegistry::Find<NetService>()), game.end());
+    for (const auto* t : game) EXPECT_EQ(t->FullName().rfind("Game.", 0), 0u) << t->FullName();
+    EXPECT_TRUE(TypeRegistry::ModuleTypes("NoSuchModule").empty());
 }
 
 TEST(TypeRegistry, IsAThroughBasesAndInterfaces) {

@@ -2,34 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "StandInFixture.h"
 #include "engine/text/DateTime.h"
-#include "engine/web/FakeTransport.h"
-#include "engine/web/WebRequest.h"
 #include "platform/Server/LocalGameServer.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 constexpr const char* kTime = "http://127.0.0.1:8080/api/datetime";
 constexpr const char* kVersions = "http://127.0.0.1:8080/api/versions";
 
-class LocalGameServerTest : public Testing::EngineFixture {
+class LocalGameServerTest : public ServerTests::StandInFixture {
 protected:
-    LocalGameServerTest() { previous = Engine::WebTransport::SetCurrent(fake); }
-    ~LocalGameServerTest() override {
-        server.reset();
-        Engine::WebTransport::SetCurrent(previous);
-    }
-    std::shared_ptr<Engine::WebRequest> Get(const std::string& url) {
-        auto request = Engine::WebRequest::Get(url);
-        request->Send();
-        for (int i = 0; i < 10 && !request->IsDone(); ++i) Frame();
-        EXPECT_TRUE(request->IsDone()) << url;
-        return request;
-    }
+    ~LocalGameServerTest() override { server->Uninstall(); }
 
-    std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
-    std::shared_ptr<Engine::WebTransport> previous;
     std::string versionsFile = temp.Str() + "/versions.json";
     std::shared_ptr<Platform::LocalGameServer> server =
         std::make_shared<Platform::LocalGameServer>(kTime, kVersions, versionsFile);

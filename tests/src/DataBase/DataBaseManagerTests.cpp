@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DataBaseTestRows.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/DatabaseConstants.h"
@@ -23,7 +25,6 @@ protected:
         DataBaseManager::SetSerializerCreatedHandler(nullptr);
         DataBaseManager::SetSaveFinishedSignal(nullptr);
         DataBaseManager::OnDatabaseCommitted().Clear();
-        GameTables::Unregister("ItemRecord");
         Engine::Paths::Reset();
     }
     DataBaseManager* Make(const std::string& name = "~DataBaseManager") {
@@ -43,8 +44,18 @@ protected:
 };
 
 TEST_F(ManagerTest, NoSlotChosenOpensSlotOneWithTheKnownGameTablesInOrder) {
-    GameTables::Register<Stock>("ItemRecord");
     EXPECT_FALSE(GameTables::Register<Stock>("NoSuchTable"));
+    // The nine game tables in creation order; the owners of the others register theirs as they land.
+    std::vector<std::string> names, registered;
+    for (const auto& e : GameTables::Entries()) {
+        names.push_back(e.name);
+        if (e.rowClass) registered.push_back(e.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "ItemRecord", "CraftProcessData",
+                                               "SmartAISaveData", "ShopHistoryData", "MatrixData", "MatrixPivot",
+                                               "LevelStatisticData"}));
+    for (const char* table : {"UltimateKeyValue", "ItemRecord", "SmartAISaveData", "ShopHistoryData"})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), table), registered.end()) << table;
     int pushed = 0;
     DataBaseManager::SetSerializerCreatedHandler([&] {
         ++pushed;
@@ -55,7 +66,7 @@ TEST_F(ManagerTest, NoSlotChosenOpensSlotOneWithTheKnownGameTablesInOrder) {
     EXPECT_TRUE(log.Has(LogLevel::Exception, "(DataBaseManager) globalSaveId == 99"));
     EXPECT_EQ(Game::DataBase::DatabaseConstants::GameName(), "VirerovOvozOzorizuz.db");
     EXPECT_EQ(DataBaseManager::GameDataBase()->FilePath(), temp.Str() + "/1VirerovOvozOzorizuz.db");
-    EXPECT_EQ(TablesOf("1VirerovOvozOzorizuz.db"), (std::vector<std::string>{"UltimateKeyValue", "Stock"}));
+    EXPECT_EQ(TablesOf("1VirerovOvozOzorizuz.db"), registered);
     EXPECT_EQ(pushed, 1);
     EXPECT_EQ(DataBaseManager::GetGameDataBaseName(4), "4VirerovOvozOzorizuz.db");
 }

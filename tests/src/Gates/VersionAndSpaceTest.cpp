@@ -27,24 +27,26 @@ using CheckVersion::CheckVersionService;
 using Services::Core::ServiceState;
 
 TEST(CheckVersionTable, PartsCompareAsNumbersWithMissingPartsZero) {
-    Testing::LogCapture log;
     struct Case {
         const char* app;
         const char* min;
         bool outdated;
-        bool misnamed;
+        bool notANumber;  // throws: the gate logs it and lets the build pass
     };
     for (const Case& c :
          {Case{"1.2.3", "1.2.10", true, false}, Case{"1.10", "1.9", false, false}, Case{"1.2.3", "1.2.3", false, false},
           Case{"1.2", "1.2.0", false, false}, Case{"1.2.0.0", "1.2", false, false}, Case{"1.2", "1.2.1", true, false},
           Case{"2", "1.99.99", false, false}, Case{"1.02", "1.1", false, false},
-          Case{"1.99999999999999999999", "1.99999999999999999998", false, false}, Case{"1.2", "1.x", true, true},
-          Case{"1..2", "1.0.2", true, true}, Case{"1.2 ", "1.2", true, true}}) {
-        const int before = log.Count(Engine::LogLevel::Exception, CheckVersionService::kWrongVersionText);
-        EXPECT_EQ(CheckVersionService::IsUpdateNeeded(c.app, c.min), c.outdated) << c.app << " vs " << c.min;
-        EXPECT_EQ(log.Count(Engine::LogLevel::Exception, CheckVersionService::kWrongVersionText) - before,
-                  c.misnamed ? 1 : 0)
-            << c.app << " vs " << c.min;
+          Case{"1.99999999999999999999", "1.99999999999999999998", false, false},
+          Case{"1.4.2-beta", "1.4.2", false, true}, Case{"1.2", "1.x", false, true}, Case{"1..2", "1.0.2", false, true},
+          Case{"1.2 ", "1.2", false, true},
+          Case{"1.3.x", "1.4", true, false}}) {  // decided before the part that is no number
+        if (c.notANumber) {
+            EXPECT_THROW(CheckVersionService::IsUpdateNeeded(c.app, c.min), std::invalid_argument)
+                << c.app << " vs " << c.min;
+        } else {
+            EXPECT_EQ(CheckVersionService::IsUpdateNeeded(c.app, c.min), c.outdated) << c.app << " vs " << c.min;
+        }
     }
 }
 
@@ -138,20 +140,27 @@ TEST_F(VersionFixture, OutdatedBuildFailsForGoodWithTheQuitPanel) {
 
 TEST_F(VersionFixture, PassingLists) {
     struct Case {
-        std::string body;
+        std::string app, body;
         bool logsException;
     };
-    for (const Case& c : {Case{R"({"items":[{"key":"minversionandroid","value":"1.2"}]})", false},
-                          Case{R"({"items":[{"key":"other","value":"9.9"}]})", false}, Case{R"({"items":[]})", false},
-                          Case{"{broken", true}}) {
+    const auto min = [](const std::string& v) {
+        return R"({"items":[{"key":"minversionandroid","value":")" + v + R"("}]})";
+    };
+    // A version part that is no number is logged and never locks the player out.
+    for (const Case& c :
+         {Case{"1.2.3", min("1.2"), false}, Case{"1.2.3", R"({"items":[{"key":"other","value":"9.9"}]})", false},
+          Case{"1.2.3", R"({"items":[]})", false}, Case{"1.2.3", "{broken", true}, Case{"1.2.3", min("1.x"), true},
+          Case{"1.4.2-beta", min("1.4.2"), true}}) {
         manager.reset();
         fake->ClearLog();
         fake->Set(kListUrl, Engine::FakeReply::Ok(c.body));
+        Engine::App::SetVersion(c.app);
         const int before = log.Count(Engine::LogLevel::Exception);
         Start();
-        EXPECT_EQ(Settle(), ServiceState::Success) << c.body;
-        EXPECT_EQ(log.Count(Engine::LogLevel::Exception) > before, c.logsException) << c.body;
+        EXPECT_EQ(Settle(), ServiceState::Success) << c.app << " " << c.body;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Exception) > before, c.logsException) << c.app << " " << c.body;
     }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Exception, CheckVersionService::kVersionPartText), 2);
 }
 
 TEST_F(VersionFixture, TransportFailureHandsTheRetryToTheInternetCheck) {

@@ -161,6 +161,35 @@ TEST_F(BalanceLoaderTest, UnsafeFileNamesAreRefusedAndNothingIsWrittenOutside) {
     EXPECT_EQ(BalanceLoader::CachedVersion(), 4);
 }
 
+TEST_F(BalanceLoaderTest, DevelopmentToolsWriteTheConfigFilesAndDownloads) {
+    ASSERT_TRUE(BalanceLoader::CreateConfig());
+    EXPECT_EQ(ReadData("ContentManagerConfigTEST.txt"), R"({"version":1,"BalanceFiles":["BalanceUltimate.db"]})");
+    EXPECT_TRUE(log.Has(DataFile("ContentManagerConfigTEST.txt")));
+    ASSERT_TRUE(Patterns::Loaders::BundlesLoader::CreateConfig());
+    auto bundles = JsonUtility::FromJson<Patterns::Loaders::BundlesConfig>(ReadData("BundlesConfig.txt"));
+    ASSERT_TRUE(bundles.Ok()) << bundles.Error();
+    EXPECT_EQ(bundles.Value().ManifestBundlesName, "Android");
+    EXPECT_EQ(bundles.Value().Size, "99.1");
+    EXPECT_TRUE(bundles.Value().BaseBundles.empty());
+    ASSERT_EQ(bundles.Value().PossibleScenes.size(), 5u);
+    EXPECT_EQ(bundles.Value().PossibleScenes[3].Key(), "GlobalMap");
+    EXPECT_EQ(bundles.Value().PossibleScenes[3].Value(), "gamecore");
+
+    fake->Set("http://dev.test/properties", FakeReply::Ok("x=1"));
+    fake->Set("http://dev.test/missing", FakeReply::Status(404));
+    auto* host = SceneObject::Create("Tools")->AddComponent<Component>();
+    StartRoutine(host, BalanceLoader::DownloadProjectProperties("http://dev.test/properties", data, "props.txt"));
+    StartRoutine(host, BalanceLoader::DownloadProjectProperties("http://dev.test/missing", data, "missing.txt"));
+    StartRoutine(host, BalanceLoader::DownloadProjectProperties("http://dev.test/properties", data, "../up.txt"));
+    Frames(5);
+    EXPECT_EQ(ReadData("props.txt"), "x=1");
+    EXPECT_TRUE(log.Has("[BalanceLoader] Download http://dev.test/properties started"));
+    EXPECT_TRUE(log.Has("[BalanceLoader] Download http://dev.test/properties finished"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[BalanceLoader] ERROR http://dev.test/missing HTTP/1.1 404 Not Found"));
+    EXPECT_FALSE(Files::Exists(DataFile("missing.txt")));
+    EXPECT_FALSE(Files::Exists(temp.Str() + "/up.txt")) << "nothing is written outside the folder given";
+}
+
 class BalanceLoaderRealContent : public LoadersTest::LoaderScene {
 protected:
     BalanceLoaderRealContent() : LoaderScene(false) {}

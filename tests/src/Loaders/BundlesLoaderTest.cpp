@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "LoadersTestSupport.h"
+#include "platform/Server/LocalStorageServer.h"
 
 using namespace Engine;
 using Patterns::Loaders::BundlesLoader;
@@ -28,8 +29,12 @@ protected:
                                              R"(,"ManifestBundlesName":"Android","Size":"1.5","BaseBundles":)" +
                                              baseBundles + R"(,"PossibleScenes":[]})"));
         fake->Set(Descriptor("Android"), FakeReply::Ok(kManifest));
-        for (const char* b : {"gamecore", "environment", "extras"})
+        for (const char* b : {"gamecore", "environment", "extras"}) {
             fake->Set(Descriptor(b), FakeReply::Ok(std::string(R"({"name":")") + b + R"("})"));
+            // the storage's metadata of the bundle, asked for the download link of a dependency
+            fake->Set(BundlesBase() + b,
+                      FakeReply::Ok(std::string(R"({"name":")") + b + R"(","downloadTokens":"t-)" + b + R"("})"));
+        }
     }
     static bool Loaded(const std::string& name) { return AssetBundleManager::m_LoadedAssetBundles.count(name) > 0; }
     bool RetryShown() const { return retry->Owner()->ActiveSelf(); }
@@ -44,7 +49,7 @@ TEST_F(BundlesLoaderTest, NewVersionRequestsBaseBundlesAndTheirDependencies) {
     EXPECT_TRUE(Loaded("environment"));  // requested as a dependency through the download link
     EXPECT_FALSE(Loaded("extras"));
     EXPECT_EQ(fake->Count(Descriptor("gamecore")), 1);
-    EXPECT_EQ(fake->Count(Descriptor("environment")), 1);
+    EXPECT_EQ(fake->Count(Descriptor("environment") + "?alt=media&token=t-environment"), 1);
     EXPECT_EQ(BundlesLoader::CachedVersion(), 2);
     EXPECT_EQ(
         ReadData("BundlesConfig.txt"),
@@ -233,9 +238,12 @@ TEST_F(ProgressViewTest, TextPanelSwitchesAtOnceTheViewThroughItsAnimation) {
 
 // ---- the packaged sample bundles, through the real file transport
 
+// With the storage stand-in of a local run, which serves the packaged bundles' metadata.
 class BundlesLoaderRealContent : public LoadersTest::LoaderScene {
 protected:
-    BundlesLoaderRealContent() : LoaderScene(false) {}
+    BundlesLoaderRealContent() : LoaderScene(false) { storage->Install(); }
+    ~BundlesLoaderRealContent() override { storage->Uninstall(); }
+    std::shared_ptr<Platform::LocalStorageServer> storage = std::make_shared<Platform::LocalStorageServer>();
 };
 
 TEST_F(BundlesLoaderRealContent, SampleBundlesLoadWithTheirDependency) {
@@ -247,6 +255,7 @@ TEST_F(BundlesLoaderRealContent, SampleBundlesLoadWithTheirDependency) {
     ASSERT_EQ(AssetBundleManager::m_LoadedAssetBundles.count("gamecore"), 1u);
     EXPECT_TRUE(AssetBundleManager::m_LoadedAssetBundles["gamecore"]->m_AssetBundle->HasScene("GameScene"));
     EXPECT_EQ(BundlesLoader::CachedVersion(), loader->Config()->version);
+    EXPECT_EQ(storage->MetadataRequests(), 1) << "the dependency's download link";
     EXPECT_EQ(log.Failures(), 0) << log.Dump();
 }
 

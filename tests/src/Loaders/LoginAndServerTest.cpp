@@ -87,9 +87,17 @@ TEST_F(ServerManagerTest, MetadataReplyGivesTheLinkOrALogLine) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "[BundlesLoader] -> Data Lost!"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "[BundlesLoader] -> Data damaged! \n<html>"));
 
-    // Packaged files have no metadata: the address itself comes back.
+    // Every address takes the metadata step, the packaged content's too; a failure without an error
+    // callback is logged with the address.
+    fake->Set(Base() + "Bundles/19/gamecore", FakeReply::Ok(R"({"downloadTokens":"t"})"));
     ServerManager::GetDownloadingURLAsync(Base() + "Bundles/19/gamecore", collect);
-    EXPECT_EQ(links, std::vector<std::string>{Base() + "Bundles/19/gamecore"});
+    Frames(2);
+    EXPECT_EQ(links, std::vector<std::string>{Base() + "Bundles/19/gamecore?alt=media&token=t"});
+    fake->Set(meta, FakeReply::Status(404));
+    ServerManager::GetDownloadingURLAsync(meta, collect);
+    Frames(2);
+    EXPECT_TRUE(log.Has(LogLevel::Error, meta));
+    EXPECT_EQ(links.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,17 +67,21 @@ TEST_F(RunnersFixture, UpdateManagerIntervals) {
     m->FrameUpdate.Add([&] { frames.push_back(frame); });
     m->LogicUpdate.Add([&] { logic.push_back(frame); });
     m->ActionsUpdate.Add([&] { actions.push_back(frame); });
-    // 1/64 s is exact in binary; a float 1/60 s step is a hair longer than 1/60, which moves the
-    // strict "more than 0.7 s" test one frame earlier
-    for (frame = 0; frame < 100; ++frame) Frame(1.0f / 64.0f);
-    EXPECT_EQ(frames.size(), 100u);
-    ASSERT_GE(logic.size(), 3u);
+    const auto gaps = [](const std::vector<int>& at) {
+        std::set<int> out;
+        for (std::size_t i = 1; i < at.size(); ++i) out.insert(at[i] - at[i - 1]);
+        return out;
+    };
+    // 600 frames of 1/60 s: the first after more than 0.7 s is the 43rd, after more than 0.1 s the 7th.
+    for (frame = 0; frame < 600; ++frame) Frame(1.0f / 60.0f);
+    EXPECT_EQ(frames.size(), 600u);
+    ASSERT_FALSE(logic.empty());
     EXPECT_EQ(logic[0], 0) << "the first frame raises all three";
     EXPECT_EQ(actions[0], 0);
-    EXPECT_EQ(logic[1] - logic[0], 45);  // first frame after more than 0.7 s
-    EXPECT_EQ(logic[2] - logic[1], 45);
-    EXPECT_EQ(actions[1] - actions[0], 7);
-    EXPECT_EQ(actions[2] - actions[1], 7);
+    EXPECT_EQ(gaps(logic), std::set<int>{43});
+    EXPECT_EQ(gaps(actions), std::set<int>{7});
+    EXPECT_EQ(logic.size(), 14u);  // frames 0, 43, ..., 559
+    EXPECT_EQ(actions.size(), 86u);
 
     runtime->Time().timeScale = 0.0f;
     std::size_t l = logic.size(), a = actions.size(), f = frames.size();

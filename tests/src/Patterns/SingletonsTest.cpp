@@ -6,12 +6,14 @@
 
 #include "CommonCode/Patterns/AssetPathAttribute.h"
 #include "CommonCode/Patterns/Singletons/AutoMonoSingleton.h"
+#include "CommonCode/Patterns/Singletons/Portable.h"
 #include "CommonCode/Patterns/Singletons/ScriptableSingleton.h"
 #include "CommonCode/Patterns/Singletons/Singleton.h"
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/types/TypeRegistry.h"
 #include "support/EngineFixture.h"
 
@@ -28,6 +30,7 @@ struct AutoManager : AutoMonoSingleton<AutoManager> {
 struct KeptAuto : AutoMonoSingleton<KeptAuto> {
     bool DontDestroy() const override { return true; }
 };
+struct Hud : Portable<Hud> {};
 struct Counter {
     int value = 0;
 };
@@ -42,6 +45,7 @@ struct PathSettings : ScriptableSingleton<PathSettings> {
 ENGINE_TYPE_AS(SingleTestPathSettings, SingleTest::PathSettings, "SingleTest.PathSettings")
     .Attribute(SciptableObjects::AssetPathAttribute(typeid(SingleTest::PathSettings), "Configs"));
 ENGINE_TYPE_AS(SingleTestGameSettings, SingleTest::GameSettings, "SingleTest.GameSettings");
+ENGINE_TYPE_AS(SingleTestHud, SingleTest::Hud, "SingleTest.Hud");
 
 using namespace SingleTest;
 
@@ -139,4 +143,46 @@ TEST_F(SingletonsFixture, ScriptableSingletonByNameThenByAssetPath) {
     SciptableObjects::AssetPathAttribute keep(typeid(GameSettings), "");
     EXPECT_EQ(keep.ResourcesPath(), "Singletons/GameSettings");
     EXPECT_EQ(SciptableObjects::ScriptableObjectExtension::GetAssetPathAttribute(typeid(Counter)), nullptr);
+}
+
+TEST_F(SingletonsFixture, PortableLoadsItsSceneAndEndsWhenItsObjectGoes) {
+    Engine::SceneManager scenes(*runtime);
+    scenes.AddScene("HudScene", [](Engine::Scene&) { Engine::SceneObject::Create("Hud")->AddComponent<Hud>(); });
+    Hud::SetName("HudScene");
+    const char* loading = "[SceneLoader] Instance Loading Scene : HudScene";
+
+    // empty -> loading: the scene is requested once, nothing is answered until it has loaded
+    EXPECT_FALSE(Hud::HasInstance());
+    EXPECT_EQ(Hud::Instance(), nullptr);
+    EXPECT_EQ(Hud::Instance(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, loading), 1);
+    // -> present
+    Frame();
+    EXPECT_TRUE(scenes.IsLoaded("HudScene"));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "[SceneLoader] Instance Loading Scene Finished!"));
+    Hud* hud = Hud::Instance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->Owner()->GetScene()->Name(), "HudScene");
+    EXPECT_FALSE(Hud::IsDestroyed());
+    // -> quitting: its object went; nothing is loaded again
+    runtime->DestroyImmediate(hud->Owner());
+    EXPECT_TRUE(Hud::IsDestroyed());
+    EXPECT_EQ(Hud::Instance(), nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Info,
+                        "SingleTest.Hud [Singleton] is already destroyed. Please check HasInstance first before "
+                        "accessing instance in destructor."));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, loading), 1);
+}
+
+TEST_F(SingletonsFixture, PortableWithASceneNotInTheBuildListAsksAgainLater) {
+    Engine::SceneManager scenes(*runtime);
+    Hud::SetName("Nowhere");
+    EXPECT_EQ(Hud::Instance(), nullptr);
+    EXPECT_FALSE(log.Has(Engine::LogLevel::Warning, "[SceneLoader] Instance Loading Scene : Nowhere"));
+    scenes.AddScene("Nowhere", [](Engine::Scene&) { Engine::SceneObject::Create("Hud")->AddComponent<Hud>(); });
+    EXPECT_EQ(Hud::Instance(), nullptr);
+    Frame();
+    EXPECT_NE(Hud::Instance(), nullptr);
+    runtime->Quit();  // the application-quit hook ends it as well
+    EXPECT_TRUE(Hud::IsDestroyed());
 }

@@ -83,8 +83,24 @@ TEST_F(PlayerNameTest, NameRules) {
         {"R2D2", "", "R2D2"},
         {"Bob!", "LETTERS AND DIGITS", ""},
         {"J\xC3\xBCrgen", "", "J\xC3\xBCrgen"},  // accented letters are letters
-        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
-        {"Bad\xFF", "LETTERS AND DIGITS", ""},  // broken text
+        // the scripts of every language the game ships, counted in code points
+        {"Иван", "", "Иван"},
+        {"Νίκος", "", "Νίκος"},
+        {"张伟", "", "张伟"},
+        {"さくら", "", "さくら"},
+        {"サクラ", "", "サクラ"},
+        {"ユーザー１２", "", "ユーザー１２"},  // the long-vowel mark, full-width digits
+        {"김민준", "", "김민준"},
+        {"สมชาย", "", "สมชาย"},
+        {"น้ำใจ", "", "น้ำใจ"},                                          // Thai vowel and tone marks
+        {"王小明王小明王小明王小明", "", "王小明王小明王小明王小明"},  // 12 ideographs (36 bytes)
+        {"王小明王小明王小明王小明王", "MAX 12 CHARACTERS", ""},
+        {"张伟！", "LETTERS AND DIGITS", ""},  // full-width punctuation
+        {"さくら・サクラ", "LETTERS AND DIGITS", ""},
+        {"Bad\xFF", "LETTERS AND DIGITS", ""},       // broken text
+        {"\xC0\xAF", "LETTERS AND DIGITS", ""},      // an overlong form
+        {"\xED\xA0\x80", "LETTERS AND DIGITS", ""},  // a surrogate
+        {"Ab\xE4\xB8", "LETTERS AND DIGITS", ""},    // cut short
     };
     for (const Case& c : cases) {
         std::string candidate;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Architecture/Core/Controller/AppDomainExtension.h"
+#include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
+#include "Services/Core/BaseExt.h"
 #include "Services/Core/InitializationCheckService.h"
 #include "Services/Core/OutsideClassNameLibrary.h"
+#include "Services/Core/ServiceTypesCache.h"
+#include "Services/Core/TypeEx.h"
 
 using namespace Services::Core;
 
@@ -55,6 +60,8 @@ TEST(FabricTest, CreatesConcreteNonGenericClassesInRegistrationOrder) {
     Fabric::CreateAllInherited<Behaviour>(&buffer);
     EXPECT_EQ(buffer.size(), 4u);
     EXPECT_EQ(Fabric::CreateAllInherited(*Engine::TypeRegistry::Find<Behaviour>()).size(), 2u);
+    EXPECT_EQ(Fabric::CreateAllInherited<Behaviour>("FabricTests").size(), 2u);
+    EXPECT_TRUE(Fabric::CreateAllInherited<Behaviour>("Services").empty()) << "another module";
 }
 
 TEST(OutsideClassNameLibraryTest, NamesBothWays) {
@@ -69,4 +76,41 @@ TEST(OutsideClassNameLibraryTest, NamesBothWays) {
     EXPECT_THROW(OutsideClassNameLibrary::GetType("No Such Event"), std::out_of_range);
     std::string name;
     EXPECT_FALSE(OutsideClassNameLibrary::TryGetOutsideName(*Engine::TypeRegistry::Find<First>(), name));
+}
+
+TEST(TypeSearchTest, BasedTypesByModuleAndNames) {
+    using Architecture::Core::Controller::AppDomainExtension;
+    const auto* behaviour = Engine::TypeRegistry::Find<Behaviour>();
+    const std::vector<const Engine::TypeInfo*> based = {Engine::TypeRegistry::Find<Second>(),
+                                                        Engine::TypeRegistry::Find<Generic<int>>(),
+                                                        Engine::TypeRegistry::Find<First>()};
+    EXPECT_EQ(AppDomainExtension::GetBasedTypes<Behaviour>(), based) << "not the type itself, generics included";
+    EXPECT_EQ(AppDomainExtension::GetBasedTypes(behaviour->Type(), "FabricTests"), based);
+    EXPECT_TRUE(AppDomainExtension::GetBasedTypes(behaviour->Type(), "Services").empty());
+    EXPECT_EQ(TypeEx::GetTypesDerivedFrom<Behaviour>(), based);
+    EXPECT_EQ(AppDomainExtension::TypeByName("First"),
+              std::vector<const Engine::TypeInfo*>{Engine::TypeRegistry::Find<First>()});
+    EXPECT_TRUE(AppDomainExtension::TypeByName("first").empty()) << "exact names only";
+
+    const auto generic = TypeEx::GetTypesWithAttribute<GenericTypeAttribute>();
+    EXPECT_NE(std::find(generic.begin(), generic.end(), Engine::TypeRegistry::Find<Generic<int>>()), generic.end());
+    EXPECT_EQ(TypeEx::AllTypes().size(), Engine::TypeRegistry::All().size());
+    EXPECT_TRUE(BaseExt::GetTypesSafe("NoSuchModule").empty());
+    const std::pair<const std::string, int> entry{"HARD", 3};
+    std::string key;
+    int value = 0;
+    BaseExt::Deconstruct(entry, key, value);
+    EXPECT_EQ(key, "HARD");
+    EXPECT_EQ(value, 3);
+}
+
+TEST(TypeSearchTest, ServiceTypesCacheFillsOnFirstRead) {
+    using Services::ConcreteServices::Native::Authentication::AuthenticationManager;
+    const ReferenceServiceAttribute* reference = ServiceTypesCache::AttributesCache()[typeid(AuthenticationManager)];
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->Id, "Authentication");
+    EXPECT_TRUE(reference->ExcludeSelf);
+    EXPECT_EQ(ServiceTypesCache::AttributesCache()[typeid(First)], nullptr);
+    EXPECT_EQ(ServiceTypesCache::TypesCache()["FabricTests.First"], Engine::TypeRegistry::Find<First>());
+    EXPECT_EQ(ServiceTypesCache::TypesCache()["FabricTests.Missing"], nullptr);
 }

@@ -169,4 +169,16 @@ TEST_F(SpawnersTest, ComponentSpawnerWithoutTemplateTakesThePoolOfTheFirstInstan
     EXPECT_EQ(cs.Spawn(nullptr), a);  // the stored pool serves without an instance
 }
 
+TEST_F(SpawnersTest, ComponentSpawnerSpawnAsAlwaysCopiesItsTemplate) {
+    auto* other = Engine::SceneObject::Create("Other")->AddComponent<UIModulesHandler>();
+    ComponentSpawner<UIModulesHandler> cs;
+    EXPECT_EQ(cs.Spawn<UIModulesHandler>(other), nullptr) << "no template: nothing";
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Exception, "Trying spawn NULL"));
+    cs.Prefab = templ;
+    auto* copy = cs.Spawn<UIModulesHandler>(other);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Owner()->Name(), "Cell") << "a copy of the template, not of the instance given";
+    EXPECT_EQ(cs.Spawned().size(), 1u);
+}
+
 }  // namespace

@@ -13,7 +13,9 @@
 // its own contract); with one record type a plain `Data()` call picks it.
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "Architecture/Core/Model/IModel.h"
 #include "Architecture/Providers/State/ISerializable.h"
 #include "Architecture/Providers/State/RecordContract.h"
 
@@ -22,8 +24,11 @@ namespace Architecture::State::Providers {
 template <class TData>
 struct DataTag {};
 
-template <class TData>
+// IDataHandler<TData> is the record contract; the two-parameter form below is another contract.
+template <class TData, class... TCollectionForm>
 class IDataHandler : public virtual Common::ISerializable, public RecordContract {
+    static_assert(sizeof...(TCollectionForm) == 0, "the record contract takes one record type");
+
 public:
     // The model's current record; none means the contract has no readable record (the driver logs
     // "cant inject: " and the type's full name, and skips it).
@@ -44,6 +49,22 @@ protected:
     }
     IDataHandler& operator=(const IDataHandler&) { return *this; }
     ~IDataHandler() override = default;
+};
+
+// A model holding a collection of TData handed in as a TCollection. The driver ignores it and
+// nothing implements it.
+template <class TCollection, class TData>
+class IDataHandler<TCollection, TData> : public Core::Model::IModel {
+public:
+    virtual const std::vector<TData>& Data() const = 0;
+    virtual void InjectData(TCollection data) = 0;
+};
+
+// A model whose collection of TData others may change. The driver ignores it and nothing implements it.
+template <class TData>
+class ICollectionDataHandler : public Core::Model::IModel {
+public:
+    virtual std::vector<TData>& Collection() = 0;
 };
 
 // A record contract the driver treats as the IDataHandler<TData> it extends.

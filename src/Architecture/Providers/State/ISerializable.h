@@ -6,7 +6,7 @@
 #include "Architecture/Providers/State/RecordContract.h"
 
 namespace Architecture::State::Providers {
-template <class TData>
+template <class TData, class... TCollectionForm>
 class IDataHandler;
 }
 
@@ -28,7 +28,7 @@ protected:
     ISerializable& operator=(const ISerializable&) { return *this; }
 
 private:
-    template <class TData>
+    template <class TData, class... TCollectionForm>
     friend class State::Providers::IDataHandler;
     std::vector<State::Providers::RecordContract*> records_;
 };

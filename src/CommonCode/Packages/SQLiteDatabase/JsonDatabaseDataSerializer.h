@@ -4,6 +4,8 @@
 // - Deserialize: a missing row or an empty text reads as "[]" for a collection and "{}" otherwise,
 //   so a record never written comes back as a new default record.
 // - Serialize: an empty or "{}" text is logged as an exception with that text and still stored.
+// - The JSON text is made and read with the settings given (JsonConverterEngineExtension's for saved
+//   state).
 // - JSON and database errors reach the caller.
 #include <memory>
 #include <string>
@@ -21,20 +23,26 @@ public:
     static constexpr const char* jsonArrayValue = "[]";
 
     JsonDatabaseDataSerializer(std::shared_ptr<DataService> dataService,
-                               std::shared_ptr<const JsonSerializerSettings> jsonSerializerSettings);
-    // Opens its own DataService(name) in the persistent data folder, with default settings.
+                               std::shared_ptr<const Engine::JsonSerializerSettings> jsonSerializerSettings);
+    // Opens its own DataService(name) in the persistent data folder, without settings (engine-object
+    // members left out).
     explicit JsonDatabaseDataSerializer(const std::string& name);
 
     bool CanProvide(const DataType& type) const override { return !type.IsEnumerable(); }
     std::shared_ptr<void> Deserialize(const DataType& type) override;
     void Serialize(const std::shared_ptr<void>& data, const DataType& type) override;
+    // Serialize<TData>(data): stored alike, but the text is made without the settings (engine-object
+    // members left out). Nothing in the game calls it.
+    void SerializeGeneric(const std::shared_ptr<void>& data, const DataType& type) override;
 
     using IDataSerializer::Deserialize;
     using IDataSerializer::Serialize;
 
 private:
+    void Write(const std::shared_ptr<void>& data, const DataType& type, const Engine::JsonSerializerSettings* settings);
+
     std::shared_ptr<DataService> _database;
-    std::shared_ptr<const JsonSerializerSettings> _jsonSerializerSettings;
+    std::shared_ptr<const Engine::JsonSerializerSettings> _jsonSerializerSettings;
 };
 
 }  // namespace Packages::SQLiteDatabase

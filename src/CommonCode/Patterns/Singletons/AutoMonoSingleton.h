@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Architecture/Common/TypeNames.h"
+#include "CommonCode/Patterns/Singletons/RunWatch.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -62,20 +63,16 @@ public:
 
 private:
     static void WatchRuntime() {
-        Engine::Runtime* rt = &Engine::Runtime::Current();
-        if (_watched == rt) return;
-        _watched = rt;
-        rt->AddTeardownListener([] {
+        _run.Watch([] {
             _instance = nullptr;
             _isDestroyed = false;
-            _watched = nullptr;
         });
     }
 
     bool dontDestroy_ = false;
     static inline Engine::Ref<T> _instance;
     static inline bool _isDestroyed = false;
-    static inline Engine::Runtime* _watched = nullptr;
+    static inline RunWatch _run;
 };
 
 }  // namespace Patterns::Portable::Singletons

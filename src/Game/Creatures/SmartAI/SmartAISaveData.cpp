@@ -1,9 +1,13 @@
 #include "Game/Creatures/SmartAI/SmartAISaveData.h"
 
 #include "CommonCode/Patterns/ParseExtension.h"
+#include "Game/Core/DataBase/GameTables.h"
 #include "engine/text/Invariant.h"
 
 namespace Game::Environment::SmartAI {
+
+// Every slot's game database holds the creature groups and pets.
+[[maybe_unused]] const bool smartAITable = Game::DataBase::GameTables::Register<SmartAISaveData>("SmartAISaveData");
 
 namespace {
 std::string Text(const Engine::Vector3& v, int decimals) {

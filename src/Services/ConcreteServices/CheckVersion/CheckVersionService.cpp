@@ -1,5 +1,6 @@
 #include "Services/ConcreteServices/CheckVersion/CheckVersionService.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Services/ConcreteServices/CheckVersion/CheckVersionServiceSettings.h"
@@ -80,19 +81,15 @@ std::string CheckVersionService::WithCacheBuster(const std::string& url, const s
 bool CheckVersionService::IsUpdateNeeded(const std::string& appVersion, const std::string& minVersion) {
     const std::vector<std::string> app = SplitParts(appVersion);
     const std::vector<std::string> min = SplitParts(minVersion);
-    for (const auto* parts : {&app, &min})
-        for (const std::string& part : *parts)
-            if (!IsNumber(part)) {
-                Engine::Debug::LogException(
-                    std::string(kWrongVersionText) + "\"" + appVersion + "\" against \"" + minVersion + "\"",
-                    "Exception");
-                return true;
-            }
     static const std::string zero = "0";
     const std::size_t count = std::max(app.size(), min.size());
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& a = i < app.size() ? app[i] : zero;
         const std::string& m = i < min.size() ? min[i] : zero;
+        for (const std::string* part : {&a, &m})
+            if (!IsNumber(*part))
+                throw std::invalid_argument(std::string(kVersionPartText) + "\"" + *part + "\" of \"" + appVersion +
+                                            "\" against \"" + minVersion + "\" is not a number");
         if (int c = CompareNumbers(a, m); c != 0) return c < 0;
     }
     return false;

@@ -12,7 +12,7 @@ namespace Services::ConcreteServices::CheckVersion {
 
 class CheckVersionService : public Core::AbstractService {
 public:
-    static constexpr const char* kWrongVersionText = "[VersionControl] Wrong Version Naming. ";
+    static constexpr const char* kVersionPartText = "[VersionControl] Version part ";
     static constexpr const char* kCacheParameter = "nocache";
 
     bool IsNecessary() const override { return true; }
@@ -26,8 +26,9 @@ public:
     const std::string& CheckUrl() const { return _checkUrl; }
 
     static std::string GetPlatformBasedKey() { return "minversionandroid"; }
-    // Dotted versions compared part by part as whole numbers; a missing part counts as 0. A part that
-    // is not a number logs the wrong-naming exception and counts as outdated.
+    // Dotted versions compared part by part from the left as whole numbers; a missing part counts as
+    // 0. A part that is not a number, reached before the versions differ, throws
+    // std::invalid_argument (Initialize logs it and lets the build pass).
     static bool IsUpdateNeeded(const std::string& appVersion, const std::string& minVersion);
     // The address with the cache-busting number as a query parameter ("?" or "&" as it needs; a
     // fragment stays last).

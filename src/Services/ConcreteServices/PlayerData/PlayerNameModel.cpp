@@ -1,6 +1,7 @@
 #include "Services/ConcreteServices/PlayerData/PlayerNameModel.h"
 
 #include "Services/ConcreteServices/PlayerData/PlayerDataManager.h"
+#include "Services/ConcreteServices/PlayerData/PlayerIdentify.h"  // registered with the id and name it holds
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 

@@ -53,10 +53,11 @@ public:
         spawned.emplace_back(copy);
         return copy;
     }
-    // A copy (from this spawner's pool) as its M; none when it is not an M.
+    // A copy of the fixed template as its M; none when it is not an M. The instance is not used: a
+    // component spawner's copies are always of its template (without one this gives nothing).
     template <class M>
-    M* Spawn(T* instance) {
-        T* copy = Spawn(instance);
+    M* Spawn(T* /*instance*/) {
+        T* copy = Spawn(Prefab.Get());
         return copy ? dynamic_cast<M*>(copy) : nullptr;
     }
     void Despawn(T* item) override {
