@@ -87,7 +87,7 @@ TEST(ListAndEventAssetsTest, ListKeepsDuplicatesAndFindsByKind) {
     EXPECT_EQ(list.Modules().size(), 2u);
     list.RemoveModule(one);
     EXPECT_EQ(list.Modules().size(), 1u);
-    EXPECT_EQ(list.Get<Engine::Object>([](Engine::Object* o) { return o->Name() == "one"; }), one.get());
+    EXPECT_EQ(list.Get<Engine::Object>([](Engine::Object* o) { return o->Name() == "one"; }), one);
     EXPECT_EQ(list.Get<Engine::Object>([](Engine::Object* o) { return o->Name() == "two"; }), nullptr);
 }
 
