@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/GameObjectList.h"
 #include "CommonCode/Patterns/Pool/SmartPool.h"
-#include "CommonCode/Scriptable/ScriptableEvents/ScriptableEvent.h"
+#include "CommonCode/Scriptable/ScriptableEvents/FloatScriptableEvent.h"
 #include "support/EngineFixture.h"
 
 using Patterns::Pool::SmartPool;
