@@ -85,6 +85,16 @@ TEST_F(ScriptableEventsTest, ListenerForwardsWhileEnabledAndReceivesOnceWhenReEn
     event->Invoke(1.0f);
     EXPECT_EQ(got, (std::vector<float>{0.25f, 0.75f, 1.0f}));
     EXPECT_EQ(event->OnExecute.Count(), 1u);
+
+    // Given another asset while enabled, it leaves the one it listened to when disabled.
+    auto other = std::make_shared<FloatScriptableEvent>("Progress");
+    listener->Initialize(other.get());
+    listener->SetEnabled(false);
+    EXPECT_EQ(event->OnExecute.Count(), 0u);
+    listener->SetEnabled(true);
+    other->Invoke(2.0f);
+    event->Invoke(3.0f);
+    EXPECT_EQ(got.back(), 2.0f);
 }
 
 TEST_F(ScriptableEventsTest, AnEventAssetOutlivesItsListeners) {

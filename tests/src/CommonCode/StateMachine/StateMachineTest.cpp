@@ -129,6 +129,11 @@ TEST_F(StateMachineTest, ActionSequenceAdvancesOncePerCompletedAction) {
     state.State<>::Invoke();
     EXPECT_TRUE(trace->empty());
     EXPECT_EQ(state.ActionIndex(), -1);
+
+    // An empty action position counts as completed.
+    state.Initialize(ActionList{nullptr, a1});
+    state.State<>::Invoke();
+    EXPECT_EQ(*trace, (Trace{"a1"}));
 }
 
 TEST_F(StateMachineTest, EndOfPlainStatesAndManagers) {
