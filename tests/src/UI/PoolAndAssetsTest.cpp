@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/GameObjectList.h"
 #include "CommonCode/Patterns/Pool/SmartPool.h"
-#include "CommonCode/Scriptable/ScriptableEvents/ScriptableEvent.h"
+#include "CommonCode/Scriptable/ScriptableEvents/FloatScriptableEvent.h"
 #include "support/EngineFixture.h"
 
 using Patterns::Pool::SmartPool;
@@ -87,7 +87,7 @@ TEST(ListAndEventAssetsTest, ListKeepsDuplicatesAndFindsByKind) {
     EXPECT_EQ(list.Modules().size(), 2u);
     list.RemoveModule(one);
     EXPECT_EQ(list.Modules().size(), 1u);
-    EXPECT_EQ(list.Get<Engine::Object>([](Engine::Object* o) { return o->Name() == "one"; }), one.get());
+    EXPECT_EQ(list.Get<Engine::Object>([](Engine::Object* o) { return o->Name() == "one"; }), one);
     EXPECT_EQ(list.Get<Engine::Object>([](Engine::Object* o) { return o->Name() == "two"; }), nullptr);
 }
 

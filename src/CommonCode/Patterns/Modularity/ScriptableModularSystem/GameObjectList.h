@@ -1,13 +1,9 @@
 #pragma once
-// A list asset of object templates.
-#include "engine/core/SceneObject.h"
-#include "CommonCode/Patterns/Modularity/ScriptableModularSystem/ScriptableList.h"
+// The template lookup's name for a list asset of scene objects.
+#include "CommonCode/Patterns/Modularity/ScriptableModularSystem/SceneObjectList.h"
 
 namespace Patterns::Modularity::ScriptableModularSystem {
 
-class GameObjectList : public ScriptableList<Engine::Ref<Engine::SceneObject>> {
-public:
-    using ScriptableList::ScriptableList;
-};
+using GameObjectList = SceneObjectList;
 
 }  // namespace Patterns::Modularity::ScriptableModularSystem

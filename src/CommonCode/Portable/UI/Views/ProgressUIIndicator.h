@@ -8,7 +8,7 @@
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
-#include "CommonCode/Scriptable/ScriptableEvents/ScriptableEvent.h"
+#include "CommonCode/Scriptable/ScriptableEvents/FloatScriptableEvent.h"
 
 class ProgressUIIndicator : public Engine::Component {
 public:
