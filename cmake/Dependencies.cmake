@@ -26,3 +26,15 @@ if(ISLES_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(ISLES_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ISLES_FUZZ needs clang (libFuzzer): use the fuzz preset")
+  endif()
+  # Every library gets coverage for the fuzzer; the targets link the fuzzer itself (fuzz/CMakeLists.txt).
+  # clang 14 takes the coroutine frames' resume calls for calls through a wrong function type once
+  # coverage is on, so the function check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -42,10 +42,13 @@ std::string ProjectManager::GateProblem() const {
     if (gate_ == "services") {
         std::string waiting;
         if (auto* app = AppRoot::ApplicationManager::Instance(); app && app->ServicesManager())
-            for (const auto& service : app->ServicesManager()->Services())
-                if (service && service->IsNecessary() && service->State() != Services::Core::ServiceState::Success)
-                    waiting += (waiting.empty() ? "" : ", ") + Architecture::FullTypeName(typeid(*service)) + " " +
-                               Engine::TypeRegistry::EnumName(service->State());
+            for (const auto& service : app->ServicesManager()->Services()) {
+                if (!service || !service->IsNecessary() || service->State() == Services::Core::ServiceState::Success)
+                    continue;
+                const Services::Core::IService& waitingFor = *service;
+                waiting += (waiting.empty() ? "" : ", ") + Architecture::FullTypeName(typeid(waitingFor)) + " " +
+                           Engine::TypeRegistry::EnumName(waitingFor.State());
+            }
         return waiting.empty() ? std::string() : "waiting for " + waiting;
     }
     if (gate_ == "save slot") return "no save slot chosen";
