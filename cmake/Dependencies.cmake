@@ -34,3 +34,15 @@ if(ISLES_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=thread)
 endif()
+
+if(ISLES_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ISLES_FUZZ needs clang (libFuzzer): use the fuzz preset")
+  endif()
+  # Every library gets coverage for the fuzzer; the targets link the fuzzer itself (fuzz/CMakeLists.txt).
+  # clang 14 takes the coroutine frames' resume calls for calls through a wrong function type once
+  # coverage is on, so the function check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

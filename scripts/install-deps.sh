@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build and the tests need, only those that are missing
+# (clang-14 and its runtime libclang-rt-14-dev, which brings libFuzzer, for the fuzz step).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libwebp-dev nlohmann-json3-dev libpugixml-dev
           libbullet-dev librecast-dev libfmt-dev libstb-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev sqlite3)
+          libbenchmark-dev sqlite3 clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the dev configuration (ASan + UBSan) and runs every test; then
 # builds only the executables whose tests start threads under ThreadSanitizer (preset tsan, target
-# isles_threads_tests) and runs those (label threads).
+# isles_threads_tests) and runs those (label threads), then runs every fuzz target for a short, fixed
+# time (scripts/fuzz.sh). Arguments go to ctest, and a run given some (a chosen set of tests) leaves
+# the thread-sanitizer and fuzz steps out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)"
 ctest --preset dev -j "$(nproc)" "$@"
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$(nproc)"
-ctest --preset tsan -j "$(nproc)"
+if [ $# -eq 0 ]; then
+    cmake --preset tsan >/dev/null
+    cmake --build --preset tsan -j "$(nproc)"
+    ctest --preset tsan -j "$(nproc)"
+    bash scripts/fuzz.sh
+fi

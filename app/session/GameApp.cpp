@@ -1,9 +1,12 @@
 #include "GameApp.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -131,6 +134,24 @@ std::string SettingsSummary() {
     return text;
 }
 
+// Why the data folder cannot hold the game's files: SQLite opens no path longer than its limit, and
+// the longest file the game keeps there is a set-aside slot's journal. Empty when it can.
+std::string DataFolderTooLong(const std::string& option) {
+    std::string folder = option;
+    if (folder.empty()) {
+        const char* env = std::getenv("ISLES_DATA_DIR");
+        folder = env && *env ? env : Engine::Paths::DefaultPersistentFolder();
+    }
+    std::error_code ec;
+    const std::string absolute = std::filesystem::absolute(folder, ec).string();
+    const std::string longest = "/" + Game::DataBase::DataBaseManager::GetGameDataBaseName(4) + ".corrupt-999-journal";
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const std::size_t limit = vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512;
+    if ((ec ? folder : absolute).size() + longest.size() <= limit) return {};
+    return "the data folder path is too long (" + std::to_string(absolute.size()) + " characters; at most " +
+           std::to_string(limit - longest.size()) + "): " + folder;
+}
+
 // Keeps the engine's process-wide state of one run together and restores it afterwards.
 class Session {
 public:
@@ -163,8 +184,8 @@ public:
                                Engine::Invariant::FormatFixed(visit.wallMs, 0) + " ms";
             }
             out << "  scenes: " << (scenes.empty() ? "none" : scenes) << "\n";
-            out << "  saves: " << stats_.saves << " (" << stats_.autoSaves << " autosaves), loads: " << stats_.loads
-                << "\n";
+            out << "  saves: " << stats_.saves << " (" << stats_.autoSaves << " autosaves), " << stats_.failedSaves
+                << " failed, loads: " << stats_.loads << "\n";
             if (slot.exists)
                 out << "  slot database: " << slotPath_ << ": " << slot.keys << " keys, " << slot.rows << " rows in "
                     << slot.tables << " tables\n";
@@ -191,7 +212,7 @@ private:
                 script = SessionScript::Parse(SessionScript::DefaultText(), "default session");
             } else {
                 std::string error;
-                auto text = Engine::Files::ReadAllText(options_.scriptFile, &error);
+                auto text = Engine::Files::ReadAllText(options_.scriptFile, SessionScript::MaxBytes, &error);
                 if (!text) {
                     err << "isles: cannot read the session script " << options_.scriptFile << ": " << error << "\n";
                     return static_cast<int>(ExitCode::Usage);
@@ -203,6 +224,10 @@ private:
             return static_cast<int>(ExitCode::Usage);
         }
 
+        if (const std::string problem = DataFolderTooLong(options_.dataDir); !problem.empty()) {
+            err << "isles: " << problem << "\n";
+            return static_cast<int>(ExitCode::Setup);
+        }
         std::vector<std::string> folders;
         if (!options_.dataDir.empty()) folders.insert(folders.end(), {"--data-dir", options_.dataDir});
         if (!options_.contentDir.empty()) folders.insert(folders.end(), {"--content-dir", options_.contentDir});
@@ -278,6 +303,13 @@ private:
             stats_ = runner.Statistics();
             settings_ = SettingsSummary();
             gameSeconds_ = runner.GameSeconds();
+            // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
+            // a session that otherwise ran through.
+            if (code == 0 && stats_.failedSaves > 0) {
+                code = static_cast<int>(ExitCode::SaveFailed);
+                err << "isles: " << stats_.failedSaves << (stats_.failedSaves == 1 ? " save" : " saves") << " failed ("
+                    << stats_.firstSaveProblem << ")\n";
+            }
             slotId_ = SaveController::GlobalSaveId();
             if (slotId_ != SaveController::NoSaveId)
                 slotPath_ = Engine::Paths::Join(Engine::Paths::PersistentFolder(),

@@ -17,9 +17,10 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Seconds of at least one frame.
 std::optional<double> ParseSeconds(const std::string& text) {
     const auto value = Engine::Invariant::ParseDouble(text);
-    if (!value || !std::isfinite(*value) || *value <= 0) return std::nullopt;
+    if (!value || !std::isfinite(*value) || *value < FrameDelta) return std::nullopt;
     return value;
 }
 
@@ -111,7 +112,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             std::optional<double> seconds;
             if (value(text)) seconds = ParseSeconds(text);
             if (!seconds) {
-                parsed.error = "--time-limit needs a number of seconds above 0";
+                parsed.error = "--time-limit needs a number of seconds, at least one frame (" +
+                               Engine::Invariant::FormatFixed(FrameDelta, 3) + ")";
                 return parsed;
             }
             o.timeLimitSeconds = *seconds;

@@ -17,7 +17,11 @@ enum class ExitCode : int {
     Setup = 3,       // no data folder or no packaged content
     TimeLimit = 4,   // the game-time limit ran out before the session ended
     Crash = 5,       // an error escaped the frame loop
+    SaveFailed = 6,  // a save was not committed (the session otherwise ran through)
 };
+
+// The game time of one frame of the session.
+inline constexpr float FrameDelta = 1.0f / 60.0f;
 
 struct Options {
     std::string dataDir;     // empty: ISLES_DATA_DIR, else the default data folder
@@ -25,7 +29,7 @@ struct Options {
     std::string scriptFile;  // empty: the default session
     std::optional<std::int64_t> seed;
     Engine::LogLevel logLevel = Engine::LogLevel::Warning;
-    double timeLimitSeconds = 1800.0;  // of game time
+    double timeLimitSeconds = 1800.0;  // of game time, at least one frame
     bool realtime = false;
     bool help = false;
     std::vector<std::string> device;  // --device NAME=VALUE settings of the device profile, in order

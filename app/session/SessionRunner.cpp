@@ -65,7 +65,11 @@ SessionRunner::SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& sce
             scene.Name(),
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settings_.wallStart).count());
     });
-    savedToken_ = SaveController::OnSaveFinished().Add([this] {
+    savedToken_ = SaveController::OnSaveResult().Add([this](const Patterns::SaveSystems::SaveResult& result) {
+        if (!result.saved) {
+            if (stats_.failedSaves++ == 0) stats_.firstSaveProblem = result.problem;
+            return;
+        }
         ++stats_.saves;
         if (inWait_) ++stats_.autoSaves;
     });
@@ -74,7 +78,7 @@ SessionRunner::SessionRunner(Engine::Runtime& runtime, Engine::SceneManager& sce
 
 SessionRunner::~SessionRunner() {
     scenes_.SceneLoaded.Remove(loadedToken_);
-    SaveController::OnSaveFinished().Remove(savedToken_);
+    SaveController::OnSaveResult().Remove(savedToken_);
     SaveController::OnLoadFinished().Remove(loadedSlotToken_);
 }
 
@@ -117,6 +121,15 @@ bool SessionRunner::SceneLoaded(const std::string& name) const {
 // The start-up sequencer is gone (its scene was left) or has raised its completion.
 bool SessionRunner::StartUpPassed() const { return Find<ProjectManager>(runtime_) == nullptr; }
 
+std::string SessionRunner::TimedOut() const {
+    std::string text = " within " + Seconds(settings_.stepTimeoutSeconds);
+    const auto* startUp = Find<ProjectManager>(runtime_);
+    if (!startUp || !startUp->IsRunning() || startUp->Gate().empty()) return text;
+    text += "; the start-up waits at the " + startUp->Gate() + " gate";
+    if (const std::string why = startUp->GateProblem(); !why.empty()) text += ": " + why;
+    return text;
+}
+
 void SessionRunner::Click(Engine::SceneObject* object, const std::string& what) {
     if (!object) throw StepFailed{what + " is missing from the scene"};
     if (!driver_.Click(PathOf(*object))) throw StepFailed{"could not click " + what + " (" + PathOf(*object) + ")"};
@@ -124,7 +137,6 @@ void SessionRunner::Click(Engine::SceneObject* object, const std::string& what) 
 
 void SessionRunner::Execute(const SessionStep& step) {
     using Kind = SessionStep::Kind;
-    const std::string timeout = " within " + Seconds(settings_.stepTimeoutSeconds);
     switch (step.kind) {
         case Kind::Click: {
             auto ready = [&] {
@@ -133,7 +145,7 @@ void SessionRunner::Execute(const SessionStep& step) {
                 auto* selectable = object->GetComponent<Engine::Selectable>();
                 return !selectable || selectable->IsInteractable();
             };
-            if (!WaitFor(ready)) throw StepFailed{"nothing to click at " + step.argument + timeout};
+            if (!WaitFor(ready)) throw StepFailed{"nothing to click at " + step.argument + TimedOut()};
             if (!driver_.Click(step.argument)) throw StepFailed{"could not click " + step.argument};
             break;
         }
@@ -142,7 +154,7 @@ void SessionRunner::Execute(const SessionStep& step) {
             auto asked = [&] { return login && Shown(login->_panel.Get()); };
             auto passed = [&] { return !login || login->IsDone() || StartUpPassed(); };
             if (!WaitFor([&] { return asked() || passed(); }))
-                throw StepFailed{"the start-up did not ask to sign in" + timeout};
+                throw StepFailed{"the start-up did not ask to sign in" + TimedOut()};
             if (!asked()) {
                 Engine::Debug::Log("[Session] sign-in was not asked");
                 break;
@@ -154,7 +166,7 @@ void SessionRunner::Execute(const SessionStep& step) {
             auto* chooser = Find<ServerChooseUIController>(runtime_);
             if (!chooser) throw StepFailed{"there is no slot chooser in the scene"};
             if (!WaitFor([&] { return chooser->IsActive() || ServerManager::IsInited(); }))
-                throw StepFailed{"the slot chooser was not shown" + timeout};
+                throw StepFailed{"the slot chooser was not shown" + TimedOut()};
             if (!chooser->IsActive()) throw StepFailed{"a slot was chosen already"};
             if (step.slot > static_cast<int>(chooser->handlers.size()) || !chooser->handlers[step.slot - 1])
                 throw StepFailed{"the slot chooser has no slot " + std::to_string(step.slot)};
@@ -172,7 +184,7 @@ void SessionRunner::Execute(const SessionStep& step) {
             auto asked = [&] { return privacy && privacy->IsActive(); };
             auto passed = [&] { return !privacy || PrivacyPolicyUIController::IsAgreed() || StartUpPassed(); };
             if (!WaitFor([&] { return asked() || passed(); }))
-                throw StepFailed{"the start-up did not ask for privacy consent" + timeout};
+                throw StepFailed{"the start-up did not ask for privacy consent" + TimedOut()};
             if (!asked()) {
                 Engine::Debug::Log("[Session] privacy consent was not asked");
                 break;
@@ -194,20 +206,26 @@ void SessionRunner::Execute(const SessionStep& step) {
             if (!scenes_.CanLoad(step.argument)) throw StepFailed{"there is no scene named " + step.argument};
             inWait_ = true;
             if (!WaitFor([&] { return SceneLoaded(step.argument); }))
-                throw StepFailed{"scene " + step.argument + " was not loaded" + timeout};
+                throw StepFailed{"scene " + step.argument + " was not loaded" + TimedOut()};
             inWait_ = false;
             break;
         case Kind::Press:
             if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
             break;
         case Kind::Save: {
-            auto* save = SaveController::Instance();
-            if (!save || !save->IsPlaying()) throw StepFailed{"no slot is being played"};
+            auto playing = [] {
+                auto* save = SaveController::Instance();
+                return save && save->IsPlaying();
+            };
+            if (!WaitFor(playing)) throw StepFailed{"no slot is being played" + TimedOut()};
             try {
-                save->SaveAll(SaveController::GlobalSaveId());
-            } catch (const std::exception& e) {
-                throw StepFailed{std::string("the save failed: ") + e.what()};
+                SaveController::Instance()->SaveAll(SaveController::GlobalSaveId());
+            } catch (const std::exception&) {
+                // Logged by the save; its result says why.
             }
+            const auto& result = SaveController::LastSaveResult();
+            if (!result || !result->saved)
+                throw Stop{ExitCode::SaveFailed, "the save failed: " + (result ? result->problem : std::string())};
             break;
         }
         case Kind::Quit: Engine::App::Quit(); throw Stop{ExitCode::Ok, ""};

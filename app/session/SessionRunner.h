@@ -4,7 +4,9 @@
 //
 // Actions that need something on screen wait for it (at most StepTimeoutSeconds of game time); the
 // start-up gates ("choose incognito", "accept privacy") are skipped when the start-up does not ask
-// them, as on a later run.
+// them, as on a later run. A wait that times out while the start-up sequence has not passed names
+// the gate it waits at and why. Saves are counted from the save controller's results: committed
+// ones and failed ones apart; a scripted save that fails stops the session (ExitCode::SaveFailed).
 #include <chrono>
 #include <functional>
 #include <string>
@@ -26,7 +28,7 @@ struct SessionOutcome {
 class SessionRunner {
 public:
     struct Settings {
-        float frameDelta = 1.0f / 60.0f;
+        float frameDelta = FrameDelta;
         double timeLimitSeconds = 1800.0;  // of unscaled game time since the runner started
         double stepTimeoutSeconds = 120.0;
         bool realtime = false;
@@ -45,8 +47,10 @@ public:
     };
     struct Stats {
         std::vector<SceneVisit> scenes;  // in the order they were first loaded
-        int saves = 0;
-        int autoSaves = 0;  // saves finished while the runner waited
+        int saves = 0;                   // committed
+        int autoSaves = 0;               // saves committed while the runner waited
+        int failedSaves = 0;
+        std::string firstSaveProblem;  // why the first failed save failed
         int loads = 0;
     };
     const Stats& Statistics() const { return stats_; }
@@ -68,6 +72,8 @@ private:
     void Click(Engine::SceneObject* object, const std::string& what);
     bool SceneLoaded(const std::string& name) const;
     bool StartUpPassed() const;
+    // " within 120.0 s", and where the start-up waits when it has not passed yet.
+    std::string TimedOut() const;
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;
@@ -77,7 +83,7 @@ private:
     double lastRealtime_ = 0.0;
     Stats stats_;
     Engine::EventToken loadedToken_;
-    Engine::EventToken savedToken_;
+    Engine::EventToken savedToken_;  // save results
     Engine::EventToken loadedSlotToken_;
     bool inWait_ = false;
 };

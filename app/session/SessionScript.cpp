@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 
 namespace AppHost {
 
@@ -47,6 +50,42 @@ std::optional<double> ParseDuration(const std::string& text) {
     return value * factor;
 }
 
+// The lines of the text: a UTF-8 byte-order mark at the start is skipped; "\n", "\r\n" and a lone
+// "\r" each end a line.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    std::string line;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+// Control bytes (NUL among them) as \xNN, so an error line shows what the file holds.
+std::string Escaped(const std::string& text) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 ScriptError::ScriptError(std::string source, int line, std::string message)
@@ -70,15 +109,13 @@ const std::string& SessionScript::DefaultText() {
 SessionScript SessionScript::Parse(const std::string& text, const std::string& source) {
     SessionScript script;
     script.source = source;
-    std::istringstream lines(text);
-    std::string raw;
     int number = 0;
-    while (std::getline(lines, raw)) {
+    for (const std::string& raw : Lines(text)) {
         ++number;
         const std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
         auto fail = [&](const std::string& message) {
-            throw ScriptError(source, number, message + " (\"" + line + "\")");
+            throw ScriptError(source, number, Escaped(message + " (\"" + line + "\")"));
         };
         SessionStep step;
         step.line = number;
@@ -122,6 +159,8 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
         } else if (command == "press") {
             if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
                 fail("press needs one key name, like Escape");
+            if (!Engine::Keyboard::HasKey(Engine::Input::KeyControlName(rest)))
+                fail("press needs a key of the keyboard, like Escape, Enter, Space, A or F1");
             step.kind = SessionStep::Kind::Press;
             step.argument = rest;
         } else if (command == "save" || command == "quit") {

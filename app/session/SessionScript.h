@@ -1,5 +1,7 @@
 #pragma once
 // A session script: one player action a line; blank lines and lines starting with "#" are skipped.
+// Lines end with "\n", "\r\n" or "\r"; a UTF-8 byte-order mark at the start is skipped. A script
+// file holds at most MaxBytes; an error shows control bytes of the line as \xNN.
 //
 //   click PATH              click the UI object at the path ("Canvas/Menu/Play")
 //   choose incognito        play without signing in, when the start-up asks
@@ -7,9 +9,10 @@
 //   accept privacy          accept the privacy policy, when the start-up asks
 //   wait DURATION           let game time pass: "2s", "500ms", "2m", "1.5s"
 //   wait until scene NAME   until the scene is loaded
-//   press KEY               press and release a key ("Escape")
-//   save                    save the slot being played
+//   press KEY               press and release a key of the keyboard ("Escape", "Enter", "A", "F1")
+//   save                    save the slot being played (waits until one is)
 //   quit                    leave the game (the slot being played is saved)
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -27,6 +30,8 @@ struct SessionStep {
 };
 
 struct SessionScript {
+    static constexpr std::size_t MaxBytes = 16 * 1024 * 1024;
+
     std::string source;  // file name, or "default session"
     std::vector<SessionStep> steps;
 

@@ -95,7 +95,7 @@ std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(const std::string& 
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also numbers out of range ("1e400")
         DefinitionError(std::string("input definition is not valid JSON: ") + e.what());
     }
     if (!j.is_object()) DefinitionError("input definition must be an object");

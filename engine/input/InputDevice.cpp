@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "engine/input/InputSystem.h"
 #include "engine/log/Debug.h"
@@ -196,5 +197,27 @@ std::vector<TouchState> Touchscreen::ActiveTouches() const {
 }
 
 int Touchscreen::TouchCount() const { return static_cast<int>(ActiveTouches().size()); }
+
+bool Keyboard::HasKey(const std::string& controlName) {
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> k = {
+            "space",          "enter",       "tab",         "backquote",    "quote",       "semicolon",
+            "comma",          "period",      "slash",       "backslash",    "leftbracket", "rightbracket",
+            "minus",          "equals",      "leftshift",   "rightshift",   "leftalt",     "rightalt",
+            "leftctrl",       "rightctrl",   "leftmeta",    "rightmeta",    "contextmenu", "escape",
+            "leftarrow",      "rightarrow",  "uparrow",     "downarrow",    "backspace",   "pagedown",
+            "pageup",         "home",        "end",         "insert",       "delete",      "capslock",
+            "numlock",        "printscreen", "scrolllock",  "pause",        "numpadenter", "numpaddivide",
+            "numpadmultiply", "numpadplus",  "numpadminus", "numpadperiod", "numpadequals"};
+        for (char c = 'a'; c <= 'z'; ++c) k.insert(std::string(1, c));
+        for (char c = '0'; c <= '9'; ++c) {
+            k.insert(std::string(1, c));
+            k.insert(std::string("numpad") + c);
+        }
+        for (int f = 1; f <= 12; ++f) k.insert("f" + std::to_string(f));
+        return k;
+    }();
+    return keys.count(Normalize(controlName)) > 0;
+}
 
 }  // namespace Engine

@@ -86,6 +86,9 @@ class Keyboard : public InputDevice {
 public:
     explicit Keyboard(std::string name = "Keyboard", bool isVirtual = false)
         : InputDevice("Keyboard", std::move(name), isVirtual) {}
+    // A key of the standard layout, by control name ("escape", "leftShift", "a", "1", "f5",
+    // "numpadEnter"; any letter case).
+    static bool HasKey(const std::string& controlName);
 };
 
 class Mouse : public InputDevice {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -36,7 +37,8 @@ bool WriteFd(int fd, const void* data, std::size_t size) {
 }
 
 template <class Out>
-bool ReadInto(const std::string& path, Out& out, std::string* error) {
+bool ReadInto(const std::string& path, Out& out, std::string* error,
+              std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, Errno("Cannot open", path));
@@ -48,6 +50,12 @@ bool ReadInto(const std::string& path, Out& out, std::string* error) {
         SetError(error, "Cannot read " + path + ": it is a folder");
         return false;
     }
+    auto tooLarge = [&] {
+        ::close(fd);
+        SetError(error, "Cannot read " + path + ": it is larger than " + std::to_string(maxBytes) + " bytes");
+        return false;
+    };
+    if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLarge();
     if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
@@ -60,6 +68,8 @@ bool ReadInto(const std::string& path, Out& out, std::string* error) {
         }
         if (n == 0) break;
         out.insert(out.end(), buf, buf + n);
+        // Devices and pipes tell no size: the limit is checked while reading.
+        if (out.size() > maxBytes) return tooLarge();
     }
     ::close(fd);
     return true;
@@ -93,6 +103,12 @@ std::optional<Bytes> Files::ReadAllBytes(const std::string& path, std::string* e
 std::optional<std::string> Files::ReadAllText(const std::string& path, std::string* error) {
     std::string out;
     if (!ReadInto(path, out, error)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path, std::size_t maxBytes, std::string* error) {
+    std::string out;
+    if (!ReadInto(path, out, error, maxBytes)) return std::nullopt;
     return out;
 }
 
@@ -157,6 +173,33 @@ bool Files::Delete(const std::string& path, std::string* error) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     SetError(error, Errno("Cannot delete", path));
     return false;
+}
+
+bool Files::AnythingAt(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> Files::SetAside(const std::string& path, const std::vector<std::string>& suffixes,
+                                           std::string* error) {
+    auto taken = [&](const std::string& candidate) {
+        if (AnythingAt(candidate)) return true;
+        for (const std::string& suffix : suffixes)
+            if (AnythingAt(candidate + suffix)) return true;
+        return false;
+    };
+    std::string aside = path + ".corrupt";
+    for (int n = 2; taken(aside); ++n) aside = path + ".corrupt-" + std::to_string(n);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        SetError(error, Errno("Cannot move", path));
+        return std::nullopt;
+    }
+    for (const std::string& suffix : suffixes)
+        if (AnythingAt(path + suffix) && ::rename((path + suffix).c_str(), (aside + suffix).c_str()) != 0) {
+            SetError(error, Errno("Cannot move", path + suffix));
+            return std::nullopt;
+        }
+    return aside;
 }
 
 std::optional<Ticks> Files::GetLastWriteTicksUtc(const std::string& path) {

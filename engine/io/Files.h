@@ -22,6 +22,8 @@ public:
 
     static std::optional<Bytes> ReadAllBytes(const std::string& path, std::string* error = nullptr);
     static std::optional<std::string> ReadAllText(const std::string& path, std::string* error = nullptr);
+    // As ReadAllText, but a file (or device) holding more than maxBytes is refused unread.
+    static std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes, std::string* error);
     // Creates or replaces the file with exactly these bytes.
     static bool WriteAllBytes(const std::string& path, const Bytes& bytes, std::string* error = nullptr);
     static bool WriteAllText(const std::string& path, const std::string& text, std::string* error = nullptr);
@@ -39,6 +41,14 @@ public:
     // Bytes available to this user on the file system holding the folder (available blocks x
     // fragment size); -1 when the folder cannot be examined.
     static std::int64_t FreeBytes(const std::string& folder, std::string* error = nullptr);
+
+    // Something (a file, folder or link, also a dangling one) is at the path.
+    static bool AnythingAt(const std::string& path);
+    // Moves whatever is at the path to "<path>.corrupt" (then "<path>.corrupt-2", "-3", ...: an
+    // earlier one is never overwritten), and each "<path><suffix>" beside it to "<aside><suffix>".
+    // The new path, or none with the reason in `error`.
+    static std::optional<std::string> SetAside(const std::string& path, const std::vector<std::string>& suffixes = {},
+                                               std::string* error = nullptr);
 
     // The temporary file name WriteAtomic uses for a target.
     static std::string TempNameFor(const std::string& path);

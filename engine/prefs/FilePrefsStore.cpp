@@ -1,7 +1,6 @@
 #include "engine/prefs/FilePrefsStore.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -126,12 +125,25 @@ std::string FilePrefsStore::Serialize(const std::map<std::string, PrefsValue>& e
 
 bool FilePrefsStore::Parse(const std::string& text, std::map<std::string, PrefsValue>& out, std::string& reason) {
     out.clear();
+    try {
+        if (ParseDocument(text, out, reason)) return true;
+    } catch (const nlohmann::json::exception& e) {
+        // Members of an unexpected type or range: damaged like any other unreadable file.
+        reason = std::string("unreadable member (") + e.what() + ")";
+    }
+    out.clear();
+    return false;
+}
+
+bool FilePrefsStore::ParseDocument(const std::string& text, std::map<std::string, PrefsValue>& out,
+                                   std::string& reason) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         reason = "not valid JSON";
         return false;
     }
-    if (!doc.is_object() || doc.value("format", std::string()) != kFormat) {
+    const auto format = doc.is_object() ? doc.find("format") : doc.end();
+    if (format == doc.end() || !format->is_string() || format->get<std::string>() != kFormat) {
         reason = "not a preferences file";
         return false;
     }
@@ -202,7 +214,7 @@ bool FilePrefsStore::Parse(const std::string& text, std::map<std::string, PrefsV
 
 void FilePrefsStore::Load() {
     Files::Delete(Files::TempNameFor(path_));  // left over from an interrupted save; the target is whole
-    if (!Files::Exists(path_)) return;
+    if (!Files::AnythingAt(path_)) return;
     std::string error;
     auto text = Files::ReadAllText(path_, &error);
     std::map<std::string, PrefsValue> entries;
@@ -212,15 +224,14 @@ void FilePrefsStore::Load() {
         return;
     }
     if (!text) reason = error;
-    std::string aside = path_ + ".corrupt";
-    for (int n = 1; Files::Exists(aside); ++n) aside = path_ + ".corrupt-" + std::to_string(n);
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        setAside_ = aside;
-        Debug::LogError("Preferences file " + path_ + " is corrupt (" + reason + "); set aside as " + aside +
+    std::string moveError;
+    if (auto aside = Files::SetAside(path_, {}, &moveError)) {
+        setAside_ = *aside;
+        Debug::LogError("Preferences file " + path_ + " is corrupt (" + reason + "); set aside as " + *aside +
                         ", starting with empty preferences");
     } else {
-        Debug::LogError("Preferences file " + path_ + " is corrupt (" + reason +
-                        ") and could not be set aside; starting with empty preferences");
+        Debug::LogError("Preferences file " + path_ + " is corrupt (" + reason + ") and could not be set aside (" +
+                        moveError + "); starting with empty preferences");
     }
 }
 

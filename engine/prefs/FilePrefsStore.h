@@ -5,8 +5,8 @@
 // file, fsync, rename) when anything changed. Nothing is written on its own: the owner calls Save,
 // and PrefsAutoSave calls it on focus loss, pause and quit.
 //
-// A file that cannot be read as preferences is renamed to "<file>.corrupt" (or "<file>.corrupt-N"),
-// an error is logged and the store starts empty.
+// A file that cannot be read as preferences (or a folder or link in its place) is renamed to
+// "<file>.corrupt" (then "<file>.corrupt-2", ...), an error is logged and the store starts empty.
 //
 // Format: {"format":"isles-device-prefs","version":1,"entries":[{"key":K,"int"|"float"|"text":V}...]}.
 // Floats are written with round-trip precision ("NaN", "Infinity", "-Infinity" as texts); a key or
@@ -33,6 +33,7 @@ public:
 
 private:
     void Load();
+    static bool ParseDocument(const std::string& text, std::map<std::string, PrefsValue>& out, std::string& reason);
     std::string path_;
     std::string setAside_;
 };

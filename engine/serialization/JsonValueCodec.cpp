@@ -39,14 +39,23 @@ void WriteVector(Json& out, std::initializer_list<std::pair<const char*, float>>
     for (auto& [k, v] : parts) out[k] = FloatForJson(v);
 }
 
+// A number a float holds; beyond the float range it would turn infinite and be written back as
+// null, which no reader takes.
+bool ReadFloat(const Json& in, float& out) {
+    if (!in.is_number()) return false;
+    const double d = in.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool ReadFloatMember(const Json& in, const char* key, float& target, Status& st) {
     auto it = in.find(key);
     if (it == in.end()) return true;
-    if (!it->is_number()) {
-        st = Fail(std::string("JSON: member \"") + key + "\" is not a number");
+    if (!ReadFloat(*it, target)) {
+        st = Fail(std::string("JSON: member \"") + key + "\" is not a number a float holds");
         return false;
     }
-    target = static_cast<float>(it->get<double>());
     return true;
 }
 
@@ -282,8 +291,7 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonCont
             if (!ReadInteger(in, *static_cast<std::int64_t*>(v))) return mismatch("a 64-bit integer");
             return {};
         case ValueKind::Float:
-            if (!in.is_number()) return mismatch("a number");
-            *static_cast<float*>(v) = static_cast<float>(in.get<double>());
+            if (!ReadFloat(in, *static_cast<float*>(v))) return mismatch("a number a float holds");
             return {};
         case ValueKind::Double:
             if (!in.is_number()) return mismatch("a number");

@@ -107,12 +107,15 @@ struct Cursor {
         ++i;
         return true;
     }
-    // Between minDigits and maxDigits decimal digits.
+    // Between minDigits and maxDigits decimal digits. Digits past what the value holds are read but
+    // leave it at its largest.
     bool Digits(int minDigits, int maxDigits, std::int64_t& value) {
+        constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
         value = 0;
         int n = 0;
         while (n < maxDigits && !AtEnd() && s[i] >= '0' && s[i] <= '9') {
-            value = value * 10 + (s[i] - '0');
+            const int digit = s[i] - '0';
+            value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
             ++i;
             ++n;
         }

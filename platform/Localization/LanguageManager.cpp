@@ -20,6 +20,37 @@ LanguageManager::~LanguageManager() {
 
 LanguageManager* LanguageManager::Instance() { return g_current; }
 
+std::optional<std::vector<LanguageManager::ListEntry>> LanguageManager::ParseList(const std::string& text,
+                                                                                  const std::string& source) {
+    const auto list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array()) return std::nullopt;
+    std::vector<ListEntry> entries;
+    for (const auto& entry : list) {
+        auto textOf = [&](const char* member) {
+            auto it = entry.is_object() ? entry.find(member) : entry.end();
+            return it != entry.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+        };
+        const bool nameOk = !entry.is_object() || !entry.contains("name") || textOf("name");
+        if (!textOf("code") || !textOf("file") || !nameOk) {
+            Engine::Debug::LogError("[LanguageManager] Skipping a malformed language entry in " + source);
+            continue;
+        }
+        entries.push_back({{*textOf("code"), textOf("name") ? *textOf("name") : std::string{}}, *textOf("file")});
+    }
+    return entries;
+}
+
+std::optional<std::unordered_map<std::string, std::string>> LanguageManager::ParseTable(const std::string& text) {
+    const auto table = nlohmann::json::parse(text, nullptr, false);
+    if (!table.is_object()) return std::nullopt;
+    const auto texts = table.find("texts");
+    if (texts == table.end() || !texts->is_object()) return std::nullopt;
+    std::unordered_map<std::string, std::string> out;
+    for (auto it = texts->begin(); it != texts->end(); ++it)
+        if (it.value().is_string()) out[it.key()] = it.value().get<std::string>();
+    return out;
+}
+
 bool LanguageManager::LoadFolder(const std::string& folder) {
     const std::string listPath = Engine::Paths::Join(folder, "Languages.json");
     std::string error;
@@ -28,29 +59,21 @@ bool LanguageManager::LoadFolder(const std::string& folder) {
         Engine::Debug::LogError("[LanguageManager] Cannot read " + listPath + ": " + error);
         return false;
     }
-    auto list = nlohmann::json::parse(*text, nullptr, false);
-    if (!list.is_array()) {
+    auto list = ParseList(*text, listPath);
+    if (!list) {
         Engine::Debug::LogError("[LanguageManager] " + listPath + " is not a list of languages");
         return false;
     }
-    for (const auto& entry : list) {
-        if (!entry.is_object() || !entry.contains("code") || !entry["code"].is_string() || !entry.contains("file") ||
-            !entry["file"].is_string()) {
-            Engine::Debug::LogError("[LanguageManager] Skipping a malformed language entry in " + listPath);
-            continue;
-        }
-        Language lang{entry["code"].get<std::string>(), entry.value("name", std::string{})};
-        const std::string tablePath = Engine::Paths::Join(folder, entry["file"].get<std::string>());
+    for (const ListEntry& entry : *list) {
+        const std::string tablePath = Engine::Paths::Join(folder, entry.file);
         auto tableText = Engine::Files::ReadAllText(tablePath, &error);
-        auto table = tableText ? nlohmann::json::parse(*tableText, nullptr, false) : nlohmann::json();
-        if (!table.is_object() || !table.contains("texts") || !table["texts"].is_object()) {
-            Engine::Debug::LogError("[LanguageManager] Cannot read the table of " + lang.code + " from " + tablePath);
+        auto texts = tableText ? ParseTable(*tableText) : std::nullopt;
+        if (!texts) {
+            Engine::Debug::LogError("[LanguageManager] Cannot read the table of " + entry.language.code + " from " +
+                                    tablePath);
             continue;
         }
-        std::unordered_map<std::string, std::string> texts;
-        for (auto it = table["texts"].begin(); it != table["texts"].end(); ++it)
-            if (it.value().is_string()) texts[it.key()] = it.value().get<std::string>();
-        AddLanguage(lang, std::move(texts));
+        AddLanguage(entry.language, std::move(*texts));
     }
     if (current_.empty() && !tables_.empty()) current_ = tables_.front().language.code;
     return true;

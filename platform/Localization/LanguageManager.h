@@ -31,6 +31,19 @@ public:
     // Reads the folder's language list and tables; the first listed language is loaded. False (with
     // a logged error) when the list cannot be read; a table that cannot be read is skipped.
     bool LoadFolder(const std::string& folder);
+    // One entry of a language list: the language and its table's file name.
+    struct ListEntry {
+        Language language;
+        std::string file;
+    };
+    // The entries of a language list text; an entry without a text "code" and "file", or with a
+    // "name" that is no text, is skipped with a logged error (`source` names the list). None when the
+    // text is no list.
+    static std::optional<std::vector<ListEntry>> ParseList(const std::string& text, const std::string& source);
+    // The texts of a language table ({"texts": {...}}; members that are no text are left out). None
+    // when the text is no table.
+    static std::optional<std::unordered_map<std::string, std::string>> ParseTable(const std::string& text);
+
     // Adds or replaces one language's table (tests and tools).
     void AddLanguage(const Language& language, std::unordered_map<std::string, std::string> texts);
 

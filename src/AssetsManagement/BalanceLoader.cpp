@@ -3,7 +3,11 @@
 #include "AssetsManagement/LoaderFiles.h"
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
 #include "CommonCode/Patterns/Base.h"
+#include "Game/Core/DataBase/DatabaseConstants.h"
+#include "Game/Core/DataBase/DesignTables.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/sql/DatabaseCheck.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/serialization/JsonUtility.h"
@@ -12,10 +16,6 @@
 namespace Patterns::Loaders {
 
 namespace {
-void LogException(const std::string& text, const Engine::Object* context) {
-    Engine::Debug::Write(Engine::LogLevel::Exception, text, context);
-}
-
 std::string WithoutExtension(const std::string& name) {
     const auto dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
@@ -23,6 +23,17 @@ std::string WithoutExtension(const std::string& name) {
 
 std::string UpdateHint(const std::string& error) {
     return error.find("403 Forbidden") != std::string::npos ? "\nTry to update from Google Play" : "\n";
+}
+
+bool IsDatabase(const std::string& name) {
+    const std::string ext = Game::DataBase::DatabaseConstants::DB_EXT;
+    return name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
+}
+
+// The design database must hold the tables the game reads; any other database only has to be sound.
+Engine::Sql::DatabaseCheckResult CheckCopy(const std::string& path, const std::string& name) {
+    if (name != Game::DataBase::DatabaseConstants::BalanceName()) return Engine::Sql::DatabaseCheck::Inspect(path, {});
+    return Engine::Sql::DatabaseCheck::Inspect(path, Game::DataBase::DesignTables::Mappings(), true);
 }
 }  // namespace
 
@@ -83,8 +94,13 @@ Engine::Routine BalanceLoader::InitializeRoutine() {
         v.SetActive(false);
     });
     OnBalanceLoaded.Raise(true);
+    repeats_.Flush();
     _initialize = {};
 }
+
+void BalanceLoader::LogException(const std::string& text) { repeats_.Write(Engine::LogLevel::Exception, text, this); }
+
+std::string BalanceLoader::Problem() const { return repeats_.Last(); }
 
 Engine::Routine BalanceLoader::WaitForConfig() {
     while (!_balanceConfig) {
@@ -103,9 +119,9 @@ std::optional<BalanceConfig> BalanceLoader::ParseConfig(const std::string& text,
     if (r.Ok()) return r.TakeValue();
     if (logFailure) {
         if (text.empty())
-            LogException("[BalanceLoader] -> Data Lost!" + r.Error(), this);
+            LogException("[BalanceLoader] -> Data Lost!" + r.Error());
         else
-            LogException("[BalanceLoader] -> Data damaged! \n" + text + r.Error(), this);
+            LogException("[BalanceLoader] -> Data damaged! \n" + text + r.Error());
     }
     return std::nullopt;
 }
@@ -118,17 +134,17 @@ Engine::Routine BalanceLoader::DownloadConfig(std::string finalPath) {
     auto progress = [this](float p) { View([p](auto& v) { v.UpdateProgress(p); }); };
     auto error = [this](const std::string& e) {
         View([](auto& v) { v.SetActive(true); });
-        LogException("[BalanceLoader] -> Load Error! \n" + e, this);
+        LogException("[BalanceLoader] -> Load Error! \n" + e);
         View([&e](auto& v) { v.SetErrorMessage("ERROR CODE: BA11 " + e + UpdateHint(e)); });
     };
     auto data = [this](const std::string& text) { ProcessConfig(ParseConfig(text, true)); };
-    co_await Base::WrappedWWWLoad(finalPath, progress, error, data);
+    co_await Base::WrappedWWWLoad(finalPath, progress, error, data, &repeats_);
 
     if (!_balanceConfig) {
         if (auto local = LoaderFiles::ReadText(LocalConfigPath())) _balanceConfig = ParseConfig(*local, true);
         if (!_balanceConfig) {
             View([](auto& v) { v.SetTitle("Config not received!"); });
-            LogException("[BalanceLoader] -> Balance Config Not Found! Path : " + finalPath, this);
+            LogException("[BalanceLoader] -> Balance Config Not Found! Path : " + finalPath);
         }
     }
     _initializeConfig = {};
@@ -148,29 +164,32 @@ bool BalanceLoader::WritePackaged(const std::string& path) {
     std::string error;
     if (LoaderFiles::WriteBytes(path, DefaultBalanceFile->Bytes(), &error)) return true;
     View([&error](auto& v) { v.SetMessage("Error : " + error); });
-    Engine::Debug::LogError("[BalanceLoader] -> Cannot write " + path + ": " + error, this);
+    repeats_.Write(Engine::LogLevel::Error, "[BalanceLoader] -> Cannot write " + path + ": " + error, this);
     return false;
 }
 
 Engine::Routine BalanceLoader::WaitForBalance() {
     if (!_balanceConfig) co_return;
     written_.clear();
-    while (!IsUpdated()) {
+    for (;;) {
+        // A new version stores every listed file; the recorded one only database copies that are
+        // missing or damaged.
+        const bool updated = IsUpdated();
         const auto files = _balanceConfig->BalanceFiles;
         bool complete = true;
         for (std::size_t i = 0; i < files.size(); ++i) {
             const std::string& name = files[i];
             if (name.empty()) {
-                LogException("[BalanceLoader] -> Incredible strange thing. Balance data.", this);
+                if (!updated) LogException("[BalanceLoader] -> Incredible strange thing. Balance data.");
                 continue;
             }
             auto path = LoaderFiles::PersistentPath("BalanceLoader", name);
             if (!path) continue;  // refused and logged; retrying cannot make it safe
-            if (written_.count(name)) continue;
+            if (written_.count(name) || (updated && CopyIsSound(*path, name))) continue;
             const std::string stem = WithoutExtension(name);
             Engine::Debug::Log(stem + "  " + (DefaultBalanceFile ? DefaultBalanceFile->Name() : std::string{}), this);
             if (DefaultBalanceFile && stem == DefaultBalanceFile->Name()) {
-                if (WritePackaged(*path))
+                if (WritePackaged(*path) && Verified(*path, name))
                     written_.insert(name);
                 else
                     complete = false;
@@ -180,11 +199,49 @@ Engine::Routine BalanceLoader::WaitForBalance() {
             if (!written_.count(name)) complete = false;
         }
         if (complete) {
-            SetCachedVersion(_balanceConfig->version);
+            if (!updated) SetCachedVersion(_balanceConfig->version);
             break;
         }
         co_await Engine::WaitSeconds{RetryDelay};
     }
+}
+
+bool BalanceLoader::CopyIsSound(const std::string& path, const std::string& name) {
+    if (!IsDatabase(name)) return true;
+    const auto check = CheckCopy(path, name);
+    switch (check.state) {
+        case Engine::Sql::DatabaseCheckResult::State::Sound:
+        case Engine::Sql::DatabaseCheckResult::State::Missing:  // the database manager copies the package on first use
+            return true;
+        case Engine::Sql::DatabaseCheckResult::State::Unreadable:
+            Engine::Debug::LogError(
+                "[BalanceLoader] -> Cannot read " + path + " (" + check.reason + "); it is written again", this);
+            return false;
+        case Engine::Sql::DatabaseCheckResult::State::Damaged: break;
+    }
+    std::string error;
+    if (auto aside = Engine::Files::SetAside(path, {"-journal"}, &error))
+        Engine::Debug::LogError("[BalanceLoader] -> The design data " + path + " is damaged (" + check.reason +
+                                    "); set aside as " + *aside + " and written again",
+                                this);
+    else
+        Engine::Debug::LogError("[BalanceLoader] -> The design data " + path + " is damaged (" + check.reason +
+                                    ") and could not be set aside (" + error + "); it is written again",
+                                this);
+    return false;
+}
+
+bool BalanceLoader::Verified(const std::string& path, const std::string& name) {
+    if (!IsDatabase(name)) return true;
+    const auto check = CheckCopy(path, name);
+    if (check.state == Engine::Sql::DatabaseCheckResult::State::Sound) return true;
+    // The package itself is damaged: its copy must not reach the game, and nothing can be retried
+    // into shape, so the start-up waits at this gate and says why.
+    Engine::Files::Delete(path);
+    const std::string why = "The packaged design data " + name + " is damaged (" + check.reason + ")";
+    repeats_.Write(Engine::LogLevel::Error, "[BalanceLoader] -> " + why + "; the start-up cannot go on", this);
+    View([&why](auto& v) { v.SetErrorMessage("ERROR CODE: BA11 " + why); });
+    return false;
 }
 
 Engine::Routine BalanceLoader::StoreFile(std::size_t index, std::string name) {
@@ -194,20 +251,21 @@ Engine::Routine BalanceLoader::StoreFile(std::size_t index, std::string name) {
     };
     auto error = [this, name](const std::string& e) {
         View([&e](auto& v) { v.SetErrorMessage(e); });
-        LogException("[BalanceLoader] -> Loading Error: " + name + " Error: " + e, this);
+        LogException("[BalanceLoader] -> Loading Error: " + name + " Error: " + e);
     };
     auto data = [this, name](const Engine::Bytes& bytes) {
         Engine::Debug::Log("[BalanceLoader] -> Loaded: " + name, this);
         auto path = LoaderFiles::PersistentPath("BalanceLoader", name);
         std::string writeError;
         if (path && LoaderFiles::WriteBytes(*path, bytes, &writeError)) {
-            written_.insert(name);
+            if (Verified(*path, name)) written_.insert(name);
         } else if (path) {
             View([&writeError](auto& v) { v.SetMessage("Error : " + writeError); });
-            Engine::Debug::LogError("[BalanceLoader] -> Cannot write " + *path + ": " + writeError, this);
+            repeats_.Write(Engine::LogLevel::Error, "[BalanceLoader] -> Cannot write " + *path + ": " + writeError,
+                           this);
         }
     };
-    co_await Base::WWWLoad(FINAL_BALANCE_PATH() + name, progress, error, data);
+    co_await Base::WWWLoad(FINAL_BALANCE_PATH() + name, progress, error, data, &repeats_);
 }
 
 }  // namespace Patterns::Loaders

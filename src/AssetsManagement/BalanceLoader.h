@@ -6,6 +6,12 @@
 //
 // The version is recorded only once every listed file has been written in full, so a failed or
 // partial copy is tried again (at the next attempt, and at the next start).
+//
+// Database copies (".db") are checked after writing and at every start (engine/sql/DatabaseCheck.h;
+// the design database also against Game::DataBase::DesignTables): a damaged copy is set aside and
+// written again from the package; a copy of a damaged package is removed and the loader never finishes, so the
+// start-up waits at the design-data gate with the reason on the view and in Problem(). Errors that
+// each retry repeats are logged once and counted (Engine::RepeatedLog).
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +22,7 @@
 #include "CodeLinked/ApplicationLoaders/InitOperation.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/log/RepeatedLog.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/routines/Routine.h"
 
@@ -41,6 +48,7 @@ public:
 
     bool IsDone() const override { return _balanceConfig.has_value() && !_initialize.IsRunning(); }
     void Initialize() override;
+    std::string Problem() const override;
 
     static int CachedVersion();
     static void SetCachedVersion(int version);
@@ -72,6 +80,11 @@ private:
     void ProcessConfig(std::optional<BalanceConfig> config);
     std::optional<BalanceConfig> ParseConfig(const std::string& text, bool logFailure);
     bool WritePackaged(const std::string& path);
+    // A listed file already in the data folder that may be kept: not a database, or a sound one.
+    bool CopyIsSound(const std::string& path, const std::string& name);
+    // A file just written is fit to use; a damaged database copy is removed and reported.
+    bool Verified(const std::string& path, const std::string& name);
+    void LogException(const std::string& text);
     template <class F>
     void View(F&& f) {
         if (_uiController) f(*_uiController);
@@ -81,6 +94,7 @@ private:
     Engine::RoutineHandle _initialize;
     Engine::RoutineHandle _initializeConfig;
     std::set<std::string> written_;  // files of this configuration stored in this run
+    Engine::RepeatedLog repeats_;
 };
 
 }  // namespace Patterns::Loaders

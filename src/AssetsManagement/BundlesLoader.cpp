@@ -92,9 +92,16 @@ Engine::Routine BundlesLoader::InitializeRoutine() {
         else
             View([](auto& v) { v.SetActive(true); });
     }
+    repeats_.Flush();
     _initialize = {};
     OnBundleLoaderInitialized.Raise(_bundlesConfig.has_value());
 }
+
+void BundlesLoader::LogRepeated(const std::string& text, const Engine::Object* context) {
+    repeats_.Write(Engine::LogLevel::Error, text, context);
+}
+
+std::string BundlesLoader::Problem() const { return repeats_.Last(); }
 
 Engine::Routine BundlesLoader::DownloadConfig(std::string finalPath) {
     _initializeConfig = true;
@@ -105,13 +112,13 @@ Engine::Routine BundlesLoader::DownloadConfig(std::string finalPath) {
     auto progress = [this](float p) { View([p](auto& v) { v.UpdateProgress(p); }); };
     auto error = [this](const std::string& e) {
         View([&e](auto& v) { v.SetErrorMessage("ERROR CODE: BU19 " + e + UpdateHint(e)); });
-        Engine::Debug::LogError("[BundlesLoader] -> Loading Config Error: " + e, this);
-        Engine::Debug::LogError("[BundlesLoader] -> Path : " + FINAL_BUNDLES_PATH(), this);
+        LogRepeated("[BundlesLoader] -> Loading Config Error: " + e, this);
+        LogRepeated("[BundlesLoader] -> Path : " + FINAL_BUNDLES_PATH(), this);
         _bundlesConfig.reset();
     };
     auto data = [this](const std::string& text) {
         if (text.empty()) {
-            Engine::Debug::LogError("[BundlesLoader] -> Data Lost!", this);
+            LogRepeated("[BundlesLoader] -> Data Lost!", this);
             return;
         }
         auto r = Engine::JsonUtility::FromJson<BundlesConfig>(text);
@@ -120,21 +127,21 @@ Engine::Routine BundlesLoader::DownloadConfig(std::string finalPath) {
             return;
         }
         _bundlesConfig.reset();
-        Engine::Debug::LogError("[BundlesLoader] -> Cant Parce! \n" + text, this);
+        LogRepeated("[BundlesLoader] -> Cant Parce! \n" + text, this);
         try {
             const auto storageError = Base::XmlSerial::ParceXML<AmazonError>(text);
             Engine::Debug::Log("[BundlesLoader] -> Error Parced! \n" + storageError.Message, this);
         } catch (const std::exception& e) {
-            Engine::Debug::LogError("[BundlesLoader] -> Cant Parce Error! \n" + std::string(e.what()), this);
+            LogRepeated("[BundlesLoader] -> Cant Parce Error! \n" + std::string(e.what()), this);
         }
     };
-    co_await Base::WrappedWWWLoad(finalPath, progress, error, data);
+    co_await Base::WrappedWWWLoad(finalPath, progress, error, data, &repeats_);
 
     if (!_bundlesConfig) {
         _bundlesConfig = ParseLocal();
         if (!_bundlesConfig) {
             View([](auto& v) { v.SetTitle("Config not recived!"); });
-            Engine::Debug::LogError("[BundlesLoader] -> Cant Load Config! ", this);
+            LogRepeated("[BundlesLoader] -> Cant Load Config! ", this);
         }
     }
     _initializeConfig = false;
@@ -145,7 +152,7 @@ std::optional<BundlesConfig> BundlesLoader::ParseLocal() {
     if (!text) return std::nullopt;
     auto r = Engine::JsonUtility::FromJson<BundlesConfig>(*text);
     if (!r.Ok()) {
-        Engine::Debug::LogError("[BundlesLoader] -> Cant Parce! \n" + *text, this);
+        LogRepeated("[BundlesLoader] -> Cant Parce! \n" + *text, this);
         return std::nullopt;
     }
     return r.TakeValue();

@@ -16,6 +16,7 @@
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/log/RepeatedLog.h"
 #include "engine/routines/Routine.h"
 
 namespace Patterns::Loaders {
@@ -42,6 +43,8 @@ public:
     void Initialize();
     void DisposeConfig() { _bundlesConfig.reset(); }
     bool IsDone() const override;
+    // The last error of the configuration download, counted (errors each retry repeats are logged once).
+    std::string Problem() const override;
 
     static int CachedVersion();
     static void SetCachedVersion(int version);
@@ -77,7 +80,9 @@ private:
     std::optional<BundlesConfig> _bundlesConfig;
     Engine::RoutineHandle _initialize;
     bool _initializeConfig = false;  // the configuration download is running
-    bool _initManifest = false;      // the manifest load is running
+    Engine::RepeatedLog repeats_;
+    void LogRepeated(const std::string& text, const Engine::Object* context);
+    bool _initManifest = false;  // the manifest load is running
     Engine::EventToken doneToken_, dependencyToken_;
 };
 

@@ -3,7 +3,11 @@
 // gates: 1 MB of free storage, the design data, the content bundles, sign-in (or incognito), the
 // platform services, each start-up operation, a chosen save slot and privacy consent; then it hides
 // the download panel, waits 1 second of game time and raises OnComplete (wired in the scene).
-// Every gate waits without a time limit; the sequence never goes back.
+// Every gate waits without a time limit; the sequence never goes back. Gate() names the gate being
+// waited at and GateProblem() says why it does not pass, when that is known (a session that times
+// out reports both); the storage gate logs a warning when it starts to block.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Architecture/Core/View/UIController.h"
@@ -64,13 +68,28 @@ public:
     }
 
     bool IsRunning() const { return _routine.IsRunning(); }
+    // "storage", "design data", "bundles", "sign-in", "services", "operation N", "save slot",
+    // "consent"; empty before the sequence starts and after it passed the last gate.
+    const std::string& Gate() const { return gate_; }
+    std::string GateProblem() const;
 
 private:
     Engine::Routine StartUp();
+    // Initializes the operation and waits until it is done (or gone); meanwhile it answers for the
+    // gate's problem.
+    template <class M>
+    Engine::Routine RunOperation(Engine::Ref<M> operation) {
+        problem_ = [operation] { return operation ? operation->Problem() : std::string(); };
+        operation->Initialize();
+        while (operation && !operation->IsDone()) co_await Engine::NextFrame{};
+        problem_ = nullptr;
+    }
     // Shows or hides the content-download panel (the view the download controller drives).
     void SetDownloadPanel(bool state);
     Engine::RoutineHandle _routine;
     Engine::RoutineHandle _disableRoutine;
+    std::string gate_;
+    std::function<std::string()> problem_;  // the problem of the operation being waited for
 };
 
 }  // namespace CodeLinked::ApplicationLoaders

@@ -17,6 +17,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/io/Files.h"
 #include "engine/log/Debug.h"
+#include "engine/log/RepeatedLog.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/DateTime.h"
 #include "engine/types/TypeRegistry.h"
@@ -100,10 +101,13 @@ public:
     using BytesFn = std::function<void(const Engine::Bytes&)>;
     using TextureFn = std::function<void(std::shared_ptr<Engine::Texture>)>;
     // Text download. A failure is logged (url + " " + error) and reported only when an error callback
-    // is given; without one it ends silently.
-    static Engine::Routine WrappedWWWLoad(std::string url, ProgressFn progress, TextFn error, TextFn data);
+    // is given; without one it ends silently. A caller that retries passes its RepeatedLog, so the
+    // same failure is logged once and counted.
+    static Engine::Routine WrappedWWWLoad(std::string url, ProgressFn progress, TextFn error, TextFn data,
+                                          Engine::RepeatedLog* repeats = nullptr);
     // Bytes download; a failure is always logged, then reported to the error callback when given.
-    static Engine::Routine WWWLoad(std::string url, ProgressFn progress, TextFn error, BytesFn data);
+    static Engine::Routine WWWLoad(std::string url, ProgressFn progress, TextFn error, BytesFn data,
+                                   Engine::RepeatedLog* repeats = nullptr);
     // Image download decoded into a texture; bytes that do not decode count as a failure.
     static Engine::Routine WWWLoad(std::string url, ProgressFn progress, TextFn error, TextureFn texture);
     // Reads a file of the packaged assets through the download object; a failed read is logged and

@@ -14,15 +14,21 @@ Engine::Routine Await(std::shared_ptr<Engine::Download> d, Base::ProgressFn prog
     }
 }
 
-void LogFailure(const std::string& url, const std::string& error) { Engine::Debug::LogError(url + " " + error); }
+void LogFailure(const std::string& url, const std::string& error, Engine::RepeatedLog* repeats = nullptr) {
+    if (repeats)
+        repeats->Write(Engine::LogLevel::Error, url + " " + error);
+    else
+        Engine::Debug::LogError(url + " " + error);
+}
 }  // namespace
 
-Engine::Routine Base::WrappedWWWLoad(std::string url, ProgressFn progress, TextFn error, TextFn data) {
+Engine::Routine Base::WrappedWWWLoad(std::string url, ProgressFn progress, TextFn error, TextFn data,
+                                     Engine::RepeatedLog* repeats) {
     auto d = Engine::Download::Start(url);
     co_await Await(d, progress);
     if (!d->Error().empty()) {
         if (error) {
-            LogFailure(url, d->Error());
+            LogFailure(url, d->Error(), repeats);
             error(d->Error());
         }
     } else {
@@ -35,11 +41,12 @@ Engine::Routine Base::WrappedWWWLoad(std::string url, ProgressFn progress, TextF
     d->Dispose();
 }
 
-Engine::Routine Base::WWWLoad(std::string url, ProgressFn progress, TextFn error, BytesFn data) {
+Engine::Routine Base::WWWLoad(std::string url, ProgressFn progress, TextFn error, BytesFn data,
+                              Engine::RepeatedLog* repeats) {
     auto d = Engine::Download::Start(url);
     co_await Await(d, progress);
     if (!d->Error().empty()) {
-        LogFailure(url, d->Error());
+        LogFailure(url, d->Error(), repeats);
         if (error) error(d->Error());
     } else {
         if (progress) progress(1.0f);

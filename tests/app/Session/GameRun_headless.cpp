@@ -1,64 +1,27 @@
 // Runs the built game executable on a fresh data folder, as a player's machine would.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/DamagedFiles.h"
 #include "support/EngineFixture.h"
-
-extern char** environ;
+#include "support/GameProcess.h"
 
 namespace {
 
-struct Output {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Output = Testing::GameProcess::Output;
 
 class GameRun : public ::testing::Test {
 protected:
     std::string Data() const { return (temp.Path() / "data").string(); }
 
-    Output Play(std::vector<std::string> args) {
-        const auto out = temp.Path() / ("out" + std::to_string(runs));
-        const auto err = temp.Path() / ("err" + std::to_string(runs));
-        ++runs;
-        args.insert(args.begin(), ISLES_EXECUTABLE);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        Output run;
-        if (posix_spawn(&pid, ISLES_EXECUTABLE, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
-        return run;
-    }
+    Output Play(const std::vector<std::string>& args) { return game.Run(args); }
 
     std::string Script(const std::string& name, const std::string& text) {
         const auto path = temp.Path() / name;
@@ -105,7 +68,7 @@ protected:
         "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n";
 
     Testing::TempDir temp;
-    int runs = 0;
+    Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
 };
 
 TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
@@ -179,6 +142,7 @@ TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
         {{"--script", bad}, 2, bad + ":3: wait needs a duration"},
         {{"--script", (temp.Path() / "none.txt").string()}, 2, "cannot read the session script"},
         {{"--frames", "3"}, 2, "unknown option --frames"},
+        {{"--time-limit", "0.001"}, 2, "--time-limit needs a number of seconds, at least one frame"},
         {{"--script", missing}, 1, missing + ":3: click Canvas/Nowhere: nothing to click at Canvas/Nowhere"},
         {{"--script", early}, 1, early + ":1: save: no slot is being played"},
         {{"--time-limit", "20"}, 4, "the game-time limit of 20.0 s ran out"},
@@ -196,6 +160,12 @@ TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
             EXPECT_FALSE(std::filesystem::exists(Data() + "/BalanceUltimate.db"));
         }
     }
+    // A data folder SQLite could not open files in is refused before anything is written.
+    const std::string deep = temp.Str() + "/" + std::string(200, 'd') + "/" + std::string(250, 'e');
+    const Output run = Play({"--data-dir", deep});
+    EXPECT_EQ(run.code, 3) << run.err;
+    EXPECT_NE(run.err.find("the data folder path is too long"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(temp.Str() + "/" + std::string(200, 'd')));
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait until GameScene", "wait until needs \"scene NAME\""},
         {"press", "press needs one key name"},
         {"press Left Shift", "press needs one key name"},
+        {"press Escapee", "press needs a key of the keyboard"},
+        {"press Canvas/Menu", "press needs a key of the keyboard"},
         {"save now", "save takes nothing after it"},
         {"quit 0", "quit takes nothing after it"},
     };
@@ -75,6 +77,29 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
             EXPECT_EQ(std::string(e.what()).rfind("bad.txt:3: ", 0), 0u) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+    }
+}
+
+// Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
+TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
+    const auto script = SessionScript::Parse(
+        "\xEF\xBB\xBF"
+        "choose incognito\rwait 1s\r\r\nsave\nquit",
+        "mac.txt");
+    ASSERT_EQ(script.steps.size(), 4u);
+    EXPECT_EQ(script.steps[0].kind, Kind::ChooseIncognito);
+    EXPECT_EQ(script.steps[1].line, 2);
+    EXPECT_EQ(script.steps[2].line, 4);  // "\r" then "\r\n": an empty line 3 between
+    EXPECT_EQ(script.steps[3].kind, Kind::Quit);
+
+    try {
+        const char text[] = "wait 1s\nwa\0it\x01 2s\n";
+        SessionScript::Parse(std::string(text, sizeof text - 1), "nul.txt");
+        ADD_FAILURE() << "a NUL byte was accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, press, save, "
+                  "quit (\"wa\\x00it\\x01 2s\")");
     }
 }
 
@@ -106,6 +131,7 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--seed", "x"},
         {"--log-level", "loud"},
         {"--time-limit", "0"},
+        {"--time-limit", "0.01"},  // below one frame
         {"--time-limit", "nan"},
         {"--script"},
         {"--data-dir="},

@@ -223,11 +223,12 @@ TEST_F(InputActionTest, BadDefinitionsThrowWithALoggedReason) {
         R"({"maps":[{"name":"P","actions":[{"name":"A","type":"Sideways"}]}]})",
         R"({"maps":[{"name":"P","actions":[],"bindings":[{"path":"<Keyboard>/w","action":"Nope"}]}]})",
         R"({"maps":[{"name":"P","actions":[{"name":"A"}],"bindings":[{"name":"up","path":"<Keyboard>/w","isPartOfComposite":true,"action":"A"}]}]})",
+        "1e400",  // a number JSON cannot hold: the reader's own error, not the JSON library's
     };
     for (const char* text : cases) {
         EXPECT_THROW(InputActionAsset::FromJson(text), InputDefinitionError) << text;
     }
-    EXPECT_GE(log.Messages().size(), 4u);
+    EXPECT_GE(log.Messages().size(), 5u);
 }
 
 TEST_F(InputActionTest, TouchPositionActionIsPressedWhileTheTouchIsDown) {

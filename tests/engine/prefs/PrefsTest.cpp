@@ -139,6 +139,16 @@ TEST_F(PrefsTest, CorruptFileIsSetAsideAndStartsEmpty) {
         "{\"format\":\"isles-device-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":4294967296}]}",
         "{\"format\":\"isles-device-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"float\":1e300}]}",
         "{\"format\":\"isles-device-prefs\",\"version\":1,\"entries\":[{\"keyHex\":\"zz\",\"int\":1}]}",
+        // Members of the wrong JSON type: a reason, never an abort.
+        "{\"format\":1}",
+        "{\"format\":null}",
+        "{\"format\":[\"isles-device-prefs\"]}",
+        "null",
+        "{\"format\":\"isles-device-prefs\",\"version\":\"1\",\"entries\":[]}",
+        "{\"format\":\"isles-device-prefs\",\"version\":1,\"entries\":{\"a\":1}}",
+        "{\"format\":\"isles-device-prefs\",\"version\":1,\"entries\":[{\"key\":[1],\"int\":1}]}",
+        "{\"format\":\"isles-device-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"text\":2}]}",
+        "{\"format\":\"isles-device-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":1e400}]}",
     };
     int n = 0;
     for (const char* text : cases) {
@@ -147,7 +157,7 @@ TEST_F(PrefsTest, CorruptFileIsSetAsideAndStartsEmpty) {
         log.Clear();
         FilePrefsStore s(File());
         EXPECT_TRUE(s.Entries().empty());
-        const std::string aside = File() + (n == 0 ? ".corrupt" : ".corrupt-" + std::to_string(n));
+        const std::string aside = File() + (n == 0 ? ".corrupt" : ".corrupt-" + std::to_string(n + 1));
         EXPECT_EQ(s.SetAsidePath(), aside);
         EXPECT_EQ(Files::ReadAllText(aside).value_or("?"), text);  // kept, never overwritten
         EXPECT_FALSE(Files::Exists(File()));

@@ -230,6 +230,14 @@ TEST(JsonErrorsTest, MalformedAndMistypedTextGivesAnError) {
         EXPECT_FALSE(a.Ok()) << text;
         EXPECT_NE(a.Error().find("JSON: expected"), std::string::npos) << a.Error();
     }
+    // A number a float cannot hold would turn infinite and be written back as null, which reads
+    // nowhere: refused when read (a fuzz finding).
+    for (const char* text : {R"({"Sound":4.4e67})", R"({"Rot":{"x":44444444444444444444444444444444444444441}})",
+                             R"({"Pos":{"x":-3.5e38}})"}) {
+        EXPECT_FALSE(JsonUtility::FromJson<Settings>(text).Ok()) << text;
+        EXPECT_FALSE(JsonSerializer::Deserialize<Settings>(text).Ok()) << text;
+    }
+    EXPECT_TRUE(JsonUtility::FromJson<Settings>(R"({"Sound":3.4e38,"Pos":{"x":-3.4e38}})").Ok());
     EXPECT_FALSE(JsonUtility::FromJson<Settings>("[1]").Ok());  // the utility reads objects only
     EXPECT_FALSE(JsonSerializer::Deserialize<Settings>("{\"ShaderLod\":null}").Ok());
     EXPECT_TRUE(JsonUtility::FromJson<Settings>("{\"ShaderLod\":null}").Ok());

@@ -252,6 +252,10 @@ TEST_F(ZoneTest, LenientParse) {
                             "2024-03-05T07:08:09+99:00", "3/5/2024 13:00 PM"}) {
         EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
     }
+    // Fraction digits past what a number holds are read and dropped, never overflowing.
+    const std::string longFraction = "0:00:00.0000000" + std::string(22, '9');
+    ASSERT_TRUE(DateTime::Parse(longFraction).has_value());
+    EXPECT_EQ(DateTime::Parse(longFraction)->ToString("HH:mm:ss.fffffff"), "00:00:00.0000000");
     // The invariant general form reads back as written, for any date of the range.
     for (const DateTime& d :
          {DateTime(1, 1, 1), DateTime(2024, 12, 31, 23, 59, 59), DateTime(9999, 12, 31, 23, 59, 59)}) {

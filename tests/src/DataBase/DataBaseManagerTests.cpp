@@ -8,6 +8,9 @@
 #include "Game/Core/DataBase/GameTables.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
+#include "support/DamagedFiles.h"
+
+#include <filesystem>
 
 using namespace DataBaseTests;
 using Engine::LogLevel;
@@ -144,15 +147,62 @@ TEST_F(ManagerTest, DesignDatabaseIsCopiedOnceAndOpenedOnce) {
     EXPECT_TRUE(a->IsTableExist<Stock>());
 }
 
-TEST_F(ManagerTest, AnUnopenableSlotEndsCreationWithoutADatabase) {
-    int pushed = 0;
-    DataBaseManager::SetSerializerCreatedHandler([&] { ++pushed; });
+// Each kind of damage: the file is set aside (never deleted), an error names both files, and the
+// slot opens new with every table; the next open keeps the new slot.
+TEST_F(ManagerTest, ADamagedSlotIsSetAsideAndTheSlotStartsNew) {
+    GameTables::Register<Stock>("ItemRecord");
     DataBaseManager::SetSaveIdSource([] { return 1; });
-    Engine::Files::CreateDirectory(temp.Str() + "/1VirerovOvozOzorizuz.db");  // a folder in its place
-    Make();
-    EXPECT_EQ(DataBaseManager::GameDataBase(), nullptr);
-    EXPECT_EQ(pushed, 0);
-    EXPECT_EQ(log.Count(LogLevel::Exception), 1);
+    const std::string path = temp.Str() + "/1VirerovOvozOzorizuz.db";
+    for (const Testing::DamagedSlot& damage : Testing::DamagedSlots()) {
+        SCOPED_TRACE(damage.kind);
+        damage.make(path);
+        const std::string bytes = Testing::FileBytes(path);
+        log.Clear();
+        auto* m = Make();
+        ASSERT_TRUE(DataBaseManager::GameDataBase()) << log.Dump();
+        EXPECT_EQ(log.Count(LogLevel::Error, "[DataBaseManager] The game database " + path + " is damaged"), 1)
+            << log.Dump();
+        EXPECT_TRUE(log.Has(LogLevel::Error, damage.reason)) << log.Dump();
+        EXPECT_TRUE(log.Has(LogLevel::Error, "set aside as " + path + ".corrupt, the slot starts new"));
+        EXPECT_EQ(Testing::FileBytes(path + ".corrupt"), bytes);  // kept as it was
+        EXPECT_TRUE(std::filesystem::is_symlink(path + ".corrupt") || std::filesystem::exists(path + ".corrupt"));
+        DataBaseManager::DataBasePrefs()->WriteKey("IsLaunched", true);
+        m->CommitDatabase();
+        EXPECT_EQ(TablesOf("1VirerovOvozOzorizuz.db"), (std::vector<std::string>{"UltimateKeyValue", "Stock"}));
+        m->ReinitializeDatabase(1);  // the new slot is sound: nothing more is set aside
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(DataBaseManager::DataBasePrefs()->HasKey("IsLaunched"));
+        runtime->DestroyImmediate(m->Owner());
+        std::filesystem::remove_all(path + ".corrupt");
+        std::filesystem::remove(path);
+    }
+}
+
+// Damage found on a second visit goes beside the first, never over it.
+TEST_F(ManagerTest, EachSetAsideFileKeepsItsOwnName) {
+    DataBaseManager::SetSaveIdSource([] { return 1; });
+    const std::string path = temp.Str() + "/1VirerovOvozOzorizuz.db";
+    for (const char* aside : {".corrupt", ".corrupt-2", ".corrupt-3"}) {
+        ASSERT_TRUE(Engine::Files::WriteAllText(path, std::string("not a database ") + aside));
+        auto* m = Make();
+        EXPECT_EQ(Testing::FileBytes(path + aside), std::string("not a database ") + aside);
+        runtime->DestroyImmediate(m->Owner());
+    }
+}
+
+// Without a game database nothing claims to save: no key-value store, no file of its own, no
+// commit announced.
+TEST_F(ManagerTest, WithoutAGameDatabaseNothingIsSavedOrWritten) {
+    DataBaseManager::SetSaveIdSource([] { return 1; });
+    auto* m = Make();
+    m->DropGameDatabase();
+    EXPECT_EQ(DataBaseManager::DataBasePrefs(), nullptr);
+    EXPECT_FALSE(Engine::Files::AnythingAt(temp.Str() + "/PrefsDatabase"));
+    int committed = 0;
+    DataBaseManager::OnDatabaseCommitted().Add([&] { ++committed; });
+    m->CommitDatabase();
+    EXPECT_EQ(committed, 0);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[DatabaseManager] No game database is open: nothing was saved"));
 }
 
 }  // namespace

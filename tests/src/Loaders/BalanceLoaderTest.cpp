@@ -2,8 +2,11 @@
 // complete copies only, and refused file names.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "LoadersTestSupport.h"
 #include "engine/serialization/JsonUtility.h"
+#include "engine/sql/SQLiteConnection.h"
 
 using namespace Engine;
 using Patterns::Loaders::BalanceLoader;
@@ -14,12 +17,24 @@ class BalanceLoaderTest : public LoadersTest::LoaderScene {
 protected:
     std::string ConfigUrl() const { return Base() + "BalanceConfig.txt"; }
     void ServeConfig(const std::string& json) { fake->Set(ConfigUrl(), FakeReply::Ok(json)); }
+
+    // The built design database, as the package holds it.
+    static std::string DesignBytes() {
+        const char* content = std::getenv("ISLES_CONTENT_DIR");
+        return Files::ReadAllText(std::string(content ? content : "") + "/BalanceUltimate.db").value_or("");
+    }
+    // Any other sound database, with one table named after `tag` so that two differ.
+    std::string OtherDatabase(const std::string& tag) {
+        const std::string path = temp.Str() + "/" + tag + ".sqlite";
+        Sql::SQLiteConnection(path).Execute("create table if not exists " + Sql::TableMapping::Quote(tag) + "(x)");
+        return Files::ReadAllText(path).value_or("");
+    }
 };
 
 TEST_F(BalanceLoaderTest, NewVersionDownloadsEveryFileThenRecordsIt) {
     ServeConfig(R"({"version":5,"BalanceFiles":["BalanceUltimate.db","Extra.db"]})");
-    fake->Set(Base() + "BalanceUltimate.db", FakeReply::Ok("design-bytes"));
-    fake->Set(Base() + "Extra.db", FakeReply::Ok("extra-bytes"));
+    fake->Set(Base() + "BalanceUltimate.db", FakeReply::Ok(DesignBytes()));
+    fake->Set(Base() + "Extra.db", FakeReply::Ok(OtherDatabase("extra")));
     auto* loader = AddBalanceLoader();
     int loads = 0;
     auto token = BalanceLoader::OnBalanceLoad.Add(loader, [&](const std::string& v) {
@@ -31,8 +46,8 @@ TEST_F(BalanceLoaderTest, NewVersionDownloadsEveryFileThenRecordsIt) {
     EXPECT_FALSE(loader->IsDone());
     ASSERT_TRUE(RunUntil([&] { return loader->IsDone(); }));
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(ReadData("BalanceUltimate.db"), "design-bytes");
-    EXPECT_EQ(ReadData("Extra.db"), "extra-bytes");
+    EXPECT_EQ(ReadData("BalanceUltimate.db"), DesignBytes());
+    EXPECT_EQ(ReadData("Extra.db"), OtherDatabase("extra"));
     EXPECT_EQ(BalanceLoader::CachedVersion(), 5);
     EXPECT_EQ(ReadData("BalanceConfig.txt"), R"({"version":5,"BalanceFiles":["BalanceUltimate.db","Extra.db"]})");
     EXPECT_EQ(view->Title(), "Data Received!");
@@ -58,11 +73,11 @@ TEST_F(BalanceLoaderTest, PackagedConfigAndFileNeedNoDownload) {
     // Non-ASCII names too: the local copy keeps the UTF-8 text as it stands.
     const std::string json = "{\"version\":7,\"BalanceFiles\":[\"Données.db\"]}";
     loader->DefaultBalanceConfig = std::make_shared<TextAsset>("BalanceConfig", json);
-    loader->DefaultBalanceFile = std::make_shared<TextAsset>("Données", std::string("SQLite format 3\0packaged", 24));
+    loader->DefaultBalanceFile = std::make_shared<TextAsset>("Données", OtherDatabase("packaged"));
     loader->Initialize();
     ASSERT_TRUE(RunUntil([&] { return loader->IsDone(); }));
     EXPECT_TRUE(fake->Log().empty());
-    EXPECT_EQ(Files::ReadAllBytes(DataFile("Données.db"))->size(), 24u);
+    EXPECT_EQ(ReadData("Données.db"), OtherDatabase("packaged"));
     EXPECT_EQ(BalanceLoader::CachedVersion(), 7);
     EXPECT_EQ(ReadData("BalanceConfig.txt"), json);
 }
@@ -114,33 +129,33 @@ TEST_F(BalanceLoaderTest, NoConfigAnywhereKeepsTryingEveryThreeSeconds) {
 
 TEST_F(BalanceLoaderTest, VersionIsRecordedOnlyWhenEveryFileWasWritten) {
     ServeConfig(R"({"version":9,"BalanceFiles":["A.db","B.db"]})");
-    fake->Set(Base() + "A.db", FakeReply::Ok("a"));
+    fake->Set(Base() + "A.db", FakeReply::Ok(OtherDatabase("a")));
     fake->Set(Base() + "B.db", FakeReply::Status(404));
     auto* loader = AddBalanceLoader();
     loader->Initialize();
     Seconds(4.0);
-    EXPECT_EQ(ReadData("A.db"), "a");
+    EXPECT_EQ(ReadData("A.db"), OtherDatabase("a"));
     EXPECT_EQ(BalanceLoader::CachedVersion(), -1);  // a partial copy is no copy
     EXPECT_FALSE(loader->IsDone());
     EXPECT_EQ(view->Message(), "Oops. Some Errors occures during download. \nHTTP/1.1 404 Not Found");
 
     // The next attempt fetches only what is missing, then records the version.
-    fake->Set(Base() + "B.db", FakeReply::Ok("b"));
+    fake->Set(Base() + "B.db", FakeReply::Ok(OtherDatabase("b")));
     ASSERT_TRUE(RunUntil([&] { return loader->IsDone(); }));
-    EXPECT_EQ(ReadData("B.db"), "b");
+    EXPECT_EQ(ReadData("B.db"), OtherDatabase("b"));
     EXPECT_EQ(fake->Count(Base() + "A.db"), 1);
     EXPECT_EQ(BalanceLoader::CachedVersion(), 9);
 }
 
 TEST_F(BalanceLoaderTest, PartialCopyOfAnEarlierStartIsRedone) {
     // An earlier start wrote the file but never recorded the version (it was cut short).
-    ASSERT_TRUE(Files::WriteAllText(DataFile("BalanceUltimate.db"), "half"));
+    ASSERT_TRUE(Files::WriteAllText(DataFile("BalanceUltimate.db"), DesignBytes().substr(0, 3000)));
     ServeConfig(R"({"version":3,"BalanceFiles":["BalanceUltimate.db"]})");
-    fake->Set(Base() + "BalanceUltimate.db", FakeReply::Ok("whole"));
+    fake->Set(Base() + "BalanceUltimate.db", FakeReply::Ok(DesignBytes()));
     auto* loader = AddBalanceLoader();
     loader->Initialize();
     ASSERT_TRUE(RunUntil([&] { return loader->IsDone(); }));
-    EXPECT_EQ(ReadData("BalanceUltimate.db"), "whole");
+    EXPECT_EQ(ReadData("BalanceUltimate.db"), DesignBytes());
     EXPECT_EQ(BalanceLoader::CachedVersion(), 3);
 }
 
@@ -148,7 +163,7 @@ TEST_F(BalanceLoaderTest, UnsafeFileNamesAreRefusedAndNothingIsWrittenOutside) {
     const std::string outside = temp.Str() + "/evil.db";
     ServeConfig(R"({"version":4,"BalanceFiles":["../evil.db",")" + outside +
                 R"(","sub/x.db","a\\b.db","..","","Good.db"]})");
-    fake->SetFallback(FakeReply::Ok("payload"));
+    fake->SetFallback(FakeReply::Ok(OtherDatabase("payload")));
     auto* loader = AddBalanceLoader();
     loader->Initialize();
     ASSERT_TRUE(RunUntil([&] { return loader->IsDone(); }));
@@ -156,7 +171,7 @@ TEST_F(BalanceLoaderTest, UnsafeFileNamesAreRefusedAndNothingIsWrittenOutside) {
     EXPECT_TRUE(log.Has(LogLevel::Exception, "[BalanceLoader] -> Incredible strange thing. Balance data."));
     EXPECT_FALSE(Files::Exists(outside));
     EXPECT_FALSE(Files::Exists(DataFile("x.db")));
-    EXPECT_EQ(ReadData("Good.db"), "payload");
+    EXPECT_EQ(ReadData("Good.db"), OtherDatabase("payload"));
     for (const auto& r : fake->Log()) EXPECT_EQ(r.url.find(".."), std::string::npos) << r.url;
     EXPECT_EQ(BalanceLoader::CachedVersion(), 4);
 }

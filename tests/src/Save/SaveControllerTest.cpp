@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "SaveFixture.h"
+#include "engine/sql/SQLiteConnection.h"
+#include "support/FullDisk.h"
 #include "engine/io/App.h"
 #include "engine/io/Files.h"
 #include "engine/time/Time.h"
@@ -120,6 +122,59 @@ TEST_F(SaveControllerTest, AFailingStepIsLoggedRethrownAndStopsTheSaveBeforeTheC
     EXPECT_TRUE(log.Has(LogLevel::Exception, "[SaveController] Save"));
     EXPECT_EQ(Count("a save 1"), 0);
     EXPECT_EQ(Count("commit"), 0);
+}
+
+// A save counts only when the game database took the commit and every owner wrote.
+TEST_F(SaveControllerTest, OnlyACommittedCompleteSaveCountsAsSaved) {
+    std::vector<Patterns::SaveSystems::SaveResult> results;
+    SaveController::OnSaveResult().Add([&](const auto& r) { results.push_back(r); });
+    auto* owner = AddOwner("a");
+    save->SaveAll(1);
+    owner->fail = true;
+    save->SaveAll(1);
+    owner->fail = false;
+    db->DropGameDatabase();  // as when no slot file could be opened: no driver, no database
+    SaveController::SetSerializerSource([]() -> SerializerManager* { return nullptr; });
+    save->SaveAll(1);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[0].saved);
+    EXPECT_FALSE(results[1].saved);
+    EXPECT_EQ(results[1].problem, "the state of SaveTests.Owner: disk says no");
+    EXPECT_FALSE(results[2].saved);
+    EXPECT_NE(results[2].problem.find("the game database took no commit"), std::string::npos);
+    EXPECT_EQ(log.Count(LogLevel::Error, "[SaveController] Save of slot 1 failed"), 2);
+    EXPECT_FALSE(Engine::Files::AnythingAt(temp.Str() + "/PrefsDatabase"));
+    EXPECT_FALSE(SaveController::LastSaveResult()->saved);
+}
+
+// A disk that fills up fails the commit: the save is reported failed and the file keeps the last
+// committed save; once there is room again the next save commits.
+TEST_F(SaveControllerTest, AFullDiskFailsTheSaveAndKeepsTheLastCommittedState) {
+    Testing::FullDisk disk;
+    db->ReinitializeDatabase(1);  // the slot now lives on that disk
+    int gold = 1;
+    SaveController::OnSave().Add("Gold", [&](int) { DataBaseManager::DataBasePrefs()->WriteKey("Gold", gold); });
+    auto goldInFile = [&] {
+        Engine::Sql::SQLiteConnection c(temp.Str() + "/1VirerovOvozOzorizuz.db", Engine::Sql::ReadOnly);
+        const auto v = c.ExecuteScalar("select Value from UltimateKeyValue where Key = 'Gold'");
+        return v.IsNull() ? std::string("<none>") : std::get<std::string>(v.value);
+    };
+    save->SaveAll(1);
+    ASSERT_TRUE(SaveController::LastSaveResult()->saved);
+
+    gold = 2;
+    disk.Fill();
+    EXPECT_ANY_THROW(save->SaveAll(1));
+    EXPECT_FALSE(SaveController::LastSaveResult()->saved);
+    EXPECT_NE(SaveController::LastSaveResult()->problem.find("full"), std::string::npos)
+        << SaveController::LastSaveResult()->problem;
+    EXPECT_TRUE(log.Has(LogLevel::Exception, "[SaveController] Save"));
+    disk.Free();
+    EXPECT_EQ(goldInFile(), "1");
+
+    save->SaveAll(1);
+    EXPECT_TRUE(SaveController::LastSaveResult()->saved);
+    EXPECT_EQ(goldInFile(), "2");
 }
 
 TEST_F(SaveControllerTest, FirstStartInANewSlotDoesNotLoadAndMarksTheSlotLaunched) {

@@ -41,6 +41,10 @@ TEST_F(ProjectManagerTest, EveryGateHoldsTheRunUntilItPassesInOrder) {
     space->freeBytes = DiskSpaceManager::MB - 1;
     Build();
     HoldsAt(1);
+    // The gate being waited at, and why, for whoever reports a stuck start-up.
+    EXPECT_EQ(pm->Gate(), "storage");
+    EXPECT_NE(pm->GateProblem().find("less than 1 MB is free"), std::string::npos);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "[PM] The start-up waits: less than 1 MB is free"), 1);
     EXPECT_EQ(errorCanvas->Title(), "Disk Space");
     EXPECT_EQ(errorCanvas->Message(), "There is no available disk space on device. \n Advice: Delete any app or photo");
     EXPECT_TRUE(first->IsActive());
@@ -49,6 +53,7 @@ TEST_F(ProjectManagerTest, EveryGateHoldsTheRunUntilItPassesInOrder) {
 
     space->freeBytes = DiskSpaceManager::MB;  // exactly 1 MB passes
     HoldsAt(2);                               // no loaders: straight to the sign-in gate
+    EXPECT_EQ(pm->Gate(), "sign-in");
 
     login->_incognitoButton->Click();
     ASSERT_TRUE(RunUntil([&] { return StepsLogged() >= 4; }));
@@ -56,9 +61,11 @@ TEST_F(ProjectManagerTest, EveryGateHoldsTheRunUntilItPassesInOrder) {
     EXPECT_TRUE(pm->IsServicesInitialized);
     EXPECT_EQ(operation->initialized, 1);  // the empty entry was skipped
     HoldsAt(4);
+    EXPECT_EQ(pm->Gate().rfind("operation ", 0), 0u) << pm->Gate();
 
     operation->done = true;
     HoldsAt(5);  // no slot chosen
+    EXPECT_EQ(pm->GateProblem(), "no save slot chosen");
     EXPECT_FALSE(ServerManager::IsInited());
 
     ServerManager::Instance()->Initialize(2);
@@ -66,6 +73,7 @@ TEST_F(ProjectManagerTest, EveryGateHoldsTheRunUntilItPassesInOrder) {
     EXPECT_TRUE(ServerManager::IsInited());
     HoldsAt(6);
     EXPECT_TRUE(privacy->IsActive());
+    EXPECT_EQ(pm->Gate(), "consent");
 
     privacy->CloseButton->Click();
     EXPECT_EQ(Engine::Prefs::GetString("PRIVACY_POLICY"), "y");
@@ -77,6 +85,7 @@ TEST_F(ProjectManagerTest, EveryGateHoldsTheRunUntilItPassesInOrder) {
     for (int i = 0; i < 120; ++i) Frame();
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(pm->IsRunning());
+    EXPECT_EQ(pm->Gate(), "");
 }
 
 TEST_F(ProjectManagerTest, GatesAlreadyOpenPassWithTheirExtraFrames) {

@@ -1,6 +1,8 @@
 // Language choice, lookups with their fallback to the key, the change event and the text components.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/SceneObject.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Dropdown.h"
@@ -174,6 +176,24 @@ TEST(LanguageManagerTest, LoadsThePackagedTables) {
     EXPECT_FALSE(manager.GetText("Tips.No such tip").has_value());
     EXPECT_FALSE(manager.ChangeLanguage("xx-XX"));
     EXPECT_EQ(manager.CurrentLanguageCode(), "de-DE");
+}
+
+// A malformed entry of the list is skipped with a line; the others still load.
+TEST(LanguageManagerTest, AMalformedListEntryIsSkipped) {
+    Testing::LogCapture log;
+    Testing::TempDir folder;
+    std::ofstream(folder.Path() / "Languages.json")
+        << R"([{"code":"a","file":"t.json","name":1},{"code":"b","file":"t.json"},{"code":"c"},7,)"
+        << R"({"code":"d","file":"t.json","name":"D"}])";
+    std::ofstream(folder.Path() / "t.json") << R"({"texts":{"k":"v","n":3}})";
+    Platform::LanguageManager manager;
+    ASSERT_TRUE(manager.LoadFolder(folder.Str()));
+    ASSERT_EQ(manager.SupportedLanguages().size(), 2u);
+    EXPECT_EQ(manager.SupportedLanguages()[0].code, "b");
+    EXPECT_EQ(manager.SupportedLanguages()[1].englishName, "D");
+    EXPECT_EQ(manager.GetText("k").value_or(""), "v");
+    EXPECT_FALSE(manager.GetText("n").has_value());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[LanguageManager] Skipping a malformed language entry"), 3);
 }
 
 TEST(LanguageManagerTest, AMissingFolderIsReported) {

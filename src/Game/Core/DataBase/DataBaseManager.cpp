@@ -2,9 +2,14 @@
 
 #include "Game/Constants/BalanceDataService.h"
 
+#include "Dialogue/GameDialog.h"
+#include "Dialogue/GameDialogInstance.h"
 #include "Game/Core/DataBase/DatabaseConstants.h"
 #include "Game/Core/DataBase/GameTables.h"
+#include "engine/io/Files.h"
 #include "engine/log/Debug.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/sql/DatabaseCheck.h"
 
 namespace Game::DataBase {
 namespace {
@@ -16,6 +21,16 @@ struct Seams {
 Seams& S() {
     static Seams s;
     return s;
+}
+
+// The files SQLite keeps beside a database; they belong to it and move with it.
+const std::vector<std::string> kSideFiles = {"-journal", "-wal", "-shm"};
+
+std::vector<const Engine::Sql::TableMapping*> GameTableMappings() {
+    std::vector<const Engine::Sql::TableMapping*> mappings;
+    for (const auto& e : GameTables::Entries())
+        if (e.rowClass) mappings.push_back(Engine::Sql::TableMapping::Find(*e.rowClass));
+    return mappings;
 }
 }  // namespace
 
@@ -49,7 +64,8 @@ std::shared_ptr<Game::Constants::BalanceDataService> DataBaseManager::BalanceDat
 
 std::shared_ptr<DataBaseManager::DataBasePrefsStore> DataBaseManager::DataBasePrefs() {
     auto* m = Instance();
-    if (!m) return nullptr;
+    // Without a game database there is nothing to keep keys in: no file of the store's own.
+    if (!m || !m->_gameDataBase) return nullptr;
     // A store left over from an earlier game database is never handed out.
     if (m->_prefsDatabase && m->_gameDataBase && m->_prefsDatabase->DataService() != m->_gameDataBase)
         m->_prefsDatabase.reset();
@@ -75,10 +91,58 @@ void DataBaseManager::ReinitializeDatabase(int saveId) {
     if (_gameDataBase && _gameDataBase->IsOpen()) _gameDataBase->CloseConnection();
     _gameDataBase.reset();
     _prefsDatabase.reset();
-    auto db = CreateDataService(GetGameDataBaseName(saveId));
+    auto db = OpenGameDataBase(GetGameDataBaseName(saveId));
+    if (!db) return;
     _gameDataBase = db;
     if (S().serializerCreated) S().serializerCreated();
     OnDatabaseCreated.Raise();
+}
+
+std::shared_ptr<DataBaseManager::DataService> DataBaseManager::OpenGameDataBase(const std::string& name) {
+    const std::string path = DataService::GetPath(name);
+    const auto check = Engine::Sql::DatabaseCheck::Inspect(path, GameTableMappings());
+    if (check.Damaged() && !SetAside(path, check.reason)) return nullptr;
+    if (check.state == Engine::Sql::DatabaseCheckResult::State::Unreadable)
+        Engine::Debug::LogError("[DataBaseManager] Cannot examine the game database " + path + ": " + check.reason);
+    try {
+        return CreateDataService(name);
+    } catch (const Engine::Sql::SqlException& e) {
+        // A file that passed the check and still fails to set up is damaged in a way the check
+        // does not know; one that was not there, or is out of reach, is not.
+        const bool existed = check.state == Engine::Sql::DatabaseCheckResult::State::Sound;
+        if (!existed || Engine::Sql::DatabaseCheck::OutOfReach(e.Code())) throw;
+        if (!SetAside(path, e.what())) return nullptr;
+    }
+    return CreateDataService(name);
+}
+
+bool DataBaseManager::SetAside(const std::string& path, const std::string& reason) {
+    std::string error;
+    const auto aside = Engine::Files::SetAside(path, kSideFiles, &error);
+    if (!aside) {
+        Engine::Debug::LogError("[DataBaseManager] The game database " + path + " is damaged (" + reason +
+                                ") and could not be set aside (" + error + "); the slot is not opened");
+        return false;
+    }
+    Engine::Debug::LogError("[DataBaseManager] The game database " + path + " is damaged (" + reason +
+                            "); set aside as " + *aside + ", the slot starts new");
+    TellSlotSetAside();
+    return true;
+}
+
+void DataBaseManager::TellSlotSetAside() {
+    using Dialogue::GameDialogInstance;
+    if (!GameDialogInstance::HasInstance()) {
+        // No dialog host without scenes (tools and tests); the error line above says it all.
+        if (Engine::SceneManager::HasCurrent())
+            GameDialogInstance::CreateInstance(this, [this] { TellSlotSetAside(); });
+        return;
+    }
+    auto* dialog = GameDialogInstance::Instance()->GetDialog(Dialogue::GameDialog::Size::Small);
+    if (!dialog) return;
+    dialog->SetActive(true);
+    dialog->SetInfo("Save", "The saved game of this slot was damaged. It was set aside and the slot starts new.", true);
+    dialog->SetActions(nullptr, nullptr);
 }
 
 void DataBaseManager::InitializeDatabase() { ReinitializeDatabase(CurrentSaveId()); }
@@ -96,7 +160,11 @@ void DataBaseManager::InitializeDataService(DataService& dataService) {
 
 void DataBaseManager::CommitDatabase() {
     Engine::Debug::Log("[DatabaseManager]  ListenSaveFinished");
-    if (_gameDataBase && _gameDataBase->IsOpen()) _gameDataBase->CommitTransactions();
+    if (!_gameDataBase || !_gameDataBase->IsOpen()) {
+        Engine::Debug::LogError("[DatabaseManager] No game database is open: nothing was saved");
+        return;
+    }
+    _gameDataBase->CommitTransactions();  // a failed commit throws to the save
     OnDatabaseCommitted().Raise();
 }
 

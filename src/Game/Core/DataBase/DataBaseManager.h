@@ -7,6 +7,13 @@
 // - SetSaveFinishedSignal: the save controller's OnSaveFinished; the manager commits on it while
 //   enabled.
 //
+// Opening a slot checks its file first (engine/sql/DatabaseCheck.h: quick check, the game tables
+// against their row classes). A damaged file is renamed aside ("<file>.corrupt", then "-2", ...)
+// with its journal, an error line names both files, the player is told through the error dialog and
+// the slot starts new. While no game database is open there is no key-value store (DataBasePrefs()
+// is null) and a save commits nothing: CommitDatabase logs an error and OnDatabaseCommitted is not
+// raised, which is how the save controller knows the save failed.
+//
 // An on-demand scene singleton: Instance() finds the placed manager or creates "~DataBaseManager".
 // A second manager created while one is registered destroys itself (the base's rule) and opens
 // nothing, so the registered manager's databases and key-value store stay as they are.
@@ -39,7 +46,7 @@ public:
     static std::shared_ptr<DataService> BalanceDataBase();
     // The typed design records, made on first read over BalanceDataBase and kept with the manager.
     static std::shared_ptr<Game::Constants::BalanceDataService> BalanceDataService();
-    // Made on first read over the game database (its own file when none is open).
+    // Made on first read over the game database; null while none is open.
     static std::shared_ptr<DataBasePrefsStore> DataBasePrefs();
     static void SetDataBasePrefs(std::shared_ptr<DataBasePrefsStore> prefs);
 
@@ -51,7 +58,8 @@ public:
     std::shared_ptr<DataService> CreateDataService(const std::string& path);
     // Creates the game tables whose row classes are known, in GameTables order.
     void InitializeDataService(DataService& dataService);
-    // The save-finished handler: commits the game database, then raises OnDatabaseCommitted.
+    // The save-finished handler: commits the game database, then raises OnDatabaseCommitted. A failed
+    // commit throws; with no game database open nothing is committed and nothing raised.
     void CommitDatabase();
     void DropGameDatabase();
 
@@ -70,6 +78,11 @@ public:
 
 private:
     static int CurrentSaveId();
+    // The slot's file checked, set aside when damaged, then opened; null when a damaged file could
+    // not be moved. Errors of a file out of reach throw.
+    std::shared_ptr<DataService> OpenGameDataBase(const std::string& name);
+    bool SetAside(const std::string& path, const std::string& reason);
+    void TellSlotSetAside();
 
     std::shared_ptr<DataService> _balanceDataBase;
     std::shared_ptr<Game::Constants::BalanceDataService> _balanceDataService;

@@ -64,21 +64,26 @@ public:
         return n;
     }
 
-    // `signal` names the signal in the log ("OnSave").
-    void Raise(const char* signal, Args... args) const {
+    // `signal` names the signal in the log ("OnSave"). Answers what failed, one "<owner>: <error>"
+    // for each failed handler.
+    std::vector<std::string> Raise(const char* signal, Args... args) const {
         auto snapshot = handlers_;
+        std::vector<std::string> failed;
         for (auto& h : snapshot) {
             try {
                 h->event.Raise(args...);
             } catch (const std::exception& e) {
+                failed.push_back(h->owner + ": " + e.what());
                 Engine::Debug::LogException(
                     std::string("[SaveController] ") + signal + " handler of " + h->owner + " failed: " + e.what(),
                     Architecture::FullTypeName(typeid(e)));
             } catch (...) {
+                failed.push_back(h->owner + ": an unknown error");
                 Engine::Debug::LogException(
                     std::string("[SaveController] ") + signal + " handler of " + h->owner + " failed", "unknown");
             }
         }
+        return failed;
     }
 
 private:

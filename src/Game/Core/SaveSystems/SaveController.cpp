@@ -26,6 +26,8 @@ struct Statics {
     OwnerSignal<int> onLoad;
     Engine::Event<> onLoadFinished;
     Engine::Event<int> onSaveIdSetted;
+    Engine::Event<const SaveResult&> onSaveResult;
+    std::optional<SaveResult> lastSave;
 };
 
 Statics& S() {
@@ -98,6 +100,8 @@ Engine::Event<>& SaveController::OnSaveFinished() { return S().onSaveFinished; }
 OwnerSignal<int>& SaveController::OnLoad() { return S().onLoad; }
 Engine::Event<>& SaveController::OnLoadFinished() { return S().onLoadFinished; }
 Engine::Event<int>& SaveController::OnSaveIdSetted() { return S().onSaveIdSetted; }
+Engine::Event<const SaveResult&>& SaveController::OnSaveResult() { return S().onSaveResult; }
+const std::optional<SaveResult>& SaveController::LastSaveResult() { return S().lastSave; }
 
 void SaveController::SetSerializerSource(std::function<Architecture::Common::SerializerManager*()> source) {
     S().serializerSource = std::move(source);
@@ -113,6 +117,8 @@ void SaveController::ResetForTests() {
     s.onLoad.Clear();
     s.onLoadFinished.Clear();
     s.onSaveIdSetted.Clear();
+    s.onSaveResult.Clear();
+    s.lastSave.reset();
     WireDatabase();
 }
 
@@ -160,17 +166,43 @@ Engine::Routine SaveController::SaveRoutine() {
 }
 
 void SaveController::SaveAll(int saveId) {
+    SaveResult result{saveId, false, {}};
+    // The commit is the database manager's answer to OnSaveFinished; it raises OnDatabaseCommitted
+    // only when the game database took it.
+    bool committed = false;
+    auto& commits = DataBaseManager::OnDatabaseCommitted();
+    const Engine::EventToken token = commits.Add([&committed] { committed = true; });
     try {
-        if (auto* serializer = CurrentSerializer())
+        if (auto* serializer = CurrentSerializer()) {
             serializer->SerializeAll();
-        else
+        } else {
             Engine::Debug::LogWarning("[SaveController] Save: no state serializer, model records are not written");
-        S().onSave.Raise("OnSave", saveId);
+            result.problem = "no state serializer wrote the model records";
+        }
+        if (const auto failed = S().onSave.Raise("OnSave", saveId); !failed.empty() && result.problem.empty())
+            result.problem = "the state of " + failed.front() +
+                             (failed.size() > 1 ? " (and " + std::to_string(failed.size() - 1) + " more)" : "");
         S().onSaveFinished.Raise();
+        commits.Remove(token);
     } catch (const std::exception& e) {
+        commits.Remove(token);
         LogMarked(e, "[SaveController] Save");
+        result.problem = e.what();
+        Finish(std::move(result));
         throw;
     }
+    if (!committed)
+        result.problem = "the game database took no commit" + (result.problem.empty() ? "" : "; " + result.problem);
+    result.saved = result.problem.empty();
+    if (!result.saved)
+        Engine::Debug::LogError("[SaveController] Save of slot " + std::to_string(saveId) +
+                                " failed: " + result.problem);
+    Finish(std::move(result));
+}
+
+void SaveController::Finish(SaveResult result) {
+    S().lastSave = result;
+    S().onSaveResult.Raise(result);
 }
 
 void SaveController::LoadAll() {

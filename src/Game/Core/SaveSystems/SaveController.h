@@ -9,6 +9,9 @@
 //   others still save or load.
 // - Any other failure is logged as an exception (marked "[SaveController] Save" / "Load") and
 //   rethrown to the caller; the later steps do not run.
+// - A save counts as saved only when the game database took the commit (the database manager raised
+//   OnDatabaseCommitted during it) and every owner wrote its state. Every SaveAll ends with
+//   OnSaveResult, saved or not; one that was not saved and threw nothing logs an error saying why.
 // - Autosave: from the player start, one frame plus SAVE_RATE seconds of scaled game time, then
 //   every SAVE_RATE seconds (no autosave while the time scale is 0). A failing autosave is logged
 //   and the routine keeps running.
@@ -31,6 +34,13 @@ class SerializerManager;
 }
 
 namespace Patterns::SaveSystems {
+
+// How one SaveAll ended.
+struct SaveResult {
+    int slot = 0;
+    bool saved = false;   // committed, with every record and owner written
+    std::string problem;  // why not, when not saved
+};
 
 class SaveController : public Patterns::Portable::Singletons::SingletonMono<SaveController> {
 public:
@@ -58,6 +68,9 @@ public:
     static OwnerSignal<int>& OnLoad();
     static Engine::Event<>& OnLoadFinished();
     static Engine::Event<int>& OnSaveIdSetted();
+    static Engine::Event<const SaveResult&>& OnSaveResult();
+    // The result of the run's last SaveAll; none before the first.
+    static const std::optional<SaveResult>& LastSaveResult();
 
     void SaveAll(int saveId);
     void LoadAll();
@@ -82,6 +95,7 @@ public:
 private:
     static Architecture::Common::SerializerManager* CurrentSerializer();
     Engine::Routine SaveRoutine();
+    static void Finish(SaveResult result);
     void SaveForLeaving(const char* reason);
 
     Engine::RoutineHandle _save;

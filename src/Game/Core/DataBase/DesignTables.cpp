@@ -1,0 +1,27 @@
+#include "Game/Core/DataBase/DesignTables.h"
+
+#include "Game/Core/DataBase/Classes/ArmourData.h"
+#include "Game/Core/DataBase/Classes/AttackBalance.h"
+#include "Game/Core/DataBase/Classes/CraftPivot.h"
+#include "Game/Core/DataBase/Classes/CraftRecord.h"
+#include "Game/Core/DataBase/Classes/DropBalance.h"
+#include "Game/Core/DataBase/Classes/SourceBalance.h"
+#include "Game/Core/DataBase/UltimateData.h"
+#include "Game/Shop/ShopPivot.h"
+
+namespace Game::DataBase {
+
+std::vector<const Engine::Sql::TableMapping*> DesignTables::Mappings() {
+    using namespace Classes;
+    using Engine::Sql::TableMapping;
+    return {&TableMapping::Get<Patterns::Portable::SQLiteDatabase::UltimateData>(),
+            &TableMapping::Get<CraftPivot>(),
+            &TableMapping::Get<CraftRecord>(),
+            &TableMapping::Get<DropBalance>(),
+            &TableMapping::Get<ArmourData>(),
+            &TableMapping::Get<AttackBalance>(),
+            &TableMapping::Get<SourceBalance>(),
+            &TableMapping::Get<ShopPivot>()};
+}
+
+}  // namespace Game::DataBase

@@ -1,0 +1,15 @@
+#pragma once
+// The tables of the design database that the game reads, as their row classes' mappings. The design
+// data loader checks a copy of the design database against them before the game may use it.
+#include <vector>
+
+#include "engine/sql/TableMapping.h"
+
+namespace Game::DataBase {
+
+class DesignTables {
+public:
+    static std::vector<const Engine::Sql::TableMapping*> Mappings();
+};
+
+}  // namespace Game::DataBase

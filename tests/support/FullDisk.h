@@ -1,0 +1,18 @@
+#pragma once
+// A disk that fills up on demand: while a FullDisk is alive, SQLite's default file system is one
+// whose writes fail as a full disk does (SQLITE_FULL) once Fill() was called. Files opened before
+// the FullDisk existed keep the real file system.
+namespace Testing {
+
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    void Fill();
+    void Free();
+};
+
+}  // namespace Testing
