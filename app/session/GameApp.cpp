@@ -56,6 +56,7 @@ struct SlotContents {
     bool hasItems = false;          // the slot has an item table
     long long inventoryStacks = 0;  // rows of the inventory (handler id 0)
     long long inventoryItems = 0;   // their counts summed
+    long long equipmentItems = 0;   // items of the equipment (handler id 1)
 };
 
 // What the slot's game database holds after the run: key-value entries, rows of every table.
@@ -82,6 +83,9 @@ SlotContents ReadSlot(const std::string& path) {
                 contents.inventoryStacks = items.Int64(0);
                 contents.inventoryItems = items.Int64(1);
             }
+            Engine::Sql::Statement& equipped =
+                db.Prepare("select coalesce(sum(Count), 0) from ItemRecord where HandlerId = 1");
+            if (equipped.Step()) contents.equipmentItems = equipped.Int64(0);
         }
         contents.tables = static_cast<int>(tables.size());
         contents.exists = true;
@@ -193,7 +197,8 @@ public:
                 out << "  slot database: none written\n";
             if (slot.hasItems)
                 out << "  inventory: " << slot.inventoryStacks << " stacks, " << slot.inventoryItems << " items"
-                    << (inventoryLimit_ ? " in " + std::to_string(*inventoryLimit_) + " slots" : std::string()) << "\n";
+                    << (inventoryLimit_ ? " in " + std::to_string(*inventoryLimit_) + " slots" : std::string())
+                    << "; equipment: " << slot.equipmentItems << " items\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << settings_;
             out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";

@@ -17,6 +17,8 @@
 #include "Game/Tips/TipsListener.h"
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
+#include "EquipmentSceneContent.h"
+#include "InteractionSceneContent.h"
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
@@ -57,6 +59,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject* inventory = Engine::SceneObject::Create("Inventory");
     inventory->AddComponent<Game::Inventory::PlayerStorageManager>();
     inventory->AddComponent<Game::Inventory::PlayerStorageSizeController>();
+    EquipmentSceneContent::BuildGameScene();
 
     // The shop's logic (its screens come later).
     Engine::SceneObject* shop = Engine::SceneObject::Create("Shop");
@@ -82,6 +85,8 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
 
     // The settings, the effects switch, the dynamic resolution and the frame-rate label.
     SettingsSceneContent::BuildGameScene(load, systems, canvasObject);
+
+    InteractionSceneContent::BuildGameScene();
 
     // The player: its first frame starts the autosave and loads a slot played before.
     Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();

@@ -78,7 +78,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("(2 autosaves)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("inventory: 0 stacks, 0 items in 11 slots"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("inventory: 0 stacks, 0 items in 11 slots; equipment: 0 items"), std::string::npos)
+        << first.out;
 
     std::vector<std::string> tables;
     auto keys = ReadSlot(1, &tables);

@@ -1,7 +1,7 @@
 // No operation of the storages makes or loses an item: a seeded random run of adds, discards, moves,
-// splits, swaps and whole-storage moves over four storages, some of them while the database refuses
-// writes, checks after every step that the items of each kind add up, that the cache and the
-// database agree, and that every stored stack holds 1 .. its limit.
+// splits, swaps, whole-storage moves, equipping, taking off and wear over four storages and the
+// equipment, some of them while the database refuses writes, checks after every step that the items of each kind add
+// up, that the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,6 +22,9 @@ protected:
                     std::make_shared<ItemStorage>(
                         52, 4, [](const ItemRecordPtr& r) { return r->SlotLimit() == 1; }, nullptr)};
         model->AddStorage(storages[3]);
+        equip = AddEquipment();
+        equipment = equip->Model()->EquipStorage();
+        Game::Character::EquipSystem::EquipController::OnEquipBroken().Add([this](const ItemRecordPtr&) { ++broken; });
         // While FailControl.Active is 1, writes of some rows are refused.
         Db()->Connection()->Execute("create table FailControl (Active integer)");
         Db()->Connection()->Execute("insert into FailControl values (0)");
@@ -30,6 +33,12 @@ protected:
         FailUpdatesWhen(active + " and NEW.Count % 4 = 0");
         Db()->Connection()->Execute("create trigger FailDelete before delete on ItemRecord when " + active +
                                     " and OLD.Count % 5 = 0 begin select raise(abort, 'refused by the test'); end");
+        // The equipment's rows refuse every change then: an equip or take-off whose other half went
+        // through must be undone.
+        for (const char* change : {"update", "delete"})
+            Db()->Connection()->Execute(std::string("create trigger FailEquipment") + change + " before " + change +
+                                        " on ItemRecord when " + active +
+                                        " and OLD.HandlerId = 1 begin select raise(abort, 'refused by the test'); end");
     }
 
     int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
@@ -39,10 +48,15 @@ protected:
         return rows.empty() ? nullptr : rows[static_cast<std::size_t>(Pick(0, static_cast<int>(rows.size()) - 1))];
     }
     ItemRecordPtr NewRecord() {
-        static const int ids[] = {kWood, kStone, kFiber, kAxe};
-        static const int limits[] = {30, 30, 5, 1};
-        const int k = Pick(0, 3);
+        static const int ids[] = {kWood, kStone, kFiber, kAxe, kArrow};
+        static const int limits[] = {30, 30, 5, 1, 30};
+        const int k = Pick(0, 4);
         return Item(ids[k], k == 3 ? Pick(1, 3) : Pick(1, 40), std::nullopt, limits[k]);
+    }
+    // A stack the equipment takes (the axe or arrows), or null.
+    ItemRecordPtr AnyEquipable(ItemStorage& s) {
+        auto rows = s.FilteredRecords([](const ItemRecord& r) { return r.Id() == kAxe || r.Id() == kArrow; });
+        return rows.empty() ? nullptr : rows[static_cast<std::size_t>(Pick(0, static_cast<int>(rows.size()) - 1))];
     }
     void SetFailing(bool on) {
         Db()->Connection()->Execute(std::string("update FailControl set Active = ") + (on ? "1" : "0"));
@@ -58,17 +72,21 @@ protected:
 
     std::mt19937 random{20240611u};
     std::vector<std::shared_ptr<ItemStorage>> storages;
+    Game::Character::EquipSystem::EquipController* equip = nullptr;
+    std::shared_ptr<ItemStorage> equipment;
+    int broken = 0;
     std::map<int, long long> expected;
 };
 
 TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
     std::map<std::string, int> ran;
+    int equippedSteps = 0;
     for (int step = 0; step < 2000; ++step) {
         const bool failing = Pick(0, 9) == 0;
         SetFailing(failing);
         ItemStorage& s = AnyStorage();
         std::string op;
-        switch (Pick(0, 9)) {
+        switch (Pick(0, 12)) {
             case 0:
             case 1:
             case 2: {
@@ -111,6 +129,27 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 if (a && b) controller->Swap(a, b, nullptr, nullptr);
                 break;
             }
+            case 10: {
+                op = "Equip";
+                if (auto row = AnyEquipable(s)) equip->TryEquip(row);
+                break;
+            }
+            case 11: {
+                op = "Unequip";
+                if (auto row = AnyRow(*equipment)) equip->Unequip(row);
+                break;
+            }
+            case 12: {
+                op = "Wear";
+                // A piece that breaks is gone; a like one may take its place.
+                if (auto row = AnyRow(*equipment)) {
+                    const int id = row->Id();
+                    const int before = broken;
+                    equip->DiscardDurability(row, nullptr, Pick(1, 120));
+                    expected[id] -= broken - before;
+                }
+                break;
+            }
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -120,6 +159,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
             }
         }
         ++ran[op];
+        equippedSteps += equipment->SlotsCount() > 0;
         SetFailing(false);
         SCOPED_TRACE("step " + std::to_string(step) + ": " + op + (failing ? " (writes refused)" : ""));
         std::map<int, long long> want;
@@ -134,6 +174,9 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         }
     }
     for (const auto& [op, n] : ran) EXPECT_GT(n, 50) << op;
+    // The equipment took part: it held items and pieces broke.
+    EXPECT_GT(equippedSteps, 200);
+    EXPECT_GT(broken, 5);
     EXPECT_TRUE(log.Has("refused by the test"));
 }
 

@@ -3,7 +3,8 @@
 // slot 1 (its item table created), and helpers to make records, count events and break writes.
 //
 // With `withRegistry`, an architecture root and the storage registry (model, controller and their
-// start list) are placed too, as in the game scene, and a frame runs their first-frame steps.
+// start list) are placed too, as in the game scene, and a frame runs their first-frame steps;
+// AddEquipment() then places the equipment the same way.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "AppRoot/ApplicationManager.h"
 #include "Architecture/Core/Controller/ControllerInitHelper.h"
+#include "Game/Character/EquipSystem/EquipController.h"
+#include "Game/Character/EquipSystem/EquipModel.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/Storage/ItemStorage.h"
 #include "Game/Core/Storage/ItemStorageController.h"
@@ -28,11 +31,12 @@ using Game::Inventory::ItemStorage;
 using Game::Inventory::ItemStorageController;
 using Game::Inventory::ItemStorageModel;
 
-// Item ids of the sample content (types: resource 11, armour 12, weapon 13).
+// Item ids of the sample content (types: resource 11, armour 12, weapon 13, supply 17).
 constexpr int kWood = 11000001;
 constexpr int kStone = 11000002;
 constexpr int kFiber = 11000003;
 constexpr int kAxe = 13000001;
+constexpr int kArrow = 17000001;  // a supply: stacks 30
 
 inline ItemRecordPtr Item(int id, int count, std::optional<int> slot = std::nullopt, int limit = 30, int handler = 0) {
     auto r = std::make_shared<ItemRecord>(id, "Item" + std::to_string(id), count, handler, slot, 0);
@@ -73,7 +77,23 @@ protected:
         runtime.reset();
         DataBaseManager::SetSaveIdSource(nullptr);
         DataBaseManager::OnDatabaseCommitted().Clear();
+        Game::Character::EquipSystem::EquipController::OnEquipBroken().Clear();
         Engine::Paths::Reset();
+    }
+
+    // The equipment's model, controller and start list (needs the registry).
+    Game::Character::EquipSystem::EquipController* AddEquipment() {
+        Game::Character::EquipSystem::EquipController* equip = nullptr;
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            auto* host = Engine::SceneObject::Create("Equipment");
+            host->AddComponent<Game::Character::EquipSystem::EquipModel>();
+            equip = host->AddComponent<Game::Character::EquipSystem::EquipController>();
+            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+                Engine::Ref<Engine::Component>(equip)};
+        }
+        Frame();
+        return equip;
     }
 
     std::shared_ptr<Packages::SQLiteDatabase::DataService> Db() { return DataBaseManager::GameDataBase(); }

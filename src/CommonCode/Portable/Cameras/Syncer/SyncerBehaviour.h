@@ -1,0 +1,38 @@
+#pragma once
+// Base of the transform syncers: components that keep their own object's placement tied to a target.
+// Sync() moves one step toward the target, Clear() jumps to the synced state.
+//
+// The component syncs by itself at the moment its UpdateMode names (after every frame by default),
+// then syncs its Submodule; once when it starts while SyncOnStart is set. ExternalUpdate leaves the
+// calls to its owner. Disabling the component stops the following.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Patterns::Portable::Cameras {
+
+enum class UpdateMode : std::int32_t { PhysicsStep = 0, EveryFrame = 1, AfterFrame = 2, ExternalUpdate = 3 };
+
+class SyncerBehaviour : public Engine::Component {
+public:
+    using Mode = Patterns::Portable::Cameras::UpdateMode;
+
+    bool SyncOnStart = true;
+    Mode UpdateMode = Mode::AfterFrame;
+    // Synced right after this one by the per-frame hooks (may be empty).
+    Engine::Ref<SyncerBehaviour> Submodule;
+
+    virtual void Sync() = 0;
+    virtual void Clear() = 0;
+
+    void OnStart() override;
+    void OnPhysicsStep() override { SyncAt(Mode::PhysicsStep); }
+    void OnFrame() override { SyncAt(Mode::EveryFrame); }
+    void OnAfterFrame() override { SyncAt(Mode::AfterFrame); }
+
+private:
+    void SyncAt(Mode moment);
+};
+
+}  // namespace Patterns::Portable::Cameras

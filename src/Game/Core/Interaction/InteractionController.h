@@ -1,0 +1,44 @@
+#pragma once
+// The scene singleton of interaction: owns the registry of the scene's options (created on first
+// request, so options enabled before the controller's first frame land in it) and the selection of
+// the player's target, which it steps every frame.
+//
+//   auto* interaction = Game::Interaction::InteractionController::Instance();   // none outside the game
+//   if (interaction && interaction->SelectionController().Closest()) ShowInteractionButton();
+//
+// OnTargetChanged (class-wide) is raised with the new target, or null, every time the target changes.
+#include <memory>
+
+#include "CommonCode/Patterns/Singletons/SingletonMono.h"
+#include "CommonCode/Scriptable/SerializableList/InteractableList.h"
+#include "Game/Core/Interaction/InteractableModule.h"
+#include "Game/Core/Interaction/InteractionSelectionController.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+
+namespace Game::Interaction {
+
+class InteractionController : public Patterns::Portable::Singletons::SingletonMono<InteractionController> {
+public:
+    SciptableObjects::SerializableList::InteractableList& InteractableList();
+    // Created with its subscription on first request (at the latest on the first frame).
+    Game::Interaction::InteractionSelectionController& SelectionController();
+
+    // The target as of this frame.
+    InteractableModule* Target() const { return _target.Get(); }
+    bool IsActive() const { return Target() != nullptr; }
+
+    static Engine::Event<InteractableModule*>& OnTargetChanged();
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void RaiseTargetChanged(InteractableModule* target);
+
+    std::shared_ptr<SciptableObjects::SerializableList::InteractableList> _interactableList;
+    std::shared_ptr<Game::Interaction::InteractionSelectionController> _interactionSelectionController;
+    Engine::Ref<InteractableModule> _target;
+};
+
+}  // namespace Game::Interaction
