@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "Architecture/Core/View/UIController.h"
-#include "AssetsManagement/BalanceLoader.h"
-#include "AssetsManagement/BundleManagerUIController.h"
-#include "AssetsManagement/BundlesLoader.h"
-#include "AssetsManagement/UI/UpdateDataUIController.h"
 #include "CodeLinked/ApplicationLoaders/InitOperation.h"
 #include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
@@ -19,6 +15,15 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 
+// The content loaders live in AssetsManagement, which builds on this folder: declared only.
+namespace Patterns::Loaders {
+class BalanceLoader;
+class BundlesLoader;
+class BundleManagerUIController;
+}  // namespace Patterns::Loaders
+namespace UI {
+class UpdateDataUIController;
+}
 namespace Services::Core {
 struct ServicesInitializedEvent;
 }
