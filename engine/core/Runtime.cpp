@@ -1,10 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
-#include "engine/core/Clock.h"
 #include "engine/log/Debug.h"
 
 namespace Engine {
@@ -116,18 +113,6 @@ void Runtime::RunFrames(int count, float dt) {
 void Runtime::RunFor(double seconds, float dt) {
     double end = time_.unscaledTime + seconds - 1e-9;
     while (time_.unscaledTime < end && !quitRequested_) Step(dt);
-}
-
-void Runtime::RunRealtime(int fps, const std::function<bool()>& stop) {
-    double period = 1.0 / std::max(1, fps);
-    double last = Clock::Source().MonotonicSeconds();
-    while (!quitRequested_ && !(stop && stop())) {
-        double now = Clock::Source().MonotonicSeconds();
-        Step(static_cast<float>(now - last));
-        last = now;
-        double spent = Clock::Source().MonotonicSeconds() - now;
-        if (spent < period) std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));
-    }
 }
 
 void Runtime::RunPhysicsStep() {

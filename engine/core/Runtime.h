@@ -61,8 +61,6 @@ public:
     void RunFrames(int count, float deltaSeconds);
     // Steps frames until `seconds` of unscaled time have passed.
     void RunFor(double seconds, float deltaSeconds);
-    // Paces frames to the wall clock at the target rate until stop() answers true.
-    void RunRealtime(int framesPerSecond, const std::function<bool()>& stop);
     TimeState& Time() { return time_; }
     const TimeState& Time() const { return time_; }
 
