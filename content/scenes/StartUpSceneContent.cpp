@@ -95,7 +95,7 @@ Wrappers::Login::LoginUIController* LoginPanel(Engine::SceneObject* canvas) {
     auto* loginObject = Child("Login", canvas);
     auto* login = loginObject->AddComponent<Wrappers::Login::LoginUIController>();
     login->_panel = Child("LoginPanel", loginObject);
-    login->_signInButton = ButtonAt("SignIn", login->_panel.Get());
+    login->signInButton = ButtonAt("SignIn", login->_panel.Get());
     login->_incognitoButton = ButtonAt("Incognito", login->_panel.Get());
     return login;
 }

@@ -68,14 +68,14 @@ public:
         }
     }
 
-    bool IsRunning() const { return _routine.IsRunning(); }
+    bool IsRunning() const { return routine_.IsRunning(); }
 
 private:
     Engine::Routine StartUp();
     // Shows or hides the content-download panel (the view the download controller drives).
     void SetDownloadPanel(bool state);
-    Engine::RoutineHandle _routine;
-    Engine::RoutineHandle _disableRoutine;
+    Engine::RoutineHandle routine_;
+    Engine::RoutineHandle disableRoutine_;
 };
 
 }  // namespace CodeLinked::ApplicationLoaders

@@ -16,11 +16,11 @@ std::array<std::string, 3>& InternetTimeBehaviour::Sites() {
 
 void InternetTimeBehaviour::UpdateTime() {
     if (_getTime.IsRunning()) return;
-    if (!Engine::Exists(_host)) {
+    if (!Engine::Exists(host_)) {
         Engine::Debug::LogWarning("[TimeManager] -> Internet time: no routine host, nothing fetched");
         return;
     }
-    _getTime = Engine::StartRoutine(_host, FetchInternetTime({}));
+    _getTime = Engine::StartRoutine(host_, FetchInternetTime({}));
 }
 
 std::int64_t InternetTimeBehaviour::Time() { return _internetDateTime ? _internetDateTime->Ticks() : 0; }

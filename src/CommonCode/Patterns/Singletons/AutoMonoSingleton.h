@@ -63,19 +63,19 @@ public:
 private:
     static void WatchRuntime() {
         Engine::Runtime* rt = &Engine::Runtime::Current();
-        if (_watched == rt) return;
-        _watched = rt;
+        if (watched_ == rt) return;
+        watched_ = rt;
         rt->AddTeardownListener([] {
             _instance = nullptr;
             _isDestroyed = false;
-            _watched = nullptr;
+            watched_ = nullptr;
         });
     }
 
     bool dontDestroy_ = false;
     static inline Engine::Ref<T> _instance;
     static inline bool _isDestroyed = false;
-    static inline Engine::Runtime* _watched = nullptr;
+    static inline Engine::Runtime* watched_ = nullptr;
 };
 
 }  // namespace Patterns::Portable::Singletons
