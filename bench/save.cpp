@@ -3,6 +3,7 @@
 // insert-or-replace in one transaction, then commit) on another file in the same run give the floor.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -135,7 +136,8 @@ struct RowOwner : Engine::Component {
 void BM_SaveAll(benchmark::State& state) {
     using Game::DataBase::DataBaseManager;
     using Patterns::SaveSystems::SaveController;
-    auto folder = std::filesystem::temp_directory_path() / "isles-bench-save";
+    // One folder per process: runs of other checkouts on the machine must not share the slot file.
+    auto folder = std::filesystem::temp_directory_path() / ("isles-bench-save-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Engine::Paths::SetPersistentFolder(folder.string());
