@@ -13,7 +13,8 @@
 #
 # An include is found as the compiler would: beside the including file, then from ROOT ("engine/...",
 # "platform/..."), src/, content/scenes/ and app/session/. Each finding is printed as file:line; an
-# include found nowhere is a finding too. Exit status 0 when the tree keeps the layers, 1 otherwise.
+# include found nowhere is a finding too (headers of the C++ library and the Debian dependencies are
+# included with <...> and not checked). Exit status 0 when the tree keeps the layers, 1 otherwise.
 set -euo pipefail
 
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
