@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>

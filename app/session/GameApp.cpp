@@ -233,10 +233,7 @@ private:
             err << "isles: " << problem << "\n";
             return static_cast<int>(ExitCode::Setup);
         }
-        std::vector<std::string> folders;
-        if (!options_.dataDir.empty()) folders.insert(folders.end(), {"--data-dir", options_.dataDir});
-        if (!options_.contentDir.empty()) folders.insert(folders.end(), {"--content-dir", options_.contentDir});
-        if (!Engine::Paths::Configure(folders, executablePath)) {
+        if (!Engine::Paths::Configure(options_.dataDir, options_.contentDir, executablePath)) {
             err << "isles: cannot set up the data folder " << Engine::Paths::PersistentFolder() << "\n";
             return static_cast<int>(ExitCode::Setup);
         }

@@ -30,14 +30,6 @@ using Patterns::SaveSystems::SaveController;
 
 namespace {
 
-// "Root/Child/Leaf", the form the UI driver finds objects by.
-std::string PathOf(const Engine::SceneObject& object) {
-    std::string path = object.Name();
-    for (const Engine::Transform* t = object.GetTransform().Parent(); t && t->Owner(); t = t->Parent())
-        path = t->Owner()->Name() + "/" + path;
-    return path;
-}
-
 bool Shown(const Engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
 
 template <class T>
@@ -132,7 +124,8 @@ std::string SessionRunner::TimedOut() const {
 
 void SessionRunner::Click(Engine::SceneObject* object, const std::string& what) {
     if (!object) throw StepFailed{what + " is missing from the scene"};
-    if (!driver_.Click(PathOf(*object))) throw StepFailed{"could not click " + what + " (" + PathOf(*object) + ")"};
+    if (!driver_.Click(*object))
+        throw StepFailed{"could not click " + what + " (" + Engine::UIDriver::PathOf(*object) + ")"};
 }
 
 void SessionRunner::Execute(const SessionStep& step) {
@@ -190,8 +183,7 @@ void SessionRunner::Execute(const SessionStep& step) {
                 break;
             }
             if (auto* toggle = privacy->ReadToggle.Get(); toggle && Shown(toggle->Owner()) && !toggle->IsOn())
-                if (!driver_.SetToggle(PathOf(*toggle->Owner()), true))
-                    throw StepFailed{"could not tick the privacy toggle"};
+                if (!driver_.SetToggle(*toggle->Owner(), true)) throw StepFailed{"could not tick the privacy toggle"};
             Click(privacy->CloseButton ? privacy->CloseButton->Owner() : nullptr, "the privacy close button");
             break;
         }

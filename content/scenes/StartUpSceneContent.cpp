@@ -4,6 +4,10 @@
 #include "Architecture/Providers/ResourcesProvider/UIMonoAssetsCollection.h"
 #include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "AssetsManagement/AssetBundles/AssetBundleManager.h"
+#include "AssetsManagement/BalanceLoader.h"
+#include "AssetsManagement/BundleManagerUIController.h"
+#include "AssetsManagement/BundlesLoader.h"
+#include "AssetsManagement/UI/UpdateDataUIController.h"
 #include "CodeLinked/ApplicationLoaders/LocalNotificationUIController.h"
 #include "CodeLinked/ApplicationLoaders/MainMenuUIController.h"
 #include "CodeLinked/ApplicationLoaders/ProjectSettings.h"
@@ -71,6 +75,101 @@ T* WindowView(const std::string& name, Engine::SceneObject* parent) {
     view->panel->SetActive(false);
     return view;
 }
+
+// The content-download view the loaders drive, and the controller driving it (on another object:
+// hiding the view must not disable the controller).
+UI::UpdateDataUIController* DownloadView(Engine::SceneObject* system, Engine::SceneObject* canvas,
+                                         Patterns::Loaders::BundleManagerUIController*& bundleUi) {
+    auto* updateObject = Child("UpdateData", canvas);
+    auto* updateView = updateObject->AddComponent<UI::UpdateDataUIController>();
+    updateView->_titleText = Label("Title", updateObject);
+    updateView->_messageText = Label("Message", updateObject);
+    updateView->_sizeText = Label("Size", updateObject);
+    updateView->_progresSlider = Child("Progress", updateObject)->AddComponent<Engine::Slider>();
+    updateView->TextPanel = Child("TextPanel", updateObject);
+    updateView->playOfflinePanel = Child("Offline", updateObject);
+    bundleUi = Child("BundleManagerUI", system)->AddComponent<Patterns::Loaders::BundleManagerUIController>();
+    bundleUi->UiController = updateView;
+    bundleUi->retryButton = ButtonAt("Retry", updateObject);
+    return updateView;
+}
+
+Wrappers::Login::LoginUIController* LoginPanel(Engine::SceneObject* canvas) {
+    auto* loginObject = Child("Login", canvas);
+    auto* login = loginObject->AddComponent<Wrappers::Login::LoginUIController>();
+    login->_panel = Child("LoginPanel", loginObject);
+    login->signInButton = ButtonAt("SignIn", login->_panel.Get());
+    login->_incognitoButton = ButtonAt("Incognito", login->_panel.Get());
+    return login;
+}
+
+// The slot chooser, four slots and a connect button: shown by the sequencer at its start, it makes the
+// save-slot gate pass.
+ServerChooseUIController* SlotChooser(Engine::SceneObject* canvas) {
+    auto* chooserObject = Child("ServerChoose", canvas);
+    auto* chooser = chooserObject->AddComponent<ServerChooseUIController>();
+    chooser->Reset();
+    chooser->panel = Child("ServerChoosePanel", chooserObject);
+    chooser->panel->SetActive(false);
+    for (int id = 1; id <= 4; ++id) {
+        auto* slot = Child("Server" + std::to_string(id), chooser->panel.Get());
+        auto* handler = slot->AddComponent<UIModulesHandler>();
+        auto* button = slot->AddComponent<Engine::Button>();
+        auto* gameButton = slot->AddComponent<GameButton>();
+        gameButton->button = button;
+        auto* name = Label("Name", slot)->Owner()->AddComponent<TextUIModule>();
+        name->Reset();
+        auto* description = Label("SaveTime", slot)->Owner()->AddComponent<DescriptionUIModule>();
+        description->Reset();
+        handler->AddModule(name);
+        handler->AddModule(description);
+        chooser->handlers.emplace_back(handler);
+        chooser->saveId.push_back(id);
+    }
+    chooser->connectButton = ButtonAt("Connect", chooser->panel.Get());
+    return chooser;
+}
+
+PrivacyPolicyUIController* PrivacyPanel(Engine::SceneObject* canvas) {
+    auto* privacyObject = Child("Privacy", canvas);
+    auto* privacy = privacyObject->AddComponent<PrivacyPolicyUIController>();
+    privacy->Reset();
+    privacy->panel = Child("PrivacyPanel", privacyObject);
+    privacy->panel->SetActive(false);
+    privacy->ReadToggle = Child("Read", privacy->panel.Get())->AddComponent<Engine::Toggle>();
+    privacy->CloseButton = ButtonAt("Close", privacy->panel.Get());
+    return privacy;
+}
+
+// The gate services' panels: each shows itself while its check runs or has failed, with the controls
+// that retry or quit; the loading view shows while a check runs.
+void GatePanels(Engine::SceneObject* canvas) {
+    auto* services = Child("Services", canvas);
+    auto* loading = Child("Loading", services)->AddComponent<Services::ConcreteServices::Views::LoadingView>();
+    loading->Reset();
+    loading->Owner()->SetActive(false);
+    auto* internet =
+        WindowView<Services::ConcreteServices::Internet::CheckInternetUIController>("InternetPanel", services);
+    internet->_loadingView = loading;
+    internet->_refreshButton = ButtonAt("Refresh", internet->panel.Get());
+    internet->_quitButton = ButtonAt("Quit", internet->panel.Get());
+    auto* version =
+        WindowView<Services::ConcreteServices::CheckVersion::CheckVersionUIController>("VersionPanel", services);
+    version->_loadingView = loading;
+    version->_failPanel = Child("Fail", version->panel.Get());
+    Label("Message", version->_failPanel.Get())->SetText("Please update the game.");
+    // An outdated build can only quit.
+    ButtonAt("Quit", version->_failPanel.Get())->OnClick().AddWired([] {
+        if (auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+            root && root->ControllersManager())
+            if (auto* c = root->ControllersManager()
+                              ->GetController<Services::ConcreteServices::CheckVersion::CheckVersionController>())
+                c->Quit();
+    });
+    auto* space = WindowView<Services::ConcreteServices::CheckSpace::CheckSpaceUIController>("SpacePanel", services);
+    space->_retryButton = ButtonAt("Retry", space->panel.Get());
+    space->_exitButton = ButtonAt("Exit", space->panel.Get());
+}
 }  // namespace
 
 std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::CreateSettingsCollection() {
@@ -106,93 +205,18 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     // The stored settings apply on the first frame.
     SettingsSceneContent::AddSettings(system);
 
-    // The download view and the controller driving it (on another object: hiding the view must not
-    // disable the controller).
     auto* canvas = Engine::SceneObject::Create("StartUpCanvas");
-    auto* updateObject = Child("UpdateData", canvas);
-    auto* updateView = updateObject->AddComponent<UI::UpdateDataUIController>();
-    updateView->_titleText = Label("Title", updateObject);
-    updateView->_messageText = Label("Message", updateObject);
-    updateView->_sizeText = Label("Size", updateObject);
-    updateView->_progresSlider = Child("Progress", updateObject)->AddComponent<Engine::Slider>();
-    updateView->TextPanel = Child("TextPanel", updateObject);
-    updateView->playOfflinePanel = Child("Offline", updateObject);
-    auto* bundleUi = Child("BundleManagerUI", system)->AddComponent<Patterns::Loaders::BundleManagerUIController>();
-    bundleUi->UiController = updateView;
-    bundleUi->retryButton = ButtonAt("Retry", updateObject);
+    Patterns::Loaders::BundleManagerUIController* bundleUi = nullptr;
+    auto* updateView = DownloadView(system, canvas, bundleUi);
     Child("Version", canvas)->AddComponent<Engine::Text>()->Owner()->AddComponent<Tools::UI::VersionIndicator>();
-
     auto* balance = Child("BalanceLoader", system)->AddComponent<Patterns::Loaders::BalanceLoader>();
     balance->_uiController = updateView;
     auto* bundles = Child("BundlesLoader", system)->AddComponent<Patterns::Loaders::BundlesLoader>();
     bundles->_uiController = updateView;
-
-    // Sign-in.
-    auto* loginObject = Child("Login", canvas);
-    auto* login = loginObject->AddComponent<Wrappers::Login::LoginUIController>();
-    login->_panel = Child("LoginPanel", loginObject);
-    login->_signInButton = ButtonAt("SignIn", login->_panel.Get());
-    login->_incognitoButton = ButtonAt("Incognito", login->_panel.Get());
-
-    // The slot chooser: shown by the sequencer at its start, it makes the save-slot gate pass.
-    auto* chooserObject = Child("ServerChoose", canvas);
-    auto* chooser = chooserObject->AddComponent<ServerChooseUIController>();
-    chooser->Reset();
-    chooser->panel = Child("ServerChoosePanel", chooserObject);
-    chooser->panel->SetActive(false);
-    for (int id = 1; id <= 4; ++id) {
-        auto* slot = Child("Server" + std::to_string(id), chooser->panel.Get());
-        auto* handler = slot->AddComponent<UIModulesHandler>();
-        auto* button = slot->AddComponent<Engine::Button>();
-        auto* gameButton = slot->AddComponent<GameButton>();
-        gameButton->button = button;
-        auto* name = Label("Name", slot)->Owner()->AddComponent<TextUIModule>();
-        name->Reset();
-        auto* description = Label("SaveTime", slot)->Owner()->AddComponent<DescriptionUIModule>();
-        description->Reset();
-        handler->AddModule(name);
-        handler->AddModule(description);
-        chooser->handlers.emplace_back(handler);
-        chooser->saveId.push_back(id);
-    }
-    chooser->connectButton = ButtonAt("Connect", chooser->panel.Get());
-
-    // Privacy consent.
-    auto* privacyObject = Child("Privacy", canvas);
-    auto* privacy = privacyObject->AddComponent<PrivacyPolicyUIController>();
-    privacy->Reset();
-    privacy->panel = Child("PrivacyPanel", privacyObject);
-    privacy->panel->SetActive(false);
-    privacy->ReadToggle = Child("Read", privacy->panel.Get())->AddComponent<Engine::Toggle>();
-    privacy->CloseButton = ButtonAt("Close", privacy->panel.Get());
-
-    // The gate services' panels: each shows itself while its check runs or has failed, with the
-    // controls that retry or quit; the loading view shows while a check runs.
-    auto* services = Child("Services", canvas);
-    auto* loading = Child("Loading", services)->AddComponent<Services::ConcreteServices::Views::LoadingView>();
-    loading->Reset();
-    loading->Owner()->SetActive(false);
-    auto* internet =
-        WindowView<Services::ConcreteServices::Internet::CheckInternetUIController>("InternetPanel", services);
-    internet->_loadingView = loading;
-    internet->_refreshButton = ButtonAt("Refresh", internet->panel.Get());
-    internet->_quitButton = ButtonAt("Quit", internet->panel.Get());
-    auto* version =
-        WindowView<Services::ConcreteServices::CheckVersion::CheckVersionUIController>("VersionPanel", services);
-    version->_loadingView = loading;
-    version->_failPanel = Child("Fail", version->panel.Get());
-    Label("Message", version->_failPanel.Get())->SetText("Please update the game.");
-    // An outdated build can only quit.
-    ButtonAt("Quit", version->_failPanel.Get())->OnClick().AddWired([] {
-        if (auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
-            root && root->ControllersManager())
-            if (auto* c = root->ControllersManager()
-                              ->GetController<Services::ConcreteServices::CheckVersion::CheckVersionController>())
-                c->Quit();
-    });
-    auto* space = WindowView<Services::ConcreteServices::CheckSpace::CheckSpaceUIController>("SpacePanel", services);
-    space->_retryButton = ButtonAt("Retry", space->panel.Get());
-    space->_exitButton = ButtonAt("Exit", space->panel.Get());
+    auto* login = LoginPanel(canvas);
+    auto* chooser = SlotChooser(canvas);
+    auto* privacy = PrivacyPanel(canvas);
+    GatePanels(canvas);
 
     // The view tree of the start-up panels, prepared by the root's view registry.
     auto* uiRoot = canvas->AddComponent<Architecture::Core::View::UIControllerParent>();

@@ -1,14 +1,10 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
-#include <thread>
 #include <typeinfo>
 
-#include "engine/core/Clock.h"
 #include "engine/log/Debug.h"
-#include "engine/types/TypeRegistry.h"
 
 namespace Engine {
 
@@ -153,18 +149,6 @@ void Runtime::RunFor(double seconds, float dt) {
     while (time_.unscaledTime < end && !quitRequested_) Step(dt);
 }
 
-void Runtime::RunRealtime(int fps, const std::function<bool()>& stop) {
-    double period = 1.0 / std::max(1, fps);
-    double last = Clock::Source().MonotonicSeconds();
-    while (!quitRequested_ && !(stop && stop())) {
-        double now = Clock::Source().MonotonicSeconds();
-        Step(static_cast<float>(now - last));
-        last = now;
-        double spent = Clock::Source().MonotonicSeconds() - now;
-        if (spent < period) std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));
-    }
-}
-
 void Runtime::RunPhysicsStep() {
     time_.inPhysicsStep = true;
     for (size_t i = 0; i < physicsList_.size(); ++i) {
@@ -181,7 +165,7 @@ void Runtime::RunPhase(FramePhase phase) {
     if (list.empty()) return;
     auto snapshot = list;
     for (auto& h : snapshot)
-        Guarded(nullptr, h.fn, [phase] { return "A handler of the " + TypeRegistry::EnumName(phase) + " phase"; });
+        Guarded(nullptr, h.fn, [phase] { return std::string("A handler of the ") + FramePhaseName(phase) + " phase"; });
 }
 
 std::uint64_t Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
@@ -746,6 +730,3 @@ void Runtime::NotifyFirstSceneLoaded() {
 }
 
 }  // namespace Engine
-
-ENGINE_ENUM_AS(EngineFramePhase, Engine::FramePhase, "Engine.FramePhase", PhysicsSimulate, AfterPhysicsStep, Routines,
-               Animation, EndOfFrame);

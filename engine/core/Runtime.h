@@ -30,6 +30,14 @@ namespace Engine {
 
 enum class FramePhase { PhysicsSimulate, AfterPhysicsStep, Routines, Animation, EndOfFrame, Count };
 
+// The phase's member name, for log lines (engine/core sits below the type registry, which also lists
+// the enum, in engine/types/EngineTypes.cpp).
+constexpr const char* FramePhaseName(FramePhase phase) {
+    constexpr const char* names[] = {"PhysicsSimulate", "AfterPhysicsStep", "Routines", "Animation", "EndOfFrame"};
+    const auto i = static_cast<int>(phase);
+    return i >= 0 && i < static_cast<int>(FramePhase::Count) ? names[i] : "unknown";
+}
+
 struct TimeState {
     double time = 0.0;          // scaled seconds since start
     double unscaledTime = 0.0;  // real seconds since start
@@ -61,8 +69,6 @@ public:
     void RunFrames(int count, float deltaSeconds);
     // Steps frames until `seconds` of unscaled time have passed.
     void RunFor(double seconds, float deltaSeconds);
-    // Paces frames to the wall clock at the target rate until stop() answers true.
-    void RunRealtime(int framesPerSecond, const std::function<bool()>& stop);
     TimeState& Time() { return time_; }
     const TimeState& Time() const { return time_; }
 

@@ -89,24 +89,10 @@ std::string Paths::FileUrl(const std::string& path) { return "file://" + path; }
 
 std::string Paths::Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
-bool Paths::Configure(const std::vector<std::string>& args, const std::string& executablePath) {
-    std::string dataDir = Env("ISLES_DATA_DIR");
-    std::string contentDir = Env("ISLES_CONTENT_DIR");
-    for (size_t i = 0; i < args.size(); ++i) {
-        auto take = [&](const std::string& opt, std::string& out) {
-            if (args[i] == opt && i + 1 < args.size()) {
-                out = args[++i];
-                return true;
-            }
-            if (args[i].rfind(opt + "=", 0) == 0) {
-                out = args[i].substr(opt.size() + 1);
-                return true;
-            }
-            return false;
-        };
-        if (take("--data-dir", dataDir)) continue;
-        take("--content-dir", contentDir);
-    }
+bool Paths::Configure(const std::string& dataFolder, const std::string& contentFolder,
+                      const std::string& executablePath) {
+    std::string dataDir = dataFolder.empty() ? Env("ISLES_DATA_DIR") : dataFolder;
+    std::string contentDir = contentFolder.empty() ? Env("ISLES_CONTENT_DIR") : contentFolder;
     if (contentDir.empty() && !executablePath.empty()) {
         std::error_code ec;
         auto candidate = std::filesystem::path(executablePath).parent_path() / "assets";

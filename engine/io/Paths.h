@@ -2,10 +2,9 @@
 // The folders the program works with: the persistent data folder (save slots, preferences), the
 // application data folder and the packaged-assets folder (the content build output, read only).
 //
-// The app sets them at start (Configure: --data-dir / ISLES_DATA_DIR, --content-dir / ISLES_CONTENT_DIR);
+// The app sets them at start from its options (Configure; the environment fills what they leave out);
 // tests set a fresh temporary persistent folder with SetPersistentFolder.
 #include <string>
-#include <vector>
 
 namespace Engine {
 
@@ -36,11 +35,12 @@ public:
     // folder + "/" + name.
     static std::string Join(const std::string& folder, const std::string& name);
 
-    // Reads the folders from the command line (--data-dir DIR, --content-dir DIR, also --opt=DIR) and
-    // the environment (ISLES_DATA_DIR, ISLES_CONTENT_DIR); the command line wins. Without a content
-    // folder, "assets" next to the executable is used when it exists. Creates the persistent folder.
-    // Returns false (with a logged error) when the persistent folder cannot be created.
-    static bool Configure(const std::vector<std::string>& args, const std::string& executablePath);
+    // Sets the folders of a run. An empty data folder means $ISLES_DATA_DIR, else the default folder;
+    // an empty content folder means $ISLES_CONTENT_DIR, else "assets" next to the executable when it
+    // exists (made absolute). Creates the persistent folder. Returns false (with a logged error) when
+    // the persistent folder cannot be created.
+    static bool Configure(const std::string& dataFolder, const std::string& contentFolder,
+                          const std::string& executablePath);
 
     // Forgets every setting (tests).
     static void Reset();

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <typeinfo>
 
-#include "engine/core/Object.h"
-
 namespace Engine {
 
 namespace {

@@ -53,6 +53,193 @@ struct NavMeshSystem::Impl {
     std::map<int, SceneMesh> meshes;
 };
 
+namespace {
+
+// What a scene's sources give the build: their triangles with their area, the solid boxes on them
+// and the bounds of it all.
+struct BuildInput {
+    struct Part {
+        std::vector<float> verts;
+        std::vector<int> tris;
+        int area;
+    };
+    struct Solid {
+        float footprint[12];
+        float ymin, ymax;
+    };
+    std::vector<Part> parts;
+    std::vector<Solid> solids;
+    float bmin[3] = {FLT_MAX, FLT_MAX, FLT_MAX}, bmax[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+
+    void Add(const NavMeshSource& s) {
+        std::vector<Vector3> tri;
+        s.CollectTriangles(tri);
+        if (tri.empty()) return;
+        Part p;
+        p.area = s.Area();
+        for (const Vector3& v : tri) {
+            p.verts.insert(p.verts.end(), {v.x, v.y, v.z});
+            for (int k = 0; k < 3; ++k) {
+                bmin[k] = std::min(bmin[k], v[k]);
+                bmax[k] = std::max(bmax[k], v[k]);
+            }
+        }
+        for (int i = 0; i < static_cast<int>(tri.size()); ++i) p.tris.push_back(i);
+        parts.push_back(std::move(p));
+        // boxes are solid: nothing inside them is walkable
+        for (BoxCollider* box : s.Owner()->GetComponents<BoxCollider>())
+            if (!box->IsTrigger() && box->IsActiveAndEnabled()) solids.push_back(SolidOf(*box));
+    }
+
+    // The box's footprint (its four lower corners at mid height, as the box is turned) and its height span.
+    static Solid SolidOf(const BoxCollider& box) {
+        const Transform& t = box.GetTransform();
+        Vector3 h = box.Size() * 0.5f;
+        Solid sd;
+        float y0 = FLT_MAX, y1 = -FLT_MAX;
+        const float cx[4] = {-1, 1, 1, -1}, cz[4] = {-1, -1, 1, 1};
+        for (int c = 0; c < 4; ++c) {
+            Vector3 w = t.TransformPoint(box.Center() + Vector3(cx[c] * h.x, 0, cz[c] * h.z));
+            sd.footprint[c * 3] = w.x;
+            sd.footprint[c * 3 + 1] = w.y;
+            sd.footprint[c * 3 + 2] = w.z;
+        }
+        for (int c = 0; c < 8; ++c) {
+            Vector3 w = t.TransformPoint(
+                box.Center() + Vector3((c & 1 ? 1 : -1) * h.x, (c & 2 ? 1 : -1) * h.y, (c & 4 ? 1 : -1) * h.z));
+            y0 = std::min(y0, w.y);
+            y1 = std::max(y1, w.y);
+        }
+        sd.ymin = y0;
+        sd.ymax = y1;
+        return sd;
+    }
+};
+
+// Recast's settings for the input's bounds (raised by the agent's height, with a metre of margin).
+rcConfig MakeConfig(const NavMeshSystem::BuildSettings& st, const BuildInput& input) {
+    rcConfig cfg{};
+    cfg.cs = st.cellSize;
+    cfg.ch = st.cellHeight;
+    cfg.walkableSlopeAngle = st.maxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(st.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(st.maxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(st.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 4;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6.0f;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcVcopy(cfg.bmin, input.bmin);
+    rcVcopy(cfg.bmax, input.bmax);
+    cfg.bmin[1] -= 1.0f;
+    cfg.bmax[1] += st.agentHeight + 1.0f;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
+
+// Recast's stages from triangles to a polygon mesh with its detail mesh; freed together.
+struct RecastBuild {
+    rcContext ctx{false};
+    rcHeightfield* hf = rcAllocHeightfield();
+    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+    rcContourSet* cset = rcAllocContourSet();
+    rcPolyMesh* pmesh = rcAllocPolyMesh();
+    rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
+
+    RecastBuild() = default;
+    RecastBuild(const RecastBuild&) = delete;
+    RecastBuild& operator=(const RecastBuild&) = delete;
+    ~RecastBuild() {
+        rcFreeHeightField(hf);
+        rcFreeCompactHeightfield(chf);
+        rcFreeContourSet(cset);
+        rcFreePolyMesh(pmesh);
+        rcFreePolyMeshDetail(dmesh);
+    }
+
+    // Every stage in turn; the name of the one that failed, or null.
+    const char* Run(const rcConfig& cfg, const BuildInput& input) {
+        if (!rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+            return "heightfield";
+        for (const BuildInput::Part& p : input.parts) {
+            int nv = static_cast<int>(p.verts.size() / 3), nt = static_cast<int>(p.tris.size() / 3);
+            std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
+            rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, p.verts.data(), nv, p.tris.data(), nt, areas.data());
+            unsigned char code =
+                p.area == NavMesh::NotWalkableArea ? RC_NULL_AREA : static_cast<unsigned char>(p.area + 1);
+            for (auto& a : areas)
+                if (a == RC_WALKABLE_AREA) a = code;
+            if (!rcRasterizeTriangles(&ctx, p.verts.data(), nv, p.tris.data(), areas.data(), nt, *hf,
+                                      cfg.walkableClimb))
+                return "rasterize";
+        }
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+        if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
+            return "compact heightfield";
+        for (const BuildInput::Solid& s : input.solids)
+            rcMarkConvexPolyArea(&ctx, s.footprint, 4, s.ymin - cfg.ch, s.ymax - cfg.ch * 1.5f, RC_NULL_AREA, *chf);
+        if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return "erode";
+        if (!rcBuildDistanceField(&ctx, *chf)) return "distance field";
+        if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return "regions";
+        if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return "contours";
+        if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return "polygons";
+        if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+            return "detail";
+        return nullptr;
+    }
+};
+
+// Detour's mesh and its query over the polygons, whose areas become area numbers and flags (bit per
+// area) here. The name of the step that failed, or null.
+const char* CreateDetourMesh(rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const rcConfig& cfg,
+                             const NavMeshSystem::BuildSettings& st, NavMeshSystem::Impl::SceneMesh& out) {
+    for (int i = 0; i < pmesh.npolys; ++i) {
+        int area = pmesh.areas[i] == RC_NULL_AREA ? 0 : pmesh.areas[i] - 1;
+        area = std::clamp(area, 0, NavMesh::MaxAreas - 1);
+        pmesh.areas[i] = static_cast<unsigned char>(area);
+        pmesh.flags[i] = static_cast<unsigned short>(1u << area);
+    }
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh.verts;
+    params.vertCount = pmesh.nverts;
+    params.polys = pmesh.polys;
+    params.polyAreas = pmesh.areas;
+    params.polyFlags = pmesh.flags;
+    params.polyCount = pmesh.npolys;
+    params.nvp = pmesh.nvp;
+    params.detailMeshes = dmesh.meshes;
+    params.detailVerts = dmesh.verts;
+    params.detailVertsCount = dmesh.nverts;
+    params.detailTris = dmesh.tris;
+    params.detailTriCount = dmesh.ntris;
+    params.walkableHeight = st.agentHeight;
+    params.walkableRadius = st.agentRadius;
+    params.walkableClimb = st.maxClimb;
+    rcVcopy(params.bmin, pmesh.bmin);
+    rcVcopy(params.bmax, pmesh.bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return "mesh data";
+    out.mesh.reset(dtAllocNavMesh());
+    if (dtStatusFailed(out.mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return "mesh init";
+    }
+    out.query.reset(dtAllocNavMeshQuery());
+    if (dtStatusFailed(out.query->init(out.mesh.get(), 4096))) return "query init";
+    return nullptr;
+}
+
+}  // namespace
+
 NavMeshSystem& NavMeshSystem::Get() {
     Runtime& rt = Runtime::Current();
     auto& all = Systems();
@@ -124,172 +311,22 @@ void NavMeshSystem::EnsureBuilt() {
 
 void NavMeshSystem::Build(int sceneHandle) {
     impl_->meshes.erase(sceneHandle);
-    struct Part {
-        std::vector<float> verts;
-        std::vector<int> tris;
-        int area;
-    };
-    struct Solid {
-        float footprint[12];
-        float ymin, ymax;
-    };
-    std::vector<Part> parts;
-    std::vector<Solid> solids;
-    float bmin[3] = {FLT_MAX, FLT_MAX, FLT_MAX}, bmax[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
-    for (NavMeshSource* s : sources_) {
-        if (s->sceneHandle_ != sceneHandle || !s->IsActiveAndEnabled()) continue;
-        std::vector<Vector3> tri;
-        s->CollectTriangles(tri);
-        if (tri.empty()) continue;
-        Part p;
-        p.area = s->Area();
-        for (const Vector3& v : tri) {
-            p.verts.insert(p.verts.end(), {v.x, v.y, v.z});
-            for (int k = 0; k < 3; ++k) {
-                bmin[k] = std::min(bmin[k], v[k]);
-                bmax[k] = std::max(bmax[k], v[k]);
-            }
-        }
-        for (int i = 0; i < static_cast<int>(tri.size()); ++i) p.tris.push_back(i);
-        parts.push_back(std::move(p));
-        // boxes are solid: nothing inside them is walkable
-        for (BoxCollider* box : s->Owner()->GetComponents<BoxCollider>()) {
-            if (box->IsTrigger() || !box->IsActiveAndEnabled()) continue;
-            Transform& t = box->GetTransform();
-            Vector3 h = box->Size() * 0.5f;
-            Solid sd;
-            float y0 = FLT_MAX, y1 = -FLT_MAX;
-            const float cx[4] = {-1, 1, 1, -1}, cz[4] = {-1, -1, 1, 1};
-            for (int c = 0; c < 4; ++c) {
-                Vector3 w = t.TransformPoint(box->Center() + Vector3(cx[c] * h.x, 0, cz[c] * h.z));
-                sd.footprint[c * 3] = w.x;
-                sd.footprint[c * 3 + 1] = w.y;
-                sd.footprint[c * 3 + 2] = w.z;
-            }
-            for (int c = 0; c < 8; ++c) {
-                Vector3 w = t.TransformPoint(
-                    box->Center() + Vector3((c & 1 ? 1 : -1) * h.x, (c & 2 ? 1 : -1) * h.y, (c & 4 ? 1 : -1) * h.z));
-                y0 = std::min(y0, w.y);
-                y1 = std::max(y1, w.y);
-            }
-            sd.ymin = y0;
-            sd.ymax = y1;
-            solids.push_back(sd);
-        }
-    }
-    if (parts.empty()) return;
+    BuildInput input;
+    for (NavMeshSource* s : sources_)
+        if (s->sceneHandle_ == sceneHandle && s->IsActiveAndEnabled()) input.Add(*s);
+    if (input.parts.empty()) return;
 
-    const BuildSettings& st = settings_;
-    rcConfig cfg{};
-    cfg.cs = st.cellSize;
-    cfg.ch = st.cellHeight;
-    cfg.walkableSlopeAngle = st.maxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(st.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(st.maxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(st.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 4;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = cfg.cs * 6.0f;
-    cfg.detailSampleMaxError = cfg.ch;
-    bmin[1] -= 1.0f;
-    bmax[1] += st.agentHeight + 1.0f;
-    rcVcopy(cfg.bmin, bmin);
-    rcVcopy(cfg.bmax, bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-
-    rcContext ctx(false);
-    auto fail = [&](const char* step) {
-        Debug::LogError(std::string("Navigation mesh build failed at ") + step + " (scene " +
-                        std::to_string(sceneHandle) + ")");
-    };
-    rcHeightfield* hf = rcAllocHeightfield();
-    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
-    rcContourSet* cset = rcAllocContourSet();
-    rcPolyMesh* pmesh = rcAllocPolyMesh();
-    rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
-    struct Cleanup {
-        rcHeightfield* hf;
-        rcCompactHeightfield* chf;
-        rcContourSet* cset;
-        rcPolyMesh* pmesh;
-        rcPolyMeshDetail* dmesh;
-        ~Cleanup() {
-            rcFreeHeightField(hf);
-            rcFreeCompactHeightfield(chf);
-            rcFreeContourSet(cset);
-            rcFreePolyMesh(pmesh);
-            rcFreePolyMeshDetail(dmesh);
-        }
-    } cleanup{hf, chf, cset, pmesh, dmesh};
-
-    if (!rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return fail("heightfield");
-    for (Part& p : parts) {
-        int nv = static_cast<int>(p.verts.size() / 3), nt = static_cast<int>(p.tris.size() / 3);
-        std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
-        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, p.verts.data(), nv, p.tris.data(), nt, areas.data());
-        unsigned char code = p.area == NavMesh::NotWalkableArea ? RC_NULL_AREA : static_cast<unsigned char>(p.area + 1);
-        for (auto& a : areas)
-            if (a == RC_WALKABLE_AREA) a = code;
-        if (!rcRasterizeTriangles(&ctx, p.verts.data(), nv, p.tris.data(), areas.data(), nt, *hf, cfg.walkableClimb))
-            return fail("rasterize");
-    }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
-        return fail("compact heightfield");
-    for (Solid& s : solids)
-        rcMarkConvexPolyArea(&ctx, s.footprint, 4, s.ymin - cfg.ch, s.ymax - cfg.ch * 1.5f, RC_NULL_AREA, *chf);
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erode");
-    if (!rcBuildDistanceField(&ctx, *chf)) return fail("distance field");
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");
-    if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return fail("contours");
-    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return fail("polygons");
-    if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-        return fail("detail");
-    if (pmesh->npolys == 0) return;
-    for (int i = 0; i < pmesh->npolys; ++i) {
-        int area = pmesh->areas[i] == RC_NULL_AREA ? 0 : pmesh->areas[i] - 1;
-        area = std::clamp(area, 0, NavMesh::MaxAreas - 1);
-        pmesh->areas[i] = static_cast<unsigned char>(area);
-        pmesh->flags[i] = static_cast<unsigned short>(1u << area);
-    }
-    dtNavMeshCreateParams params{};
-    params.verts = pmesh->verts;
-    params.vertCount = pmesh->nverts;
-    params.polys = pmesh->polys;
-    params.polyAreas = pmesh->areas;
-    params.polyFlags = pmesh->flags;
-    params.polyCount = pmesh->npolys;
-    params.nvp = pmesh->nvp;
-    params.detailMeshes = dmesh->meshes;
-    params.detailVerts = dmesh->verts;
-    params.detailVertsCount = dmesh->nverts;
-    params.detailTris = dmesh->tris;
-    params.detailTriCount = dmesh->ntris;
-    params.walkableHeight = st.agentHeight;
-    params.walkableRadius = st.agentRadius;
-    params.walkableClimb = st.maxClimb;
-    rcVcopy(params.bmin, pmesh->bmin);
-    rcVcopy(params.bmax, pmesh->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return fail("mesh data");
+    const rcConfig cfg = MakeConfig(settings_, input);
+    RecastBuild recast;
+    const char* failed = recast.Run(cfg, input);
+    if (!failed && recast.pmesh->npolys == 0) return;
     Impl::SceneMesh sm;
-    sm.mesh.reset(dtAllocNavMesh());
-    if (dtStatusFailed(sm.mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return fail("mesh init");
+    if (!failed) failed = CreateDetourMesh(*recast.pmesh, *recast.dmesh, cfg, settings_, sm);
+    if (failed) {
+        Debug::LogError(std::string("Navigation mesh build failed at ") + failed + " (scene " +
+                        std::to_string(sceneHandle) + ")");
+        return;
     }
-    sm.query.reset(dtAllocNavMeshQuery());
-    if (dtStatusFailed(sm.query->init(sm.mesh.get(), 4096))) return fail("query init");
     impl_->meshes[sceneHandle] = std::move(sm);
 }
 

@@ -9,8 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
-#include "engine/tasks/MainThread.h"
-#include "engine/tasks/WorkerThreads.h"
 
 namespace Engine {
 
@@ -20,8 +18,17 @@ std::vector<std::pair<Runtime*, std::unique_ptr<RoutineScheduler>>>& Schedulers(
     static std::vector<std::pair<Runtime*, std::unique_ptr<RoutineScheduler>>> list;
     return list;
 }
+RoutineSchedulerHooks& Hooks() {
+    static RoutineSchedulerHooks hooks;
+    return hooks;
+}
+void RunHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
+
+void RoutineScheduler::SetHooks(RoutineSchedulerHooks hooks) { Hooks() = std::move(hooks); }
 
 RoutineScheduler& RoutineScheduler::Of(Runtime& runtime) {
     auto& list = Schedulers();
@@ -50,8 +57,7 @@ RoutineScheduler::RoutineScheduler(Runtime& runtime) : runtime_(runtime) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    // Workers deliver into the queue; wait for them before the queue is dropped.
-    WorkerThreads::JoinAll();
+    RunHook(Hooks().beforeTeardown);
     for (auto t : tokens_) runtime_.RemovePhaseHandler(t);
     runtime_.RemoveHostStoppedListener(hostToken_);
     while (!hosts_.empty()) {
@@ -62,9 +68,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
     taskWakes_.clear();
     while (taskFrames_) taskFrames_->frame.destroy();  // the frame unlinks itself
-    if (auto dropped = MainThread::DropPending())
-        Debug::LogWarning("Main-thread actions dropped at shutdown: " + std::to_string(dropped));
-    MainThread::Clear();
+    RunHook(Hooks().afterTeardown);
 }
 
 double RoutineScheduler::ScaledNow() const { return runtime_.Time().time; }
@@ -364,8 +368,7 @@ void RoutineScheduler::RunList(std::vector<Node*>& list, bool poll) {
 void RoutineScheduler::RoutinesPass() {
     RunList(polled_, true);
     RunTaskWakes();
-    MainThread::Drain();
-    WorkerThreads::Reap();
+    RunHook(Hooks().afterRoutinesPass);
 }
 
 // ---------------------------------------------------------------- tasks

@@ -1,17 +1,18 @@
 #pragma once
-// One scheduler per runtime resumes the routines and task continuations of that runtime and drains
-// the main-thread queue. It is created on first use (a routine, a task, program load) and torn
-// down with the runtime.
+// One scheduler per runtime resumes the routines and task continuations of that runtime. It is
+// created on first use (a routine, a task, program load) and torn down with the runtime.
 //
 // Routines pass (FramePhase::Routines, after the per-frame hooks), in this order:
 //   1. routines whose wait is due, in the order they began waiting;
 //   2. tasks awaiting the next frame;
-//   3. the main-thread queue, drained until empty.
+//   3. the hooks of the layer above (engine/tasks registers them at load): the main-thread queue,
+//      drained until empty, and the finished workers joined.
 // EndOfFrame pass: routines waiting for the end of the frame. AfterPhysicsStep pass (after each
 // physics step): routines waiting for the next physics step.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,8 +33,18 @@ struct TaskFrameLink {
 };
 }  // namespace detail
 
+// What the layer above adds to every scheduler; routines know nothing of it. Engine/tasks sets these
+// once at load: the main-thread queue and the worker threads.
+struct RoutineSchedulerHooks {
+    std::function<void()> afterRoutinesPass;  // last in every Routines pass
+    std::function<void()> beforeTeardown;     // first when a scheduler is torn down
+    std::function<void()> afterTeardown;      // last, once every routine and task frame is gone
+};
+
 class RoutineScheduler {
 public:
+    static void SetHooks(RoutineSchedulerHooks hooks);
+
     explicit RoutineScheduler(Runtime& runtime);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;

@@ -259,6 +259,57 @@ ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, const JsonCo
     return {};
 }
 
+namespace {
+
+// A JSON null: an optional is emptied, a text cleared, records, lists and engine objects keep their
+// values; any other value takes null only in the engine utility's flavour (and keeps its value).
+Status ReadNull(const ValueType& t, void* v, JsonFlavour flavour) {
+    switch (t.kind) {
+        case ValueKind::Optional: t.reset(v); return {};
+        case ValueKind::Text: static_cast<std::string*>(v)->clear(); return {};
+        case ValueKind::Record:
+        case ValueKind::List:
+        case ValueKind::EngineObject: return {};  // keeps its default
+        default:
+            if (flavour == JsonFlavour::Utility) return {};
+            return Fail("JSON: null for the non-nullable " + TypeLabel(t));
+    }
+}
+
+// A vector or quaternion from the members "x", "y", "z", "w" it has (a missing one keeps its value).
+Status ReadVectorMembers(const Json& in, const ValueType& t, void* v) {
+    Status st;
+    if (t.kind == ValueKind::Vector2) {
+        auto& p = *static_cast<Vector2*>(v);
+        ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st);
+    } else if (t.kind == ValueKind::Vector3) {
+        auto& p = *static_cast<Vector3*>(v);
+        ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st) && ReadFloatMember(in, "z", p.z, st);
+    } else {
+        auto& q = *static_cast<Quaternion*>(v);
+        ReadFloatMember(in, "x", q.x, st) && ReadFloatMember(in, "y", q.y, st) && ReadFloatMember(in, "z", q.z, st) &&
+            ReadFloatMember(in, "w", q.w, st);
+    }
+    return st;
+}
+
+// A record's fields from the members of the same names; missing members keep their defaults.
+Status ReadRecordMembers(const Json& in, const ValueType& t, void* v, const JsonContext& ctx, int depth) {
+    Status st;
+    const TypeInfo* info = RecordType(t, st);
+    if (!info) return st;
+    for (const JsonMember& m : JsonMembers(*info, ctx)) {
+        const FieldInfo* f = m.field;
+        auto it = in.find(f->Name());
+        if (it == in.end() || !f->CanWrite()) continue;
+        f->Write(info->Upcast(v, f->Owner()), [&](void* p) { st = ReadJson(*it, f->Type(), p, ctx, depth + 1); });
+        if (!st) return Fail(st.Error() + " (member \"" + f->Name() + "\" of " + info->FullName() + ")");
+    }
+    return st;
+}
+
+}  // namespace
+
 ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonContext& ctx, int depth) {
     if (depth > kMaxJsonDepth) return Fail("JSON: values nest too deeply");
     if (!in.is_null())
@@ -267,18 +318,7 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonCont
     auto mismatch = [&](const char* expected) {
         return Fail("JSON: expected " + std::string(expected) + " for " + TypeLabel(t) + ", found " + in.type_name());
     };
-    if (in.is_null()) {
-        switch (t.kind) {
-            case ValueKind::Optional: t.reset(v); return {};
-            case ValueKind::Text: static_cast<std::string*>(v)->clear(); return {};
-            case ValueKind::Record:
-            case ValueKind::List:
-            case ValueKind::EngineObject: return {};  // keeps its default
-            default:
-                if (ctx.flavour == JsonFlavour::Utility) return {};
-                return Fail("JSON: null for the non-nullable " + TypeLabel(t));
-        }
-    }
+    if (in.is_null()) return ReadNull(t, v, ctx.flavour);
     switch (t.kind) {
         case ValueKind::Bool:
             if (!in.is_boolean()) return mismatch("true or false");
@@ -325,35 +365,11 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonCont
         case ValueKind::Vector3:
         case ValueKind::Quaternion: {
             if (!in.is_object()) return mismatch("an object");
-            Status st;
-            if (t.kind == ValueKind::Vector2) {
-                auto& p = *static_cast<Vector2*>(v);
-                ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st);
-            } else if (t.kind == ValueKind::Vector3) {
-                auto& p = *static_cast<Vector3*>(v);
-                ReadFloatMember(in, "x", p.x, st) && ReadFloatMember(in, "y", p.y, st) &&
-                    ReadFloatMember(in, "z", p.z, st);
-            } else {
-                auto& q = *static_cast<Quaternion*>(v);
-                ReadFloatMember(in, "x", q.x, st) && ReadFloatMember(in, "y", q.y, st) &&
-                    ReadFloatMember(in, "z", q.z, st) && ReadFloatMember(in, "w", q.w, st);
-            }
-            return st;
+            return ReadVectorMembers(in, t, v);
         }
         case ValueKind::Record: {
             if (!in.is_object()) return mismatch("an object");
-            Status st;
-            const TypeInfo* info = RecordType(t, st);
-            if (!info) return st;
-            for (const JsonMember& m : JsonMembers(*info, ctx)) {
-                const FieldInfo* f = m.field;
-                auto it = in.find(f->Name());
-                if (it == in.end() || !f->CanWrite()) continue;  // missing members keep their defaults
-                f->Write(info->Upcast(v, f->Owner()),
-                         [&](void* p) { st = ReadJson(*it, f->Type(), p, ctx, depth + 1); });
-                if (!st) return Fail(st.Error() + " (member \"" + f->Name() + "\" of " + info->FullName() + ")");
-            }
-            return st;
+            return ReadRecordMembers(in, t, v, ctx, depth);
         }
         case ValueKind::List: {
             if (!in.is_array()) return mismatch("an array");

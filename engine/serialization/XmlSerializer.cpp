@@ -197,20 +197,56 @@ std::optional<double> ParseXmlNumber(std::string_view s) {
     return ValueText::ParseDouble(s);
 }
 
+// "true"/"false" as the invariant rules read them, or 1/0.
+Status ReadBool(const pugi::xml_node& e, bool& out) {
+    std::string_view text = e.text().get();
+    auto b = ValueText::ParseBool(text);
+    if (!b) {
+        auto n = ValueText::ParseInt32(text);
+        if (n && (*n == 0 || *n == 1)) b = *n == 1;
+    }
+    if (!b) return BadText(e, "true or false");
+    out = *b;
+    return {};
+}
+
+// A member name (surrounding white space ignored), or the number of a value that has no member name.
+Status ReadEnum(const pugi::xml_node& e, const ValueType& t, void* v) {
+    const TypeInfo* info = TypeRegistry::Find(t.type);
+    std::string s(e.text().get());
+    auto b = s.find_first_not_of(" \t\r\n");
+    auto last = s.find_last_not_of(" \t\r\n");
+    s = b == std::string::npos ? std::string() : s.substr(b, last - b + 1);
+    auto n = info ? info->EnumParse(s) : std::nullopt;
+    if (!n) n = ValueText::ParseInt64(s);
+    if (!n) return Fail("XML: '" + s + "' is not a member of " + (info ? info->FullName() : std::string("the enum")));
+    t.enumSet(v, *n);
+    return {};
+}
+
+// A record's fields from the child elements of the same names; unknown elements are ignored.
+Status ReadRecord(const pugi::xml_node& e, const ValueType& t, void* v, int depth) {
+    const TypeInfo* info = TypeRegistry::Find(t.type);
+    if (!info) return Fail(std::string("XML: type ") + t.type.name() + " is not registered");
+    auto fields = XmlFields(*info);
+    Status st;
+    for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const FieldInfo* f = nullptr;
+        for (auto* candidate : fields)
+            if (candidate->Name() == c.name()) f = candidate;
+        if (!f) continue;
+        f->Write(info->Upcast(v, f->Owner()), [&](void* fv) { st = ReadValue(c, f->Type(), fv, depth + 1); });
+        if (!st) return st;
+    }
+    return st;
+}
+
 Status ReadValue(const pugi::xml_node& e, const ValueType& t, void* v, int depth) {
     if (depth > kMaxDepth) return Fail("XML: values nest too deeply");
     std::string_view text = e.text().get();
     switch (t.kind) {
-        case ValueKind::Bool: {
-            auto b = ValueText::ParseBool(text);
-            if (!b) {
-                auto n = ValueText::ParseInt32(text);
-                if (n && (*n == 0 || *n == 1)) b = *n == 1;
-            }
-            if (!b) return BadText(e, "true or false");
-            *static_cast<bool*>(v) = *b;
-            return {};
-        }
+        case ValueKind::Bool: return ReadBool(e, *static_cast<bool*>(v));
         case ValueKind::Int32: {
             auto n = ValueText::ParseInt32(text);
             if (!n) return BadText(e, "a 32-bit integer");
@@ -236,20 +272,7 @@ Status ReadValue(const pugi::xml_node& e, const ValueType& t, void* v, int depth
             return {};
         }
         case ValueKind::Text: *static_cast<std::string*>(v) = std::string(text); return {};
-        case ValueKind::Enum: {
-            const TypeInfo* info = TypeRegistry::Find(t.type);
-            std::string s(text);
-            auto b = s.find_first_not_of(" \t\r\n");
-            auto last = s.find_last_not_of(" \t\r\n");
-            s = b == std::string::npos ? std::string() : s.substr(b, last - b + 1);
-            auto n = info ? info->EnumParse(s) : std::nullopt;
-            if (!n) n = ValueText::ParseInt64(s);  // a value that has no member name is written as its number
-            if (!n)
-                return Fail("XML: '" + s + "' is not a member of " +
-                            (info ? info->FullName() : std::string("the enum")));
-            t.enumSet(v, *n);
-            return {};
-        }
+        case ValueKind::Enum: return ReadEnum(e, t, v);
         case ValueKind::DateTime:
             if (!t.dateParse(v, text)) return BadText(e, "a date and time");
             return {};
@@ -265,22 +288,7 @@ Status ReadValue(const pugi::xml_node& e, const ValueType& t, void* v, int depth
             auto& q = *static_cast<Quaternion*>(v);
             return ReadParts(e, {{"x", &q.x}, {"y", &q.y}, {"z", &q.z}, {"w", &q.w}});
         }
-        case ValueKind::Record: {
-            const TypeInfo* info = TypeRegistry::Find(t.type);
-            if (!info) return Fail(std::string("XML: type ") + t.type.name() + " is not registered");
-            auto fields = XmlFields(*info);
-            Status st;
-            for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling()) {
-                if (c.type() != pugi::node_element) continue;
-                const FieldInfo* f = nullptr;
-                for (auto* candidate : fields)
-                    if (candidate->Name() == c.name()) f = candidate;
-                if (!f) continue;  // unknown elements are ignored
-                f->Write(info->Upcast(v, f->Owner()), [&](void* fv) { st = ReadValue(c, f->Type(), fv, depth + 1); });
-                if (!st) return st;
-            }
-            return st;
-        }
+        case ValueKind::Record: return ReadRecord(e, t, v, depth);
         case ValueKind::List: {
             std::string item = ItemName(*t.element);
             t.clear(v);

@@ -4,11 +4,13 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/tasks/WorkerThreads.h"
 
 namespace Engine {
 
@@ -22,12 +24,24 @@ QueueState& State() {
     static QueueState s;
     return s;
 }
+// Each runtime's scheduler drains the queue at the end of its Routines pass. At its teardown the
+// workers are joined first (they deliver into the queue) and what is still queued is dropped last.
+void AfterRoutinesPass() {
+    MainThread::Drain();
+    WorkerThreads::Reap();
+}
+void AfterTeardown() {
+    if (auto dropped = MainThread::DropPending())
+        Debug::LogWarning("Main-thread actions dropped at shutdown: " + std::to_string(dropped));
+    MainThread::Clear();
+}
 // The id is recorded once the first scene has loaded; from then on the scheduler drains the queue.
 const bool g_hooked = [] {
     Runtime::AddProgramLoadHook([] {
         MainThread::Record();
         if (Runtime::HasCurrent()) RoutineScheduler::Of(Runtime::Current());
     });
+    RoutineScheduler::SetHooks({AfterRoutinesPass, WorkerThreads::JoinAll, AfterTeardown});
     return true;
 }();
 }  // namespace

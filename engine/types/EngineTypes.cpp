@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
@@ -69,3 +70,6 @@ ENGINE_TYPE(Material, "Engine.Material");
 ENGINE_TYPE(AudioClip, "Engine.AudioClip").Field("name", &AudioClip::name).Field("length", &AudioClip::length);
 
 }  // namespace Engine
+
+ENGINE_ENUM_AS(EngineFramePhase, Engine::FramePhase, "Engine.FramePhase", PhysicsSimulate, AfterPhysicsStep, Routines,
+               Animation, EndOfFrame);

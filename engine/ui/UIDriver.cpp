@@ -61,47 +61,63 @@ Vector2 UIDriver::ScreenPoint(const SceneObject& object) const {
     return RectUtility::ScreenCenter(object.GetTransform());
 }
 
-SceneObject* UIDriver::Operable(const std::string& path) const {
-    SceneObject* o = Find(path);
+std::string UIDriver::PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const Transform* t = object.GetTransform().Parent(); t && t->Owner(); t = t->Parent())
+        path = t->Owner()->Name() + "/" + path;
+    return path;
+}
+
+SceneObject* UIDriver::Operable(const std::string& path) const { return Operable(Find(path), path); }
+
+SceneObject* UIDriver::Operable(SceneObject* o, const std::string& label) const {
     if (!o) return nullptr;
     if (!o->ActiveInHierarchy()) {
-        Fail(Quote(path) + " is not active");
+        Fail(Quote(label) + " is not active");
         return nullptr;
     }
     if (!CanvasGroup::AllowsRaycasts(o) || !CanvasGroup::AllowsInteraction(o)) {
-        Fail(Quote(path) + " is not interactable (canvas group)");
+        Fail(Quote(label) + " is not interactable (canvas group)");
         return nullptr;
     }
     if (Selectable* s = o->GetComponentInParent<Selectable>(); s && s->IsActiveAndEnabled() && !s->IsInteractable()) {
-        Fail(Quote(path) + " is not interactable");
+        Fail(Quote(label) + " is not interactable");
         return nullptr;
     }
     return o;
 }
 
 template <class T>
-T* UIDriver::Widget(const std::string& path, const char* what) const {
-    SceneObject* o = Operable(path);
+T* UIDriver::Widget(SceneObject* object, const std::string& label, const char* what) const {
+    SceneObject* o = Operable(object, label);
     if (!o) return nullptr;
     T* w = o->GetComponent<T>();
     if (!w) {
-        Fail(Quote(path) + " has no " + what);
+        Fail(Quote(label) + " has no " + what);
         return nullptr;
     }
     if (!w->IsActiveAndEnabled()) {
-        Fail(Quote(path) + " has a disabled " + what);
+        Fail(Quote(label) + " has a disabled " + what);
         return nullptr;
     }
     return w;
 }
 
-bool UIDriver::Click(const std::string& path) {
-    SceneObject* o = Operable(path);
+template <class T>
+T* UIDriver::Widget(const std::string& path, const char* what) const {
+    return Widget<T>(Find(path), path, what);
+}
+
+bool UIDriver::Click(const std::string& path) { return ClickOn(Find(path), path); }
+bool UIDriver::Click(SceneObject& object) { return ClickOn(&object, PathOf(object)); }
+
+bool UIDriver::ClickOn(SceneObject* object, const std::string& label) {
+    SceneObject* o = Operable(object, label);
     if (!o) return false;
     if (!PointerEvents::GetHandlerObject(o, PointerEventKind::Click) &&
         !PointerEvents::GetHandlerObject(o, PointerEventKind::Down) &&
         !PointerEvents::GetHandlerObject(o, PointerEventKind::Up))
-        return Fail("nothing handles a click on " + Quote(path));
+        return Fail("nothing handles a click on " + Quote(label));
     Vector2 p = ScreenPoint(*o);
     EventSystem& es = Events();
     es.PointerDownOn(pointerId_, p, o);
@@ -168,8 +184,11 @@ bool UIDriver::SetSlider(const std::string& path, float value) {
     return true;
 }
 
-bool UIDriver::SetToggle(const std::string& path, bool on) {
-    Toggle* t = Widget<Toggle>(path, "Toggle");
+bool UIDriver::SetToggle(const std::string& path, bool on) { return SetToggleOn(Find(path), path, on); }
+bool UIDriver::SetToggle(SceneObject& object, bool on) { return SetToggleOn(&object, PathOf(object), on); }
+
+bool UIDriver::SetToggleOn(SceneObject* object, const std::string& label, bool on) {
+    Toggle* t = Widget<Toggle>(object, label, "Toggle");
     if (!t) return false;
     t->SetIsOn(on);
     return true;

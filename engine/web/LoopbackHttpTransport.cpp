@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -127,41 +128,56 @@ private:
         const std::string connectError = std::string(WebErrors::CannotConnect);
         sockaddr_storage addr{};
         socklen_t len = 0;
-        std::string host = url_.host == "localhost" ? "127.0.0.1" : url_.host;
-        int family = host.find(':') != std::string::npos ? AF_INET6 : AF_INET;
-        if (family == AF_INET) {
-            auto* a = reinterpret_cast<sockaddr_in*>(&addr);
-            a->sin_family = AF_INET;
-            a->sin_port = htons(static_cast<std::uint16_t>(url_.port));
-            if (::inet_pton(AF_INET, host.c_str(), &a->sin_addr) != 1)
-                return WebResponse::NetworkFailure(WebErrors::CannotResolve);
-            len = sizeof(sockaddr_in);
-        } else {
-            auto* a = reinterpret_cast<sockaddr_in6*>(&addr);
-            a->sin6_family = AF_INET6;
-            a->sin6_port = htons(static_cast<std::uint16_t>(url_.port));
-            if (::inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) != 1)
-                return WebResponse::NetworkFailure(WebErrors::CannotResolve);
-            len = sizeof(sockaddr_in6);
-        }
+        int family = 0;
+        if (!Resolve(addr, len, family)) return WebResponse::NetworkFailure(WebErrors::CannotResolve);
         int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0) return WebResponse::NetworkFailure(connectError + ": " + std::strerror(errno));
         struct Closer {
             int fd;
             ~Closer() { ::close(fd); }
         } closer{fd};
+        if (auto failed = Connect(fd, addr, len)) return *failed;
+        if (auto failed = Send(fd, RequestBytes())) return *failed;
+        return Receive(fd);
+    }
 
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
-            if (errno != EINPROGRESS) return WebResponse::NetworkFailure(connectError + ": " + std::strerror(errno));
-            if (!Wait(fd, POLLOUT))
-                return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::CannotConnect);
-            int err = 0;
-            socklen_t el = sizeof err;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &el);
-            if (err != 0) return WebResponse::NetworkFailure(connectError + ": " + std::strerror(err));
+    // The URL's host as a socket address ("localhost" is 127.0.0.1; no names are looked up).
+    bool Resolve(sockaddr_storage& addr, socklen_t& len, int& family) const {
+        std::string host = url_.host == "localhost" ? "127.0.0.1" : url_.host;
+        family = host.find(':') != std::string::npos ? AF_INET6 : AF_INET;
+        if (family == AF_INET) {
+            auto* a = reinterpret_cast<sockaddr_in*>(&addr);
+            a->sin_family = AF_INET;
+            a->sin_port = htons(static_cast<std::uint16_t>(url_.port));
+            if (::inet_pton(AF_INET, host.c_str(), &a->sin_addr) != 1) return false;
+            len = sizeof(sockaddr_in);
+        } else {
+            auto* a = reinterpret_cast<sockaddr_in6*>(&addr);
+            a->sin6_family = AF_INET6;
+            a->sin6_port = htons(static_cast<std::uint16_t>(url_.port));
+            if (::inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) != 1) return false;
+            len = sizeof(sockaddr_in6);
         }
+        return true;
+    }
 
-        // Request
+    // Connects the non-blocking socket; the failure, if any.
+    std::optional<WebResponse> Connect(int fd, const sockaddr_storage& addr, socklen_t len) {
+        const std::string connectError = std::string(WebErrors::CannotConnect);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0) return std::nullopt;
+        if (errno != EINPROGRESS) return WebResponse::NetworkFailure(connectError + ": " + std::strerror(errno));
+        if (!Wait(fd, POLLOUT))
+            return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::CannotConnect);
+        int err = 0;
+        socklen_t el = sizeof err;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &el);
+        if (err != 0) return WebResponse::NetworkFailure(connectError + ": " + std::strerror(err));
+        return std::nullopt;
+    }
+
+    // The request as sent: its head (Host and Connection set here, Content-Length added when missing)
+    // and its body.
+    std::vector<std::uint8_t> RequestBytes() const {
         std::string head = request_.method + " " + url_.target + " HTTP/1.1\r\n";
         std::string hostHeader = url_.host.find(':') != std::string::npos ? "[" + url_.host + "]" : url_.host;
         head += "Host: " + hostHeader + ":" + std::to_string(url_.port) + "\r\n";
@@ -176,6 +192,11 @@ private:
         head += "Connection: close\r\n\r\n";
         std::vector<std::uint8_t> out(head.begin(), head.end());
         out.insert(out.end(), request_.body.begin(), request_.body.end());
+        return out;
+    }
+
+    // The failure, if any.
+    std::optional<WebResponse> Send(int fd, const std::vector<std::uint8_t>& out) {
         size_t sent = 0;
         while (sent < out.size()) {
             ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
@@ -188,23 +209,35 @@ private:
                     return WebResponse::NetworkFailure(aborted_ ? WebErrors::Aborted : WebErrors::CannotConnect);
                 continue;
             }
-            return WebResponse::NetworkFailure(connectError + ": " + std::strerror(errno));
+            return WebResponse::NetworkFailure(std::string(WebErrors::CannotConnect) + ": " + std::strerror(errno));
         }
+        return std::nullopt;
+    }
 
-        // Reply
+    // What has arrived of the reply, and what its head says about the body.
+    struct Reply {
         std::vector<std::uint8_t> buf;
-        size_t headerEnd = std::string::npos;
+        size_t headerEnd = std::string::npos;  // where the body begins, once the head is read
         long status = 0;
         WebHeaders headers;
         long long contentLength = -1;
         bool chunked = false;
-        bool noBody = request_.method == "HEAD";
+        bool noBody = false;
+
+        bool HasHead() const { return headerEnd != std::string::npos; }
+        bool Complete() const {
+            if (!HasHead()) return false;
+            if (noBody) return true;
+            return !chunked && contentLength >= 0 && buf.size() - headerEnd >= static_cast<size_t>(contentLength);
+        }
+    };
+
+    // Reads until the reply is complete or the server closes.
+    WebResponse Receive(int fd) {
+        Reply r;
+        r.noBody = request_.method == "HEAD";
         std::uint8_t chunk[16384];
-        for (;;) {
-            if (headerEnd != std::string::npos && !chunked && contentLength >= 0 &&
-                buf.size() - headerEnd >= static_cast<size_t>(contentLength))
-                break;
-            if (headerEnd != std::string::npos && noBody) break;
+        while (!r.Complete()) {
             ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
             if (n < 0) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
@@ -215,55 +248,66 @@ private:
                 return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": " + std::strerror(errno));
             }
             if (n == 0) break;
-            buf.insert(buf.end(), chunk, chunk + n);
-            if (headerEnd == std::string::npos) {
-                static const char kEnd[] = "\r\n\r\n";
-                auto it = std::search(buf.begin(), buf.end(), kEnd, kEnd + 4);
-                if (it == buf.end()) {
-                    if (buf.size() > kMaxHeaderBytes)
-                        return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": headers too large");
-                    continue;
-                }
-                headerEnd = static_cast<size_t>(it - buf.begin()) + 4;
-                std::string text(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(headerEnd - 4));
-                if (!ParseHead(text, status, headers))
-                    return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad status line");
-                if (status < 200 || status == 204 || status == 304) noBody = true;
-                if (auto te = FindHeader(headers, "Transfer-Encoding");
-                    te && Lower(*te).find("chunked") != std::string::npos)
-                    chunked = true;
-                if (auto cl = FindHeader(headers, "Content-Length"); cl && !chunked) {
-                    std::string v = Trim(*cl);
-                    if (v.empty() || v.size() > 12 || v.find_first_not_of("0123456789") != std::string::npos)
-                        return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad Content-Length");
-                    contentLength = std::stoll(v);
-                    if (static_cast<unsigned long long>(contentLength) > kMaxBodyBytes)
-                        return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": reply too large");
-                }
+            r.buf.insert(r.buf.end(), chunk, chunk + n);
+            if (!r.HasHead()) {
+                if (auto failed = ReadHead(r)) return *failed;
+                if (!r.HasHead()) continue;
             }
-            if (buf.size() - (headerEnd == std::string::npos ? 0 : headerEnd) > kMaxBodyBytes + 1024)
+            if (r.buf.size() - r.headerEnd > kMaxBodyBytes + 1024)
                 return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": reply too large");
             std::lock_guard lock(mutex_);
-            received_ = headerEnd == std::string::npos ? 0 : static_cast<long long>(buf.size() - headerEnd);
-            expected_ = contentLength;
+            received_ = static_cast<long long>(r.buf.size() - r.headerEnd);
+            expected_ = r.contentLength;
         }
-        if (headerEnd == std::string::npos) return WebResponse::NetworkFailure(WebErrors::BadReply);
+        if (!r.HasHead()) return WebResponse::NetworkFailure(WebErrors::BadReply);
+        return Body(r);
+    }
+
+    // Reads the head once all of it has arrived (until then nothing happens); the failure, if any.
+    static std::optional<WebResponse> ReadHead(Reply& r) {
+        static const char kEnd[] = "\r\n\r\n";
+        auto it = std::search(r.buf.begin(), r.buf.end(), kEnd, kEnd + 4);
+        if (it == r.buf.end()) {
+            if (r.buf.size() > kMaxHeaderBytes)
+                return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": headers too large");
+            return std::nullopt;
+        }
+        r.headerEnd = static_cast<size_t>(it - r.buf.begin()) + 4;
+        std::string text(r.buf.begin(), r.buf.begin() + static_cast<std::ptrdiff_t>(r.headerEnd - 4));
+        if (!ParseHead(text, r.status, r.headers))
+            return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad status line");
+        if (r.status < 200 || r.status == 204 || r.status == 304) r.noBody = true;
+        if (auto te = FindHeader(r.headers, "Transfer-Encoding"); te && Lower(*te).find("chunked") != std::string::npos)
+            r.chunked = true;
+        if (auto cl = FindHeader(r.headers, "Content-Length"); cl && !r.chunked) {
+            std::string v = Trim(*cl);
+            if (v.empty() || v.size() > 12 || v.find_first_not_of("0123456789") != std::string::npos)
+                return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad Content-Length");
+            r.contentLength = std::stoll(v);
+            if (static_cast<unsigned long long>(r.contentLength) > kMaxBodyBytes)
+                return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": reply too large");
+        }
+        return std::nullopt;
+    }
+
+    // The response from a reply whose head was read: its body decoded or cut to its length.
+    static WebResponse Body(Reply& r) {
         std::vector<std::uint8_t> body;
-        if (!noBody) {
-            std::vector<std::uint8_t> raw(buf.begin() + static_cast<std::ptrdiff_t>(headerEnd), buf.end());
-            if (chunked) {
+        if (!r.noBody) {
+            std::vector<std::uint8_t> raw(r.buf.begin() + static_cast<std::ptrdiff_t>(r.headerEnd), r.buf.end());
+            if (r.chunked) {
                 if (!DecodeChunked(raw, body))
                     return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": bad chunked body");
-            } else if (contentLength >= 0) {
-                if (raw.size() < static_cast<size_t>(contentLength))
+            } else if (r.contentLength >= 0) {
+                if (raw.size() < static_cast<size_t>(r.contentLength))
                     return WebResponse::NetworkFailure(std::string(WebErrors::BadReply) + ": reply cut short");
-                raw.resize(static_cast<size_t>(contentLength));
+                raw.resize(static_cast<size_t>(r.contentLength));
                 body = std::move(raw);
             } else {
                 body = std::move(raw);
             }
         }
-        return WebResponse::Reply(status, std::move(body), std::move(headers));
+        return WebResponse::Reply(r.status, std::move(body), std::move(r.headers));
     }
 
     static bool ParseHead(const std::string& text, long& status, WebHeaders& headers) {

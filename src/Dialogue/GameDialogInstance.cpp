@@ -20,10 +20,10 @@ void GameDialogInstance::SetInstance(GameDialog* dialog) { _instance = dialog; }
 
 Engine::Routine GameDialogInstance::CreationRoutine(std::function<void()> onComplete) {
     CreatingFlag flag;
-    std::shared_ptr<Engine::SceneOperation> load = _pendingLoad.lock();
+    std::shared_ptr<Engine::SceneOperation> load = pendingLoad_.lock();
     if (!load || load->IsDone()) {
         load = Engine::SceneManager::Current().LoadSceneAsync(SceneName, Engine::LoadSceneMode::Additive);
-        _pendingLoad = load;
+        pendingLoad_ = load;
     }
     co_await std::shared_ptr<Engine::AsyncOperation>(load);
     co_await Engine::NextFrame{};
@@ -38,9 +38,9 @@ void GameDialogInstance::CreateInstance(Engine::Component* hand, std::function<v
         return;
     }
     _creating = true;
-    _routine = Engine::StartRoutine(hand, CreationRoutine(std::move(onComplete)));
+    routine_ = Engine::StartRoutine(hand, CreationRoutine(std::move(onComplete)));
     // A hand that cannot run routines starts nothing; stay ready for the next request.
-    if (!_routine.IsRunning()) _creating = false;
+    if (!routine_.IsRunning()) _creating = false;
 }
 
 }  // namespace Dialogue

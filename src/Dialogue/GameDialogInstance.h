@@ -32,8 +32,8 @@ private:
 
     static inline Engine::Ref<GameDialog> _instance;
     static inline bool _creating = false;
-    static inline Engine::RoutineHandle _routine;
-    static inline std::weak_ptr<Engine::SceneOperation> _pendingLoad;
+    static inline Engine::RoutineHandle routine_;
+    static inline std::weak_ptr<Engine::SceneOperation> pendingLoad_;
 };
 
 }  // namespace Dialogue

@@ -1,5 +1,8 @@
 #pragma once
-// One bus registration: a weakly held subscriber and one of its handler methods.
+// One bus registration: a subscriber held weakly and one of its handler methods. The binding to the
+// subscriber's life is an Engine::Event holding this one handler: a component through its life token,
+// a plain object through a weak reference held for the length of each call. Once the subscriber is
+// gone the registration is dead: never called, never counted, never equal to a handler.
 #include <array>
 #include <cstring>
 #include <functional>
@@ -11,6 +14,7 @@
 #include "Architecture/Common/TypeNames.h"
 #include "Architecture/EventManager/IEventData.h"
 #include "engine/core/Object.h"
+#include "engine/events/Event.h"
 
 namespace Architecture::EventManager {
 
@@ -58,12 +62,12 @@ struct HandlerKey {
     bool operator==(const HandlerKey&) const = default;
 };
 
-// A handler bound to its subscriber. Built by the bus from (subscriber, member pointer).
+// A handler as the bus builds it from (subscriber, member pointer), before it is registered.
 struct Handler {
     HandlerKey key;
     std::type_index messageType = typeid(void);
-    std::weak_ptr<void> life;  // expired once the subscriber no longer exists
-    bool shared = false;       // a plain object: held for the length of its call
+    const Engine::Object* object = nullptr;  // the subscriber when it is an engine object
+    std::weak_ptr<void> shared;              // else the plain object subscribing
     std::function<void(IEventData&)> invoke;
     std::function<std::string()> display;
 
@@ -72,39 +76,41 @@ struct Handler {
 
 class ActionContainer {
 public:
-    explicit ActionContainer(Handler handler) : handler_(std::move(handler)) {}
+    explicit ActionContainer(Handler handler) : key_(handler.key), display_(std::move(handler.display)) {
+        if (handler.object) {
+            event_.Add(handler.object, std::move(handler.invoke));
+        } else if (auto subscriber = handler.shared.lock()) {
+            event_.Add(subscriber, std::move(handler.invoke));
+        }
+    }
 
     // The subscriber still exists.
-    bool IsAlive() const { return !handler_.life.expired(); }
-    bool Matches(const HandlerKey& key) const { return IsAlive() && handler_.key == key; }
-    // Calls the handler when the subscriber still exists; nothing otherwise.
-    void Execute(IEventData& message) const {
-        if (handler_.shared) {
-            std::shared_ptr<void> keep = handler_.life.lock();
-            if (keep) handler_.invoke(message);
-            return;
-        }
-        if (IsAlive()) handler_.invoke(message);
-    }
-    std::string TargetText() const { return handler_.display ? handler_.display() : std::string(); }
-    const Handler& GetHandler() const { return handler_; }
+    bool IsAlive() const { return !event_.Empty(); }
+    bool Matches(const HandlerKey& key) const { return key_ == key && IsAlive(); }
+    // Calls the handler when the subscriber still exists; nothing otherwise. What the handler throws
+    // reaches the caller.
+    void Execute(IEventData& message) const { event_.Raise(message); }
+    std::string TargetText() const { return display_ ? display_() : std::string(); }
 
 private:
-    Handler handler_;
+    HandlerKey key_;
+    std::function<std::string()> display_;
+    Engine::Event<IEventData&> event_;
 };
 
-// Builds handlers from a subscriber and a method taking the message (by reference or const reference).
+namespace detail {
+// What both forms of MakeHandler share: the message type and, given a subscriber and a method, the key
+// and the call. False when either is missing.
 template <class S, class M>
-Handler MakeHandler(S* subscriber, M method) {
-    using Traits = detail::MethodTraits<M>;
+bool BindMethod(Handler& h, S* subscriber, M method) {
+    using Traits = MethodTraits<M>;
     using C = typename Traits::Class;
     using A = typename Traits::Arg;
     static_assert(std::is_base_of_v<C, S>, "the method must belong to the subscriber's class");
     static_assert(std::is_base_of_v<IEventData, A>, "a handler takes a bus message");
-    Handler h;
     h.messageType = typeid(A);
-    if (!subscriber || !method) return h;
-    h.key = HandlerKey{detail::IdentityOf(subscriber), typeid(M), detail::KeyOf(method)};
+    if (!subscriber || !method) return false;
+    h.key = HandlerKey{IdentityOf(subscriber), typeid(M), KeyOf(method)};
     C* target = subscriber;
     h.invoke = [target, method](IEventData& message) {
         if constexpr (std::is_same_v<A, IEventData>) {
@@ -113,15 +119,23 @@ Handler MakeHandler(S* subscriber, M method) {
             if (auto* typed = dynamic_cast<A*>(&message)) (target->*method)(*typed);
         }
     };
+    return true;
+}
+}  // namespace detail
+
+// Builds handlers from a subscriber and a method taking the message (by reference or const reference).
+template <class S, class M>
+Handler MakeHandler(S* subscriber, M method) {
+    Handler h;
+    if (!detail::BindMethod(h, subscriber, method)) return h;
     if constexpr (std::is_base_of_v<Engine::Object, S>) {
-        h.life = subscriber->LifeToken();
+        h.object = subscriber;
         h.display = [subscriber] { return subscriber->ToString(); };
     } else {
         static_assert(detail::SharedFromThis<S>,
                       "a plain subscriber is passed as a shared_ptr or derives from enable_shared_from_this");
-        h.life = subscriber->weak_from_this();
-        h.shared = true;
-        if (h.life.expired()) h.key.subscriber = nullptr;  // not held by a shared_ptr: no live target
+        h.shared = subscriber->weak_from_this();
+        if (h.shared.expired()) h.key.subscriber = nullptr;  // not held by a shared_ptr: no live target
         std::type_index dyn = typeid(*subscriber);
         h.display = [dyn] { return FullTypeName(dyn); };
     }
@@ -130,30 +144,13 @@ Handler MakeHandler(S* subscriber, M method) {
 
 template <class S, class M>
 Handler MakeHandler(const std::shared_ptr<S>& subscriber, M method) {
-    using Traits = detail::MethodTraits<M>;
-    using C = typename Traits::Class;
-    using A = typename Traits::Arg;
-    static_assert(std::is_base_of_v<C, S>, "the method must belong to the subscriber's class");
-    static_assert(std::is_base_of_v<IEventData, A>, "a handler takes a bus message");
     if constexpr (std::is_base_of_v<Engine::Object, S>) {
         return MakeHandler(subscriber.get(), method);
     } else {
         Handler h;
-        h.messageType = typeid(A);
-        if (!subscriber || !method) return h;
-        S* raw = subscriber.get();
-        h.key = HandlerKey{detail::IdentityOf(raw), typeid(M), detail::KeyOf(method)};
-        C* target = raw;
-        h.invoke = [target, method](IEventData& message) {
-            if constexpr (std::is_same_v<A, IEventData>) {
-                (target->*method)(message);
-            } else {
-                if (auto* typed = dynamic_cast<A*>(&message)) (target->*method)(*typed);
-            }
-        };
-        h.life = std::weak_ptr<void>(subscriber);
-        h.shared = true;
-        std::type_index dyn = typeid(*raw);
+        if (!detail::BindMethod(h, subscriber.get(), method)) return h;
+        h.shared = std::weak_ptr<void>(subscriber);
+        std::type_index dyn = typeid(*subscriber);
         h.display = [dyn] { return FullTypeName(dyn); };
         return h;
     }

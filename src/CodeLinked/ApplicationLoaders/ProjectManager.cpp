@@ -3,6 +3,10 @@
 #include "AppRoot/ApplicationManager.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/EventManager/EventManager.h"
+#include "AssetsManagement/BalanceLoader.h"
+#include "AssetsManagement/BundleManagerUIController.h"
+#include "AssetsManagement/BundlesLoader.h"
+#include "AssetsManagement/UI/UpdateDataUIController.h"
 #include "CodeLinked/ApplicationLoaders/DiskSpaceManager.h"
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
 #include "Services/Core/ServicesInitializedEvent.h"
@@ -27,7 +31,7 @@ void ProjectManager::OnCreate() {
         IsServicesInitialized = true;
 }
 
-void ProjectManager::OnStart() { _routine = Engine::StartRoutine(this, StartUp()); }
+void ProjectManager::OnStart() { routine_ = Engine::StartRoutine(this, StartUp()); }
 
 void ProjectManager::WaitForServices(Services::Core::ServicesInitializedEvent&) { IsServicesInitialized = true; }
 
@@ -76,7 +80,7 @@ Engine::Routine ProjectManager::StartUp() {
     if (_privacyController) _privacyController->SetActive(false);
     SetDownloadPanel(false);
     if (_connectController) _connectController->SetActive(!_connectController->IsDone());
-    _disableRoutine = Engine::StartRoutine(this, Disable(_connectController));
+    disableRoutine_ = Engine::StartRoutine(this, Disable(_connectController));
     if (_controller1) _controller1->SetActive(true);
     SetDownloadPanel(true);
     Engine::Debug::Log("[PM] 1 CheckDiskSpace");

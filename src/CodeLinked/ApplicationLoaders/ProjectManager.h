@@ -11,10 +11,6 @@
 #include <vector>
 
 #include "Architecture/Core/View/UIController.h"
-#include "AssetsManagement/BalanceLoader.h"
-#include "AssetsManagement/BundleManagerUIController.h"
-#include "AssetsManagement/BundlesLoader.h"
-#include "AssetsManagement/UI/UpdateDataUIController.h"
 #include "CodeLinked/ApplicationLoaders/InitOperation.h"
 #include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
@@ -23,6 +19,15 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 
+// The content loaders live in AssetsManagement, which builds on this folder: declared only.
+namespace Patterns::Loaders {
+class BalanceLoader;
+class BundlesLoader;
+class BundleManagerUIController;
+}  // namespace Patterns::Loaders
+namespace UI {
+class UpdateDataUIController;
+}
 namespace Services::Core {
 struct ServicesInitializedEvent;
 }
@@ -67,7 +72,7 @@ public:
         }
     }
 
-    bool IsRunning() const { return _routine.IsRunning(); }
+    bool IsRunning() const { return routine_.IsRunning(); }
     // "storage", "design data", "bundles", "sign-in", "services", "operation N", "save slot",
     // "consent"; empty before the sequence starts and after it passed the last gate.
     const std::string& Gate() const { return gate_; }
@@ -86,8 +91,8 @@ private:
     }
     // Shows or hides the content-download panel (the view the download controller drives).
     void SetDownloadPanel(bool state);
-    Engine::RoutineHandle _routine;
-    Engine::RoutineHandle _disableRoutine;
+    Engine::RoutineHandle routine_;
+    Engine::RoutineHandle disableRoutine_;
     std::string gate_;
     std::function<std::string()> problem_;  // the problem of the operation being waited for
 };

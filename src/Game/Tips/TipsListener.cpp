@@ -1,6 +1,6 @@
 #include "Game/Tips/TipsListener.h"
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "Game/Tips/TipsManager.h"
 #include "engine/log/Debug.h"
@@ -8,7 +8,7 @@
 namespace Game::Tips {
 
 Architecture::EventManager::EventManager* TipsListener::EventManager() const {
-    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     return root ? root->EventManager() : nullptr;
 }
 

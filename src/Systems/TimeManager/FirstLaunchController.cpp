@@ -23,10 +23,10 @@ void FirstLaunchController::SetFirstLaunchTime(DateTime value) {
 }
 
 void FirstLaunchController::OnEnable() {
-    _subscription = TimeManager::OnTimeInitialized.Add(this, &FirstLaunchController::SetFirstLaunch);
+    subscription_ = TimeManager::OnTimeInitialized.Add(this, &FirstLaunchController::SetFirstLaunch);
 }
 
 void FirstLaunchController::OnDisable() {
-    TimeManager::OnTimeInitialized.Remove(_subscription);
-    _subscription = {};
+    TimeManager::OnTimeInitialized.Remove(subscription_);
+    subscription_ = {};
 }

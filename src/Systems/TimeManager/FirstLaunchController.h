@@ -19,5 +19,5 @@ public:
     void OnDisable() override;
 
 private:
-    Engine::EventToken _subscription;
+    Engine::EventToken subscription_;
 };

@@ -16,7 +16,7 @@ std::array<std::string, 3>& InternetTimeBehaviour::Sites() {
 
 void InternetTimeBehaviour::UpdateTime() {
     if (_getTime.IsRunning()) return;
-    Engine::Component* host = _host.Get();
+    Engine::Component* host = host_.Get();
     if (!host) {
         Engine::Debug::LogWarning("[TimeManager] -> Internet time: no routine host, nothing fetched");
         return;

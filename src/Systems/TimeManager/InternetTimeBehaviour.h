@@ -24,7 +24,7 @@ public:
     // Starts a fetch on `host` unless one is running; the fetched time arrives through OnTimeFetched.
     // (Without a host nothing starts: a warning says so.)
     void UpdateTime() override;
-    void SetHost(Engine::Component* host) { _host = host; }
+    void SetHost(Engine::Component* host) { host_ = host; }
     std::int64_t Time() override;
 
     // Kept in the hash-guarded preferences as the decimal text of the date's packed form (ticks in the
@@ -45,7 +45,7 @@ public:
 
 private:
     static inline std::optional<Engine::DateTime> _internetDateTime;
-    Engine::Ref<Engine::Component> _host;  // empty once the host is destroyed
+    Engine::Ref<Engine::Component> host_;  // empty once the host is destroyed
     Engine::RoutineHandle _getTime;
 };
 

@@ -42,12 +42,12 @@ void LoginUIController::PlayIncognito() {
 }
 
 void LoginUIController::OnEnable() {
-    if (_signInButton) signInToken_ = _signInButton->OnClick().AddListener(this, [this] { SignIn(); });
+    if (signInButton) signInToken_ = signInButton->OnClick().AddListener(this, [this] { SignIn(); });
     if (_incognitoButton) incognitoToken_ = _incognitoButton->OnClick().AddListener(this, [this] { PlayIncognito(); });
 }
 
 void LoginUIController::OnDisable() {
-    if (_signInButton) _signInButton->OnClick().RemoveListener(signInToken_);
+    if (signInButton) signInButton->OnClick().RemoveListener(signInToken_);
     if (_incognitoButton) _incognitoButton->OnClick().RemoveListener(incognitoToken_);
 }
 

@@ -17,7 +17,7 @@ class LoginUIController : public Engine::Component {
 public:
     // Set in the scene.
     Engine::Ref<Engine::SceneObject> _panel;
-    Engine::Ref<Engine::Button> _signInButton;
+    Engine::Ref<Engine::Button> signInButton;
     Engine::Ref<Engine::Button> _incognitoButton;
 
     // The sign-in service exists and is connected, or the stored choice is incognito.

@@ -74,14 +74,14 @@ protected:
     }
 };
 
-TEST_F(PathsTest, ConfigureFromCommandLineEnvironmentAndExecutable) {
+TEST_F(PathsTest, ConfigureFromOptionsEnvironmentAndExecutable) {
     const std::string content = std::getenv("ISLES_CONTENT_DIR") ? std::getenv("ISLES_CONTENT_DIR") : "";
     ::setenv("ISLES_DATA_DIR", (temp.Str() + "/env-data").c_str(), 1);
-    ASSERT_TRUE(Paths::Configure({}, ""));
+    ASSERT_TRUE(Paths::Configure("", "", ""));
     EXPECT_EQ(Paths::PersistentFolder(), temp.Str() + "/env-data");
     EXPECT_TRUE(Files::DirectoryExists(temp.Str() + "/env-data"));
 
-    ASSERT_TRUE(Paths::Configure({"--data-dir", temp.Str() + "/arg-data/", "--content-dir=" + temp.Str() + "/c"}, ""));
+    ASSERT_TRUE(Paths::Configure(temp.Str() + "/arg-data/", temp.Str() + "/c", ""));
     EXPECT_EQ(Paths::PersistentFolder(), temp.Str() + "/arg-data");
     EXPECT_EQ(Paths::AssetsFolder(), temp.Str() + "/c");
     EXPECT_EQ(Paths::DataFolder(), temp.Str());
@@ -90,12 +90,12 @@ TEST_F(PathsTest, ConfigureFromCommandLineEnvironmentAndExecutable) {
     Paths::Reset();
     ::unsetenv("ISLES_CONTENT_DIR");
     Files::CreateDirectory(temp.Str() + "/bin/assets");
-    ASSERT_TRUE(Paths::Configure({}, temp.Str() + "/bin/isles"));
+    ASSERT_TRUE(Paths::Configure("", "", temp.Str() + "/bin/isles"));
     EXPECT_EQ(Paths::AssetsFolder(), temp.Str() + "/bin/assets");
     if (!content.empty()) ::setenv("ISLES_CONTENT_DIR", content.c_str(), 1);
 
     Files::WriteAllText(temp.Str() + "/file", "x");
-    EXPECT_FALSE(Paths::Configure({"--data-dir", temp.Str() + "/file"}, ""));
+    EXPECT_FALSE(Paths::Configure(temp.Str() + "/file", "", ""));
     EXPECT_TRUE(log.Has(LogLevel::Error, "Cannot create the persistent data folder"));
 }
 

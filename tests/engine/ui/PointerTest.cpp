@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "engine/ui/Toggle.h"
 
 using namespace Engine;
 using UITest::Recorder;
@@ -109,6 +110,31 @@ TEST_F(Pointer, HoldSendsDownThenUpAfterTheTime) {
     EXPECT_NEAR(runtime->Time().time - t0, 1.0, 1e-3);
     EXPECT_EQ(Recorder::Log().front(), "Slot:down");
     EXPECT_EQ(Recorder::Log()[1], "Slot:up");
+}
+
+TEST_F(Pointer, DriverOperatesTheObjectInHandWhenAnotherSharesItsPath) {
+    auto* first = Rect("Slot", canvasObject, 0, 0, 100, 100);
+    auto* second = Rect("Slot", canvasObject, 200, 0, 100, 100);
+    auto* firstRec = first->AddComponent<Recorder>();
+    auto* secondRec = second->AddComponent<Recorder>();
+    ASSERT_TRUE(driver.Click(*second));
+    EXPECT_EQ(secondRec->lastClickCount, 1);
+    EXPECT_EQ(firstRec->lastClickCount, 0);
+    ASSERT_TRUE(driver.Click("Canvas/Slot"));  // by path: the first of the two
+    EXPECT_EQ(firstRec->lastClickCount, 1);
+
+    auto* firstCheck = Rect("Check", canvasObject, 0, 200, 40, 40)->AddComponent<Toggle>();
+    auto* secondCheck = Rect("Check", canvasObject, 200, 200, 40, 40)->AddComponent<Toggle>();
+    ASSERT_TRUE(driver.SetToggle(*secondCheck->Owner(), true));
+    EXPECT_TRUE(secondCheck->IsOn());
+    EXPECT_FALSE(firstCheck->IsOn());
+
+    // Failures name the object by its path.
+    second->SetActive(false);
+    EXPECT_FALSE(driver.Click(*second));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[UIDriver] \"Canvas/Slot\" is not active"));
+    EXPECT_FALSE(driver.SetToggle(*first, true));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[UIDriver] \"Canvas/Slot\" has no Toggle"));
 }
 
 TEST_F(Pointer, DriverReportsMissingAndBlockedTargets) {

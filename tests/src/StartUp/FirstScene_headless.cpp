@@ -6,6 +6,7 @@
 
 #include "AppRoot/ApplicationManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
+#include "AssetsManagement/UI/UpdateDataUIController.h"
 #include "CodeLinked/ApplicationLoaders/MainMenuUIController.h"
 #include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
 #include "CodeLinked/ApplicationLoaders/ProjectManager.h"

@@ -29,16 +29,16 @@ bool LoadingQueryManager::IsRunning(const std::string& sceneName) const {
 // An immediate load is pending until the engine reports the scene loaded.
 void LoadingQueryManager::PrunePendingImmediate() {
     if (!_isSceneLoaded) {
-        _pendingImmediate.clear();
+        pendingImmediate_.clear();
         return;
     }
-    std::erase_if(_pendingImmediate, [&](const std::string& name) { return _isSceneLoaded(name); });
+    std::erase_if(pendingImmediate_, [&](const std::string& name) { return _isSceneLoaded(name); });
 }
 
 bool LoadingQueryManager::IsLoading(const std::string& sceneName) {
     PrunePendingImmediate();
     return IsQueued(sceneName) || IsRunning(sceneName) ||
-           std::find(_pendingImmediate.begin(), _pendingImmediate.end(), sceneName) != _pendingImmediate.end();
+           std::find(pendingImmediate_.begin(), pendingImmediate_.end(), sceneName) != pendingImmediate_.end();
 }
 
 void LoadingQueryManager::AddRequest(const SceneLoadingRequestData& request) {
@@ -52,9 +52,9 @@ void LoadingQueryManager::AddRequest(const SceneLoadingRequestData& request) {
 }
 
 void LoadingQueryManager::TryLoadQueue() {
-    std::erase_if(_passes, [](const Engine::Task<>& t) { return t.IsDone(); });
+    std::erase_if(passes_, [](const Engine::Task<>& t) { return t.IsDone(); });
     Engine::Task<> pass = Loading();
-    if (!pass.IsDone()) _passes.push_back(std::move(pass));
+    if (!pass.IsDone()) passes_.push_back(std::move(pass));
 }
 
 void LoadingQueryManager::UpdateOperation(Engine::AsyncOperation& operation, const SceneLoadingRequestData& request) {
@@ -71,7 +71,7 @@ Engine::Task<> LoadingQueryManager::Loading() {
         if (!request.IsAsync) {
             try {
                 _loadingBehaviour->LoadScene(request);
-                _pendingImmediate.push_back(request.sceneName);
+                pendingImmediate_.push_back(request.sceneName);
             } catch (const std::exception& ex) {
                 Engine::Debug::LogError("[SceneLoader] Scene '" + request.sceneName +
                                         "' could not be loaded: " + ex.what());

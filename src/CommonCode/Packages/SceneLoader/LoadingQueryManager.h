@@ -73,8 +73,8 @@ private:
     std::deque<SceneLoadingRequestData> _requestsQueue;
     std::vector<Running> _running;
     std::map<ReporterId, float> _runningProgresses;
-    std::vector<std::string> _pendingImmediate;
-    std::vector<Engine::Task<>> _passes;
+    std::vector<std::string> pendingImmediate_;
+    std::vector<Engine::Task<>> passes_;
     std::uint64_t _nextId = 1;
 };
 

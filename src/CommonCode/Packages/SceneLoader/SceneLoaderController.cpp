@@ -17,22 +17,22 @@ void SceneLoaderController::Inject() {
 }
 
 void SceneLoaderController::Subscribe() {
-    if (_subscribed || !Model()) return;
-    _subscribed = true;
+    if (subscribed_ || !Model()) return;
+    subscribed_ = true;
     auto self = std::static_pointer_cast<SceneLoaderController>(shared_from_this());
     if (EventManager()) EventManager()->SubscribeTo(self, &SceneLoaderController::LoadScene);
-    _statusToken = Model()->OnStatusUpdated.Add(self, &SceneLoaderController::StatusUpdated);
+    statusToken_ = Model()->OnStatusUpdated.Add(self, &SceneLoaderController::StatusUpdated);
     if (auto* progress = Model()->GetLoadingProgressHandler())
-        _progressToken = progress->OnProgressUpdated.Add(self, &SceneLoaderController::ProgressUpdated);
+        progressToken_ = progress->OnProgressUpdated.Add(self, &SceneLoaderController::ProgressUpdated);
 }
 
 void SceneLoaderController::Unsubscribe() {
-    if (!_subscribed || !Model()) return;
-    _subscribed = false;
+    if (!subscribed_ || !Model()) return;
+    subscribed_ = false;
     auto self = std::static_pointer_cast<SceneLoaderController>(shared_from_this());
     if (EventManager()) EventManager()->UnSubscribeTo(self, &SceneLoaderController::LoadScene);
-    Model()->OnStatusUpdated.Remove(_statusToken);
-    if (auto* progress = Model()->GetLoadingProgressHandler()) progress->OnProgressUpdated.Remove(_progressToken);
+    Model()->OnStatusUpdated.Remove(statusToken_);
+    if (auto* progress = Model()->GetLoadingProgressHandler()) progress->OnProgressUpdated.Remove(progressToken_);
 }
 
 void SceneLoaderController::SwitchScene(const std::string& sceneName) {

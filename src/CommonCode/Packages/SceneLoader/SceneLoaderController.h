@@ -35,9 +35,9 @@ private:
     void StatusUpdated(bool state) { OnLoadingStatus.Raise(state); }
     void ProgressUpdated(float value) { OnLoadingProgress.Raise(value); }
 
-    Engine::EventToken _statusToken;
-    Engine::EventToken _progressToken;
-    bool _subscribed = false;
+    Engine::EventToken statusToken_;
+    Engine::EventToken progressToken_;
+    bool subscribed_ = false;
 };
 
 }  // namespace Packages::SceneLoader

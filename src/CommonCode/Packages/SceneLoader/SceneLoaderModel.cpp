@@ -26,8 +26,8 @@ void SceneLoaderModel::Inject(Architecture::Core::AbstractArchitectureManager& r
     if (!_sceneLoaderSettings) {
         Engine::Debug::LogError(
             "[SceneLoader] SceneLoaderSettings not found: no loading scene, primary or additive scenes");
-        _settingsHold = std::make_shared<SceneLoaderSettings>();
-        _sceneLoaderSettings = _settingsHold.get();
+        settingsHold_ = std::make_shared<SceneLoaderSettings>();
+        _sceneLoaderSettings = settingsHold_.get();
     }
     auto* registry = root.ControllersManager();
     if (!registry) {
@@ -40,23 +40,23 @@ void SceneLoaderModel::Inject(Architecture::Core::AbstractArchitectureManager& r
 }
 
 void SceneLoaderModel::Subscribe() {
-    if (!_loadingQuery || _activeToken) return;
+    if (!_loadingQuery || activeToken_) return;
     auto self = std::static_pointer_cast<SceneLoaderModel>(shared_from_this());
-    _activeToken = _loadingQuery->OnAsyncSceneLoaded.Add(self, [this](std::string name) { SetActiveAsyncScene(name); });
-    _statusToken = _loadingQuery->OnAsyncSceneLoaded.Add(self, [this](std::string name) { LoadedCallback(name); });
+    activeToken_ = _loadingQuery->OnAsyncSceneLoaded.Add(self, [this](std::string name) { SetActiveAsyncScene(name); });
+    statusToken_ = _loadingQuery->OnAsyncSceneLoaded.Add(self, [this](std::string name) { LoadedCallback(name); });
 }
 
 void SceneLoaderModel::UnSubscribe() {
     if (!_loadingQuery) return;
-    _loadingQuery->OnAsyncSceneLoaded.Remove(_activeToken);
-    _loadingQuery->OnAsyncSceneLoaded.Remove(_statusToken);
-    _activeToken = {};
-    _statusToken = {};
+    _loadingQuery->OnAsyncSceneLoaded.Remove(activeToken_);
+    _loadingQuery->OnAsyncSceneLoaded.Remove(statusToken_);
+    activeToken_ = {};
+    statusToken_ = {};
 }
 
 bool SceneLoaderModel::IsSceneInEngine(const std::string& sceneName) {
-    std::erase_if(_unloading, [](const auto& entry) { return !entry.second || entry.second->IsDone(); });
-    if (_unloading.count(sceneName)) return false;
+    std::erase_if(unloading_, [](const auto& entry) { return !entry.second || entry.second->IsDone(); });
+    if (unloading_.count(sceneName)) return false;
     return Engine::SceneManager::HasCurrent() && Engine::SceneManager::Current().IsLoaded(sceneName);
 }
 
@@ -84,9 +84,9 @@ void SceneLoaderModel::LoadIntermediateScene() {
 void SceneLoaderModel::UnloadScene(const std::string& sceneName) {
     if (sceneName.empty() || !Engine::SceneManager::HasCurrent()) return;
     if (!Engine::SceneManager::Current().IsLoaded(sceneName)) return;
-    auto it = _unloading.find(sceneName);
-    if (it != _unloading.end() && it->second && !it->second->IsDone()) return;  // already on its way out
-    _unloading[sceneName] = _loadingBehaviour->UnloadSceneAsync(sceneName);
+    auto it = unloading_.find(sceneName);
+    if (it != unloading_.end() && it->second && !it->second->IsDone()) return;  // already on its way out
+    unloading_[sceneName] = _loadingBehaviour->UnloadSceneAsync(sceneName);
 }
 
 std::vector<std::string> SceneLoaderModel::GetDependencies(const std::string& sceneName) const {

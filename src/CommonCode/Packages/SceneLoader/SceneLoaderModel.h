@@ -61,13 +61,13 @@ private:
 
     std::shared_ptr<LoadingQueryManager> _loadingQuery;
     SceneLoaderSettings* _sceneLoaderSettings = nullptr;
-    std::shared_ptr<SceneLoaderSettings> _settingsHold;
+    std::shared_ptr<SceneLoaderSettings> settingsHold_;
     std::shared_ptr<LoadingProgressHandler> _loadingProgressHandler;
     std::shared_ptr<ILoadingBehaviour> _loadingBehaviour;
     std::shared_ptr<SceneLoaderController> _controller;
-    std::map<std::string, std::shared_ptr<IAsyncOperation>> _unloading;
-    Engine::EventToken _activeToken;
-    Engine::EventToken _statusToken;
+    std::map<std::string, std::shared_ptr<IAsyncOperation>> unloading_;
+    Engine::EventToken activeToken_;
+    Engine::EventToken statusToken_;
 };
 
 }  // namespace Packages::SceneLoader

@@ -15,22 +15,22 @@ void SceneLoaderUIController::Initialize() {
 void SceneLoaderUIController::Subscribe() {
     UIController::Subscribe();
     SceneLoaderController* controller = Controller();
-    if (!controller || _subscribedTo) return;
-    _subscribedTo = controller;
-    _statusToken = controller->OnLoadingStatus.Add(this, [this](bool state) { SetActive(state); });
-    _progressToken = controller->OnLoadingProgress.Add(this, [this](float value) {
+    if (!controller || subscribedTo_) return;
+    subscribedTo_ = controller;
+    statusToken_ = controller->OnLoadingStatus.Add(this, [this](bool state) { SetActive(state); });
+    progressToken_ = controller->OnLoadingProgress.Add(this, [this](float value) {
         if (_progressBar) _progressBar->SetValue(value);
     });
 }
 
 void SceneLoaderUIController::Unsubscribe() {
     UIController::Unsubscribe();
-    if (!_subscribedTo) return;
-    if (SceneLoaderController* controller = Controller(); controller == _subscribedTo) {
-        controller->OnLoadingStatus.Remove(_statusToken);
-        controller->OnLoadingProgress.Remove(_progressToken);
+    if (!subscribedTo_) return;
+    if (SceneLoaderController* controller = Controller(); controller == subscribedTo_) {
+        controller->OnLoadingStatus.Remove(statusToken_);
+        controller->OnLoadingProgress.Remove(progressToken_);
     }
-    _subscribedTo = nullptr;
+    subscribedTo_ = nullptr;
 }
 
 void SceneLoaderUIController::SetActive(bool state) {

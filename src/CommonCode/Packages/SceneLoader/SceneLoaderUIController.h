@@ -26,9 +26,9 @@ protected:
     void Unsubscribe() override;
 
 private:
-    Engine::EventToken _statusToken;
-    Engine::EventToken _progressToken;
-    SceneLoaderController* _subscribedTo = nullptr;
+    Engine::EventToken statusToken_;
+    Engine::EventToken progressToken_;
+    SceneLoaderController* subscribedTo_ = nullptr;
 };
 
 }  // namespace Packages::SceneLoader

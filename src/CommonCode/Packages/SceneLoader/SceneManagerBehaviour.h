@@ -11,15 +11,15 @@ namespace Packages::SceneLoader {
 class AsyncOperationWrapper : public IAsyncOperation {
 public:
     explicit AsyncOperationWrapper(std::shared_ptr<Engine::SceneOperation> operation)
-        : _operation(std::move(operation)) {}
-    bool IsDone() const override { return !_operation || _operation->IsDone(); }
-    float Progress() const override { return _operation ? _operation->Progress() : 1.0f; }
-    int Priority() const override { return _operation ? _operation->Priority() : 0; }
-    std::string Error() const override { return _operation ? _operation->Error() : std::string("no operation"); }
-    Engine::SceneOperation* Operation() const { return _operation.get(); }
+        : operation_(std::move(operation)) {}
+    bool IsDone() const override { return !operation_ || operation_->IsDone(); }
+    float Progress() const override { return operation_ ? operation_->Progress() : 1.0f; }
+    int Priority() const override { return operation_ ? operation_->Priority() : 0; }
+    std::string Error() const override { return operation_ ? operation_->Error() : std::string("no operation"); }
+    Engine::SceneOperation* Operation() const { return operation_.get(); }
 
 private:
-    std::shared_ptr<Engine::SceneOperation> _operation;
+    std::shared_ptr<Engine::SceneOperation> operation_;
 };
 
 class SceneManagerBehaviour : public ILoadingBehaviour {

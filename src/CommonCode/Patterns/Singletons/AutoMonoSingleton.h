@@ -63,7 +63,7 @@ public:
 
 private:
     static void WatchRuntime() {
-        _run.Watch([] {
+        run_.Watch([] {
             _instance = nullptr;
             _isDestroyed = false;
         });
@@ -72,7 +72,7 @@ private:
     bool dontDestroy_ = false;
     static inline Engine::Ref<T> _instance;
     static inline bool _isDestroyed = false;
-    static inline RunWatch _run;
+    static inline RunWatch run_;
 };
 
 }  // namespace Patterns::Portable::Singletons

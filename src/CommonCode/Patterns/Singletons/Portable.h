@@ -74,7 +74,7 @@ private:
     }
 
     static void WatchRuntime() {
-        _run.Watch([] {
+        run_.Watch([] {
             _instance = nullptr;
             _isLoading = false;
             _applicationIsQuitting = false;
@@ -87,7 +87,7 @@ private:
     static inline bool _applicationIsQuitting = false;
     static inline Engine::Ref<T> _instance;
     static inline Engine::EventToken _loaded;
-    static inline RunWatch _run;
+    static inline RunWatch run_;
 };
 
 }  // namespace Patterns::Portable::Singletons

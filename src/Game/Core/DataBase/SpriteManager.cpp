@@ -52,15 +52,15 @@ void SpriteManager::OnCreate() {
 }
 
 void SpriteManager::OnEnable() {
-    if (!_atlasRequest)
-        _atlasRequest = Engine::Resources::Current().AtlasRequested.Add(
+    if (!atlasRequest_)
+        atlasRequest_ = Engine::Resources::Current().AtlasRequested.Add(
             this,
             [this](const std::string& tag, const Engine::Resources::AtlasCallback& cb) { RequestAtlas(tag, cb); });
 }
 
 void SpriteManager::OnDisable() {
-    Engine::Resources::Current().AtlasRequested.Remove(_atlasRequest);
-    _atlasRequest = {};
+    Engine::Resources::Current().AtlasRequested.Remove(atlasRequest_);
+    atlasRequest_ = {};
 }
 
 void SpriteManager::RequestAtlas(const std::string& tag, const Engine::Resources::AtlasCallback& callback) {
@@ -86,11 +86,11 @@ std::shared_ptr<Engine::Sprite> SpriteManager::ToSprite(const std::string& itemN
 }
 
 void SpriteManager::SetDesignDataBase(std::shared_ptr<Packages::SQLiteDatabase::DataService> dataBase) {
-    _designDataBase = std::move(dataBase);
+    designDataBase_ = std::move(dataBase);
 }
 
 std::shared_ptr<Packages::SQLiteDatabase::DataService> SpriteManager::DesignDataBase() {
-    return _designDataBase ? _designDataBase : Game::DataBase::DataBaseManager::BalanceDataBase();
+    return designDataBase_ ? designDataBase_ : Game::DataBase::DataBaseManager::BalanceDataBase();
 }
 
 void SpriteManager::FindMissing() {

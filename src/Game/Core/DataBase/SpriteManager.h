@@ -52,6 +52,6 @@ private:
     static std::shared_ptr<Packages::SQLiteDatabase::DataService> DesignDataBase();
 
     std::optional<std::vector<std::shared_ptr<Engine::Sprite>>> _sprites;
-    Engine::EventToken _atlasRequest;
-    static inline std::shared_ptr<Packages::SQLiteDatabase::DataService> _designDataBase;
+    Engine::EventToken atlasRequest_;
+    static inline std::shared_ptr<Packages::SQLiteDatabase::DataService> designDataBase_;
 };

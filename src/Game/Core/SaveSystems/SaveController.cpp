@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Providers/SerializerManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -124,7 +124,7 @@ void SaveController::ResetForTests() {
 
 Architecture::Common::SerializerManager* SaveController::CurrentSerializer() {
     if (S().serializerSource) return S().serializerSource();
-    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     return root ? root->SerializerManager() : nullptr;
 }
 

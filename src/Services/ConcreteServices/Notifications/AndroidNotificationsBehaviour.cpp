@@ -11,12 +11,12 @@ AndroidNotificationsBehaviour::AndroidNotificationsBehaviour()
     : AndroidNotificationsBehaviour(Platform::NotificationCenter::Default()) {}
 
 AndroidNotificationsBehaviour::AndroidNotificationsBehaviour(std::shared_ptr<Platform::ILocalNotifications> platform)
-    : _platform(std::move(platform)) {}
+    : platform_(std::move(platform)) {}
 
 Engine::Task<void> AndroidNotificationsBehaviour::Initialize() {
-    if (!_platform->HasPermission(PostNotificationsPermission))
-        _platform->RequestPermission(PostNotificationsPermission);
-    for (const auto& channel : _platform->Channels()) {
+    if (!platform_->HasPermission(PostNotificationsPermission))
+        platform_->RequestPermission(PostNotificationsPermission);
+    for (const auto& channel : platform_->Channels()) {
         NotificationChannelParams p;
         p.Name = channel.Name;
         p.CanByPassDontDisturb = channel.CanBypassDnd;
@@ -28,7 +28,7 @@ Engine::Task<void> AndroidNotificationsBehaviour::Initialize() {
         p.CanShowBadge = false;
         _channels[channel.Id] = std::move(p);
     }
-    _platform->CancelAllDisplayed();
+    platform_->CancelAllDisplayed();
     co_return;
 }
 
@@ -45,7 +45,7 @@ void AndroidNotificationsBehaviour::Create(const std::string& id, const Notifica
     if (it != _channels.end()) {
         if (SameChannel(it->second, channelParams)) return;
         it->second = channelParams;
-        _platform->DeleteChannel(id);
+        platform_->DeleteChannel(id);
     } else {
         _channels.emplace(id, channelParams);
     }
@@ -64,7 +64,7 @@ void AndroidNotificationsBehaviour::Register(const std::string& id, const Notifi
     channel.EnableVibration = p.NotificationVibrate.HasVibrations();
     for (int ms : p.NotificationVibrate.Vibrations) channel.VibrationPattern.push_back(ms);
     channel.LockScreenVisibility = static_cast<int>(p.LockScreenVisibility);
-    _platform->RegisterChannel(channel);
+    platform_->RegisterChannel(channel);
 }
 
 Platform::LocalNotification AndroidNotificationsBehaviour::ToPlatform(const NotificationParams& n) {
@@ -96,25 +96,25 @@ int AndroidNotificationsBehaviour::Send(int, const std::string&, const Notificat
 
 int AndroidNotificationsBehaviour::Send(const std::string& channelID, const NotificationParams& notificationParams) {
     if (!HasChannel(channelID)) throw std::runtime_error("Channel not created");
-    return _platform->Send(ToPlatform(notificationParams), channelID);
+    return platform_->Send(ToPlatform(notificationParams), channelID);
 }
 
 int AndroidNotificationsBehaviour::Resend(int id, const std::string& channelId,
                                           const NotificationParams& notificationParams) {
-    if (_platform->Status(id) == Platform::NotificationStatus::Delivered)
-        return _platform->Send(ToPlatform(notificationParams), channelId);
-    _platform->SendWithId(ToPlatform(notificationParams), channelId, id);
+    if (platform_->Status(id) == Platform::NotificationStatus::Delivered)
+        return platform_->Send(ToPlatform(notificationParams), channelId);
+    platform_->SendWithId(ToPlatform(notificationParams), channelId, id);
     return id;
 }
 
 void AndroidNotificationsBehaviour::RemoveChannel(const std::string& id) {
-    if (_channels.erase(id) > 0) _platform->DeleteChannel(id);
+    if (_channels.erase(id) > 0) platform_->DeleteChannel(id);
 }
 
-void AndroidNotificationsBehaviour::Remove(int id) { _platform->CancelScheduled(id); }
+void AndroidNotificationsBehaviour::Remove(int id) { platform_->CancelScheduled(id); }
 
-void AndroidNotificationsBehaviour::RemoveDisplayedOnly(int id) { _platform->CancelDisplayed(id); }
+void AndroidNotificationsBehaviour::RemoveDisplayedOnly(int id) { platform_->CancelDisplayed(id); }
 
-void AndroidNotificationsBehaviour::CancelAll() { _platform->CancelAll(); }
+void AndroidNotificationsBehaviour::CancelAll() { platform_->CancelAll(); }
 
 }  // namespace Services::ConcreteServices

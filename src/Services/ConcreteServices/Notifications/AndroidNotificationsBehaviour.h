@@ -37,7 +37,7 @@ public:
 private:
     void Register(const std::string& id, const NotificationChannelParams& channelParams);
 
-    std::shared_ptr<Platform::ILocalNotifications> _platform;
+    std::shared_ptr<Platform::ILocalNotifications> platform_;
     std::map<std::string, NotificationChannelParams> _channels;
 };
 

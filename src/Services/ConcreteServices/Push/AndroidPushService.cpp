@@ -7,7 +7,7 @@ namespace Services::ConcreteServices {
 void AndroidPushService::CreatePush(const std::string& /*title*/, const std::string& /*message*/,
                                     Engine::DateTime fireTime) {
     if (fireTime.ToUniversalTime() <= Engine::DateTime::UtcNow()) return;
-    _lastSilenced = PushUtility::SetSilent(fireTime);
+    lastSilenced_ = PushUtility::SetSilent(fireTime);
 }
 
 }  // namespace Services::ConcreteServices

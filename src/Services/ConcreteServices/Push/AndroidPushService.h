@@ -11,10 +11,10 @@ public:
     void CancelAllNotifications() override {}
     void Dispose() override {}
     // The fire time of the last push that was in the future, after quiet hours (for tests).
-    const Engine::DateTime& LastSilencedTime() const { return _lastSilenced; }
+    const Engine::DateTime& LastSilencedTime() const { return lastSilenced_; }
 
 private:
-    Engine::DateTime _lastSilenced;
+    Engine::DateTime lastSilenced_;
 };
 
 class LocalDummy : public ILocalPushService {

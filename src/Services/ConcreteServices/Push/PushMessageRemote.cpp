@@ -18,7 +18,7 @@ PushMessageRemote::PushMessageRemote(OnMessageRecievedDelegate recievedCallback)
     : _recivedCallback(std::move(recievedCallback)), _ignore{"gcm", "from", "google", "android", "collapse_key"} {}
 
 void PushMessageRemote::LoadMessage() {
-    if (_client) _client->Fetch([this](const std::string& message) { OnMessageLoaded(message); });
+    if (client_) client_->Fetch([this](const std::string& message) { OnMessageLoaded(message); });
 }
 
 void PushMessageRemote::OnPushRecieved(const std::string& text, const std::map<std::string, std::string>& data) {

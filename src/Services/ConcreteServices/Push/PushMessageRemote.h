@@ -24,7 +24,7 @@ public:
     // Without a client this does nothing (the game has none).
     void LoadMessage() override;
     void Dispose() override {}
-    void AttachClient(std::shared_ptr<Platform::PushClient> client) { _client = std::move(client); }
+    void AttachClient(std::shared_ptr<Platform::PushClient> client) { client_ = std::move(client); }
 
     void OnPushRecieved(const std::string& text, const std::map<std::string, std::string>& data);
     // Called once per pending message text, then once with an empty text to flush the batch.
@@ -39,7 +39,7 @@ private:
     OnMessageRecievedDelegate _recivedCallback;
     std::vector<RemoteData> _recievedMessages;
     std::vector<std::string> _ignore;
-    std::shared_ptr<Platform::PushClient> _client;
+    std::shared_ptr<Platform::PushClient> client_;
 };
 
 // The remote back-end of the push controller; it keeps the callback given at Initialize only.

@@ -22,13 +22,13 @@ void PushUpdater::OnRemoteMsgRecieved(const std::vector<RemoteData>& data) {
 void PushListener::OnStart() { _handlers = {}; }
 
 void PushListener::OnEnable() {
-    _subscription = PushUpdater::OnRemoteMessageRecievedEvent.Add(
+    subscription_ = PushUpdater::OnRemoteMessageRecievedEvent.Add(
         this, [this](const std::vector<RemoteData>& data) { OnMessages(data); });
 }
 
 void PushListener::OnDisable() {
-    PushUpdater::OnRemoteMessageRecievedEvent.Remove(_subscription);
-    _subscription = {};
+    PushUpdater::OnRemoteMessageRecievedEvent.Remove(subscription_);
+    subscription_ = {};
 }
 
 void PushListener::OnMessages(const std::vector<RemoteData>& /*data*/) {}

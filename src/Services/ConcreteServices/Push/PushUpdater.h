@@ -39,7 +39,7 @@ private:
     void OnMessages(const std::vector<RemoteData>& data);
     std::vector<std::shared_ptr<INotificationHandler>> _handlers;
     [[maybe_unused]] bool _isGoldAlreadyHandled = false;
-    Engine::EventToken _subscription;
+    Engine::EventToken subscription_;
 };
 
 class PushController : public Engine::Component {

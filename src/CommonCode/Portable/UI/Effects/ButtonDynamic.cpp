@@ -19,14 +19,14 @@ void ButtonDynamic::Init(const Engine::Vector2& viewportPosition, Engine::Transf
     _speed = speed;
     _duration = duration;
     _time = 0.0f;
-    _arrived = false;
+    arrived_ = false;
     GetTransform().SetAnchoredPosition(_start);
 }
 
 void ButtonDynamic::OnFrame() {
-    if (_arrived) return;
+    if (arrived_) return;
     if (_time >= _duration) {
-        _arrived = true;  // the removal takes effect at the end of the frame
+        arrived_ = true;  // the removal takes effect at the end of the frame
         Arrived.Raise(Owner());
         Engine::Runtime::Current().Destroy(this);
         return;

@@ -28,7 +28,7 @@ private:
     float _scaleStart = 1.0f;
     float _scaleFinish = 1.0f;
     float _time = 0.0f;
-    bool _arrived = false;
+    bool arrived_ = false;
 };
 
 }  // namespace Patterns::Portable::UI::Effects

@@ -2,12 +2,12 @@
 
 void ProgressUIIndicator::OnEnable() {
     ProcessProgress(0.0f);
-    if (ProgressEvent) _subscription = ProgressEvent->OnExecute.Add(this, [this](float f) { ProcessProgress(f); });
+    if (ProgressEvent) subscription_ = ProgressEvent->OnExecute.Add(this, [this](float f) { ProcessProgress(f); });
 }
 
 void ProgressUIIndicator::OnDisable() {
-    if (ProgressEvent) ProgressEvent->OnExecute.Remove(_subscription);
-    _subscription = {};
+    if (ProgressEvent) ProgressEvent->OnExecute.Remove(subscription_);
+    subscription_ = {};
 }
 
 void ProgressUIIndicator::ProcessProgress(float fill) {

@@ -25,5 +25,5 @@ public:
     void OnDisable() override;
 
 private:
-    Engine::EventToken _subscription;
+    Engine::EventToken subscription_;
 };

@@ -106,18 +106,18 @@ private:
     }
     void SetPool(Patterns::Pool::IPool* pool) {
         _pool = pool;
-        _poolOwner = pool ? Patterns::Pool::SmartPool::Instance() : nullptr;
+        poolOwner_ = pool ? Patterns::Pool::SmartPool::Instance() : nullptr;
     }
     bool StillRegistered() const {
-        if (!_poolOwner) return false;
-        for (auto& p : _poolOwner->PoolManager().Pools())
+        if (!poolOwner_) return false;
+        for (auto& p : poolOwner_->PoolManager().Pools())
             if (p.get() == _pool) return true;
         return false;
     }
 
     std::function<void(T*)> _activate;
     Patterns::Pool::IPool* _pool = nullptr;
-    Engine::Ref<Patterns::Pool::SmartPool> _poolOwner;
+    Engine::Ref<Patterns::Pool::SmartPool> poolOwner_;
 };
 
 }  // namespace Patterns::Portable::UI::UISlot::Modules

@@ -23,11 +23,11 @@ void DragUIModule::InitializeDrag(std::any data) {
 }
 
 void DragUIModule::Clear() {
-    if (_clearing) return;
-    _clearing = true;
+    if (clearing_) return;
+    clearing_ = true;
     EndDrag();
     SetIsActive(false);
-    _clearing = false;
+    clearing_ = false;
 }
 
 void DragUIModule::OnBeginDrag(Engine::PointerData& data) {
@@ -35,27 +35,27 @@ void DragUIModule::OnBeginDrag(Engine::PointerData& data) {
     if (UIModulesHandler* owner = Entity()) data.dragObject = owner->Owner();
     if (!_image) return;
     if (!_sortingCanvas) _sortingCanvas = _image->Owner()->AddComponent<Engine::Canvas>();
-    if (!_dragObject) _dragObject = _image->Owner();
+    if (!dragObject_) dragObject_ = _image->Owner();
     _sortingCanvas->SetEnabled(true);
     _sortingCanvas->SetOverrideSorting(true);
     _sortingCanvas->SetSortingOrder(SortingOrder);
-    _beginPosition = _dragObject->GetTransform().LocalPosition();
+    _beginPosition = dragObject_->GetTransform().LocalPosition();
 }
 
 void DragUIModule::OnDrag(Engine::PointerData& data) {
-    if (_dragObject) _dragObject->GetTransform().SetPosition(Engine::Vector3(data.position.x, data.position.y, 0));
+    if (dragObject_) dragObject_->GetTransform().SetPosition(Engine::Vector3(data.position.x, data.position.y, 0));
 }
 
 void DragUIModule::OnEndDrag(Engine::PointerData&) { EndDrag(); }
 
 void DragUIModule::EndDrag() {
-    if (!_dragObject && Entity() && _image) _dragObject = _image->Owner();
+    if (!dragObject_ && Entity() && _image) dragObject_ = _image->Owner();
     if (_sortingCanvas) {
         Engine::Runtime::Current().Destroy(_sortingCanvas.Get());
         _sortingCanvas = nullptr;  // the next drag adds a new one
     }
     // The remembered position is kept.
-    if (_dragObject && _beginPosition) _dragObject->GetTransform().SetLocalPosition(*_beginPosition);
+    if (dragObject_ && _beginPosition) dragObject_->GetTransform().SetLocalPosition(*_beginPosition);
 }
 
 void DragUIModule::Reset() {

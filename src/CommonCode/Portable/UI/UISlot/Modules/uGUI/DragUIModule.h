@@ -34,7 +34,7 @@ public:
     void Clear() override;
 
     Engine::Canvas* SortingCanvas() const { return _sortingCanvas.Get(); }
-    Engine::SceneObject* DragObject() const { return _dragObject.Get(); }
+    Engine::SceneObject* DragObject() const { return dragObject_.Get(); }
     const std::optional<Engine::Vector3>& BeginPosition() const { return _beginPosition; }
 
     void OnCreate() override;
@@ -53,8 +53,8 @@ private:
     std::any _data;
     std::optional<Engine::Vector3> _beginPosition;
     Engine::Ref<Engine::Canvas> _sortingCanvas;
-    Engine::Ref<Engine::SceneObject> _dragObject;
-    bool _clearing = false;
+    Engine::Ref<Engine::SceneObject> dragObject_;
+    bool clearing_ = false;
 };
 
 }  // namespace Patterns::Portable::UI::UISlot::Modules::uGUI
