@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <typeindex>
 
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "CodeLinked/Settings/SettingsController.h"
+#include "CommonCode/Patterns/ECS/EntityManager.h"
+#include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
@@ -44,8 +48,24 @@ struct SlotContents {
     bool exists = false;
     long long keys = 0;
     long long rows = 0;
+    long long componentRows = 0;  // rows of the stored entity components
     int tables = 0;
 };
+
+bool IsComponentTable(const std::string& table) {
+    for (std::type_index type : Game::Core::Development::Systems::SerializationSystem::StoredTypes())
+        if (Engine::Sql::TableMapping::Get(type).TableName() == table) return true;
+    return false;
+}
+
+// The live entities of the game scene's registry (none once it is gone).
+std::size_t LiveEntities() {
+    const auto* registry = Patterns::ECS::EntityManager::Instance();
+    if (!registry) return 0;
+    std::size_t n = 0;
+    for (const auto& entity : registry->Entities()) n += entity ? 1 : 0;
+    return n;
+}
 
 // What the slot's game database holds after the run: key-value entries, rows of every table.
 SlotContents ReadSlot(const std::string& path) {
@@ -62,6 +82,7 @@ SlotContents ReadSlot(const std::string& path) {
             if (!count.Step()) continue;
             contents.rows += count.Int64(0);
             if (table == "UltimateKeyValue") contents.keys = count.Int64(0);
+            if (IsComponentTable(table)) contents.componentRows += count.Int64(0);
         }
         contents.tables = static_cast<int>(tables.size());
         contents.exists = true;
@@ -152,6 +173,9 @@ public:
                     << slot.tables << " tables\n";
             else
                 out << "  slot database: none written\n";
+            if (entities_ > 0 || slot.componentRows > 0)
+                out << "  entities: " << entities_ << " in the game scene, " << slot.componentRows
+                    << " stored component rows\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << settings_;
             out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
@@ -249,6 +273,7 @@ private:
             code = static_cast<int>(outcome.code);
 
             stats_ = runner.Statistics();
+            entities_ = LiveEntities();
             settings_ = SettingsSummary();
             gameSeconds_ = runner.GameSeconds();
             slotId_ = SaveController::GlobalSaveId();
@@ -268,6 +293,7 @@ private:
     int errors_ = 0, warnings_ = 0;
     SessionRunner::Stats stats_;
     int slotId_ = 0;
+    std::size_t entities_ = 0;
     double gameSeconds_ = 0.0;
     std::string slotPath_;
     std::string settings_;
