@@ -1,5 +1,6 @@
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -25,7 +26,20 @@ GameIdentifierSystem::GameIdComponent* GameIdentifierSystem::Registered(std::int
 
 void GameIdentifierSystem::Register(GameIdComponent* idComponent, std::int32_t key) {
     idComponent->SetHandlerId(key);
+    if (_idComponents.empty()) low_ = high_ = key;
+    low_ = std::min(low_, key);
+    high_ = std::max(high_, key);
     _idComponents[key] = idComponent;
+}
+
+void GameIdentifierSystem::Unregister(std::int32_t key) {
+    if (!_idComponents.erase(key) || (key != low_ && key != high_) || _idComponents.empty()) return;
+    // The range lost an end: find it again.
+    low_ = high_ = _idComponents.begin()->first;
+    for (const auto& [k, holder] : _idComponents) {
+        low_ = std::min(low_, k);
+        high_ = std::max(high_, k);
+    }
 }
 
 void GameIdentifierSystem::InitializeComponent(GameIdComponent* idComponent) {
@@ -58,7 +72,7 @@ void GameIdentifierSystem::Reinitialize(GameIdComponent* idComponent) {
         Engine::Debug::LogError("Try To Reinitialize not inited GameId", idComponent->Owner());
         return;
     }
-    _idComponents.erase(old);
+    Unregister(old);
     Register(idComponent, GenerateIdAround(old));
 }
 
@@ -66,8 +80,8 @@ std::int32_t GameIdentifierSystem::GenerateId() { return GenerateIdAround(0); }
 
 std::int32_t GameIdentifierSystem::GenerateIdAround(std::int32_t pivot) {
     const bool up = 2.0f * Engine::Random::Value() - 1.0f > 0.0f;
-    const std::int64_t low = _idComponents.empty() ? pivot : _idComponents.begin()->first;
-    const std::int64_t high = _idComponents.empty() ? pivot : _idComponents.rbegin()->first;
+    const std::int64_t low = _idComponents.empty() ? pivot : low_;
+    const std::int64_t high = _idComponents.empty() ? pivot : high_;
     const std::int64_t above = high + 1, below = low - 1;
     const bool aboveFits = above <= std::numeric_limits<std::int32_t>::max();
     const bool belowFits = below >= std::numeric_limits<std::int32_t>::min();

@@ -20,7 +20,7 @@
 //   leave the 32-bit range takes the other one.
 // Entries are never removed when an entity goes; a destroyed holder counts as absent everywhere.
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <optional>
 
 #include "CommonCode/Patterns/ECS/AbstractSystem.h"
@@ -47,8 +47,11 @@ private:
     // `GenerateId` around the registry, or around `pivot` when the registry is empty.
     std::int32_t GenerateIdAround(std::int32_t pivot);
     void Register(GameIdComponent* idComponent, std::int32_t key);
+    void Unregister(std::int32_t key);
 
-    std::map<std::int32_t, Engine::Ref<GameIdComponent>> _idComponents;
+    std::unordered_map<std::int32_t, Engine::Ref<GameIdComponent>> _idComponents;
+    // The smallest and largest key (stale entries included); valid while the registry is not empty.
+    std::int32_t low_ = 0, high_ = 0;
 };
 
 }  // namespace Game::Core::Development::Systems

@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CommonCode/Packages/SQLiteDatabase/RowRef.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -143,24 +145,37 @@ void SerializationSystem::DeserializeEntity(GameEntity* entity, GameIdComponent*
     if (!entity) return;
     const std::int32_t id = idComponent->HandlerId();
     if (id == 0) Engine::Debug::LogError("[Serialization] Cant Deserialize 0 GameID: " + ObjectName(entity), entity);
-    for (std::type_index type : StoredTypes()) Restore(*entity, id, type);
-}
-
-void SerializationSystem::Restore(GameEntity& entity, std::int32_t id, std::type_index type) {
     auto db = DataBaseManager::GameDataBase();
     if (!db) return;
-    std::shared_ptr<void> row;
+    // All rows first, under one read lock of the file (a savepoint when no transaction is open); the
+    // components are filled and announced after it, so no handler runs inside it.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> rows;
+    auto read = [&] {
+        for (std::type_index type : StoredTypes())
+            if (auto row = FindRow(*db, id, type, *entity)) rows.emplace_back(type, std::move(row));
+    };
+    if (db->CanBegin())
+        db->RunInTransaction(read);
+    else
+        read();
+    for (auto& [type, row] : rows) Restore(*entity, type, row.get());
+}
+
+std::shared_ptr<void> SerializationSystem::FindRow(Packages::SQLiteDatabase::DataService& db, std::int32_t id,
+                                                   std::type_index type, GameEntity& entity) {
     try {
-        row = db->Find(id, type);
+        return db.Find(id, type);
     } catch (const std::exception& e) {
         Engine::Debug::LogError("[Serialization] Cant read the " + ClassName(type) + " row of GameId " +
                                     std::to_string(id) + ": " + e.what(),
                                 &entity);
-        return;
+        return nullptr;
     }
-    if (!row) return;
-    const auto* source = static_cast<const AbstractComponent*>(
-        Engine::TypeRegistry::Find(type)->Upcast(row.get(), typeid(AbstractComponent)));
+}
+
+void SerializationSystem::Restore(GameEntity& entity, std::type_index type, void* row) {
+    const auto* source =
+        static_cast<const AbstractComponent*>(Engine::TypeRegistry::Find(type)->Upcast(row, typeid(AbstractComponent)));
     auto* component = dynamic_cast<AbstractComponent*>(entity.Get(type));
     if (component) {
         ApplyProperties(component, source);

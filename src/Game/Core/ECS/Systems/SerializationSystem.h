@@ -25,6 +25,7 @@
 // "Cant Serialize Null Component: " + its class.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <typeindex>
 #include <vector>
 
@@ -33,6 +34,10 @@
 #include "Game/Core/ECS/Systems/GameState.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+
+namespace Packages::SQLiteDatabase {
+class DataService;
+}
 
 namespace Game::Core::Development::Systems {
 
@@ -80,7 +85,9 @@ public:
 
 private:
     bool Write(AbstractComponent* component, std::type_index type);
-    void Restore(GameEntity& entity, std::int32_t id, std::type_index type);
+    static std::shared_ptr<void> FindRow(Packages::SQLiteDatabase::DataService& db, std::int32_t id,
+                                         std::type_index type, GameEntity& entity);
+    void Restore(GameEntity& entity, std::type_index type, void* row);
 
     GameState _state;
     std::deque<Engine::Ref<GameIdComponent>> _deserializeQueue;
