@@ -10,11 +10,15 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <typeindex>
 
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "CodeLinked/Settings/SettingsController.h"
+#include "CommonCode/Patterns/ECS/EntityManager.h"
+#include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/ItemStorageController.h"
 #include "SceneFlowContent.h"
@@ -52,12 +56,28 @@ struct SlotContents {
     bool exists = false;
     long long keys = 0;
     long long rows = 0;
+    long long componentRows = 0;  // rows of the stored entity components
     int tables = 0;
     bool hasItems = false;          // the slot has an item table
     long long inventoryStacks = 0;  // rows of the inventory (handler id 0)
     long long inventoryItems = 0;   // their counts summed
     long long equipmentItems = 0;   // items of the equipment (handler id 1)
 };
+
+bool IsComponentTable(const std::string& table) {
+    for (std::type_index type : Game::Core::Development::Systems::SerializationSystem::StoredTypes())
+        if (Engine::Sql::TableMapping::Get(type).TableName() == table) return true;
+    return false;
+}
+
+// The live entities of the game scene's registry (none once it is gone).
+std::size_t LiveEntities() {
+    const auto* registry = Patterns::ECS::EntityManager::Instance();
+    if (!registry) return 0;
+    std::size_t n = 0;
+    for (const auto& entity : registry->Entities()) n += entity ? 1 : 0;
+    return n;
+}
 
 // What the slot's game database holds after the run: key-value entries, rows of every table.
 SlotContents ReadSlot(const std::string& path) {
@@ -74,6 +94,7 @@ SlotContents ReadSlot(const std::string& path) {
             if (!count.Step()) continue;
             contents.rows += count.Int64(0);
             if (table == "UltimateKeyValue") contents.keys = count.Int64(0);
+            if (IsComponentTable(table)) contents.componentRows += count.Int64(0);
         }
         if (std::find(tables.begin(), tables.end(), "ItemRecord") != tables.end()) {
             Engine::Sql::Statement& items =
@@ -199,6 +220,9 @@ public:
                 out << "  inventory: " << slot.inventoryStacks << " stacks, " << slot.inventoryItems << " items"
                     << (inventoryLimit_ ? " in " + std::to_string(*inventoryLimit_) + " slots" : std::string())
                     << "; equipment: " << slot.equipmentItems << " items\n";
+            if (entities_ > 0 || slot.componentRows > 0)
+                out << "  entities: " << entities_ << " in the game scene, " << slot.componentRows
+                    << " stored component rows\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << settings_;
             out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
@@ -303,6 +327,7 @@ private:
                 if (auto inventory = storages->GetStorage(Game::Inventory::ItemStorage::InventoryHandlerId))
                     inventoryLimit_ = inventory->Limit();
             stats_ = runner.Statistics();
+            entities_ = LiveEntities();
             settings_ = SettingsSummary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
@@ -331,6 +356,7 @@ private:
     std::atomic<int> errors_{0}, exceptions_{0}, warnings_{0};
     SessionRunner::Stats stats_;
     int slotId_ = 0;
+    std::size_t entities_ = 0;
     double gameSeconds_ = 0.0;
     std::string slotPath_;
     std::string settings_;

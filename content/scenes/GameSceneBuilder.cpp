@@ -8,6 +8,8 @@
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
+#include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
@@ -44,7 +46,10 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     systems->AddComponent<Systems::TimeManager::TimeManager>();
 
     // The entity registry and the runner of the entity systems. The game's systems go on this object
-    // before `Collect()`, in the order they run.
+    // before `Collect()`, in the order they run: ids are assigned before the persistence system
+    // queues an entity for restoring.
+    systems->AddComponent<Game::Core::Development::Systems::GameIdentifierSystem>();
+    systems->AddComponent<Game::Core::Development::Systems::SerializationSystem>();
     auto* entities = systems->AddComponent<Patterns::ECS::EntityManager>();
     auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
     runner->_entityManager = entities;

@@ -66,6 +66,27 @@ create table if not exists "SourceBalance"(
 "Experience" float,
 "LootGenerations" integer);
 
+-- Creature behaviour numbers, one row per creature kind (row class AIBehaviourBalance; the table is
+-- spelled so).
+create table if not exists "AIBehavourBalance"(
+"Id" integer,
+"Name" varchar,
+"Hunger" integer,
+"TameHealth" float,
+"ReactionRadius" float,
+"PatrolRadius" float,
+"GroupPatrolRadius" float,
+"StalkingRadius" float,
+"StalkingDelay" float,
+"MinimalDistance" float,
+"RunSpeed" float,
+"WalkSpeed" float,
+"TauntChanceOnTargetHit" float,
+"TauntChanceOnTargetBlock" float,
+"BlockChanceOnDamageReceived" float,
+"BlockChanceOnDamageBlocked" float,
+"HealthThreshold" float);
+
 -- The shop catalogue (row class ShopPivot).
 create table if not exists "ShopPivot"(
 "ShopId" integer,

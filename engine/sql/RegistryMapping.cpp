@@ -2,6 +2,7 @@
 // TableAttribute names it; the columns are the public members that can be read and written, the
 // class's own first, then its base's (only its own with DeclaredOnlyAttribute), without those
 // marked IgnoreAttribute. Data members stand for the row's properties, so public fields count too.
+// A component class's rows are free-standing components of that class, never added to an object.
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -91,7 +92,15 @@ std::shared_ptr<const TableMapping> BuildMappingFromTypeRegistry(std::type_index
     if (!info || info->Category() != TypeCategory::Class) return nullptr;
     const auto* table = info->GetAttribute<TableAttribute>();
     std::function<std::shared_ptr<void>()> create;
-    if (info->CanCreate()) create = [info] { return info->Create(); };
+    if (info->CanCreate()) {
+        create = [info] { return info->Create(); };
+    } else if (const ComponentTypeInfo* component = info->Component(); component && component->create) {
+        create = [component] {
+            std::shared_ptr<Component> row(component->create());
+            // The class is the row's most derived one: its address is the row's.
+            return std::shared_ptr<void>(row, dynamic_cast<void*>(row.get()));
+        };
+    }
     auto m = std::make_shared<TableMapping>(type, info->Name(), table ? table->name : info->Name(), std::move(create));
 
     std::vector<const FieldInfo*> fields;

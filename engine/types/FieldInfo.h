@@ -51,6 +51,10 @@ public:
     virtual bool Write(void* object, const std::function<void(void*)>& fill) const = 0;
     // The member's address for a field, null for a property.
     virtual void* Address(void* object) const = 0;
+    // Sets the member of `target` to its value in `source` (both point to the declaring class); a
+    // property goes through its getter and setter, with the setter's side effects. False when the
+    // member cannot be written.
+    virtual bool CopyValue(const void* source, void* target) const = 0;
     const void* Address(const void* object) const { return Address(const_cast<void*>(object)); }
 
     // Invariant text of a scalar value (bool "True"/"False", shortest float text, enum member name);
@@ -97,6 +101,10 @@ public:
         return true;
     }
     void* Address(void* object) const override { return &(static_cast<T*>(object)->*member_); }
+    bool CopyValue(const void* source, void* target) const override {
+        static_cast<T*>(target)->*member_ = static_cast<const T*>(source)->*member_;
+        return true;
+    }
     V Get(const void* object) const override { return static_cast<const T*>(object)->*member_; }
     void Set(void* object, V value) const override { static_cast<T*>(object)->*member_ = std::move(value); }
     V T::*Pointer() const { return member_; }
@@ -131,6 +139,14 @@ public:
         }
     }
     void* Address(void*) const override { return nullptr; }
+    bool CopyValue(const void* source, void* target) const override {
+        if constexpr (std::is_same_v<S, std::nullptr_t>) {
+            return false;
+        } else {
+            Set(target, Get(source));
+            return true;
+        }
+    }
     V Get(const void* object) const override { return std::invoke(getter_, *static_cast<const T*>(object)); }
     void Set(void* object, V value) const override {
         if constexpr (!std::is_same_v<S, std::nullptr_t>)

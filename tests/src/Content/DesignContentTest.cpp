@@ -29,6 +29,7 @@
 #include "Game/Core/DataBase/Classes/Supply.h"
 #include "Game/Core/DataBase/Classes/Weapon.h"
 #include "Game/Core/DataBase/UltimateData.h"
+#include "Game/Creatures/SmartAI/AIBehaviourBalance.h"
 #include "Game/Lootbox/Data/Lootbox.h"
 #include "Game/Shop/ShopPivot.h"
 #include "engine/types/TypeRegistry.h"
@@ -308,4 +309,13 @@ TEST_F(DesignContent, EveryItemHasAnEnglishNameAndDescription) {
         EXPECT_FALSE(languages.GetText("Item." + item.name).value_or("").empty()) << item.name;
         EXPECT_FALSE(languages.GetText("Description." + item.name).value_or("").empty()) << item.name;
     }
+}
+
+TEST_F(DesignContent, TheCreatureBehaviourTableHoldsEveryColumnOfItsRow) {
+    const auto& mapping = Engine::Sql::TableMapping::Get<Game::Environment::SmartAI::AIBehaviourBalance>();
+    EXPECT_EQ(mapping.TableName(), "AIBehavourBalance");
+    std::vector<std::string> mapped;
+    for (const auto& column : mapping.Columns()) mapped.push_back(column.name);
+    EXPECT_EQ(service->Connection()->GetTableColumns("AIBehavourBalance"), mapped);
+    EXPECT_NO_THROW(service->Table<Game::Environment::SmartAI::AIBehaviourBalance>());
 }
