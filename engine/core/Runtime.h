@@ -48,6 +48,7 @@ struct TimeState {
     float maximumDeltaTime = 1.0f / 3.0f;
     double fixedTime = 0.0;
     double fixedAccumulator = 0.0;
+    double sceneLoadTime = 0.0;  // scaled time when a scene last loaded singly
     std::int64_t frameCount = 0;
     bool inPhysicsStep = false;
     bool inFrame = false;  // true inside Step, until the frame count moves on

@@ -37,6 +37,7 @@ void ParticleSystem::Emit(int count) {
     calls_.push_back("Emit " + std::to_string(count));
     particleCount_ += count;
     emitted_ += count;
+    if (recordEmitPositions) emitPositions_.insert(emitPositions_.end(), count, GetTransform().Position());
 }
 
 void ParticleSystem::RaiseCollision(SceneObject* other, std::vector<ParticleCollisionEvent> events) {

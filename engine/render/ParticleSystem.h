@@ -56,6 +56,9 @@ public:
     int GetCollisionEvents(SceneObject* other, std::vector<ParticleCollisionEvent>& out) const;
 
     const std::vector<std::string>& Calls() const { return calls_; }
+    // Test API: while set, Emit keeps where the system stood for each particle it emitted.
+    bool recordEmitPositions = false;
+    const std::vector<Vector3>& EmitPositions() const { return emitPositions_; }
 
 private:
     void ForChildren(bool withChildren, void (ParticleSystem::*fn)(bool));
@@ -64,6 +67,7 @@ private:
     int particleCount_ = 0;
     int emitted_ = 0;
     std::vector<std::string> calls_;
+    std::vector<Vector3> emitPositions_;
     SceneObject* collisionOther_ = nullptr;
     std::vector<ParticleCollisionEvent> collisionEvents_;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderDrawing.h"
 
 namespace Engine {
 
@@ -33,6 +34,13 @@ struct CommandBuffer {
     std::vector<std::string> commands;
     void Record(std::string c) { commands.push_back(std::move(c)); }
     void Clear() { commands.clear(); }
+    // Recorded as "BeginSample <name>", "SetViewProjectionMatrices <view> <projection>", "DrawMesh
+    // <mesh> <matrix> <material> submesh <n> pass <n>" (RenderDrawing.cpp).
+    void BeginSample(const std::string& sampleName);
+    void EndSample(const std::string& sampleName);
+    void SetViewProjectionMatrices(const Matrix4x4& view, const Matrix4x4& projection);
+    void DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material, int submeshIndex,
+                  int shaderPass);
 };
 
 class CommandBufferPool {
@@ -48,9 +56,14 @@ public:
     void ExecuteCommandBuffer(const CommandBuffer& cmd);
     void DrawRenderers(const std::string& passTag, int queueMin, int queueMax, unsigned layerMask,
                        const Material* overrideMaterial);
+    // Draws the camera's visible renderers that pass the filter (RenderDrawing.cpp): kept in `draws`,
+    // and as "DrawRenderers ..." in `calls`.
+    void DrawRenderers(const RenderCameraData& camera, const DrawingSettings& drawing,
+                       const FilteringSettings& filtering, const RenderStateBlock* stateBlock = nullptr);
     void Submit() { calls.push_back("Submit"); }
     void Record(std::string call) { calls.push_back(std::move(call)); }
     std::vector<std::string> calls;
+    std::vector<DrawRenderersCall> draws;
 };
 
 struct RenderCameraData {

@@ -245,6 +245,7 @@ void SceneManager::Activate(SceneOperation& op) {
     if (op.mode_ == LoadSceneMode::Single) {
         for (Scene* s : rt_.LoadedScenes())
             if (s != scene) UnloadNow(s);
+        rt_.Time().sceneLoadTime = rt_.Time().time;
     }
     {
         Runtime::Batch batch(rt_);

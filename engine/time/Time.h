@@ -18,6 +18,11 @@ inline float Delta() {
 inline float RealDelta() { return Runtime::Current().Time().unscaledDeltaTime; }
 inline float Scale() { return Runtime::Current().Time().timeScale; }
 inline void SetScale(float s) { Runtime::Current().Time().timeScale = s < 0.0f ? 0.0f : s; }
+// Scaled seconds since a scene last loaded singly (since start before the first such load).
+inline float SceneTime() {
+    auto& t = Runtime::Current().Time();
+    return static_cast<float>(t.time - t.sceneLoadTime);
+}
 inline float FixedDelta() { return Runtime::Current().Time().fixedDeltaTime; }
 inline void SetFixedDelta(float s) { Runtime::Current().Time().fixedDeltaTime = s; }
 inline float FixedTime() { return static_cast<float>(Runtime::Current().Time().fixedTime); }
