@@ -14,6 +14,7 @@
 
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
+#include "AchievementSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -21,6 +22,7 @@
 #include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/ItemStorageController.h"
+#include "RenderSceneContent.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -225,6 +227,7 @@ public:
                     << " stored component rows\n";
             if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
             out << settings_;
+            out << periphery_;
             out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
                 << Engine::Invariant::FormatFixed(wall, 2) << " s\n";
@@ -329,6 +332,8 @@ private:
             stats_ = runner.Statistics();
             entities_ = LiveEntities();
             settings_ = SettingsSummary();
+            periphery_ =
+                Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.
@@ -360,6 +365,7 @@ private:
     double gameSeconds_ = 0.0;
     std::string slotPath_;
     std::string settings_;
+    std::string periphery_;  // the game scene's lights, wind and achievements
     std::optional<int> inventoryLimit_;
 };
 

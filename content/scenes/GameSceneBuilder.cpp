@@ -19,8 +19,10 @@
 #include "Game/Tips/TipsListener.h"
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
+#include "AchievementSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
+#include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
@@ -92,6 +94,10 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     SettingsSceneContent::BuildGameScene(load, systems, canvasObject);
 
     InteractionSceneContent::BuildGameScene();
+
+    // The camera render loop, the fires' point lights and the wind; the achievements.
+    RenderSceneContent::BuildGameScene(systems);
+    AchievementSceneContent::BuildGameScene(load);
 
     // The player: its first frame starts the autosave and loads a slot played before.
     Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();

@@ -6,6 +6,7 @@
 #include "FirstSceneBuilder.h"
 #include "GameSceneBuilder.h"
 #include "MenuSceneBuilder.h"
+#include "RenderSceneContent.h"
 #include "SceneLoaderSceneBuilder.h"
 
 namespace Content::Scenes {
@@ -26,6 +27,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     resources.Add<Packages::SceneLoader::SceneLoaderSettings>("SceneLoaderSettings", CreateSettings());
     resources.Add<CodeLinked::Settings::GameSettings>("GameSettings",
                                                       std::make_shared<CodeLinked::Settings::GameSettings>());
+    RenderSceneContent::RegisterFeatures();
     FirstSceneBuilder::Register(scenes);
     SceneLoaderSceneBuilder::Register(scenes);
     MenuSceneBuilder::Register(scenes);

@@ -80,6 +80,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("(2 autosaves)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("inventory: 0 stacks, 0 items in 11 slots; equipment: 0 items"), std::string::npos)
         << first.out;
+    EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
 
     std::vector<std::string> tables;
     auto keys = ReadSlot(1, &tables);
@@ -98,6 +100,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     ExpectCleanLog(second);
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("loads: 1"), std::string::npos) << second.out;
+    // Achievements are kept device-wide: the minutes of both runs count.
+    EXPECT_NE(second.out.find("achievements: Survivor 4/10\n"), std::string::npos) << second.out;
     EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
 }
 
