@@ -3,11 +3,11 @@
 // body's collision detection and enables or disables every attached collider that exists.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "CommonCode/Portable/GameConditions/AttachedColliders.h"
+#include "CommonCode/Portable/GameConditions/AttachedColliderCondition.h"
 
 namespace Patterns::Portable::GameConditions {
 
-class ColliderCondition : public AttachedColliders<Engine::Collider, Engine::Rigidbody> {
+class ColliderCondition : public AttachedColliderCondition<Engine::Collider, Engine::Rigidbody> {
 public:
     void SetActive(bool state) override;
 };

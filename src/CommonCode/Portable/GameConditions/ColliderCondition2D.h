@@ -4,11 +4,11 @@
 // and enables or disables every attached collider that exists.
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "CommonCode/Portable/GameConditions/AttachedColliders.h"
+#include "CommonCode/Portable/GameConditions/AttachedColliderCondition.h"
 
 namespace Patterns::Portable::GameConditions {
 
-class ColliderCondition2D : public AttachedColliders<Engine::Collider2D, Engine::Rigidbody2D> {
+class ColliderCondition2D : public AttachedColliderCondition<Engine::Collider2D, Engine::Rigidbody2D> {
 public:
     void SetActive(bool state) override;
 };

@@ -11,7 +11,7 @@
 namespace Patterns::Portable::GameConditions {
 
 template <class C, class B>
-class AttachedColliders : public AbstractCondition {
+class AttachedColliderCondition : public AbstractCondition {
 public:
     Engine::Ref<B> AttachedRigidbody;
     std::vector<Engine::Ref<C>> AttachedColliders;
