@@ -5,6 +5,7 @@
 #include "Dialogue/ErrorSceneBuilder.h"
 #include "FirstSceneBuilder.h"
 #include "GameSceneBuilder.h"
+#include "LayerTable.h"
 #include "MenuSceneBuilder.h"
 #include "RenderSceneContent.h"
 #include "SceneLoaderSceneBuilder.h"
@@ -24,6 +25,7 @@ std::shared_ptr<Packages::SceneLoader::SceneLoaderSettings> SceneFlowContent::Cr
 }
 
 void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources& resources) {
+    LayerTable::Register();
     resources.Add<Packages::SceneLoader::SceneLoaderSettings>("SceneLoaderSettings", CreateSettings());
     resources.Add<CodeLinked::Settings::GameSettings>("GameSettings",
                                                       std::make_shared<CodeLinked::Settings::GameSettings>());

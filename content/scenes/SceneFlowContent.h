@@ -13,9 +13,9 @@ public:
     // The settings asset: loading scene "SceneLoader", the menu and the game as primary scenes, the
     // pop-up and intro scenes as additive scenes every switch unloads, no links yet.
     static std::shared_ptr<Packages::SceneLoader::SceneLoaderSettings> CreateSettings();
-    // Adds the settings under "SceneLoaderSettings", the build flags under "GameSettings", and
-    // "FirstScene", "SceneLoader", "MenuScene", "GameScene" and "ErrorScene" to the build list, in that
-    // order.
+    // Names the game's layers (LayerTable), adds the settings under "SceneLoaderSettings", the build flags under
+    // "GameSettings", and "FirstScene", "SceneLoader", "MenuScene", "GameScene" and "ErrorScene" to the build list, in
+    // that order.
     static void Register(Engine::SceneManager& scenes, Engine::Resources& resources);
 };
 

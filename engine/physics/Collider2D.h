@@ -1,5 +1,6 @@
 #pragma once
-// 2D colliders are data only: no queries and no contacts come from them.
+// 2D colliders are data only: no queries and no contacts come from them (content and tests raise 2D
+// contacts themselves, see Physics2D.h).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,12 +8,16 @@
 
 namespace Engine {
 
+class Rigidbody2D;
+
 class Collider2D : public Component {
 public:
     bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool v) { isTrigger_ = v; }
     Vector2 Offset() const { return offset_; }
     void SetOffset(const Vector2& o) { offset_ = o; }
+    // The 2D body on this object or its nearest ancestor, if any.
+    Rigidbody2D* AttachedRigidbody() const;
 
 private:
     bool isTrigger_ = false;

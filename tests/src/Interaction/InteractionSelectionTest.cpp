@@ -11,6 +11,7 @@
 #include "Game/Core/Interaction/InteractionObject.h"
 #include "Game/Core/Interaction/InteractionTriggerModule.h"
 #include "Game/Environment/Effector/OutlineEffector.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
@@ -127,9 +128,10 @@ TEST_F(InteractionTest, AnOptionSwitchedOffLosesTheTargetAtTheNextRefresh) {
 TEST_F(InteractionTest, RemoveSwitchesTheHighlightOffAndKeepsTheOptionRegistered) {
     Option* a = AddOption("A", {0.3f, 0, 0});
     a->Owner()->AddComponent<Engine::MeshRenderer>();
+    Engine::LayerMask::SetLayerName(8, "Outline");
     a->Owner()->AddComponent<OutlineEffector>();
     ASSERT_EQ(Refresh(), a);
-    EXPECT_EQ(a->Owner()->Layer(), OutlineEffector::OutlineLayer);
+    EXPECT_EQ(a->Owner()->Layer(), 8);
 
     a->Remove();
     EXPECT_EQ(a->Owner()->Layer(), 0);

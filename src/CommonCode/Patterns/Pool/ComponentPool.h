@@ -23,6 +23,11 @@ public:
     void DespawnAll(Engine::Transform* parent);
     using ObjectPool::DespawnAll;
 
+    // Copies every registered field (public or not) of the source's class and its bases from
+    // `source` to `target`, which must be of that class or derive from it. Nothing in the game calls
+    // it. A class outside the type registry, or a target of another class, copies nothing (logged).
+    static void CopyClassValues(const Engine::Component* source, Engine::Component* target);
+
 protected:
     Engine::Component* MakeCopy() override;
     void Setup(Engine::Component* copy) override { copy->Owner()->SetName(name_); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
+#include "engine/scenes/Templates.h"
 
 namespace Patterns::Pool {
 
@@ -68,6 +69,43 @@ Engine::SceneObject* SmartPool::Spawn(Engine::SceneObject* template_, const Engi
     copy->GetTransform().SetParent(parent, true);
     copy->GetTransform().SetLocalScale(localScale);
     return copy;
+}
+
+Engine::SceneObject* SmartPool::LoadTemplate(const std::string& path) {
+    if (!Engine::Templates::HasCurrent() || !Engine::Templates::Current().Has(path)) return nullptr;
+    return Engine::Templates::Current().Get(path);
+}
+
+Engine::SceneObject* SmartPool::Spawn(const std::string& resourcesPath) {
+    Engine::SceneObject* template_ = LoadTemplate(resourcesPath);
+    if (!template_) {
+        Engine::Debug::LogException("[SmartPool] No Object On Path: " + resourcesPath, "Exception");
+        return nullptr;
+    }
+    return Spawn(template_);
+}
+
+Engine::SceneObject* SmartPool::Spawn(const std::string& resourcesPath, const Engine::Vector3& position,
+                                      const Engine::Quaternion& rotation) {
+    Engine::SceneObject* template_ = LoadTemplate(resourcesPath);
+    if (!template_) {
+        Engine::Debug::LogError("[SmartPool] No Object On Path: " + resourcesPath, this);
+        return nullptr;
+    }
+    return Spawn(template_, position, rotation);
+}
+
+Engine::SceneObject* SmartPool::Spawn(const std::string& resourcePath, const Engine::Vector3& position,
+                                      const Engine::Quaternion& rotation, Engine::Transform* parent,
+                                      const Engine::Vector3& localScale) {
+    Engine::SceneObject* template_ = LoadTemplate(resourcePath);
+    if (!template_) Engine::Debug::LogError("[SmartPool] -> Trying spawn NULL " + resourcePath, this);
+    return Spawn(template_, position, rotation, parent, localScale);
+}
+
+void SmartPool::GiveBackWrongKind(IPool* pool, Engine::SceneObject* copy, const std::string& who) {
+    Engine::Debug::LogError(who + copy->Name() + " has no component of the spawned kind", copy);
+    if (pool) pool->DespawnObject(copy);
 }
 
 void SmartPool::CancelTimed(const Engine::SceneObject* obj) {

@@ -1,9 +1,11 @@
 #pragma once
 // The application-wide object pool: copies of a template are handed out and returned by the
 // template's name (two templates of one name share a pool), at once or after a delay of game time.
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CommonCode/Patterns/Singletons/AutoMonoSingleton.h"
@@ -34,16 +36,33 @@ public:
     Engine::SceneObject* Spawn(Engine::SceneObject* template_, const Engine::Vector3& position,
                                const Engine::Quaternion& rotation, Engine::Transform* parent,
                                const Engine::Vector3& localScale);
-    // The template's object is pooled; the copy's M is handed out.
+    // The template loaded from the built-in templates by path (Engine::Templates), then as the forms
+    // above. A path with no template: "[SmartPool] No Object On Path: " + path (an exception line for
+    // the first form, an error line for the second); the five-value form logs "[SmartPool] -> Trying
+    // spawn NULL " + path and then its template form reports the missing template too.
+    Engine::SceneObject* Spawn(const std::string& resourcesPath);
+    Engine::SceneObject* Spawn(const std::string& resourcesPath, const Engine::Vector3& position,
+                               const Engine::Quaternion& rotation);
+    Engine::SceneObject* Spawn(const std::string& resourcePath, const Engine::Vector3& position,
+                               const Engine::Quaternion& rotation, Engine::Transform* parent,
+                               const Engine::Vector3& localScale);
+    // The template's object is pooled; the copy's M is handed out. A copy without an M (another
+    // template of the same name was pooled first) is logged and given back, and none is handed out.
     template <class M>
-    M* Spawn(M* template_) {
+    requires std::derived_from<M, Engine::Component> M* Spawn(M* template_) {
         if (!Engine::Exists(template_)) {
             LogNullSpawn();
             return nullptr;
         }
         Engine::SceneObject* copy = SpawnCopy(template_->Owner());
-        return copy ? copy->template GetComponent<M>() : nullptr;
+        if (!copy) return nullptr;
+        if (M* m = copy->template GetComponent<M>()) return m;
+        GiveBackWrongKind(ResolvePool(copy), copy, "[SmartPool] ");
+        return nullptr;
     }
+    // A copy that lacks the spawned kind goes back to its pool: "<who><name> has no component of the
+    // spawned kind". Shared with the spawners.
+    static void GiveBackWrongKind(IPool* pool, Engine::SceneObject* copy, const std::string& who);
 
     // Back to the pool of the object's name (a pool is made when none has it); a pending timed
     // return is cancelled.
@@ -67,6 +86,7 @@ public:
     AssetPoolManager& PoolManager();
 
 private:
+    static Engine::SceneObject* LoadTemplate(const std::string& path);
     SceneObjectPool* FindPool(const Engine::SceneObject* obj);
     SceneObjectPool* ResolvePool(Engine::SceneObject* obj);
     Engine::SceneObject* SpawnCopy(Engine::SceneObject* template_);

@@ -1,20 +1,24 @@
 #include "Game/Environment/Effector/OutlineEffector.h"
 
+#include "engine/core/LayerMask.h"
 #include "engine/log/Debug.h"
+#include "engine/types/TypeRegistry.h"
+#include "Game/Environment/Effector/EffectorMaterials.h"
 
 namespace Game::Environment::Effector {
 
+ENGINE_TYPE(OutlineEffector, "Game.Environment.Effector.OutlineEffector").Base<Engine::Component>();
+
 void OutlineEffector::OnCreate() {
-    _outlineLayer = OutlineLayer;
+    _outlineLayer = Engine::LayerMask::NameToLayer(OutlineLayerName);
     if (_renderers.empty()) Initialize(Owner());
 }
 
 void OutlineEffector::Initialize(Engine::SceneObject* target) {
     _renderers.clear();
-    if (!target) return;
+    if (!Engine::Exists(target)) return;
     _layer = target->Layer();
-    for (Engine::Renderer* renderer : target->GetComponentsInChildren<Engine::Renderer>())
-        _renderers.emplace_back(renderer);
+    _renderers = EffectorMaterials::RenderersOf(target);
 }
 
 void OutlineEffector::SetOutline(bool state) {
@@ -23,7 +27,7 @@ void OutlineEffector::SetOutline(bool state) {
         if (!renderer) {
             if (!state)
                 Engine::Debug::LogError(
-                    "[OutlineEffector] -> RevertToDefault : Null renderer : " + (Owner() ? Owner()->Name() : ""), this);
+                    "[OutlineEffector] -> RevertToDefault : Null renderer : " + EffectorMaterials::NameOf(*this), this);
             continue;
         }
         renderer->Owner()->SetLayer(state ? _outlineLayer : _layer);

@@ -1,8 +1,8 @@
 #pragma once
-// Highlights an object by moving the objects of its renderers onto the outline layer, and back.
+// Highlights an object by moving the objects of its renderers onto the layer named "Outline", and back.
 //
-// - At creation: the outline layer is taken; without renderers set, the effector targets its own
-//   object (Initialize(Owner())).
+// - At creation: the outline layer is looked up by name (content's layer table names it); without
+//   renderers set, the effector targets its own object (Initialize(Owner())).
 // - Initialize(target): remembers the target's layer and takes the renderers of the target and its
 //   children; none empties the list.
 // - SetOutline(true): every live renderer's object goes to the outline layer. SetOutline(false):
@@ -19,8 +19,7 @@ namespace Game::Environment::Effector {
 
 class OutlineEffector : public Engine::Component {
 public:
-    // The layer the outline pass draws. The engine keeps no layer names: the game fixes the index.
-    static constexpr int OutlineLayer = 8;
+    static constexpr const char* OutlineLayerName = "Outline";
 
     std::vector<Engine::Ref<Engine::Renderer>> _renderers;
 
@@ -29,10 +28,12 @@ public:
 
     void OnCreate() override;
 
+    // The target's own layer, and the outline layer (-1 when no layer is named "Outline").
     int Layer() const { return _layer; }
+    int OutlineLayer() const { return _outlineLayer; }
 
 private:
-    int _outlineLayer = OutlineLayer;
+    int _outlineLayer = -1;
     int _layer = 0;
 };
 

@@ -43,10 +43,7 @@ public:
         auto* go = pool->template Spawn<Engine::SceneObject>();
         T* copy = go ? go->template GetComponent<T>() : nullptr;
         if (!copy) {
-            if (go) {
-                Engine::Debug::LogError("[ComponentSpawner] " + go->Name() + " has no component of the spawned kind");
-                pool->DespawnObject(go);
-            }
+            if (go) Patterns::Pool::SmartPool::GiveBackWrongKind(pool, go, "[ComponentSpawner] ");
             return nullptr;
         }
         Activate(copy);

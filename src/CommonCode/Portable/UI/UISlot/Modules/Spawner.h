@@ -1,7 +1,9 @@
 #pragma once
 // A plain spawner: takes copies of any template it is handed, each from that template's own pool
-// (pools are keyed by object name). Copies are not re-parented.
+// (pools are keyed by object name). Copies are not re-parented. T is a component kind (the copy's
+// component of that kind is handed out) or Engine::SceneObject (the copy itself).
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -26,11 +28,10 @@ public:
         }
         auto* go = pool->template Spawn<Engine::SceneObject>();
         if (!go) return nullptr;
-        T* copy = go->template GetComponent<T>();
+        T* copy = KindOf(go);
         if (!copy) {
             // Another template of the same name without a T: give the object back rather than lose it.
-            Engine::Debug::LogError("[Spawner] " + go->Name() + " has no component of the spawned kind");
-            pool->DespawnObject(go);
+            Patterns::Pool::SmartPool::GiveBackWrongKind(pool, go, "[Spawner] ");
             return nullptr;
         }
         _spawned.emplace_back(copy);
@@ -46,13 +47,13 @@ public:
         auto it =
             std::find_if(_spawned.begin(), _spawned.end(), [item](const Engine::Ref<T>& r) { return r.Get() == item; });
         if (it != _spawned.end()) _spawned.erase(it);
-        if (pool) pool->DespawnObject(item->Owner());
+        if (pool) pool->DespawnObject(ObjectOf(item));
     }
     // In list order; copies destroyed elsewhere are skipped.
     void DespawnAll() {
         for (auto& r : _spawned)
             if (r)
-                if (Patterns::Pool::IPool* pool = PoolOf(r.Get())) pool->DespawnObject(r->Owner());
+                if (Patterns::Pool::IPool* pool = PoolOf(r.Get())) pool->DespawnObject(ObjectOf(r.Get()));
         _spawned.clear();
     }
 
@@ -62,7 +63,20 @@ protected:
 
     static Patterns::Pool::IPool* PoolOf(T* item) {
         if (!Engine::Exists(item)) return nullptr;
-        return Patterns::Pool::SmartPool::Instance()->PoolManager().GetOrCreatePool<Engine::SceneObject>(item->Owner());
+        return Patterns::Pool::SmartPool::Instance()->PoolManager().GetOrCreatePool<Engine::SceneObject>(
+            ObjectOf(item));
+    }
+    static Engine::SceneObject* ObjectOf(T* item) {
+        if constexpr (std::is_same_v<T, Engine::SceneObject>)
+            return item;
+        else
+            return item->Owner();
+    }
+    static T* KindOf(Engine::SceneObject* go) {
+        if constexpr (std::is_same_v<T, Engine::SceneObject>)
+            return go;
+        else
+            return go->template GetComponent<T>();
     }
 
     std::vector<Engine::Ref<T>> _spawned;
