@@ -5,6 +5,7 @@
 // The primary key `ComplexId` is the handler id, "_" and the slot id ("3_12"), with nothing after the
 // "_" while no slot is set ("3_"). Records are equal when their keys hash alike (FNV-1a of the key),
 // whatever item they hold. New records come from `ItemRecord::Builder`, which sets the stack limit.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,6 +59,11 @@ public:
     std::string ToString() const override;
 
 private:
+    // Two 32-bit numbers and the "_".
+    using KeyBuffer = std::array<char, 24>;
+    // The key written into the buffer: equality hashes it often, so no string is built.
+    std::string_view WriteComplexId(KeyBuffer& buffer) const;
+
     std::optional<std::int32_t> handlerId_;
     std::optional<std::int32_t> slotId_;
     std::int32_t slotLimit_ = 0;
