@@ -7,6 +7,7 @@
 
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "ProcessClock.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -118,7 +119,7 @@ public:
                     << slot.tables << " tables\n";
             else
                 out << "  slot database: none written\n";
-            if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
+            if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock from the process start)\n";
             out << "  log: " << errors_ << " errors, " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
                 << Engine::Invariant::FormatFixed(wall, 2) << " s\n";
@@ -235,7 +236,7 @@ private:
 
 int Main(const std::vector<std::string>& args, const std::string& executablePath, std::ostream& out,
          std::ostream& err) {
-    const auto wallStart = std::chrono::steady_clock::now();
+    const auto wallStart = ProcessStart();
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
         err << "isles: " << parsed.error << "\n" << UsageText();
