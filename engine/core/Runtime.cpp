@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <thread>
+#include <typeinfo>
 
 #include "engine/core/Clock.h"
 #include "engine/log/Debug.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace Engine {
 
@@ -18,6 +21,37 @@ std::vector<std::function<void()>>& ProgramLoadHooks() {
 bool OrderLess(const Component* a, const Component* b) {
     if (a->Order() != b->Order()) return a->Order() < b->Order();
     return a->CreationSeq() < b->CreationSeq();
+}
+
+// Logs the exception being handled as "<where> threw: <what>" at exception level. Only called from
+// a catch block, so the happy path of a guarded call builds no text.
+void LogEscaped(const Object* context, const std::string& where) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::Write(LogLevel::Exception, where + " threw: " + e.what(), context, typeid(e).name());
+    } catch (...) {
+        Debug::Write(LogLevel::Exception, where + " threw an unknown exception", context, "unknown");
+    }
+}
+
+// Runs one call that game code may make throw (a hook, a phase handler, a listener): an exception is
+// logged with `where()` and goes no further, so the rest of the frame runs.
+template <class Call, class Where>
+void Guarded(const Object* context, Call&& call, Where&& where) {
+    try {
+        call();
+    } catch (...) {
+        LogEscaped(context, where());
+    }
+}
+
+// One lifecycle hook of a component: the log line names its class, the hook and its object.
+template <class Call>
+void CallHook(Component* c, const char* hook, Call&& call) {
+    Guarded(c, call, [c, hook] {
+        return c->Type().name + "." + hook + " on \"" + (c->Owner() ? c->Owner()->Name() : std::string()) + "\"";
+    });
 }
 }  // namespace
 
@@ -43,7 +77,8 @@ Runtime::~Runtime() {
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
     FlushGraveyard();
-    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+    for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it)
+        Guarded(nullptr, *it, [] { return std::string("A teardown listener"); });
     teardown_.clear();
     g_current = previous_;
 }
@@ -82,13 +117,13 @@ void Runtime::Step(float dt) {
     RunStartPhase();
     for (size_t i = 0; i < frameList_.size(); ++i) {
         Component* c = frameList_[i];
-        if (c && c->live_) c->OnFrame();
+        if (c && c->live_) CallHook(c, "OnFrame", [c] { c->OnFrame(); });
     }
     RunPhase(FramePhase::Routines);
     RunPhase(FramePhase::Animation);
     for (size_t i = 0; i < afterFrameList_.size(); ++i) {
         Component* c = afterFrameList_[i];
-        if (c && c->live_) c->OnAfterFrame();
+        if (c && c->live_) CallHook(c, "OnAfterFrame", [c] { c->OnAfterFrame(); });
     }
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
@@ -134,7 +169,7 @@ void Runtime::RunPhysicsStep() {
     time_.inPhysicsStep = true;
     for (size_t i = 0; i < physicsList_.size(); ++i) {
         Component* c = physicsList_[i];
-        if (c && c->live_) c->OnPhysicsStep();
+        if (c && c->live_) CallHook(c, "OnPhysicsStep", [c] { c->OnPhysicsStep(); });
     }
     RunPhase(FramePhase::PhysicsSimulate);
     time_.inPhysicsStep = false;
@@ -145,7 +180,8 @@ void Runtime::RunPhase(FramePhase phase) {
     auto& list = phases_[static_cast<int>(phase)];
     if (list.empty()) return;
     auto snapshot = list;
-    for (auto& h : snapshot) h.fn();
+    for (auto& h : snapshot)
+        Guarded(nullptr, h.fn, [phase] { return "A handler of the " + TypeRegistry::EnumName(phase) + " phase"; });
 }
 
 std::uint64_t Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
@@ -171,7 +207,9 @@ void Runtime::RemoveHostStoppedListener(std::uint64_t token) {
 void Runtime::NotifyHostStopped(Component* c) {
     if (hostStopped_.empty()) return;
     auto snapshot = hostStopped_;
-    for (auto& [t, fn] : snapshot) fn(c);
+    for (auto& [t, fn] : snapshot)
+        Guarded(
+            c, [&] { fn(c); }, [] { return std::string("A host-stopped listener"); });
 }
 
 // ---------------------------------------------------------------- hooks
@@ -190,13 +228,13 @@ void Runtime::CreateAndEnable(Component* c) {
     if (!o->activeInHierarchy_) return;
     if (!c->created_) {
         c->created_ = true;
-        c->OnCreate();
+        CallHook(c, "OnCreate", [c] { c->OnCreate(); });
         if (c->destroyed_ || !o->activeInHierarchy_) return;
     }
     if (c->enabled_ && !c->enableHookRan_) {
         c->enableHookRan_ = true;
         c->live_ = true;
-        c->OnEnable();
+        CallHook(c, "OnEnable", [c] { c->OnEnable(); });
         QueueStart(c);
     }
 }
@@ -210,7 +248,7 @@ void Runtime::Disable(Component* c) {
     if (!c->enableHookRan_) return;
     c->enableHookRan_ = false;
     c->live_ = false;
-    c->OnDisable();
+    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Runtime::SetComponentEnabled(Component* c, bool value) {
@@ -263,7 +301,7 @@ void Runtime::RunStartPhase() {
         if (!c->live_) continue;  // queued again when it is enabled again
         c->started_ = true;
         InsertHooked(c);
-        if (c->type_->hooks & kHookFirstFrame) c->OnStart();
+        if (c->type_->hooks & kHookFirstFrame) CallHook(c, "OnStart", [c] { c->OnStart(); });
     }
 }
 
@@ -368,7 +406,7 @@ void Runtime::UnloadScene(Scene* scene) {
     for (Component* c : comps) {
         if (c->created_ && !c->destroyed_) {
             c->destroyed_ = true;
-            c->OnDestroyed();
+            CallHook(c, "OnDestroyed", [c] { c->OnDestroyed(); });
         }
     }
     for (SceneObject* o : all) {
@@ -578,10 +616,10 @@ void Runtime::DestroyObjectNow(SceneObject* root) {
             NotifyHostStopped(c.get());
         }
     for (SceneObject* o : all)
-        for (auto& c : o->components_)
-            if (c->created_ && !c->destroyed_ && c.get() != o->transform_) {
+        for (auto& owned : o->components_)
+            if (Component* c = owned.get(); c->created_ && !c->destroyed_ && c != o->transform_) {
                 c->destroyed_ = true;
-                c->OnDestroyed();
+                CallHook(c, "OnDestroyed", [c] { c->OnDestroyed(); });
             }
     root->transform_->DetachFromParent();
     for (SceneObject* o : all) {
@@ -600,7 +638,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     NotifyHostStopped(c);
     if (c->created_ && !c->destroyed_) {
         c->destroyed_ = true;
-        c->OnDestroyed();
+        CallHook(c, "OnDestroyed", [c] { c->OnDestroyed(); });
     }
     c->destroyed_ = true;
     RemoveHooked(c);
@@ -667,28 +705,34 @@ void Runtime::Compact() {
 
 // ---------------------------------------------------------------- application events
 
-void Runtime::SetFocus(bool focused) {
-    focused_ = focused;
+template <class Call>
+void Runtime::ForEachLive(const char* hook, Call&& call) {
+    // the components live when the event began; what a hook frees stays allocated until the end
+    ++stepDepth_;
+    std::vector<Component*> live;
     for (auto& o : objects_)
         for (auto& c : o->components_)
-            if (c->live_) c->OnApplicationFocus(focused);
+            if (c->live_) live.push_back(c.get());
+    for (Component* c : live)
+        if (c->live_) CallHook(c, hook, [&call, c] { call(c); });
+    --stepDepth_;
+    FlushGraveyard();
+}
+
+void Runtime::SetFocus(bool focused) {
+    focused_ = focused;
+    ForEachLive("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Runtime::SetPause(bool paused) {
     paused_ = paused;
-    for (auto& o : objects_)
-        for (auto& c : o->components_)
-            if (c->live_) c->OnApplicationPause(paused);
+    ForEachLive("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    for (size_t i = 0; i < objects_.size(); ++i)
-        for (size_t j = 0; j < objects_[i]->components_.size(); ++j) {
-            Component* c = objects_[i]->components_[j].get();
-            if (c->live_) c->OnApplicationQuit();
-        }
+    ForEachLive("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
 void Runtime::AddProgramLoadHook(std::function<void()> hook) { ProgramLoadHooks().push_back(std::move(hook)); }
@@ -696,7 +740,12 @@ void Runtime::AddProgramLoadHook(std::function<void()> hook) { ProgramLoadHooks(
 void Runtime::NotifyFirstSceneLoaded() {
     if (programLoaded_) return;
     programLoaded_ = true;
-    for (auto& h : ProgramLoadHooks()) h();
+    auto& hooks = ProgramLoadHooks();
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        Guarded(nullptr, hooks[i], [] { return std::string("A program-load hook"); });
 }
 
 }  // namespace Engine
+
+ENGINE_ENUM_AS(EngineFramePhase, Engine::FramePhase, "Engine.FramePhase", PhysicsSimulate, AfterPhysicsStep, Routines,
+               Animation, EndOfFrame);

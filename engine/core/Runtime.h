@@ -181,6 +181,9 @@ private:
     void Compact();
     SceneObject* CloneTree(const SceneObject& src, Scene* scene, CloneScope& scope);
     void NotifyHostStopped(Component* c);
+    // Calls an application event's hook on every component live when it began.
+    template <class Call>
+    void ForEachLive(const char* hook, Call&& call);
     // Frees what was destroyed, once no hook of it can still be running.
     void FlushGraveyard();
 
