@@ -94,7 +94,7 @@ public:
             // ids grow in list order (they are drawn under the lock)
             auto it = std::lower_bound(l.begin(), l.end(), token.id,
                                        [](const Entry& e, std::uint64_t id) { return e.id < id; });
-            if (it != l.end() && it->id == token.id && it->live) Drop(*it);
+            if (it != l.end() && it->id == token.id && it->Live()) Drop(*it);
         });
     }
     void operator-=(EventToken token) { Remove(token); }
@@ -111,7 +111,7 @@ public:
     void RemoveAll(const void* subscriber) {
         Mutate([&](List& l) {
             for (auto& e : l)
-                if (e.live && e.subscriber == subscriber) Drop(e);
+                if (e.Live() && e.subscriber == subscriber) Drop(e);
         });
     }
     void Clear() {
@@ -126,7 +126,7 @@ public:
         std::size_t n = 0;
         if (l)
             for (auto& e : *l)
-                if (e.live && (e.binding == Binding::None || !e.life.expired())) ++n;
+                if (e.binding == Binding::None || (e.Live() && !e.life.expired())) ++n;
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -136,22 +136,23 @@ public:
         if (!l) return;
         bool stale = false;
         for (auto& e : *l) {
-            if (!e.live) continue;
-            if (e.binding == Binding::Shared) {
-                // Hold the subscriber for the call: its handler may drop the last other owner.
-                std::shared_ptr<void> keep = e.life.lock();
-                if (!keep) {
+            if (e.binding != Binding::None) {
+                if (e.binding == Binding::Removed) continue;
+                if (e.binding == Binding::Shared) {
+                    // held for the call: its handler may drop the last other owner
+                    std::shared_ptr<void> keep = e.life.lock();
+                    if (keep)
+                        e.fn(args...);
+                    else
+                        stale = true;
+                    continue;
+                }
+                // an engine object is checked right before its call: an earlier handler may have
+                // destroyed it
+                if (e.life.expired()) {
                     stale = true;
                     continue;
                 }
-                e.fn(args...);
-                continue;
-            }
-            // An engine object is checked right before its call: an earlier handler may have
-            // destroyed it.
-            if (e.binding == Binding::EngineObject && e.life.expired()) {
-                stale = true;
-                continue;
             }
             e.fn(args...);
         }
@@ -162,13 +163,14 @@ public:
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
 private:
-    enum class Binding : unsigned char { None, EngineObject, Shared };
+    // Removed: the handler was removed; the slot waits for the next sweep.
+    enum class Binding : unsigned char { None, EngineObject, Shared, Removed };
     struct Entry {
         std::uint64_t id;
         Fn fn;
         std::weak_ptr<void> life;
         Binding binding;
-        bool live;  // false once removed: the slot waits for the next sweep
+        bool Live() const { return binding != Binding::Removed; }
         const void* subscriber;
         detail::MethodKey method;
     };
@@ -188,7 +190,7 @@ private:
             if (list_) {
                 next->reserve(list_->size() - dropped_ + 1);
                 for (const Entry& e : *list_)
-                    if (e.live) next->push_back(e);
+                    if (e.Live()) next->push_back(e);
             }
             list_ = std::move(next);
             dropped_ = 0;
@@ -200,13 +202,13 @@ private:
         List& l = const_cast<List&>(*list_);
         f(l);
         if (dropped_ > 16 && 2 * dropped_ > l.size()) {
-            std::erase_if(l, [](const Entry& e) { return !e.live; });
+            std::erase_if(l, [](const Entry& e) { return !e.Live(); });
             dropped_ = 0;
         }
     }
     // Releases the handler and what it holds at once; the slot goes at the next sweep.
     void Drop(Entry& e) {
-        e.live = false;
+        e.binding = Binding::Removed;
         e.fn = nullptr;
         e.life.reset();
         ++dropped_;
@@ -215,14 +217,14 @@ private:
         EventToken t;
         Mutate([&](List& l) {
             t.id = detail::NextEventToken();
-            l.push_back(Entry{t.id, std::move(fn), std::move(life), binding, true, subscriber, key});
+            l.push_back(Entry{t.id, std::move(fn), std::move(life), binding, subscriber, key});
         });
         return t;
     }
     void RemovePair(const void* subscriber, const detail::MethodKey& key) {
         Mutate([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it)
-                if (it->live && it->subscriber == subscriber && it->method == key) {
+                if (it->Live() && it->subscriber == subscriber && it->method == key) {
                     Drop(*it);
                     return;
                 }
@@ -231,7 +233,7 @@ private:
     void DropStale() {
         Mutate([this](List& l) {
             for (auto& e : l)
-                if (e.live && e.binding != Binding::None && e.life.expired()) Drop(e);
+                if ((e.binding == Binding::EngineObject || e.binding == Binding::Shared) && e.life.expired()) Drop(e);
         });
     }
 
