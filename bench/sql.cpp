@@ -1,56 +1,27 @@
-// Data-layer costs: Write<T> of 20,000 item rows in one transaction plus the commit, against the
-// same inserts through raw prepared sqlite3 statements; Table<T>() from the cache; GetRecord<T> over
-// 20,000 cached rows.
+// Data-layer costs over the game's own item rows.
+//
+// Write<ItemRecord> of N rows plus the commit, paired in the same loop with the same inserts through
+// raw prepared sqlite3 statements on an identical file (the reported time is the Write side; the
+// counters give the raw side and write/raw). Target: write/raw at most 1.3 at 2,000 to 200,000
+// rows, into a fresh table and into a table whose cache already holds the rows (the save case).
+// Then Table<T>() from the cache, GetRecord<T> over 20,000 cached rows, and a table load.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <string>
 
 #include "CommonCode/Packages/SQLiteDatabase/DataService.h"
-#include "CommonCode/Packages/SQLiteDatabase/TableAttributes.h"
-#include "engine/types/TypeRegistry.h"
+#include "Game/Core/DataBase/Classes/ItemRecord.h"
 
-namespace BenchRows {
-
-struct ItemBase {
-    std::int32_t Id = 0;
-    std::string Name;
-    std::int32_t Count = 0;
-};
-ENGINE_TYPE(ItemBase, "BenchRows.ItemBase")
-    .Field("Id", &ItemBase::Id)
-    .Field("Name", &ItemBase::Name)
-    .Field("Count", &ItemBase::Count);
-
-struct ItemRecord : ItemBase {
-    std::string ComplexId;
-    std::int32_t HandlerId = 0;
-    std::optional<std::int32_t> SlotId;
-    std::int32_t SlotLimit = 30;
-    std::int32_t Durability = 0;
-    bool operator==(const ItemRecord& o) const { return ComplexId == o.ComplexId; }
-};
-ENGINE_TYPE(ItemRecord, "BenchRows.ItemRecord")
-    .Base<ItemBase>()
-    .Field("ComplexId", &ItemRecord::ComplexId)
-    .With(Packages::SQLiteDatabase::PrimaryKeyAttribute{})
-    .Field("HandlerId", &ItemRecord::HandlerId)
-    .Field("SlotId", &ItemRecord::SlotId)
-    .Field("SlotLimit", &ItemRecord::SlotLimit)
-    .Field("Durability", &ItemRecord::Durability);
-
-}  // namespace BenchRows
-
-using BenchRows::ItemRecord;
+using Game::DataBase::Classes::ItemRecord;
 using Packages::SQLiteDatabase::DataService;
 using Packages::SQLiteDatabase::TableList;
 
 namespace {
-
-constexpr int kRows = 20000;
 
 std::string Folder() {
     static const std::string dir = [] {
@@ -61,97 +32,133 @@ std::string Folder() {
     return dir;
 }
 
-TableList<ItemRecord> MakeRows() {
+TableList<ItemRecord> MakeRows(int count) {
     TableList<ItemRecord> rows;
-    for (int i = 0; i < kRows; ++i) {
-        auto r = std::make_shared<ItemRecord>();
-        r->Id = 11000000 + i % 500;
-        r->Name = "Item " + std::to_string(i % 500);
-        r->Count = i % 30 + 1;
-        r->HandlerId = i / 100;
-        r->SlotId = i % 100;
-        r->ComplexId = std::to_string(r->HandlerId) + "_" + std::to_string(*r->SlotId);
-        r->Durability = i % 7;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto r = std::make_shared<ItemRecord>(11000000 + i % 500, "Item " + std::to_string(i % 500), i % 30 + 1,
+                                              i / 100, i % 100, i % 7);
+        r->SetSlotLimit(30);
         rows.push_back(std::move(r));
     }
     return rows;
 }
 
-std::string FreshFile(const char* name) {
+std::string FreshFile(const std::string& name) {
     std::string path = Folder() + "/" + name;
     std::filesystem::remove(path);
     std::filesystem::remove(path + "-journal");
     return path;
 }
 
-void BM_WriteItemRowsAndCommit(benchmark::State& state) {
-    const auto rows = MakeRows();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto path = FreshFile("write.db");
-        auto db = std::make_unique<DataService>(path, false, true);
-        db->CreateTable<ItemRecord>();
-        state.ResumeTiming();
-        db->Write<ItemRecord>(rows);
-        db->CommitTransactions();
-        state.PauseTiming();
-        db.reset();
-        state.ResumeTiming();
+// A file with the empty item table, or (filled) one that already holds `rows`; made once per size.
+const std::string& Template(const TableList<ItemRecord>& rows, bool filled) {
+    static std::map<std::pair<std::size_t, bool>, std::string> made;
+    auto& path = made[{rows.size(), filled}];
+    if (path.empty()) {
+        path = FreshFile("template-" + std::to_string(rows.size()) + (filled ? "-filled.db" : "-empty.db"));
+        DataService db(path, false, true);
+        db.CreateTable<ItemRecord>();
+        if (filled) db.Write<ItemRecord>(rows);
+        db.CommitTransactions();
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    return path;
 }
 
-void BM_RawPreparedInsertsAndCommit(benchmark::State& state) {
-    const auto rows = MakeRows();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto path = FreshFile("raw.db");
-        {
-            auto db = std::make_unique<DataService>(path, false, true);
-            db->CreateTable<ItemRecord>();
-        }
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-        state.ResumeTiming();
-        sqlite3_exec(h, "begin transaction", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(h,
-                           "insert OR REPLACE into \"ItemRecord\"(\"ComplexId\",\"HandlerId\",\"SlotId\",\"SlotLimit\","
-                           "\"Durability\",\"Id\",\"Name\",\"Count\") values (?,?,?,?,?,?,?,?)",
-                           -1, &s, nullptr);
-        for (auto& r : rows) {
-            sqlite3_reset(s);
-            sqlite3_bind_text(s, 1, r->ComplexId.data(), static_cast<int>(r->ComplexId.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 2, r->HandlerId);
-            if (r->SlotId)
-                sqlite3_bind_int(s, 3, *r->SlotId);
-            else
-                sqlite3_bind_null(s, 3);
-            sqlite3_bind_int(s, 4, r->SlotLimit);
-            sqlite3_bind_int(s, 5, r->Durability);
-            sqlite3_bind_int(s, 6, r->Id);
-            sqlite3_bind_text(s, 7, r->Name.data(), static_cast<int>(r->Name.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 8, r->Count);
-            sqlite3_step(s);
-        }
-        sqlite3_finalize(s);
-        sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
-        state.PauseTiming();
-        sqlite3_close_v2(h);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+std::string CopyOf(const std::string& from, const std::string& name) {
+    std::string path = FreshFile(name);
+    std::filesystem::copy_file(from, path);
+    return path;
 }
+
+void RawInsertsAndCommit(sqlite3* h, const TableList<ItemRecord>& rows) {
+    sqlite3_exec(h, "begin transaction", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h,
+                       "insert OR REPLACE into \"ItemRecord\"(\"ComplexId\",\"HandlerId\",\"SlotId\",\"SlotLimit\","
+                       "\"Durability\",\"Id\",\"Name\",\"Count\") values (?,?,?,?,?,?,?,?)",
+                       -1, &s, nullptr);
+    for (auto& r : rows) {
+        sqlite3_reset(s);
+        const std::string key = r->ComplexId();
+        const std::string name = r->Name();
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 2, r->HandlerId());
+        if (r->SlotId())
+            sqlite3_bind_int(s, 3, *r->SlotId());
+        else
+            sqlite3_bind_null(s, 3);
+        sqlite3_bind_int(s, 4, r->SlotLimit());
+        sqlite3_bind_int(s, 5, r->Durability());
+        sqlite3_bind_int(s, 6, r->Id());
+        sqlite3_bind_text(s, 7, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 8, r->Count());
+        sqlite3_step(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+double Cpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// One iteration: Write<T> and the raw inserts on two copies of the same file, in alternating order.
+void WriteAgainstRaw(benchmark::State& state, bool cached) {
+    const auto rows = MakeRows(static_cast<int>(state.range(0)));
+    const std::string& from = Template(rows, cached);
+    double write = 0, raw = 0, wc = 0, rc = 0;
+    bool rawFirst = false;
+    for (auto _ : state) {
+        const std::string writePath = CopyOf(from, "write.db");
+        const std::string rawPath = CopyOf(from, "raw.db");
+        auto db = std::make_unique<DataService>(writePath, false, true);
+        db->CreateTable<ItemRecord>();
+        if (cached) db->Table<ItemRecord>();  // the cache holds the stored rows, as after a load
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(rawPath.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        auto runRaw = [&] {
+            const auto t = std::chrono::steady_clock::now();
+            const double c = Cpu();
+            RawInsertsAndCommit(h, rows);
+            raw += Seconds(t);
+            rc += Cpu() - c;
+        };
+        if (rawFirst) runRaw();
+        const auto t = std::chrono::steady_clock::now();
+        const double c = Cpu();
+        db->Write<ItemRecord>(rows);
+        db->CommitTransactions();
+        const double spent = Seconds(t);
+        wc += Cpu() - c;
+        if (!rawFirst) runRaw();
+        rawFirst = !rawFirst;
+        write += spent;
+        state.SetIterationTime(spent);
+        sqlite3_close_v2(h);
+        db.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = raw / n * 1000.0;
+    state.counters["write_per_raw"] = raw > 0 ? write / raw : 0.0;
+    state.counters["cpu_write_per_raw"] = rc > 0 ? wc / rc : 0.0;
+}
+
+void BM_WriteIntoFreshTable(benchmark::State& state) { WriteAgainstRaw(state, false); }
+void BM_WriteIntoCachedTable(benchmark::State& state) { WriteAgainstRaw(state, true); }
+
+constexpr int kReadRows = 20000;
 
 struct Loaded {
     std::unique_ptr<DataService> db;
     Loaded() {
-        auto path = FreshFile("read.db");
-        db = std::make_unique<DataService>(path, false, true);
-        db->CreateTable<ItemRecord>();
-        db->Write<ItemRecord>(MakeRows());
-        db->CommitTransactions();
-        db->DeleteCache<ItemRecord>();
+        db = std::make_unique<DataService>(CopyOf(Template(MakeRows(kReadRows), true), "read.db"), false, true);
         db->Table<ItemRecord>();
     }
 };
@@ -166,7 +173,7 @@ void BM_GetRecordOver20000Rows(benchmark::State& state) {
     for (auto _ : state) {
         // The last row: a full scan of the cached list.
         benchmark::DoNotOptimize(
-            l.db->GetRecord<ItemRecord>([](const ItemRecord& r) { return r.HandlerId == 199 && r.SlotId == 99; }));
+            l.db->GetRecord<ItemRecord>([](const ItemRecord& r) { return r.HandlerId() == 199 && r.SlotId() == 99; }));
     }
 }
 
@@ -180,8 +187,8 @@ void BM_TableLoadOf20000Rows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WriteItemRowsAndCommit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawPreparedInsertsAndCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteIntoFreshTable)->Arg(2000)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteIntoCachedTable)->Arg(2000)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFromCache);
 BENCHMARK(BM_GetRecordOver20000Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableLoadOf20000Rows)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/ItemStorageController.h"
 #include "RenderSceneContent.h"
+#include "ProcessClock.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -225,7 +226,7 @@ public:
             if (entities_ > 0 || slot.componentRows > 0)
                 out << "  entities: " << entities_ << " in the game scene, " << slot.componentRows
                     << " stored component rows\n";
-            if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock)\n";
+            if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock from the process start)\n";
             out << settings_;
             out << periphery_;
             out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
@@ -373,7 +374,7 @@ private:
 
 int Main(const std::vector<std::string>& args, const std::string& executablePath, std::ostream& out,
          std::ostream& err) {
-    const auto wallStart = std::chrono::steady_clock::now();
+    const auto wallStart = ProcessStart();
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
         err << "isles: " << parsed.error << "\n" << UsageText();

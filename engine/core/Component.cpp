@@ -2,8 +2,10 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/ComponentArena.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,31 @@
 namespace Engine {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+// With AddressSanitizer components come from the ordinary heap, where a use after destroy is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define ISLES_COMPONENTS_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ISLES_COMPONENTS_ON_HEAP 1
+#endif
+#endif
+
+void* Component::operator new(std::size_t size) {
+#ifdef ISLES_COMPONENTS_ON_HEAP
+    return ::operator new(size);
+#else
+    return ComponentArena::Shared().Allocate(size);
+#endif
+}
+
+void Component::operator delete(void* p, std::size_t size) noexcept {
+#ifdef ISLES_COMPONENTS_ON_HEAP
+    ::operator delete(p, size);
+#else
+    ComponentArena::Shared().Free(p, size);
+#endif
+}
 
 Component::~Component() = default;
 
@@ -24,6 +51,26 @@ void Component::SetEnabled(bool value) {
 
 std::string Component::ToString() const {
     return (owner_ ? owner_->Name() : std::string()) + " (" + (type_ ? type_->name : std::string("Component")) + ")";
+}
+
+void SortByExecutionOrder(std::vector<Component*>& list) {
+    if (list.size() < 2) return;
+    struct Keyed {
+        int order;
+        std::int64_t seq;
+        Component* c;
+        bool operator<(const Keyed& o) const { return order != o.order ? order < o.order : seq < o.seq; }
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    bool sorted = true;
+    for (Component* c : list) {
+        keyed.push_back({c->Order(), c->CreationSeq(), c});
+        if (keyed.size() > 1 && keyed.back() < keyed[keyed.size() - 2]) sorted = false;
+    }
+    if (sorted) return;
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = keyed[i].c;
 }
 
 namespace detail {

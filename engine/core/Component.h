@@ -6,6 +6,7 @@
 // none takes its base's value (plain name lookup). Lower runs first, ties by creation order.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -40,10 +41,22 @@ struct ComponentTypeInfo {
 class Component : public Object {
 public:
     static constexpr int ExecutionOrder = 0;
+    // No slot in a hook list or the start queue.
+    static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
 
     Component() = default;
     Component(const Component& other);
     ~Component() override;
+
+    // Components live in the component arena (ComponentArena.h): those made one after another lie
+    // one after another, which the per-frame walk reads in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
 
     SceneObject* Owner() const { return owner_; }
     Transform& GetTransform() const;
@@ -85,6 +98,7 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class HookList;
     SceneObject* owner_ = nullptr;
     const ComponentTypeInfo* type_ = nullptr;
     std::int64_t seq_ = 0;
@@ -96,7 +110,19 @@ private:
     bool destroyPending_ = false;
     bool destroyed_ = false;
     bool inStartQueue_ = false;
+    // Where the runtime keeps the component: its slot in each per-frame hook list and in the start
+    // queue, so that leaving them costs the same in any world.
+    std::uint32_t hookSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
+    std::uint32_t startSlot_ = kNoSlot;
 };
+
+// Execution order: lower order first, ties by creation order.
+inline bool ExecutesBefore(const Component* a, const Component* b) {
+    if (a->Order() != b->Order()) return a->Order() < b->Order();
+    return a->CreationSeq() < b->CreationSeq();
+}
+// Puts distinct components into execution order; sorts on keys read once per component.
+void SortByExecutionOrder(std::vector<Component*>& list);
 
 namespace detail {
 template <class T, class F>

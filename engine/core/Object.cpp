@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace Engine {
 
@@ -11,16 +12,21 @@ std::atomic<std::int64_t> g_nextId{1};
 Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name)
-    : id_(g_nextId.fetch_add(1)),
-      name_(std::move(name)),
-      anchor_(std::make_shared<detail::Anchor>()),
-      life_(std::make_shared<int>(0)) {
+    : id_(g_nextId.fetch_add(1)), name_(std::move(name)), anchor_(std::make_shared<detail::Anchor>()) {
     anchor_->target = this;
 }
 
 Object::Object(const Object& other) : Object(other.name_) {}
 
 Object::~Object() { Kill(); }
+
+std::weak_ptr<void> Object::LifeToken() const {
+    // handlers may be added from any thread: two first calls must not both make one
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    if (!life_ && Alive()) life_ = std::make_shared<int>(0);
+    return life_;
+}
 
 void Object::Kill() {
     if (anchor_) anchor_->target = nullptr;

@@ -32,8 +32,9 @@ public:
 
     // False once the object was destroyed (after its destroy hook ran) or is being torn down.
     bool Alive() const { return anchor_ && anchor_->target != nullptr; }
-    // Expires when the object is destroyed; used to bind handlers to the object's life.
-    std::weak_ptr<void> LifeToken() const { return life_; }
+    // Expires when the object is destroyed; used to bind handlers to the object's life. (Made on
+    // the first call: most objects never need one.)
+    std::weak_ptr<void> LifeToken() const;
 
     const std::shared_ptr<detail::Anchor>& AnchorPtr() const { return anchor_; }
 
@@ -45,7 +46,7 @@ private:
     std::int64_t id_;
     std::string name_;
     std::shared_ptr<detail::Anchor> anchor_;
-    std::shared_ptr<int> life_;
+    mutable std::shared_ptr<int> life_;
 };
 
 // True when the pointer is set and the object it points to still exists.

@@ -14,10 +14,6 @@ std::vector<std::function<void()>>& ProgramLoadHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
 }
-bool OrderLess(const Component* a, const Component* b) {
-    if (a->Order() != b->Order()) return a->Order() < b->Order();
-    return a->CreationSeq() < b->CreationSeq();
-}
 
 // Logs the exception being handled as "<where> threw: <what>" at exception level. Only called from
 // a catch block, so the happy path of a guarded call builds no text.
@@ -68,7 +64,7 @@ Runtime::~Runtime() {
     // Tear down: every object is destroyed with its hooks, newest scenes first.
     std::vector<SceneObject*> roots;
     for (auto& o : objects_)
-        if (!o->destroyed_ && !o->transform_->Parent()) roots.push_back(o.get());
+        if (o && !o->destroyed_ && !o->transform_->Parent()) roots.push_back(o.get());
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
@@ -111,16 +107,10 @@ void Runtime::Step(float dt) {
     }
 
     RunStartPhase();
-    for (size_t i = 0; i < frameList_.size(); ++i) {
-        Component* c = frameList_[i];
-        if (c && c->live_) CallHook(c, "OnFrame", [c] { c->OnFrame(); });
-    }
+    WalkHooks(frameList_, "OnFrame", [](Component* c) { c->OnFrame(); });
     RunPhase(FramePhase::Routines);
     RunPhase(FramePhase::Animation);
-    for (size_t i = 0; i < afterFrameList_.size(); ++i) {
-        Component* c = afterFrameList_[i];
-        if (c && c->live_) CallHook(c, "OnAfterFrame", [c] { c->OnAfterFrame(); });
-    }
+    WalkHooks(afterFrameList_, "OnAfterFrame", [](Component* c) { c->OnAfterFrame(); });
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
     ++time_.frameCount;
@@ -151,49 +141,55 @@ void Runtime::RunFor(double seconds, float dt) {
 
 void Runtime::RunPhysicsStep() {
     time_.inPhysicsStep = true;
-    for (size_t i = 0; i < physicsList_.size(); ++i) {
-        Component* c = physicsList_[i];
-        if (c && c->live_) CallHook(c, "OnPhysicsStep", [c] { c->OnPhysicsStep(); });
-    }
+    WalkHooks(physicsList_, "OnPhysicsStep", [](Component* c) { c->OnPhysicsStep(); });
     RunPhase(FramePhase::PhysicsSimulate);
     time_.inPhysicsStep = false;
     RunPhase(FramePhase::AfterPhysicsStep);
 }
 
+template <class Call>
+void Runtime::WalkHooks(HookList& list, const char* hook, Call&& call) {
+    // Slots emptied meanwhile read as null; the list is swept only once no walk runs.
+    constexpr std::size_t kAhead = 32;
+    ++walkingHooks_;
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        list.Prefetch(i + kAhead);
+        Component* c = list.At(i);
+        if (c && c->live_) CallHook(c, hook, [&call, c] { call(c); });
+    }
+    --walkingHooks_;
+}
+
 void Runtime::RunPhase(FramePhase phase) {
-    auto& list = phases_[static_cast<int>(phase)];
-    if (list.empty()) return;
-    auto snapshot = list;
-    for (auto& h : snapshot)
-        Guarded(nullptr, h.fn, [phase] { return std::string("A handler of the ") + FramePhaseName(phase) + " phase"; });
+    phases_[static_cast<int>(phase)].Walk([phase](const std::function<void()>& fn) {
+        Guarded(nullptr, fn, [phase] { return std::string("A handler of the ") + FramePhaseName(phase) + " phase"; });
+    });
 }
 
 std::uint64_t Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     auto token = nextToken_++;
-    phases_[static_cast<int>(phase)].push_back({token, std::move(handler)});
+    phases_[static_cast<int>(phase)].Add(token, std::move(handler));
     return token;
 }
 
 void Runtime::RemovePhaseHandler(std::uint64_t token) {
-    for (auto& list : phases_) std::erase_if(list, [&](const Handler& h) { return h.token == token; });
+    for (auto& list : phases_)
+        if (list.Remove(token)) return;
 }
 
 std::uint64_t Runtime::AddHostStoppedListener(std::function<void(Component*)> listener) {
     auto token = nextToken_++;
-    hostStopped_.emplace_back(token, std::move(listener));
+    hostStopped_.Add(token, std::move(listener));
     return token;
 }
 
-void Runtime::RemoveHostStoppedListener(std::uint64_t token) {
-    std::erase_if(hostStopped_, [&](auto& p) { return p.first == token; });
-}
+void Runtime::RemoveHostStoppedListener(std::uint64_t token) { hostStopped_.Remove(token); }
 
 void Runtime::NotifyHostStopped(Component* c) {
-    if (hostStopped_.empty()) return;
-    auto snapshot = hostStopped_;
-    for (auto& listener : snapshot)
+    hostStopped_.Walk([c](const std::function<void(Component*)>& fn) {
         Guarded(
-            c, [&] { listener.second(c); }, [] { return std::string("A host-stopped listener"); });
+            c, [&] { fn(c); }, [] { return std::string("A host-stopped listener"); });
+    });
 }
 
 // ---------------------------------------------------------------- hooks
@@ -224,7 +220,7 @@ void Runtime::CreateAndEnable(Component* c) {
 }
 
 void Runtime::RunCreateEnable(std::vector<Component*>& list) {
-    std::stable_sort(list.begin(), list.end(), OrderLess);
+    SortByExecutionOrder(list);
     for (Component* c : list) CreateAndEnable(c);
 }
 
@@ -271,6 +267,7 @@ void Runtime::QueueStart(Component* c) {
         return;
     }
     c->inStartQueue_ = true;
+    c->startSlot_ = static_cast<std::uint32_t>(startQueue_.size());
     startQueue_.push_back(c);
 }
 
@@ -278,50 +275,33 @@ void Runtime::RunStartPhase() {
     if (startQueue_.empty()) return;
     std::vector<Component*> due;
     due.swap(startQueue_);
-    std::stable_sort(due.begin(), due.end(), OrderLess);
-    for (Component* c : due) c->inStartQueue_ = false;
+    std::erase(due, nullptr);  // left the queue again
+    SortByExecutionOrder(due);
+    for (Component* c : due) {
+        c->inStartQueue_ = false;
+        c->startSlot_ = Component::kNoSlot;
+    }
     for (Component* c : due) {
         if (c->destroyed_ || c->started_) continue;
         if (!c->live_) continue;  // queued again when it is enabled again
         c->started_ = true;
-        InsertHooked(c);
-        if (c->type_->hooks & kHookFirstFrame) CallHook(c, "OnStart", [c] { c->OnStart(); });
+        // joins its hook lists when the pass ends, before this frame's first per-frame hook
+        const auto h = c->type_->hooks;
+        if (h & kHookFrame) frameList_.Stage(c);
+        if (h & kHookAfterFrame) afterFrameList_.Stage(c);
+        if (h & kHookPhysicsStep) physicsList_.Stage(c);
+        if (h & kHookFirstFrame) CallHook(c, "OnStart", [c] { c->OnStart(); });
     }
-}
-
-void Runtime::InsertHooked(Component* c) {
-    auto insert = [&](std::vector<Component*>& list) {
-        auto it = std::upper_bound(list.begin(), list.end(), c, [](const Component* a, const Component* b) {
-            if (!b) return true;
-            return OrderLess(a, b);
-        });
-        list.insert(it, c);
-    };
-    if (listsDirty_) Compact();
-    auto h = c->type_->hooks;
-    if (h & kHookFrame) insert(frameList_);
-    if (h & kHookAfterFrame) insert(afterFrameList_);
-    if (h & kHookPhysicsStep) insert(physicsList_);
+    for (HookList* list : {&frameList_, &afterFrameList_, &physicsList_}) list->Commit();
 }
 
 void Runtime::RemoveHooked(Component* c) {
     if (c->inStartQueue_) {
-        std::erase(startQueue_, c);
+        startQueue_[c->startSlot_] = nullptr;
         c->inStartQueue_ = false;
+        c->startSlot_ = Component::kNoSlot;
     }
-    if (!c->started_) return;
-    auto remove = [&](std::vector<Component*>& list) {
-        for (auto& e : list)
-            if (e == c) {
-                e = nullptr;
-                listsDirty_ = true;
-                return;
-            }
-    };
-    auto h = c->type_->hooks;
-    if (h & kHookFrame) remove(frameList_);
-    if (h & kHookAfterFrame) remove(afterFrameList_);
-    if (h & kHookPhysicsStep) remove(physicsList_);
+    for (HookList* list : {&frameList_, &afterFrameList_, &physicsList_}) list->Remove(c);
 }
 
 void Runtime::BeginBatch() { ++batchDepth_; }
@@ -339,7 +319,17 @@ void Runtime::EndBatch() {
 
 // ---------------------------------------------------------------- objects and scenes
 
-void Runtime::RegisterObject(std::unique_ptr<SceneObject> o) { objects_.push_back(std::move(o)); }
+void Runtime::RegisterObject(std::unique_ptr<SceneObject> o) {
+    o->slot_ = objects_.size();
+    objects_.push_back(std::move(o));
+}
+
+void Runtime::Retire(SceneObject* o) {
+    auto& slot = objects_[o->slot_];
+    if (slot.get() != o) return;
+    deadObjects_.push_back(std::move(slot));
+    ++objectHoles_;
+}
 
 void Runtime::SetSubtreeScene(SceneObject* o, Scene* s) {
     o->scene_ = s;
@@ -376,12 +366,12 @@ void Runtime::UnloadScene(Scene* scene) {
     if (!scene || scene->kept_ || scene->templates_) return;
     std::vector<SceneObject*> all;
     for (auto& o : objects_)
-        if (!o->destroyed_ && o->scene_ == scene && !o->transform_->Parent()) CollectSubtree(o.get(), all);
+        if (o && !o->destroyed_ && o->scene_ == scene && !o->transform_->Parent()) CollectSubtree(o.get(), all);
     std::vector<Component*> comps;
     for (SceneObject* o : all)
         for (auto& c : o->components_)
             if (c.get() != o->transform_) comps.push_back(c.get());
-    std::stable_sort(comps.begin(), comps.end(), OrderLess);
+    SortByExecutionOrder(comps);
     std::reverse(comps.begin(), comps.end());
     for (Component* c : comps) {
         Disable(c);
@@ -403,6 +393,7 @@ void Runtime::UnloadScene(Scene* scene) {
         for (auto& c : o->components_) c->Kill();
         o->destroyed_ = true;
         o->Kill();
+        Retire(o);
     }
     needCompact_ = true;
     scene->loaded_ = false;
@@ -439,7 +430,7 @@ void Runtime::KeepAcrossLoads(SceneObject* o) {
 
 SceneObject* Runtime::FindObject(const std::string& name) const {
     for (auto& o : objects_)
-        if (Searchable(*o, false) && o->Name() == name) return o.get();
+        if (Searchable(o.get(), false) && o->Name() == name) return o.get();
     return nullptr;
 }
 
@@ -447,7 +438,7 @@ SceneObject* Runtime::FindByPath(const std::string& path) const {
     auto slash = path.find('/');
     std::string root = path.substr(0, slash);
     for (auto& o : objects_) {
-        if (!Searchable(*o, true) || o->transform_->Parent() || o->Name() != root) continue;
+        if (!Searchable(o.get(), true) || o->transform_->Parent() || o->Name() != root) continue;
         if (slash == std::string::npos) return o.get();
         if (Transform* t = o->transform_->Find(path.substr(slash + 1))) return t->Owner();
     }
@@ -613,6 +604,7 @@ void Runtime::DestroyObjectNow(SceneObject* root) {
             c->Kill();
         }
         o->Kill();
+        Retire(o);
     }
     needCompact_ = true;
 }
@@ -668,22 +660,23 @@ void Runtime::ProcessDestroys() {
             if (!o->destroyed_) DestroyObjectNow(o);
         }
     }
-    if (needCompact_ || listsDirty_) Compact();
+    Compact();
 }
 
 void Runtime::Compact() {
-    if (listsDirty_) {
-        for (auto* list : {&frameList_, &afterFrameList_, &physicsList_}) std::erase(*list, nullptr);
-        listsDirty_ = false;
-    }
+    if (walkingHooks_ == 0)
+        for (HookList* list : {&frameList_, &afterFrameList_, &physicsList_}) list->Sweep();
     if (needCompact_) {
         // pending destroys of objects (and their components) about to be freed are dropped first
         std::erase_if(destroyObjects_, [](SceneObject* o) { return o->destroyed_; });
         std::erase_if(destroyComponents_, [](Component* c) { return c->destroyed_; });
-        for (auto& o : objects_)
-            if (o->destroyed_) deadObjects_.push_back(std::move(o));
-        std::erase_if(objects_, [](auto& o) { return !o; });
         needCompact_ = false;
+    }
+    // the slots of retired objects go once they are half the list: each destroy pays a constant share
+    if (objectHoles_ >= 16 && 2 * objectHoles_ > objects_.size()) {
+        std::erase(objects_, nullptr);
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+        objectHoles_ = 0;
     }
 }
 
@@ -695,8 +688,9 @@ void Runtime::ForEachLive(const char* hook, Call&& call) {
     ++stepDepth_;
     std::vector<Component*> live;
     for (auto& o : objects_)
-        for (auto& c : o->components_)
-            if (c->live_) live.push_back(c.get());
+        if (o)
+            for (auto& c : o->components_)
+                if (c->live_) live.push_back(c.get());
     for (Component* c : live)
         if (c->live_) CallHook(c, hook, [&call, c] { call(c); });
     --stepDepth_;

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandlerList.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
@@ -73,7 +75,8 @@ public:
     TimeState& Time() { return time_; }
     const TimeState& Time() const { return time_; }
 
-    // Phase handlers: called at their place in every frame, in the order added.
+    // Phase handlers: called at their place in every frame, in the order added. One added during
+    // its phase is first called the next time; one removed is not called from then on.
     std::uint64_t AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(std::uint64_t token);
 
@@ -124,11 +127,13 @@ public:
     void DestroyImmediate(Component* component);
 
     // ---- finding (loaded scenes and the kept scene, creation order)
-    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    // Every object not yet destroyed, in creation order (templates included).
+    class ObjectList;
+    ObjectList Objects() const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& o : objects_) {
-            if (!Searchable(*o, includeInactive)) continue;
+            if (!Searchable(o.get(), includeInactive)) continue;
             if (auto* t = o->GetComponent<T>(); t && (includeInactive || t->Enabled())) return t;
         }
         return nullptr;
@@ -137,7 +142,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : objects_) {
-            if (!Searchable(*o, includeInactive)) continue;
+            if (!Searchable(o.get(), includeInactive)) continue;
             for (auto* t : o->GetComponents<T>())
                 if (includeInactive || t->Enabled()) out.push_back(t);
         }
@@ -168,9 +173,10 @@ public:
     void SetSubtreeScene(SceneObject* o, Scene* s);
 
 private:
-    bool Searchable(const SceneObject& o, bool includeInactive) const {
-        if (o.destroyed_ || !o.scene_ || o.scene_->templates_) return false;
-        return includeInactive || o.activeInHierarchy_;
+    // False for an emptied slot of objects_.
+    bool Searchable(const SceneObject* o, bool includeInactive) const {
+        if (!o || o->destroyed_ || !o->scene_ || o->scene_->templates_) return false;
+        return includeInactive || o->activeInHierarchy_;
     }
     void CreateAndEnable(Component* c);
     void RunCreateEnable(std::vector<Component*>& list);
@@ -179,9 +185,13 @@ private:
     void RunStartPhase();
     void RunPhysicsStep();
     void RunPhase(FramePhase phase);
-    void InsertHooked(Component* c);
     void RemoveHooked(Component* c);
+    // Moves a destroyed object out of objects_ (its slot stays empty until the next sweep).
+    void Retire(SceneObject* o);
     void ProcessDestroys();
+    // Calls a per-frame hook on every live component of the list, in its order.
+    template <class Call>
+    void WalkHooks(HookList& list, const char* hook, Call&& call);
     void DestroyObjectNow(SceneObject* o);
     void DestroyComponentNow(Component* c);
     void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
@@ -206,9 +216,12 @@ private:
     int batchDepth_ = 0;
     std::vector<Component*> batch_;
 
+    // Components waiting for their first frame; a component that leaves empties its slot.
     std::vector<Component*> startQueue_;
-    std::vector<Component*> frameList_, afterFrameList_, physicsList_;
-    bool listsDirty_ = false;
+    HookList frameList_{0}, afterFrameList_{1}, physicsList_{2};
+    int walkingHooks_ = 0;  // hook lists being walked: they are swept only when none is
+    // Emptied slots of objects_ (destroyed objects moved to the graveyard), swept once they are half.
+    std::size_t objectHoles_ = 0;
 
     struct Delayed {
         double due;
@@ -224,12 +237,8 @@ private:
     std::vector<std::unique_ptr<Component>> deadComponents_;
     int stepDepth_ = 0;
 
-    struct Handler {
-        std::uint64_t token;
-        std::function<void()> fn;
-    };
-    std::vector<Handler> phases_[static_cast<int>(FramePhase::Count)];
-    std::vector<std::pair<std::uint64_t, std::function<void(Component*)>>> hostStopped_;
+    HandlerList<> phases_[static_cast<int>(FramePhase::Count)];
+    HandlerList<Component*> hostStopped_;
     std::vector<std::function<void()>> teardown_;
     std::uint64_t nextToken_ = 1;
 
@@ -239,5 +248,36 @@ private:
     bool programLoaded_ = false;
     Runtime* previous_ = nullptr;
 };
+
+// The objects of Runtime::Objects(): skips the slots of objects destroyed since the last sweep.
+class Runtime::ObjectList {
+public:
+    using Slots = std::vector<std::unique_ptr<SceneObject>>;
+    class Iterator {
+    public:
+        Iterator(Slots::const_iterator at, Slots::const_iterator end) : at_(at), end_(end) { Skip(); }
+        const std::unique_ptr<SceneObject>& operator*() const { return *at_; }
+        Iterator& operator++() {
+            ++at_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return at_ == o.at_; }
+
+    private:
+        void Skip() {
+            while (at_ != end_ && !*at_) ++at_;
+        }
+        Slots::const_iterator at_, end_;
+    };
+    explicit ObjectList(const Slots& slots) : slots_(slots) {}
+    Iterator begin() const { return {slots_.begin(), slots_.end()}; }
+    Iterator end() const { return {slots_.end(), slots_.end()}; }
+
+private:
+    const Slots& slots_;
+};
+
+inline Runtime::ObjectList Runtime::Objects() const { return ObjectList(objects_); }
 
 }  // namespace Engine

@@ -124,6 +124,7 @@ private:
 
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
+    std::size_t slot_ = 0;  // in the runtime's object list
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

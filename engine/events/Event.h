@@ -8,7 +8,13 @@
 //   subscriber: once the subscriber is gone the handler is skipped and dropped, never called.
 // - Removal by the token Add returned, or by the same (subscriber, method) pair.
 // Add and Remove may be called from any thread; raising is meant for the main thread.
+//
+// Cost: Add and Remove by token are amortised constant (the list is copied only while a raise
+// holds it; a removed handler is released at once and its slot swept later); a raise walks the
+// handlers once.
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -85,11 +91,10 @@ public:
     void Remove(EventToken token) {
         if (!token) return;
         Mutate([&](List& l) {
-            for (auto it = l.begin(); it != l.end(); ++it)
-                if (it->id == token.id) {
-                    l.erase(it);
-                    return;
-                }
+            // ids grow in list order (they are drawn under the lock)
+            auto it = std::lower_bound(l.begin(), l.end(), token.id,
+                                       [](const Entry& e, std::uint64_t id) { return e.id < id; });
+            if (it != l.end() && it->id == token.id && it->Live()) Drop(*it);
         });
     }
     void operator-=(EventToken token) { Remove(token); }
@@ -104,11 +109,15 @@ public:
     }
     // Removes every handler of this subscriber.
     void RemoveAll(const void* subscriber) {
-        Mutate([&](List& l) { std::erase_if(l, [&](const Entry& e) { return e.subscriber == subscriber; }); });
+        Mutate([&](List& l) {
+            for (auto& e : l)
+                if (e.Live() && e.subscriber == subscriber) Drop(e);
+        });
     }
     void Clear() {
         std::lock_guard lock(mutex_);
         list_.reset();
+        dropped_ = 0;
     }
 
     // Live handlers (vanished subscribers do not count).
@@ -117,7 +126,7 @@ public:
         std::size_t n = 0;
         if (l)
             for (auto& e : *l)
-                if (e.binding == Binding::None || !e.life.expired()) ++n;
+                if (e.binding == Binding::None || (e.Live() && !e.life.expired())) ++n;
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -127,35 +136,41 @@ public:
         if (!l) return;
         bool stale = false;
         for (auto& e : *l) {
-            if (e.binding == Binding::Shared) {
-                // Hold the subscriber for the call: its handler may drop the last other owner.
-                std::shared_ptr<void> keep = e.life.lock();
-                if (!keep) {
+            if (e.binding != Binding::None) {
+                if (e.binding == Binding::Removed) continue;
+                if (e.binding == Binding::Shared) {
+                    // held for the call: its handler may drop the last other owner
+                    std::shared_ptr<void> keep = e.life.lock();
+                    if (keep)
+                        e.fn(args...);
+                    else
+                        stale = true;
+                    continue;
+                }
+                // an engine object is checked right before its call: an earlier handler may have
+                // destroyed it
+                if (e.life.expired()) {
                     stale = true;
                     continue;
                 }
-                e.fn(args...);
-                continue;
-            }
-            // An engine object is checked right before its call: an earlier handler may have
-            // destroyed it.
-            if (e.binding == Binding::EngineObject && e.life.expired()) {
-                stale = true;
-                continue;
             }
             e.fn(args...);
         }
-        if (stale) const_cast<Event*>(this)->DropStale();
+        if (!stale) return;
+        l.reset();  // let the sweep change the list in place
+        const_cast<Event*>(this)->DropStale();
     }
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
 private:
-    enum class Binding : unsigned char { None, EngineObject, Shared };
+    // Removed: the handler was removed; the slot waits for the next sweep.
+    enum class Binding : unsigned char { None, EngineObject, Shared, Removed };
     struct Entry {
         std::uint64_t id;
         Fn fn;
         std::weak_ptr<void> life;
         Binding binding;
+        bool Live() const { return binding != Binding::Removed; }
         const void* subscriber;
         detail::MethodKey method;
     };
@@ -165,35 +180,66 @@ private:
         std::lock_guard lock(mutex_);
         return list_;
     }
+    // Changes the list in place when nobody else holds it, else a copy of it (a raise walking the
+    // old list keeps it as it was).
     template <class F>
     void Mutate(F&& f) {
         std::lock_guard lock(mutex_);
-        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-        f(*next);
-        list_ = std::move(next);
+        if (!list_ || list_.use_count() > 1) {
+            auto next = std::make_shared<List>();
+            if (list_) {
+                next->reserve(list_->size() - dropped_ + 1);
+                for (const Entry& e : *list_)
+                    if (e.Live()) next->push_back(e);
+            }
+            list_ = std::move(next);
+            dropped_ = 0;
+        } else {
+            // The last raise that held the list released it on another thread: see its reads.
+            std::atomic_thread_fence(std::memory_order_acquire);
+        }
+        // Every copy of list_ is made under the lock and list_ is now its only owner.
+        List& l = const_cast<List&>(*list_);
+        f(l);
+        if (dropped_ > 16 && 2 * dropped_ > l.size()) {
+            std::erase_if(l, [](const Entry& e) { return !e.Live(); });
+            dropped_ = 0;
+        }
+    }
+    // Releases the handler and what it holds at once; the slot goes at the next sweep.
+    void Drop(Entry& e) {
+        e.binding = Binding::Removed;
+        e.fn = nullptr;
+        e.life.reset();
+        ++dropped_;
     }
     EventToken Insert(Fn fn, std::weak_ptr<void> life, Binding binding, const void* subscriber, detail::MethodKey key) {
-        EventToken t{detail::NextEventToken()};
-        Mutate([&](List& l) { l.push_back(Entry{t.id, std::move(fn), std::move(life), binding, subscriber, key}); });
+        EventToken t;
+        Mutate([&](List& l) {
+            t.id = detail::NextEventToken();
+            l.push_back(Entry{t.id, std::move(fn), std::move(life), binding, subscriber, key});
+        });
         return t;
     }
     void RemovePair(const void* subscriber, const detail::MethodKey& key) {
         Mutate([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it)
-                if (it->subscriber == subscriber && it->method == key) {
-                    l.erase(std::next(it).base());
+                if (it->Live() && it->subscriber == subscriber && it->method == key) {
+                    Drop(*it);
                     return;
                 }
         });
     }
     void DropStale() {
-        Mutate([](List& l) {
-            std::erase_if(l, [](const Entry& e) { return e.binding != Binding::None && e.life.expired(); });
+        Mutate([this](List& l) {
+            for (auto& e : l)
+                if ((e.binding == Binding::EngineObject || e.binding == Binding::Shared) && e.life.expired()) Drop(e);
         });
     }
 
     mutable std::mutex mutex_;
     std::shared_ptr<const List> list_;
+    std::size_t dropped_ = 0;  // removed entries still in list_
 };
 
 // An editor-wired response list: calls wired when the object was set up (counted), plus listeners

@@ -37,18 +37,27 @@ Statement& SQLiteConnection::Prepare(const std::string& sql) {
         it->second->Reset();
         return *it->second;
     }
+    auto& slot = statements_[sql];
+    slot = std::make_unique<Statement>(db_, Compile(sql), sql);
+    return *slot;
+}
+
+sqlite3_stmt* SQLiteConnection::Compile(const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size() + 1), &stmt, nullptr);
     if (rc != SQLITE_OK)
         throw SqlException(sqlite3_extended_errcode(db_), std::string(sqlite3_errmsg(db_)) + " in: " + sql);
-    auto& slot = statements_[sql];
-    slot = std::make_unique<Statement>(db_, stmt, sql);
-    return *slot;
+    return stmt;
 }
 
 void SQLiteConnection::Exec(const std::string& sql) {
     Statement& s = Prepare(sql);
     Done d{s};
+    s.Run();
+}
+
+void SQLiteConnection::ExecOnce(const std::string& sql) {
+    Statement s(db_, Compile(sql), sql);
     s.Run();
 }
 
@@ -205,7 +214,7 @@ int SQLiteConnection::InsertAll(const TableMapping& m, const std::vector<const v
         Statement& s = InsertStatement(m, orReplace);
         Done d{s};
         for (const void* row : rows) {
-            s.Reset();
+            s.Rewind();
             BindRow(s, m, row);
             count += s.Run();
         }
@@ -226,7 +235,7 @@ int SQLiteConnection::UpdateAll(const TableMapping& m, const std::vector<const v
         Statement& s = UpdateStatement(m);
         Done d{s};
         for (const void* row : rows) {
-            s.Reset();
+            s.Rewind();
             BindUpdate(s, m, row);
             count += s.Run();
         }
@@ -263,7 +272,7 @@ void SQLiteConnection::Rollback() {
 std::string SQLiteConnection::SaveTransactionPoint() {
     std::string name = "S" + std::to_string(++savepointSeq_) + "D" + std::to_string(++savepointDepth_);
     try {
-        Exec("savepoint " + name);
+        ExecOnce("savepoint " + name);
     } catch (...) {
         --savepointDepth_;
         throw;
@@ -272,7 +281,7 @@ std::string SQLiteConnection::SaveTransactionPoint() {
 }
 
 void SQLiteConnection::Release(const std::string& savepoint) {
-    Exec("release " + savepoint);
+    ExecOnce("release " + savepoint);
     if (savepointDepth_ > 0) --savepointDepth_;
 }
 
@@ -282,8 +291,8 @@ void SQLiteConnection::RollbackTo(const std::string& savepoint) {
         savepointDepth_ = 0;
         return;
     }
-    Exec("rollback to " + savepoint);
-    Exec("release " + savepoint);
+    ExecOnce("rollback to " + savepoint);
+    ExecOnce("release " + savepoint);
     if (savepointDepth_ > 0) --savepointDepth_;
 }
 

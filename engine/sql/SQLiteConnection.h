@@ -98,7 +98,10 @@ private:
     void BindUpdate(Statement& s, const TableMapping& m, const void* row);
     void BindKey(Statement& s, const TableMapping& m, const void* row, int index);
     std::vector<const ColumnInfo*> MatchColumns(const Statement& s, const TableMapping& m);
+    sqlite3_stmt* Compile(const std::string& sql);
     void Exec(const std::string& sql);
+    // Runs a statement that is not kept: savepoint names differ on every use.
+    void ExecOnce(const std::string& sql);
 
     std::string path_;
     sqlite3* db_ = nullptr;

@@ -26,6 +26,8 @@ public:
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
+    // Ends the previous run and keeps the bindings, for a caller that binds every parameter again.
+    void Rewind() { sqlite3_reset(stmt_); }
     int ParameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
     void BindNull(int index) { Check(sqlite3_bind_null(stmt_, index)); }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,49 @@ TEST(EventTest, DuplicatesAndRemoval) {
     EXPECT_TRUE(e.Empty());
     e.Raise();  // no handlers
     EXPECT_EQ(calls, 1);
+}
+
+// Removals leave slots that a later change sweeps: order, tokens and counts must survive the sweeps,
+// and a removed handler lets go of what it captured at once.
+TEST(EventTest, ManyRemovalsKeepOrderTokensAndReleaseCapturesAtOnce) {
+    Event<int> e;
+    std::vector<int> called;
+    std::vector<EventToken> tokens;
+    auto held = std::make_shared<int>(0);
+    for (int i = 0; i < 200; ++i) tokens.push_back(e.Add([&called, i, held](int) { called.push_back(i); }));
+    EXPECT_EQ(held.use_count(), 201);
+    for (int i = 0; i < 200; ++i)
+        if (i % 10 != 3) e.Remove(tokens[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(held.use_count(), 21);
+    EXPECT_EQ(e.Count(), 20u);
+    tokens.push_back(e.Add([&called](int) { called.push_back(1000); }));
+    e.Remove(tokens[13]);  // found by its token after the sweeps
+    e.Remove(tokens[13]);
+    e.Raise(0);
+    std::vector<int> expected;
+    for (int i = 3; i < 200; i += 10)
+        if (i != 13) expected.push_back(i);
+    expected.push_back(1000);
+    EXPECT_EQ(called, expected);
+}
+
+// A worker adds and removes handlers while the main thread raises: every raise sees whole entries,
+// and when both are done only the handlers never removed are left.
+TEST(EventTest, AddAndRemoveOnAnotherThreadWhileRaising) {
+    Event<int> e;
+    std::atomic<int> calls{0};
+    std::thread worker([&] {
+        for (int i = 0; i < 2000; ++i) {
+            EventToken t = e.Add([&calls](int) { calls.fetch_add(1, std::memory_order_relaxed); });
+            if (i % 2 == 0) e.Remove(t);
+        }
+    });
+    for (int i = 0; i < 2000; ++i) e.Raise(i);
+    worker.join();
+    EXPECT_EQ(e.Count(), 1000u);
+    calls = 0;
+    e.Raise(0);
+    EXPECT_EQ(calls.load(), 1000);
 }
 
 TEST(EventTest, ExceptionEndsTheRaiseAndReachesTheRaiser) {

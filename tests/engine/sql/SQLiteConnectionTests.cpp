@@ -182,6 +182,34 @@ TEST_F(SQLiteConnectionTest, SavepointWithoutTransactionCommitsOnReleaseAndClose
     EXPECT_EQ(Count(again), 1);
 }
 
+// Live prepared statements of the connection.
+int StatementCount(const SQLiteConnection& c) {
+    int n = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(c.Handle(), nullptr); s; s = sqlite3_next_stmt(c.Handle(), s)) ++n;
+    return n;
+}
+
+TEST_F(SQLiteConnectionTest, MultiRowWritesBindEachRowAfreshAndKeepNoStatementPerSavepoint) {
+    SQLiteConnection c(File());
+    c.CreateTable(KindMapping());
+    auto slot = [&](int id) { return static_cast<KindRow*>(c.Find(KindMapping(), SqlValue(id)).get())->Slot; };
+    auto write = [&](int first) {
+        KindRow a = Row(first, "a"), b = Row(first + 1, "b");
+        a.Slot = 7;
+        c.InsertAll(KindMapping(), {&a, &b});
+        EXPECT_EQ(slot(first + 1), std::nullopt);  // not a's value, bound just before
+        a.Slot.reset();
+        b.Slot = 3;
+        c.UpdateAll(KindMapping(), {&b, &a});
+        EXPECT_EQ(slot(first), std::nullopt);
+        EXPECT_EQ(slot(first + 1), std::optional<std::int32_t>(3));
+    };
+    write(1);
+    const int statements = StatementCount(c);
+    for (int i = 1; i < 20; ++i) write(1 + 2 * i);
+    EXPECT_EQ(StatementCount(c), statements);
+}
+
 TEST(DateText, FormsAndStrictParsing) {
     const DateTime d = *ParseDateText("0001-01-01 00:00:00", DateTextForm::Column);
     EXPECT_EQ(d.Ticks(), 0);

@@ -25,6 +25,13 @@ ENGINE_TYPE(Stock, "DataBaseTests.Stock")
     .With(Packages::SQLiteDatabase::PrimaryKeyAttribute{})
     .Field("Count", &Stock::Count);
 
+// The same row with a hash code, so the cache indexes it. The hash is the key's length: rows that
+// are not equal share it, as hash codes may.
+struct HashedStock : Stock {
+    std::size_t GetHashCode() const { return Key.size(); }
+};
+ENGINE_TYPE(HashedStock, "DataBaseTests.HashedStock").Base<Stock>();
+
 // A row without equality: only the very same object matches.
 struct Note {
     std::int32_t Id = 0;
@@ -46,6 +53,7 @@ protected:
     std::unique_ptr<Packages::SQLiteDatabase::DataService> Open(const std::string& name = "game.db") {
         auto s = std::make_unique<Packages::SQLiteDatabase::DataService>(name);
         s->CreateTable<Stock>();
+        s->CreateTable<HashedStock>();
         s->CreateTable<Note>();
         return s;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DataBaseTestRows.h"
 #include "engine/io/Files.h"
 
@@ -63,6 +65,96 @@ TEST_F(DataFixture, WriteMergesEqualRowsInPlaceAndWriteSingleMovesToTheEnd) {
     EXPECT_EQ(t->back()->Key, "a");
     EXPECT_EQ(t->back()->Count, 9);
     EXPECT_EQ(db->Find<Stock>(std::string("a"))->Count, 9);
+}
+
+// The order of the cached list after each write, for a row class the cache scans (Stock) and one it
+// indexes by hash code (HashedStock, whose unequal rows share hash codes).
+template <class Row>
+class CachedRowOrder : public DataFixture {
+protected:
+    static std::shared_ptr<Row> R(std::string key, int count) {
+        auto r = std::make_shared<Row>();
+        r->Key = std::move(key);
+        r->Count = count;
+        return r;
+    }
+    // "key:count" of each cached row, in list order.
+    static std::string Listed(const TableList<Row>& rows) {
+        std::string out;
+        for (auto& r : rows) out += (out.empty() ? "" : " ") + r->Key + ":" + std::to_string(r->Count);
+        return out;
+    }
+};
+using CachedRowClasses = ::testing::Types<Stock, HashedStock>;
+TYPED_TEST_SUITE(CachedRowOrder, CachedRowClasses);
+
+TYPED_TEST(CachedRowOrder, WritesMergeInPlaceAppendNewRowsAndSingleWritesMoveToTheEnd) {
+    using Row = TypeParam;
+    auto db = this->Open();
+    auto R = [](std::string k, int c) { return CachedRowOrder<Row>::R(std::move(k), c); };
+    struct Step {
+        std::function<void()> write;
+        const char* cached;
+    };
+    const std::vector<Step> steps = {
+        {[&] {
+             db->template Write<Row>({R("a", 1), R("bb", 1), R("cc", 1)});
+         },
+         "a:1 bb:1 cc:1"},
+        // equal rows keep their place, also when one write names a row twice; new rows go last
+        {[&] {
+             db->template Write<Row>({R("bb", 5), R("dd", 1), R("bb", 6), R("a", 2)});
+         },
+         "a:2 bb:6 cc:1 dd:1"},
+        {[&] {
+             db->template Update<Row>({R("dd", 8), R("a", 3)});
+         },
+         "a:3 bb:6 cc:1 dd:8"},
+        {[&] { db->WriteSingle(R("bb", 7)); }, "a:3 cc:1 dd:8 bb:7"},
+        {[&] { db->UpdateSingle(R("cc", 4)); }, "a:3 cc:4 dd:8 bb:7"},
+        // a cached list with a row twice: the first one is the one replaced
+        {[&] {
+             db->template InsertOrReplaceCacheTable<Row>(
+                 std::make_shared<TableList<Row>>(TableList<Row>{R("x", 1), R("y", 1), R("x", 2)}));
+         },
+         "x:1 y:1 x:2"},
+        {[&] {
+             db->template Write<Row>({R("x", 9), R("z", 1)});
+         },
+         "x:9 y:1 x:2 z:1"},
+        {[&] { db->template Update<Row>({R("x", 5)}); }, "x:5 y:1 x:2 z:1"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].write();
+        EXPECT_EQ(this->Listed(*db->template Table<Row>()), steps[i].cached) << "after step " << i;
+    }
+    EXPECT_EQ(db->template Find<Row>(std::string("bb"))->Count, 7);
+    EXPECT_EQ(db->template Find<Row>(std::string("a"))->Count, 3);
+}
+
+TYPED_TEST(CachedRowOrder, UpdateOfRowsTheCacheLacksLogsEachAndKeepsTheList) {
+    using Row = TypeParam;
+    auto db = this->Open();
+    db->template Write<Row>({this->R("a", 1), this->R("b", 1)});
+    db->template Update<Row>({this->R("q", 1), this->R("b", 2), this->R("r", 1)});
+    EXPECT_EQ(this->Listed(*db->template Table<Row>()), "a:1 b:2");
+    EXPECT_TRUE(this->log.Has(Engine::LogLevel::Exception, "Cant Update cache Stock q x1"));
+    EXPECT_TRUE(this->log.Has(Engine::LogLevel::Exception, "Cant Update cache Stock r x1"));
+}
+
+TEST_F(DataFixture, WriteOfRowsWithoutEqualityMergesOnlyTheSameObjects) {
+    auto db = Open();
+    auto n = std::make_shared<Note>(Note{1, "x"});
+    auto m = std::make_shared<Note>(Note{2, "m"});
+    db->Write<Note>({n, m});
+    n->Text = "changed";
+    db->Write<Note>({std::make_shared<Note>(Note{1, "y"}), n});  // a new object for row 1, then n again
+    auto t = db->Table<Note>();
+    ASSERT_EQ(t->size(), 3u);
+    EXPECT_EQ((*t)[0], n);
+    EXPECT_EQ((*t)[1], m);
+    EXPECT_EQ((*t)[2]->Text, "y");
+    EXPECT_EQ(db->Find<Note>(Engine::Sql::SqlValue(1))->Text, "changed");  // the file holds the last write
 }
 
 TEST_F(DataFixture, RowsWithoutEqualityMatchOnlyTheSameObject) {

@@ -8,6 +8,9 @@
 // - The cache half of a write runs before its statement. When the statement fails, the cached list
 //   of that row class is dropped before the error reaches the caller, so the next Table<T>() reads
 //   the file again. A failing multi-row write rolls back only its own savepoint.
+// - Rows are matched by the row class's own equality, else by identity. A class with its own
+//   equality gives `GetHashCode()` agreeing with it, so that Write<T> and Update<T> merge n cached
+//   and m written rows in n + m steps (RowIndex.h); without one they scan the list for each row.
 // - Database errors (Engine::Sql::SqlException) reach the caller.
 // Main thread only.
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "CommonCode/Packages/SQLiteDatabase/IDataService.h"
+#include "CommonCode/Packages/SQLiteDatabase/RowIndex.h"
 #include "CommonCode/Packages/SQLiteDatabase/RowRef.h"
 #include "engine/log/Debug.h"
 #include "engine/sql/SQLiteConnection.h"
@@ -30,15 +34,6 @@ template <class T>
 using TableList = std::vector<std::shared_ptr<T>>;
 
 namespace detail {
-template <class T>
-bool RowEquals(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
-    if constexpr (requires(const T& x) { x == x; }) {
-        if (!a || !b) return a.get() == b.get();
-        return *a == *b;
-    } else {
-        return a.get() == b.get();
-    }
-}
 template <class T>
 std::string RowText(const T& row) {
     if constexpr (requires { row.ToString(); })
@@ -226,6 +221,10 @@ private:
         if (CanBegin()) BeginTransactions();
     }
     static void Info(const std::string& message) { Engine::Debug::Log("[DataService] " + message); }
+    template <class T>
+    static void LogCantUpdate(const T& row) {
+        Engine::Debug::LogException("Cant Update cache " + detail::RowText(row), "Exception");
+    }
 
     template <class T>
     std::shared_ptr<TableList<T>> FindCacheTable() const {
@@ -323,7 +322,14 @@ void DataService::Update(const TableList<T>& rows) {
         return;
     }
     BeginWhenNone();
-    for (auto& r : rows) UpdateCache<T>(r);
+    if constexpr (RowIndex<T>::Indexable) {
+        auto table = Table<T>();
+        RowIndex<T> index(*table);
+        for (auto& r : rows)
+            if (!index.Replace(r)) LogCantUpdate(*r);
+    } else {
+        for (auto& r : rows) UpdateCache<T>(r);
+    }
     RunStatement<T>([&] { Conn().UpdateAll(Mapping<T>(), Pointers(rows)); });
 }
 
@@ -369,7 +375,7 @@ void DataService::UpdateCache(const std::shared_ptr<T>& row) {
             r = row;
             return;
         }
-    Engine::Debug::LogException("Cant Update cache " + detail::RowText(*row), "Exception");
+    LogCantUpdate(*row);
 }
 
 template <class T>
@@ -409,15 +415,20 @@ void DataService::InsertOrReplaceCache(const TableList<T>& rows) {
         InsertOrReplaceCacheTable<T>(std::make_shared<TableList<T>>(rows));
         return;
     }
-    for (auto& row : rows) {
-        bool replaced = false;
-        for (auto& r : *table)
-            if (detail::RowEquals(r, row)) {
-                r = row;
-                replaced = true;
-                break;
-            }
-        if (!replaced) table->push_back(row);
+    if constexpr (RowIndex<T>::Indexable) {
+        RowIndex<T> index(*table);
+        index.InsertOrReplaceAll(rows);
+    } else {
+        for (auto& row : rows) {
+            bool replaced = false;
+            for (auto& r : *table)
+                if (detail::RowEquals(r, row)) {
+                    r = row;
+                    replaced = true;
+                    break;
+                }
+            if (!replaced) table->push_back(row);
+        }
     }
 }
 

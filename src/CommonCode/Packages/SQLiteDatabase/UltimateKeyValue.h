@@ -21,7 +21,7 @@ public:
 
     // Rows are equal when their keys are (exact comparison).
     bool operator==(const UltimateKeyValue& other) const { return Key == other.Key; }
-    std::size_t Hash() const { return std::hash<std::string>{}(Key); }
+    std::size_t GetHashCode() const { return std::hash<std::string>{}(Key); }
     std::string ToString() const { return "Key: " + Key + " Value: " + Value.value_or(""); }
 };
 

@@ -1,5 +1,7 @@
 #include "Game/Core/DataBase/Classes/ItemRecord.h"
 
+#include <charconv>
+
 #include "Game/Constants/BalanceConverter.h"
 #include "Game/Core/DataBase/GameTables.h"
 #include "engine/log/Debug.h"
@@ -39,8 +41,16 @@ ItemRecord::ItemRecord(std::int32_t id, std::string name, std::int32_t count, st
       slotId_(slotId),
       durability_(durability) {}
 
+std::string_view ItemRecord::WriteComplexId(KeyBuffer& buffer) const {
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), HandlerId()).ptr;
+    *end++ = '_';
+    if (slotId_) end = std::to_chars(end, buffer.data() + buffer.size(), *slotId_).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
 std::string ItemRecord::ComplexId() const {
-    return std::to_string(HandlerId()) + "_" + (slotId_ ? std::to_string(*slotId_) : std::string());
+    KeyBuffer buffer;
+    return std::string(WriteComplexId(buffer));
 }
 
 void ItemRecord::SetComplexId(std::string_view key) {
@@ -68,7 +78,10 @@ void ItemRecord::SetComplexId(std::string_view key) {
 
 void ItemRecord::InitializeStackCount() { slotLimit_ = Builder::InitializeStackLimit(Id()); }
 
-std::int32_t ItemRecord::GetHashCode() const { return Engine::TextHash(ComplexId()); }
+std::int32_t ItemRecord::GetHashCode() const {
+    KeyBuffer buffer;
+    return Engine::TextHash(WriteComplexId(buffer));
+}
 
 std::string ItemRecord::ToString() const {
     return ItemBase::ToString() + "\t[SlotId : " + (slotId_ ? std::to_string(*slotId_) : std::string()) +

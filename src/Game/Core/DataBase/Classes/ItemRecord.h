@@ -6,6 +6,7 @@
 // "_" while no slot is set ("3_"). Records are equal when their keys are equal, whatever item they
 // hold; the hash code is the FNV-1a of the key, so two keys may hash alike and still differ. New
 // records come from `ItemRecord::Builder`, which sets the stack limit.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -63,6 +64,11 @@ public:
     std::string ToString() const override;
 
 private:
+    // Two 32-bit numbers and the "_".
+    using KeyBuffer = std::array<char, 24>;
+    // The key written into the buffer: equality hashes it often, so no string is built.
+    std::string_view WriteComplexId(KeyBuffer& buffer) const;
+
     std::optional<std::int32_t> handlerId_;
     std::optional<std::int32_t> slotId_;
     std::int32_t slotLimit_ = 0;

@@ -34,6 +34,7 @@ struct MigrationData {
     std::string TargetValue;
 
     bool operator==(const MigrationData& other) const { return Id == other.Id; }
+    std::int32_t GetHashCode() const { return Id; }
     std::string ToString() const { return "MigrationData " + std::to_string(Id); }
 };
 
