@@ -34,6 +34,19 @@ struct EventToken {
 };
 
 namespace detail {
+// ThreadSanitizer does not follow the fence that lets a list be changed in place once the last
+// raise holding it let go on another thread: under it, every change copies the list instead.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr bool kChangeListInPlace = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+inline constexpr bool kChangeListInPlace = false;
+#else
+inline constexpr bool kChangeListInPlace = true;
+#endif
+#else
+inline constexpr bool kChangeListInPlace = true;
+#endif
 using MethodKey = std::array<unsigned char, 16>;
 template <class M>
 MethodKey KeyOf(M m) {
@@ -185,7 +198,7 @@ private:
     template <class F>
     void Mutate(F&& f) {
         std::lock_guard lock(mutex_);
-        if (!list_ || list_.use_count() > 1) {
+        if (!list_ || list_.use_count() > 1 || !detail::kChangeListInPlace) {
             auto next = std::make_shared<List>();
             if (list_) {
                 next->reserve(list_->size() - dropped_ + 1);
@@ -194,7 +207,7 @@ private:
             }
             list_ = std::move(next);
             dropped_ = 0;
-        } else {
+        } else if constexpr (detail::kChangeListInPlace) {
             // The last raise that held the list released it on another thread: see its reads.
             std::atomic_thread_fence(std::memory_order_acquire);
         }
