@@ -19,6 +19,7 @@
 #include "Game/Tips/TipsListener.h"
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
+#include "CharacterSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "SceneLoadHost.h"
@@ -94,7 +95,9 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     InteractionSceneContent::BuildGameScene();
 
     // The player: its first frame starts the autosave and loads a slot played before.
-    Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();
+    Engine::SceneObject* player = Engine::SceneObject::Create("Player");
+    player->AddComponent<Game::Player::PlayerObject>();
+    CharacterSceneContent::BuildGameScene(*player);
 }
 
 }  // namespace Content::Scenes
