@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "Game/Character/Humanoid/Flying.h"
+#include "Game/Character/Humanoid/Gravity.h"
 #include "Game/Character/Humanoid/Jumping.h"
 #include "Game/Character/Humanoid/Sliding.h"
 #include "Game/Character/Humanoid/StaminaModule.h"
@@ -12,6 +14,7 @@
 #include "Game/Character/Input/InputContextData.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/Physics.h"
 #include "src/Character/BodyFixture.h"
 
 using namespace CharacterTests;
@@ -22,6 +25,7 @@ using Game::Character::Humanoid::MoveState;
 namespace {
 
 using Game::Character::Humanoid::Flying;
+using Game::Character::Humanoid::Gravity;
 using Game::Character::Humanoid::Jumping;
 using Game::Character::Humanoid::Sliding;
 using Game::Character::Humanoid::StaminaModule;
@@ -297,6 +301,35 @@ TEST_F(BodyFixture, FlyingSwitchesTheCapsuleOffAndBackOn) {
     flying.Move(cc, nullptr, Vector2(0, 1), kDt);
     EXPECT_TRUE(cc->Enabled());
     EXPECT_FALSE(flying.characterControllerState);
+}
+
+TEST_F(BodyFixture, TheStandaloneGravityFallsUntilGrounded) {
+    Ground(Vector3(0, -1, 0));
+    Gravity gravity;
+    gravity.UpdateGravity(cc, kDt);  // not grounded yet: up 1, then gravity
+    EXPECT_NEAR(gravity.Velocity().y, 1.0f + Engine::Physics::Gravity().y * kDt, 1e-5f);
+    for (int i = 0; i < 120 && !gravity.IsGrounded; ++i) {
+        gravity.UpdateGravity(cc, kDt);
+        gravity.FixedUpdateCheck(cc);
+    }
+    ASSERT_TRUE(gravity.IsGrounded);
+    gravity.UpdateGravity(cc, kDt);
+    EXPECT_EQ(gravity.Velocity(), Vector3::Zero());
+    gravity.AddVelocity(Vector3(0, 2, 0));
+    EXPECT_EQ(gravity.Velocity(), Vector3(0, 2, 0));
+}
+
+TEST(InputContextDataTest, AutoAttackAnnouncesOnlyChanges) {
+    std::vector<bool> heard;
+    auto token = InputContextData::OnAutoAttackChange().Add([&](bool on) { heard.push_back(on); });
+    EXPECT_TRUE(InputContextData::IsRun);
+    InputContextData::SetAutoAttack(false);
+    InputContextData::SetAutoAttack(true);
+    InputContextData::SetAutoAttack(true);
+    InputContextData::SetAutoAttack(false);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(InputContextData::AutoAttack());
+    InputContextData::OnAutoAttackChange().Remove(token);
 }
 
 }  // namespace
