@@ -20,6 +20,7 @@
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
+#include "CharacterSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "RenderSceneContent.h"
@@ -100,7 +101,9 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     AchievementSceneContent::BuildGameScene(load);
 
     // The player: its first frame starts the autosave and loads a slot played before.
-    Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();
+    Engine::SceneObject* player = Engine::SceneObject::Create("Player");
+    player->AddComponent<Game::Player::PlayerObject>();
+    CharacterSceneContent::BuildGameScene(*player);
 }
 
 }  // namespace Content::Scenes

@@ -154,8 +154,9 @@ int Animator::Expect(int id, AnimatorParameterType type, const char* op) const {
         return -1;
     }
     auto actual = parameters_[static_cast<std::size_t>(i)].type;
+    // A trigger is read and written as a bool too: set means pending.
     bool ok = actual == type || (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
-                                 std::string(op) == "GetBool");
+                                 (std::string(op) == "GetBool" || std::string(op) == "SetBool"));
     if (!ok) {
         Debug::LogWarning(std::string(op) + ": parameter '" + parameters_[static_cast<std::size_t>(i)].name +
                               "' is a " + TypeName(actual) + ", not a " + TypeName(type),

@@ -92,6 +92,7 @@ public:
     void SetFloat(int id, float value, float dampTime, float deltaTime);
     float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name)); }
     float GetFloat(int id) const;
+    // On a trigger, true sets it pending and false resets it.
     void SetBool(const std::string& name, bool value) { SetBool(StringToHash(name), value); }
     void SetBool(int id, bool value);
     // A trigger reads as its pending flag.

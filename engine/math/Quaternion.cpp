@@ -101,19 +101,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return Slerp(from, to, std::min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Quaternion::Normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return Identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    // v' = q v q^-1, expanded
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 static float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
     if (r < 0.0f) r += 360.0f;

@@ -28,13 +28,21 @@ struct Quaternion {
 
     // Euler angles in degrees, each in 0..360.
     Vector3 EulerAngles() const;
-    Quaternion Normalized() const;
+    Quaternion Normalized() const {
+        float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return Identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
     Quaternion operator*(const Quaternion& r) const {
         return {w * r.x + x * r.w + y * r.z - z * r.y, w * r.y + y * r.w + z * r.x - x * r.z,
                 w * r.z + z * r.w + x * r.y - y * r.x, w * r.w - x * r.x - y * r.y - z * r.z};
     }
-    Vector3 operator*(const Vector3& v) const;
+    Vector3 operator*(const Vector3& v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(const Quaternion& o) const { return Dot(*this, o) > 0.999999f; }
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
 

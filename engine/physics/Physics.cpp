@@ -57,21 +57,22 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     hit = RaycastHit();
-    return W().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, &hit, nullptr);
+    return W().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, &hit, nullptr, nullptr);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                                               float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                                               const Collider* ignore) {
     std::vector<RaycastHit> out;
-    W().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, nullptr, &out);
+    W().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, nullptr, &out, ignore);
     return out;
 }
 
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 std::span<RaycastHit> results, float maxDistance, int layerMask,
-                                QueryTriggerInteraction triggers) {
+                                QueryTriggerInteraction triggers, const Collider* ignore) {
     if (results.empty()) return 0;
-    auto all = SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
+    auto all = SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers, ignore);
     size_t n = std::min(all.size(), results.size());
     std::copy_n(all.begin(), n, results.begin());
     return static_cast<int>(n);

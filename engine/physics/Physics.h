@@ -51,19 +51,23 @@ public:
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Sweeps a sphere; colliders the sphere already overlaps at the origin are not reported.
+    // Sweeps a sphere; colliders the sphere already overlaps at the origin are not reported. The
+    // optional `ignore` (the caller's own collider, which a sweep from inside it would never report) is
+    // left out before it costs a test.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = MaxQueryDistance, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                  float maxDistance = MaxQueryDistance,
                                                  int layerMask = DefaultRaycastLayers,
-                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                                 const Collider* ignore = nullptr);
     // Fills at most results.size() hits (the nearest first) and returns their count.
     static int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                   std::span<RaycastHit> results, float maxDistance = MaxQueryDistance,
                                   int layerMask = DefaultRaycastLayers,
-                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                  const Collider* ignore = nullptr);
 
     // Overlaps: every collider touching or inside the volume. `ignore` (optional) is left out of the
     // results, for callers testing the space their own collider occupies.

@@ -49,7 +49,8 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction q, RaycastHit* nearest, std::vector<RaycastHit>* all);
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
-                    QueryTriggerInteraction q, RaycastHit* nearest, std::vector<RaycastHit>* all);
+                    QueryTriggerInteraction q, RaycastHit* nearest, std::vector<RaycastHit>* all,
+                    const Collider* ignore);
     enum class Volume { Sphere, Box, Capsule };
     std::vector<Collider*> Overlap(Volume kind, const Vector3& center, const Vector3& size, const Quaternion& rot,
                                    int layerMask, QueryTriggerInteraction q, const Collider* ignore);

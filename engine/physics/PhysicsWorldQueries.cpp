@@ -92,7 +92,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                               int layerMask, QueryTriggerInteraction q, RaycastHit* nearest,
-                              std::vector<RaycastHit>* all) {
+                              std::vector<RaycastHit>* all, const Collider* ignore) {
     if (BadQuery(origin, direction, maxDistance)) return false;
     if (!(radius > 0.0f) || !std::isfinite(radius)) {
         Debug::LogWarning("Sphere cast ignored: the radius must be positive and finite");
@@ -102,7 +102,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     float len = std::min(maxDistance, Physics::MaxQueryDistance);
     btSphereShape sphere(radius);
     Impl::SweepCb cb;
-    cb.f = impl_->MakeFilter(layerMask, q, nullptr);
+    cb.f = impl_->MakeFilter(layerMask, q, ignore);
     cb.all = all != nullptr;
     btTransform from(btQuaternion::getIdentity(), BV(origin));
     btTransform to(btQuaternion::getIdentity(), BV(origin + direction.Normalized() * len));

@@ -116,6 +116,14 @@ TEST_F(AnimatorTest, ParametersByHashWithTypesAndMisuseWarns) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
 }
 
+TEST_F(AnimatorTest, ATriggerIsWrittenAsABoolToo) {
+    animator->SetBool("AttackTrigger", true);
+    EXPECT_TRUE(animator->IsTriggerPending("AttackTrigger"));
+    animator->SetBool("AttackTrigger", false);
+    EXPECT_FALSE(animator->GetBool("AttackTrigger"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(AnimatorTest, TriggerStaysPendingUntilTheAnimationStepTakesIt) {
     animator->AddStateScript(Swing(ScriptTimeUnit::Seconds));
     animator->SetTrigger("AttackTrigger");

@@ -111,6 +111,15 @@ TEST_F(PhysicsQueries, SphereCastFindsWhatARayMissesAndSkipsStartOverlaps) {
     EXPECT_FALSE(Physics::SphereCast({5, 0, 0.4f}, 0.3f, {0, 1, 0}, hit, 10.0f));
     std::array<RaycastHit, 1> one;
     EXPECT_EQ(Physics::SphereCastNonAlloc({0, 0, 0}, 0.5f, {1, 0, 0}, one, 10.0f), 1);
+    // the caller's own collider can be left out
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, 10.0f));
+    Collider* post = hit.collider.Get();
+    EXPECT_EQ(Physics::SphereCastNonAlloc({0, 0, 0}, 0.5f, {1, 0, 0}, one, 10.0f, Physics::AllLayers,
+                                          QueryTriggerInteraction::UseGlobal, post),
+              0);
+    EXPECT_TRUE(Physics::SphereCastAll({0, 0, 0}, 0.5f, {1, 0, 0}, 10.0f, Physics::AllLayers,
+                                       QueryTriggerInteraction::UseGlobal, post)
+                    .empty());
 }
 
 TEST_F(PhysicsQueries, OverlapsWithRotationMasksCapsAndIgnore) {
