@@ -31,9 +31,9 @@ void* Component::operator new(std::size_t size) {
 #endif
 }
 
-void Component::operator delete(void* p, std::size_t size) noexcept {
+void Component::operator delete(void* p, [[maybe_unused]] std::size_t size) noexcept {
 #ifdef ISLES_COMPONENTS_ON_HEAP
-    ::operator delete(p, size);
+    ::operator delete(p);
 #else
     ComponentArena::Shared().Free(p, size);
 #endif

@@ -53,9 +53,8 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(p, size, align);
-    }
+    // The global forms without a size: clang before 19 leaves sized deallocation off by default.
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
     static void* operator new(std::size_t, void* where) noexcept { return where; }
 
     SceneObject* Owner() const { return owner_; }
