@@ -10,7 +10,14 @@ cd "$(dirname "$0")/.."
 seconds="${ISLES_FUZZ_SECONDS:-10}"
 parallel="${ISLES_FUZZ_JOBS:-4}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" >/dev/null
+# Quiet when it builds; the compiler's words when it does not.
+build_log=$(mktemp)
+if ! cmake --build --preset fuzz -j "$(nproc)" >"$build_log" 2>&1; then
+  grep -E 'error|Error' "$build_log" | head -n 40
+  echo "fuzz: the fuzz preset (clang) does not build; full log: $build_log"
+  exit 1
+fi
+rm -f "$build_log"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
