@@ -26,6 +26,7 @@
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
+#include "ToolsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +100,9 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);
     AchievementSceneContent::BuildGameScene(load);
+
+    // The scene tools: screenshots, the lantern's light cone, placed crates and posts, radial slots.
+    ToolsSceneContent::BuildGameScene(canvasObject);
 
     // The player: its first frame starts the autosave and loads a slot played before.
     Engine::SceneObject* player = Engine::SceneObject::Create("Player");

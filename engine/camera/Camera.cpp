@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/camera/CameraRenderHooks.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -44,6 +45,7 @@ float Camera::Aspect() const {
 void Camera::Render() {
     ++renderCount_;
     if (target_) ++target_->renderCount;
+    CameraRenderHooks::Render(*this);
 }
 
 Vector2 Camera::HalfExtents() const {

@@ -14,11 +14,17 @@
 
 namespace Engine {
 
-// A render target record: a size and a count of renders made into it.
+// Colour formats of render targets (ARGB32: 8 bits per channel).
+enum class RenderTextureFormat { ARGB32 = 0, Default = 7 };
+
+// A render target record: a size, its depth-buffer bits and colour format, and a count of renders
+// made into it.
 struct RenderTexture {
     std::string name;
     int width = 256;
     int height = 256;
+    int depth = 24;
+    RenderTextureFormat format = RenderTextureFormat::ARGB32;
     int renderCount = 0;
 };
 
@@ -53,7 +59,8 @@ public:
     int PixelHeight() const;
     float Aspect() const;
 
-    // Records one render (into the target, when one is set).
+    // Renders once (into the target, when one is set): counted, then rendered through the pipeline
+    // with the camera's render hooks around it (engine/camera/CameraRenderHooks.h).
     void Render();
     int RenderCount() const { return renderCount_; }
 

@@ -72,8 +72,9 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         return false;
     }
     destination_ = target;
+    // A request while one is pending joins it: the path is computed once, towards the latest target.
+    if (!pathPending_) pendingFrame_ = Runtime::Current().Time().frameCount;
     pathPending_ = true;
-    pendingFrame_ = Runtime::Current().Time().frameCount;
     return true;
 }
 
@@ -182,7 +183,8 @@ void NavMeshAgent::Tick(float dt) {
     // steering
     desiredVelocity_ = Vector3::Zero();
     const auto& c = path_.corners_;
-    if (hasPath_ && !pathPending_ && !isStopped_) {
+    // while a new path is pending the agent keeps to the one it has
+    if (hasPath_ && !isStopped_) {
         // a corner closer than one frame's travel counts as reached, so fast agents never overshoot it
         float reach = std::max(kCornerReached, velocity_.Magnitude() * dt);
         while (corner_ + 1 < c.size() && Vector3::Distance(position_, c[corner_]) <= reach) ++corner_;

@@ -5,8 +5,10 @@
 // the object's position and rotation when UpdatePosition / UpdateRotation are on.
 //
 // SetDestination leaves the path pending until the engine's next agent pass that begins in a later
-// frame, so PathPending is true for at least one frame. RemainingDistance is infinite while pending and
-// 0 without a path. Off-mesh links are not built, so the agent is never on one.
+// frame, so PathPending is true for at least one frame; a destination set again while pending joins that
+// request (so one set every frame still gets its path), and the agent keeps following the path it has
+// until the new one is computed. RemainingDistance is infinite while pending and 0 without a path. Off-mesh links are
+// not built, so the agent is never on one.
 #include <cstdint>
 #include <vector>
 

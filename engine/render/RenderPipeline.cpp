@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/FrameDriver.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraRenderHooks.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
 
 namespace Engine {
@@ -14,6 +17,15 @@ struct PipelineState {
     std::vector<std::shared_ptr<RenderFeature>> features;
     std::vector<std::shared_ptr<CommandBuffer>> outstanding;
 };
+
+// Camera::Render() renders through the pipeline (the camera layer knows nothing of it).
+const bool kCameraRenderer = [] {
+    CameraRenderHooks::SetRenderer([](Camera& camera) {
+        RenderPipeline::RenderCamera({&camera, camera.Owner() ? camera.Owner()->Name() : std::string()});
+    });
+    return true;
+}();
+
 PipelineState& S() {
     static PipelineState s;
     static FrameDriver driver(FramePhase::EndOfFrame, [] {});
@@ -85,6 +97,8 @@ Event<Component*>& RenderPipeline::EndCameraRendering() {
 
 RecordingRenderContext RenderPipeline::RenderCamera(const RenderCameraData& camera) {
     RecordingRenderContext ctx;
+    Ref<Camera> hooked = dynamic_cast<Camera*>(camera.camera);
+    if (hooked) CameraRenderHooks::CallPreRender(*hooked);
     BeginCameraRendering().Raise(camera.camera);
     RenderPassQueue queue;
     for (auto& f : std::vector<std::shared_ptr<RenderFeature>>(S().features))
@@ -95,6 +109,7 @@ RecordingRenderContext RenderPipeline::RenderCamera(const RenderCameraData& came
     for (RenderPass* p : queue.passes)
         if (p) p->Execute(ctx, camera);
     EndCameraRendering().Raise(camera.camera);
+    if (hooked) CameraRenderHooks::CallPostRender(*hooked);
     return ctx;
 }
 

@@ -111,7 +111,8 @@ public:
     static const std::vector<std::shared_ptr<RenderFeature>>& Features();
 
     // Runs the begin-camera event, every active feature's passes in event order (stable), then the
-    // end-camera event; returns the recorded context.
+    // end-camera event; returns the recorded context. For a Camera, the render hooks of its object
+    // run first and last (engine/camera/CameraRenderHooks.h); Camera::Render() comes here too.
     static RecordingRenderContext RenderCamera(const RenderCameraData& camera);
 
     static Event<Component*>& BeginCameraRendering();

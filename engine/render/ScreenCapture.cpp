@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 
@@ -19,31 +21,37 @@
 namespace Engine {
 
 namespace {
-int g_width = 1280;
-int g_height = 720;
 Color g_clear = Color::Black();
 
 unsigned char Byte(float v) { return static_cast<unsigned char>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
-}  // namespace
 
-void ScreenCapture::SetFrame(int width, int height, const Color& clear) {
-    g_width = width;
-    g_height = height;
-    g_clear = clear;
+bool ValidSize(int width, int height) {
+    if (width > 0 && height > 0 && width <= 16384 && height <= 16384) return true;
+    Debug::LogError("[Render] capture size " + std::to_string(width) + "x" + std::to_string(height) + " is not valid");
+    return false;
 }
-int ScreenCapture::FrameWidth() { return g_width; }
-int ScreenCapture::FrameHeight() { return g_height; }
 
-bool ScreenCapture::WriteSolidPng(const std::string& path, int width, int height, const Color& color) {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        Debug::LogError("[Render] capture size " + std::to_string(width) + "x" + std::to_string(height) +
-                        " is not valid");
-        return false;
-    }
+// RGBA rows of one colour.
+std::vector<unsigned char> SolidPixels(int width, int height, const Color& color) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const unsigned char px[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     for (std::size_t i = 0; i < pixels.size(); i += 4)
-        for (int c = 0; c < 4; ++c) pixels[i + static_cast<std::size_t>(c)] = px[c];
+        for (std::size_t c = 0; c < 4; ++c) pixels[i + c] = px[c];
+    return pixels;
+}
+}  // namespace
+
+void ScreenCapture::SetFrame(int width, int height, const Color& clear) {
+    Screen::SetResolution(width, height, Screen::FullScreen());
+    g_clear = clear;
+}
+int ScreenCapture::FrameWidth() { return Screen::Width(); }
+int ScreenCapture::FrameHeight() { return Screen::Height(); }
+Color ScreenCapture::ClearColor() { return g_clear; }
+
+bool ScreenCapture::WriteSolidPng(const std::string& path, int width, int height, const Color& color) {
+    if (!ValidSize(width, height)) return false;
+    std::vector<unsigned char> pixels = SolidPixels(width, height, color);
     if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
         Debug::LogError("[Render] could not write \"" + path + "\"");
         return false;
@@ -56,7 +64,15 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path, int superSize) {
         Debug::LogError("[Render] capture super size " + std::to_string(superSize) + " must be at least 1");
         return false;
     }
-    return WriteSolidPng(path, g_width * superSize, g_height * superSize, g_clear);
+    return WriteSolidPng(path, FrameWidth() * superSize, FrameHeight() * superSize, g_clear);
+}
+
+std::shared_ptr<Texture> ScreenCapture::ReadPixels(const RenderTexture& source) {
+    if (!ValidSize(source.width, source.height)) return nullptr;
+    auto picture = std::make_shared<Texture>(source.width, source.height, source.name);
+    if (source.renderCount == 0) return picture;
+    picture->SetPixels(source.width, source.height, SolidPixels(source.width, source.height, g_clear));
+    return picture;
 }
 
 }  // namespace Engine

@@ -166,6 +166,30 @@ TEST_F(Navigation, AgentReachesItsDestination) {
     EXPECT_NEAR(twin->GetTransform().Position().z, 12.0f, 0.3f);
 }
 
+TEST_F(Navigation, DestinationAskedForEveryFrameStillWalks) {
+    Slab("ground", {0, -0.5f, 0}, {30, 1, 30});
+    auto* o = SceneObject::Create("follower");
+    o->GetTransform().SetPosition({-5, 0, 0});
+    auto* agent = o->AddComponent<NavMeshAgent>();
+    agent->SetSpeed(4.0f);
+    agent->SetAcceleration(100.0f);
+    // A follower asks again every frame, towards a target that moves: it keeps walking on the path
+    // it has while the next one is pending, and the path follows the target.
+    float targetZ = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_TRUE(agent->SetDestination({5, 0, targetZ}));
+        targetZ += 0.02f;
+        Frame();
+    }
+    EXPECT_NEAR(o->GetTransform().Position().x, -5.0f + 4.0f * (59.0f / 60.0f), 0.3f);  // full speed from frame 2
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_TRUE(agent->SetDestination({5, 0, targetZ}));
+        Frame();
+    }
+    EXPECT_NEAR(o->GetTransform().Position().x, 5.0f, 0.3f);
+    EXPECT_NEAR(o->GetTransform().Position().z, targetZ, 0.3f);
+}
+
 TEST_F(Navigation, StoppedAgentHoldsAndSetVelocityDrives) {
     Slab("ground", {0, -0.5f, 0}, {30, 1, 30});
     auto* o = SceneObject::Create("walker");

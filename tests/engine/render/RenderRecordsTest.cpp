@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -116,6 +117,7 @@ TEST_F(RenderRecordsTest, CaptureWritesAValidPngOfTheFrameSize) {
     EXPECT_EQ(be32(20), 6);  // height 3 x 2
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot(temp.Str() + "/missing/dir/shot.png"));
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot(path, 0));
+    Screen::ResetDefaults();  // the frame is the screen's size
 }
 
 struct HitCounter : Component, IParticleCollisionReceiver {

@@ -1,0 +1,16 @@
+#pragma once
+// The scene tools of the game scene: the store camera with the screenshot tools, its fog layer and
+// screen edges; a lantern with its light cone, crates in a grid, a row of fence posts, a stump with
+// the mesh tools, a line record, a meadow with a signpost that drops onto it and a goat that walks
+// to the signpost, and the radial slots of the game canvas.
+#include "engine/core/SceneObject.h"
+
+namespace Content::Scenes {
+
+class ToolsSceneContent {
+public:
+    // `canvas` is the game canvas the radial slots go on.
+    static void BuildGameScene(Engine::SceneObject* canvas);
+};
+
+}  // namespace Content::Scenes
