@@ -15,6 +15,7 @@
 #include "Game/Drop/DropManager.h"
 #include "Game/Drop/DropModule.h"
 #include "Game/Environment/Effector/OutlineEffector.h"
+#include "Game/Fishing/FishingManager.h"
 #include "Game/WorldCanvases/SimpleWorldCanvas.h"
 #include "Game/WorldCanvases/WorldCanvasProgress.h"
 #include "engine/core/Ref.h"
@@ -111,6 +112,11 @@ void DropSceneContent::BuildGameScene(Packages::SceneLoader::SceneLoadComponent*
         if (Engine::SceneObject* sack = Engine::Templates::Current().Get(DropManager::SackName))
             prefabs->WeaponsList->AddModule(Engine::Ref<Engine::SceneObject>(sack));
     }
+
+    // Fishing's drop source: its module takes the "FishingSystem" table on the first frame.
+    auto* fishing = Engine::SceneObject::Create("Fishing");
+    fishing->AddComponent<Patterns::ECS::GameEntity>();
+    fishing->AddComponent<Game::Fishing::FishingManager>();
 
     std::vector<Engine::Ref<DropModule>> modules;
     for (const Source& source : kSources) {
