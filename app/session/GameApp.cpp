@@ -15,6 +15,8 @@
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
+#include "CraftSceneContent.h"
+#include "DropSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -42,6 +44,7 @@
 #include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/scenes/Templates.h"
 #include "engine/sql/SQLiteConnection.h"
 #include "engine/sql/TableMapping.h"
 #include "engine/text/Invariant.h"
@@ -289,6 +292,7 @@ private:
                     simulated->Advance(runtime.Time().unscaledDeltaTime);
                 });
             Engine::Resources resources;
+            Engine::Templates templates(runtime);
             Engine::SceneManager scenes(runtime);
             Engine::Prefs::OpenDeviceStore();
             Engine::PrefsAutoSave::Install();
@@ -333,8 +337,9 @@ private:
             stats_ = runner.Statistics();
             entities_ = LiveEntities();
             settings_ = SettingsSummary();
-            periphery_ =
-                Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary();
+            periphery_ = Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
+                         Content::Scenes::RenderSceneContent::Summary() +
+                         Content::Scenes::AchievementSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

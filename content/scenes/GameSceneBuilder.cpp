@@ -21,6 +21,8 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "CharacterSceneContent.h"
+#include "CraftSceneContent.h"
+#include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "RenderSceneContent.h"
@@ -96,6 +98,8 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     SettingsSceneContent::BuildGameScene(load, systems, canvasObject);
 
     InteractionSceneContent::BuildGameScene();
+    DropSceneContent::BuildGameScene(load);
+    CraftSceneContent::BuildGameScene();
 
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);

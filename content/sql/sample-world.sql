@@ -105,6 +105,8 @@ insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") value
 ('Twigs', 'Worm', 1, 0.2),
 ('LooseStones', 'Stone', 2, 1),
 ('LooseStones', 'Flint', 1, 0.4),
+('FishingSystem', 'RawFish', 1, 0.6),
+('FishingSystem', 'Stick', 1, 0.5),
 ('SandPile', 'Sand', 3, 1),
 ('WildCarrot', 'Carrot', 1, 1),
 ('WildPotato', 'Potato', 2, 1),

@@ -82,12 +82,22 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
         << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
+    // The gatherable sources are bound to their design records; the one next to the interaction point,
+    // which stands at the origin while no player moves it, is the target.
+    EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones; target BerryBush (Gather "
+                             "Loot); gathered nothing\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(
+        first.out.find("crafting: 24 recipe rows by hand, recipe 1 selected (SelectRecipe, level 1); no process\n"),
+        std::string::npos)
+        << first.out;
 
     std::vector<std::string> tables;
     auto keys = ReadSlot(1, &tables);
     EXPECT_EQ(keys["IsLaunched"], "True");
     // The game tables come first, in their creation order (those whose owners have landed).
-    const std::vector<std::string> gameTables = {"UltimateKeyValue", "ItemRecord", "SmartAISaveData",
+    const std::vector<std::string> gameTables = {"UltimateKeyValue", "ItemRecord", "CraftingData", "SmartAISaveData",
                                                  "ShopHistoryData"};
     ASSERT_GE(tables.size(), gameTables.size());
     EXPECT_EQ(std::vector<std::string>(tables.begin(), tables.begin() + static_cast<long>(gameTables.size())),

@@ -15,6 +15,7 @@
 #include "Game/Constants/BalanceConverter.h"
 #include "Game/Constants/BalanceDataService.h"
 #include "Game/Constants/ItemTypes.h"
+#include "Game/Fishing/FishingManager.h"
 #include "Game/Core/DataBase/Classes/Animal.h"
 #include "Game/Core/DataBase/Classes/Armour.h"
 #include "Game/Core/DataBase/Classes/ArmourData.h"
@@ -254,7 +255,9 @@ TEST_F(DesignContent, WorldDropsDefencesAndAttacksReferToKnownNames) {
     }
     std::set<std::string> dropping;
     for (const auto& d : *service->Table<DropBalance>()) {
-        EXPECT_TRUE(sources.count(d->SourceName)) << "drop of unknown source " << d->SourceName;
+        // Fishing's table belongs to its own source record, not to a world source.
+        const bool fishing = d->SourceName == Game::Fishing::FishingManager::FishingBalance().SourceName();
+        EXPECT_TRUE(fishing || sources.count(d->SourceName)) << "drop of unknown source " << d->SourceName;
         EXPECT_TRUE(IsItemName(d->DropName)) << d->SourceName << " drops unknown " << d->DropName;
         EXPECT_GT(d->Count, 0) << d->SourceName;
         EXPECT_TRUE(d->DropChance > 0.0f && d->DropChance <= 1.0f) << d->SourceName;

@@ -6,6 +6,7 @@
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/DatabaseConstants.h"
 #include "Game/Core/DataBase/GameTables.h"
+#include "engine/sql/TableMapping.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
 #include "support/DamagedFiles.h"
@@ -52,7 +53,8 @@ TEST_F(ManagerTest, NoSlotChosenOpensSlotOneWithTheKnownGameTablesInOrder) {
     std::vector<std::string> names, registered;
     for (const auto& e : GameTables::Entries()) {
         names.push_back(e.name);
-        if (e.rowClass) registered.push_back(e.name);
+        // A slot's table is named by its row class (CraftProcessData rows live in "CraftingData").
+        if (e.rowClass) registered.push_back(Engine::Sql::TableMapping::Get(*e.rowClass).TableName());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "ItemRecord", "CraftProcessData",
                                                "SmartAISaveData", "ShopHistoryData", "MatrixData", "MatrixPivot",
@@ -169,7 +171,8 @@ TEST_F(ManagerTest, ADamagedSlotIsSetAsideAndTheSlotStartsNew) {
         DataBaseManager::DataBasePrefs()->WriteKey("IsLaunched", true);
         m->CommitDatabase();
         EXPECT_EQ(TablesOf("1VirerovOvozOzorizuz.db"),
-                  (std::vector<std::string>{"UltimateKeyValue", "Stock", "SmartAISaveData", "ShopHistoryData"}));
+                  (std::vector<std::string>{"UltimateKeyValue", "Stock", "CraftingData", "SmartAISaveData",
+                                            "ShopHistoryData"}));
         m->ReinitializeDatabase(1);  // the new slot is sound: nothing more is set aside
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
         EXPECT_TRUE(DataBaseManager::DataBasePrefs()->HasKey("IsLaunched"));

@@ -1,21 +1,26 @@
 // No operation of the storages makes or loses an item: a seeded random run of adds, discards, moves,
 // splits, swaps, whole-storage moves, equipping, taking off and wear over four storages and the
-// equipment, some of them while the database refuses writes, checks after every step that the items of each kind add
-// up, that the cache and the database agree, and that every stored stack holds 1 .. its limit.
+// equipment, and of drops handed out into the inventory, spilled into sacks, gathered from them and
+// gone with a sack back in the pool, some of them while the database refuses writes, checks after
+// every step that the items of each kind add up (the stored rows plus the sacks in the world), that
+// the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
+#include "../Drop/DropScene.h"
 #include "StorageFixture.h"
 
 using namespace StorageTests;
+using DropTests::DropManager;
+using DropTests::DropModule;
 
 namespace {
 
-class ItemConservation : public StorageFixture {
+class ItemConservation : public DropTests::DropScene {
 protected:
-    ItemConservation() : StorageFixture(true) {
+    ItemConservation() : DropScene(11) {
         storages = {model->GetOrCreateStorage(0, 11), model->GetOrCreateStorage(50, 6),
                     model->GetOrCreateStorage(51, 10),
                     // takes only single items (the axe) in an exchange
@@ -30,6 +35,7 @@ protected:
         Db()->Connection()->Execute("insert into FailControl values (0)");
         const std::string active = "(select Active from FailControl) = 1";
         FailInsertsWhen(active + " and NEW.Count % 3 = 0");
+        source = Source("Bush");
         FailUpdatesWhen(active + " and NEW.Count % 4 = 0");
         Db()->Connection()->Execute("create trigger FailDelete before delete on ItemRecord when " + active +
                                     " and OLD.Count % 5 = 0 begin select raise(abort, 'refused by the test'); end");
@@ -76,6 +82,61 @@ protected:
     std::shared_ptr<ItemStorage> equipment;
     int broken = 0;
     std::map<int, long long> expected;
+
+    // Drops: a table that always gives everything, so the ledger knows what a roll made.
+    void Roll() {
+        DropModule::DropTable table;
+        for (int n = Pick(1, 3); n > 0; --n) {
+            auto record = NewRecord();
+            expected[record->Id()] += record->Count();
+            table.push_back(DropTests::Entry(record->Id(), record->Name(), record->Count(), 1.0f));
+        }
+        source->SetDropItems(std::move(table));
+        source->AddOrDrop();
+    }
+    // The sacks in the world with their spill time and what they held then. A sack that is gathered
+    // leaves it; one back in the pool (60 s after its spill) is a sink.
+    struct Spilled {
+        double at;
+        std::map<int, long long> items;
+    };
+    std::map<DropModule*, Spilled> sacks;
+    double Now() const { return runtime->Time().time; }
+    void NoteNewSacks() {
+        for (DropModule* sack : LiveSacks())
+            if (!sacks.count(sack)) {
+                Spilled spilled{Now(), {}};
+                for (const auto& item : *sack->DropItems()) spilled.items[item->Id()] += item->Count();
+                sacks[sack] = spilled;
+            }
+    }
+    void Gather() {
+        const auto live = LiveSacks();
+        if (live.empty()) return;
+        DropModule* sack = live[static_cast<std::size_t>(Pick(0, static_cast<int>(live.size()) - 1))];
+        sacks.erase(sack);
+        sack->Get<DropTests::DropInteraction>()->Use();
+    }
+    void Wait() {
+        // Sums of these never come to exactly 60 s.
+        const float waits[] = {7.25f, 13.25f, 29.25f};
+        Frame(waits[Pick(0, 2)]);
+        const auto live = LiveSacks();
+        for (auto it = sacks.begin(); it != sacks.end();) {
+            const bool present = std::find(live.begin(), live.end(), it->first) != live.end();
+            const bool due = Now() - it->second.at > DropManager::SackLifetime;
+            ASSERT_NE(present, due) << "a sack spilled at " << it->second.at << " s, now " << Now() << " s";
+            if (!due) {
+                ++it;
+                continue;
+            }
+            for (const auto& [id, n] : it->second.items) expected[id] -= n;
+            ++sunk;
+            it = sacks.erase(it);
+        }
+    }
+    DropModule* source = nullptr;
+    int sunk = 0;
 };
 
 TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
@@ -86,7 +147,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         SetFailing(failing);
         ItemStorage& s = AnyStorage();
         std::string op;
-        switch (Pick(0, 12)) {
+        switch (Pick(0, 15)) {
             case 0:
             case 1:
             case 2: {
@@ -150,6 +211,18 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 }
                 break;
             }
+            case 13:
+                op = "Roll";
+                Roll();
+                break;
+            case 14:
+                op = "Gather";
+                Gather();
+                break;
+            case 15:
+                op = "Wait";
+                Wait();
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -158,6 +231,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 break;
             }
         }
+        NoteNewSacks();
         ++ran[op];
         equippedSteps += equipment->SlotsCount() > 0;
         SetFailing(false);
@@ -165,7 +239,9 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         std::map<int, long long> want;
         for (const auto& [id, n] : expected)
             if (n != 0) want[id] = n;
-        ASSERT_EQ(Totals(), want);
+        auto held = Totals();
+        for (const auto& [id, n] : SackTotals()) held[id] += n;
+        ASSERT_EQ(held, want);
         ASSERT_EQ(CachedRows(), FileRows());
         for (const auto& r : *Db()->Table<ItemRecord>()) {
             ASSERT_GE(r->Count(), 1) << r->ToString();
@@ -177,6 +253,8 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
     // The equipment took part: it held items and pieces broke.
     EXPECT_GT(equippedSteps, 200);
     EXPECT_GT(broken, 5);
+    // Drops spilled, and sacks went back to the pool with what they held.
+    EXPECT_GT(sunk, 10);
     EXPECT_TRUE(log.Has("refused by the test"));
 }
 

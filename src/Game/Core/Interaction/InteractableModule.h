@@ -5,6 +5,8 @@
 // IsComposite: the option must not be a target by itself (a member hidden behind a composite).
 // InteractableList(): the registry of the scene's InteractionController, or null without one (then
 // options neither register nor fail).
+// JoinComposite(): the creation step of every option: a CompositeInteractionModule on the same object
+// takes the option as a member (and disables it); the composite refuses itself and duplicates.
 #include "CommonCode/Patterns/Modularity/SerializableMonoModule.h"
 #include "Game/Core/Interaction/IInteractable.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +28,9 @@ public:
     virtual void OnStateEnter() {}
 
     SciptableObjects::SerializableList::InteractableList* InteractableList() const;
+
+protected:
+    void JoinComposite();
 };
 
 }  // namespace Game::Interaction

@@ -17,12 +17,25 @@ InteractionSelectionController& InteractionController::SelectionController() {
     return *_interactionSelectionController;
 }
 
+InteractionUsingController& InteractionController::UseController() {
+    if (!useController) {
+        SelectionController();
+        _interactionProgressController =
+            std::make_shared<InteractionProgressController>(_interactionSelectionController);
+        useController = std::make_shared<InteractionUsingController>(this, _interactionProgressController);
+    }
+    return *useController;
+}
+
 Engine::Event<InteractableModule*>& InteractionController::OnTargetChanged() {
     static Engine::Event<InteractableModule*> event;
     return event;
 }
 
-void InteractionController::OnStart() { SelectionController(); }
+void InteractionController::OnStart() {
+    SelectionController();
+    UseController();
+}
 
 void InteractionController::OnFrame() {
     InteractionSelectionController& selection = SelectionController();

@@ -9,6 +9,8 @@
 // - Collider(): the cached collider, else the first mesh collider on the object or its children, else
 //   the first collider of any kind there (the find is cached).
 // - Add()/Remove(): the highlight of the OutlineEffector on the same object on and off.
+// - Creation: caches the outline effector and joins a CompositeInteractionModule on the same object
+//   (which disables the option: it is then reached through the composite only).
 // - Registered in the scene's registry while enabled, removed when disabled (so a destroyed option
 //   leaves it, its disable hook running first).
 #include <string>
@@ -58,7 +60,10 @@ public:
         if (auto* outline = OutlineEffector()) outline->SetOutline(false);
     }
 
-    void OnCreate() override { OutlineEffector(); }
+    void OnCreate() override {
+        OutlineEffector();
+        JoinComposite();
+    }
     void OnEnable() override {
         if (auto* list = InteractableList()) list->AddModule(this);
     }
