@@ -21,6 +21,7 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "CharacterSceneContent.h"
+#include "CombatSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "RenderSceneContent.h"
@@ -104,6 +105,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject* player = Engine::SceneObject::Create("Player");
     player->AddComponent<Game::Player::PlayerObject>();
     CharacterSceneContent::BuildGameScene(*player);
+    CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
 }
 
 }  // namespace Content::Scenes
