@@ -15,6 +15,7 @@
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
+#include "CombatSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -333,8 +334,9 @@ private:
             stats_ = runner.Statistics();
             entities_ = LiveEntities();
             settings_ = SettingsSummary();
-            periphery_ =
-                Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary();
+            periphery_ = Content::Scenes::RenderSceneContent::Summary() +
+                         Content::Scenes::AchievementSceneContent::Summary() +
+                         Content::Scenes::CombatSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

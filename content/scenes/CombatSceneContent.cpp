@@ -1,6 +1,7 @@
 #include "CombatSceneContent.h"
 
 #include "Game/Character/Player/Attack/InvulAnimatorListener.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Core/ECS/Systems/BattleSystem.h"
 #include "Game/Core/ECS/Systems/DestroySystem.h"
@@ -8,7 +9,9 @@
 #include "Game/UI/MetricUIIndicator.h"
 #include "Game/UI/TargetInfoUIController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
 #include "engine/scenes/Templates.h"
+#include "engine/text/Invariant.h"
 #include "engine/ui/Text.h"
 
 namespace Content::Scenes {
@@ -16,6 +19,18 @@ namespace Content::Scenes {
 const std::shared_ptr<SciptableObjects::SerializableList::DamageReceiverList>& CombatSceneContent::ReceiverList() {
     static const auto list = std::make_shared<SciptableObjects::SerializableList::DamageReceiverList>("DamagableList");
     return list;
+}
+
+std::string CombatSceneContent::Summary() {
+    if (!Engine::Runtime::HasCurrent()) return {};
+    auto* player = Engine::Runtime::Current().FindObjectOfType<Game::Player::PlayerObject>();
+    auto* receiver = player ? player->GetComponent<Game::CombatSystem::DamageReceiver>() : nullptr;
+    if (!receiver) return {};
+    std::size_t receivers = 0;
+    for (const auto& r : ReceiverList()->Modules()) receivers += r ? 1 : 0;
+    return "  combat: " + std::to_string(receivers) + " damage receiver" + (receivers == 1 ? "" : "s") +
+           ", player health " + Engine::Invariant::FormatG7(receiver->MetricHealth()) + " of " +
+           Engine::Invariant::FormatG7(receiver->Health().MaxValue()) + "\n";
 }
 
 void CombatSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,

@@ -4,6 +4,7 @@
 // player's damage receiver on "Player" (health 0..100, full) with the invulnerability relay on its
 // model, and the target panel "GameCanvas/TargetInfo" (name and health bar, hidden until a hit).
 #include <memory>
+#include <string>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "Game/CombatSystem/DamageReceiverList.h"
@@ -15,6 +16,8 @@ class CombatSceneContent {
 public:
     static void BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
                                Engine::SceneObject& canvas, Engine::SceneObject& player);
+    // "  combat: N damage receivers, player health H of M\n" while the game scene is loaded, else "".
+    static std::string Summary();
     // The one registry of the run: every receiver template of the game points at it.
     static const std::shared_ptr<SciptableObjects::SerializableList::DamageReceiverList>& ReceiverList();
 };

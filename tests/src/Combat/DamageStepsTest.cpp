@@ -2,6 +2,7 @@
 // the receiver's health and balance binding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -10,16 +11,21 @@
 
 #include "CombatWorld.h"
 #include "Game/Character/Humanoid/StaminaModule.h"
+#include "Game/Character/Player/Attack/InvulAnimatorListener.h"
 #include "Game/CombatSystem/ArmourModule.h"
+#include "Game/CombatSystem/DamageReceiverList.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/CombatSystem/SimpleBlockModule.h"
 #include "Game/CombatSystem/SimpleInvulModule.h"
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/UI/MetricUIIndicator.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Paths.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -264,6 +270,71 @@ TEST_F(DamageSteps, CanBeDamagedNeedsOneAttackThatGetsThrough) {
     EXPECT_FALSE(armour.CanBeDamaged({Attack(50.0f, 10.0f), Attack(50.0f, 30.0f)}));
     EXPECT_TRUE(armour.CanBeDamaged({Attack(50.0f, 10.0f), Attack(50.0f, 31.0f)}));
     EXPECT_FLOAT_EQ(dummy.CalculateDamage(Attack(7.0f)).DamageScores, 7.0f);
+}
+
+TEST_F(DamageSteps, TheRegistryFindsReceiversByDistanceAndInvisibility) {
+    auto list = std::make_shared<SciptableObjects::SerializableList::DamageReceiverList>("Damagable");
+    Engine::SceneObject* creature = Engine::SceneObject::Create("Wolf");  // at the origin, facing +z
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float invisibility;
+        bool found;
+    };
+    const Case cases[] = {
+        {"visible, inside the radius behind", {0, 0, -9.9f}, 0.0f, true},
+        {"visible, exactly at the radius", {10, 0, 0}, 0.0f, false},
+        {"hidden, 0.6 radius behind", {0, 0, -6}, 1.0f, false},
+        {"hidden, 0.2 radius in front", {0, 0, 2}, 1.0f, true},
+        {"over-hidden counts as hidden", {0, 0, -6}, 3.0f, false},
+    };
+    for (const Case& c : cases) {
+        DamageReceiver* r = nullptr;
+        {
+            Engine::Runtime::Batch batch(*runtime);  // as a builder: fields first, then the hooks
+            Engine::SceneObject* o = Engine::SceneObject::Create(c.what);
+            o->GetTransform().SetPosition(c.at);
+            r = o->AddComponent<DamageReceiver>();
+            r->_damagableList = list;
+            r->Invisibility = c.invisibility;
+        }
+        const auto found = list->GetEnvironment(creature->GetTransform(), 10.0f);
+        EXPECT_EQ(std::find(found.begin(), found.end(), r) != found.end(), c.found) << c.what;
+        r->SetEnabled(false);
+    }
+    EXPECT_TRUE(list->Modules().empty()) << "a disabled receiver leaves the registry";
+}
+
+TEST_F(DamageSteps, TheInvulnerabilityRelayAnswersItsAnimationEvents) {
+    auto* relay = Engine::SceneObject::Create("Model")->AddComponent<Game::Attack::InvulAnimatorListener>();
+    std::vector<bool> seen;
+    relay->OnInvulChangeActive.Add([&](bool on) { seen.push_back(on); });
+    Engine::AnimationEvent e;
+    e.functionName = "OnInvulEnable";
+    EXPECT_TRUE(Engine::AnimationEventMethods::Invoke(*relay, e));
+    e.functionName = "OnInvulDisable";
+    EXPECT_TRUE(Engine::AnimationEventMethods::Invoke(*relay, e));
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DamageSteps, TheIndicatorTracksTheGivenMetricAndRefusesNone) {
+    Engine::SceneObject* bar = Engine::SceneObject::Create("Health");
+    auto* indicator = bar->AddComponent<Game::UI::MetricUIIndicator>();
+    auto* text = bar->AddComponent<Engine::Text>();
+    indicator->_displayText = text;
+    indicator->DisplayFormat = "{0}%";
+    auto metric = std::make_shared<SerializedMetric>(
+        std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 40.0f, 10.0f));
+    indicator->SetTrackingMetric(metric);
+    EXPECT_EQ(text->GetText(), "25%");
+    metric->SetValue(30.0f);
+    EXPECT_EQ(text->GetText(), "75%") << "it follows the value";
+    metric->SetMetric(std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 8.0f, 1.0f));
+    EXPECT_EQ(text->GetText(), "12%") << "a new value object: 12.5 rounds to even";
+
+    indicator->SetTrackingMetric(nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[MetricUIIndicator] No metric to track"));
+    EXPECT_EQ(indicator->LinkedMetric(), metric);
 }
 
 // The receiver's health and its binding to a balance, over a design database with one armour row.
