@@ -68,6 +68,8 @@ Runtime::~Runtime() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
+    batchDepth_ = 0;
+    batch_.clear();
     FlushGraveyard();
     for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it)
         Guarded(nullptr, *it, [] { return std::string("A teardown listener"); });
@@ -120,7 +122,8 @@ void Runtime::Step(float dt) {
 }
 
 void Runtime::FlushGraveyard() {
-    if (stepDepth_ > 0) return;
+    // an open batch still lists what it will create and enable: freed once it closes
+    if (stepDepth_ > 0 || batchDepth_ > 0) return;
     // freeing may run destructors that destroy more: loop until nothing is left
     while (!deadComponents_.empty() || !deadObjects_.empty()) {
         auto comps = std::move(deadComponents_);
@@ -315,6 +318,7 @@ void Runtime::EndBatch() {
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
     RunCreateEnable(list);
+    FlushGraveyard();
 }
 
 // ---------------------------------------------------------------- objects and scenes
