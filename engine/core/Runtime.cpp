@@ -462,6 +462,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& src, Scene* scene, CloneScope
     t.localPosition_ = st.localPosition_;
     t.localRotation_ = st.localRotation_;
     t.localScale_ = st.localScale_;
+    t.Changed();
     t.anchoredPosition_ = st.anchoredPosition_;
     t.sizeDelta_ = st.sizeDelta_;
     t.anchorMin_ = st.anchorMin_;
@@ -486,8 +487,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& src, Scene* scene, CloneScope
     for (Transform* child : st.children_) {
         if (child->Owner()->destroyed_) continue;
         SceneObject* co = CloneTree(*child->Owner(), scene, scope);
-        co->transform_->parent_ = &t;
-        t.children_.push_back(co->transform_);
+        co->transform_->AttachTo(&t);
     }
     return o;
 }
@@ -507,17 +507,16 @@ SceneObject* Runtime::Instantiate(const SceneObject& source, Transform* parent, 
             // keep the source's world placement
             Vector3 p = source.transform_->Position();
             Quaternion r = source.transform_->Rotation();
-            root->transform_->parent_ = parent;
-            parent->children_.push_back(root->transform_);
+            root->transform_->AttachTo(parent);
             root->transform_->SetPosition(p);
             root->transform_->SetRotation(r);
         } else {
-            root->transform_->parent_ = parent;
-            parent->children_.push_back(root->transform_);
+            root->transform_->AttachTo(parent);
         }
     } else if (source.transform_->Parent()) {
         root->transform_->localPosition_ = source.transform_->Position();
         root->transform_->localRotation_ = source.transform_->Rotation();
+        root->transform_->Changed();
     }
     std::vector<Component*> activated, deactivated;
     SceneObject* parentObj = parent ? parent->Owner() : nullptr;
