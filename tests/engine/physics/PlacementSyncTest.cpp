@@ -85,3 +85,73 @@ TEST_F(PlacementSync, BodiesAndWhatFollowsThemStayInStepAcrossSteps) {
 }
 
 }  // namespace
+
+namespace {
+using ColliderBounds = Testing::EngineFixture;
+void ExpectBounds(const Bounds& b, const Vector3& center, const Vector3& extents) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(b.center[i], center[i], 1e-4f) << "centre " << b.center.ToString();
+        EXPECT_NEAR(b.extents[i], extents[i], 1e-4f) << "extents " << b.extents.ToString();
+    }
+}
+}  // namespace
+
+// Bounds are kept between reads; each step changes one thing they depend on, read right after.
+TEST_F(ColliderBounds, FollowTheTransformItsParentsAndTheShape) {
+    auto& parent = SceneObject::Create("parent")->GetTransform();
+    parent.SetPosition({10, 0, 0});
+    BoxCollider* box = Box("box", {0, 0, 0}, {2, 2, 2});
+    box->GetTransform().SetParent(&parent, false);
+    struct Step {
+        const char* what;
+        void (*run)(Transform& parent, BoxCollider& box);
+        Vector3 center, extents;  // extents zero and centre zero: no bounds (disabled)
+    } steps[] = {
+        {"placed", [](Transform&, BoxCollider&) {}, {10, 0, 0}, {1, 1, 1}},
+        {"parent moves",
+         [](Transform& p, BoxCollider&) {
+             p.SetPosition({10, 5, 0});
+         },
+         {10, 5, 0},
+         {1, 1, 1}},
+        {"parent scales",
+         [](Transform& p, BoxCollider&) {
+             p.SetLocalScale({2, 1, 1});
+         },
+         {10, 5, 0},
+         {2, 1, 1}},
+        {"centre",
+         [](Transform&, BoxCollider& b) {
+             b.SetCenter({1, 0, 0});
+         },
+         {12, 5, 0},
+         {2, 1, 1}},
+        {"size",
+         [](Transform&, BoxCollider& b) {
+             b.SetSize({2, 4, 2});
+         },
+         {12, 5, 0},
+         {2, 2, 1}},
+        {"own turn",
+         [](Transform&, BoxCollider& b) { b.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
+         {10, 5, -1},
+         {1, 2, 2}},
+        {"disabled", [](Transform&, BoxCollider& b) { b.SetEnabled(false); }, {0, 0, 0}, {0, 0, 0}},
+        {"enabled again", [](Transform&, BoxCollider& b) { b.SetEnabled(true); }, {10, 5, -1}, {1, 2, 2}},
+        {"made a root keeping its world placement",
+         [](Transform&, BoxCollider& b) { b.GetTransform().SetParent(nullptr, true); },
+         {10, 5, -2},
+         {1, 2, 2}},
+        {"old parent moves",
+         [](Transform& p, BoxCollider&) {
+             p.SetPosition({0, 0, 0});
+         },
+         {10, 5, -2},
+         {1, 2, 2}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run(parent, *box);
+        ExpectBounds(box->GetBounds(), step.center, step.extents);
+    }
+}
