@@ -68,6 +68,8 @@ Runtime::~Runtime() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
+    batchDepth_ = 0;
+    batch_.clear();
     FlushGraveyard();
     for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it)
         Guarded(nullptr, *it, [] { return std::string("A teardown listener"); });
@@ -120,7 +122,8 @@ void Runtime::Step(float dt) {
 }
 
 void Runtime::FlushGraveyard() {
-    if (stepDepth_ > 0) return;
+    // an open batch still lists what it will create and enable: freed once it closes
+    if (stepDepth_ > 0 || batchDepth_ > 0) return;
     // freeing may run destructors that destroy more: loop until nothing is left
     while (!deadComponents_.empty() || !deadObjects_.empty()) {
         auto comps = std::move(deadComponents_);
@@ -315,6 +318,7 @@ void Runtime::EndBatch() {
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
     RunCreateEnable(list);
+    FlushGraveyard();
 }
 
 // ---------------------------------------------------------------- objects and scenes
@@ -458,6 +462,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& src, Scene* scene, CloneScope
     t.localPosition_ = st.localPosition_;
     t.localRotation_ = st.localRotation_;
     t.localScale_ = st.localScale_;
+    t.Changed();
     t.anchoredPosition_ = st.anchoredPosition_;
     t.sizeDelta_ = st.sizeDelta_;
     t.anchorMin_ = st.anchorMin_;
@@ -482,8 +487,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& src, Scene* scene, CloneScope
     for (Transform* child : st.children_) {
         if (child->Owner()->destroyed_) continue;
         SceneObject* co = CloneTree(*child->Owner(), scene, scope);
-        co->transform_->parent_ = &t;
-        t.children_.push_back(co->transform_);
+        co->transform_->AttachTo(&t);
     }
     return o;
 }
@@ -503,17 +507,16 @@ SceneObject* Runtime::Instantiate(const SceneObject& source, Transform* parent, 
             // keep the source's world placement
             Vector3 p = source.transform_->Position();
             Quaternion r = source.transform_->Rotation();
-            root->transform_->parent_ = parent;
-            parent->children_.push_back(root->transform_);
+            root->transform_->AttachTo(parent);
             root->transform_->SetPosition(p);
             root->transform_->SetRotation(r);
         } else {
-            root->transform_->parent_ = parent;
-            parent->children_.push_back(root->transform_);
+            root->transform_->AttachTo(parent);
         }
     } else if (source.transform_->Parent()) {
         root->transform_->localPosition_ = source.transform_->Position();
         root->transform_->localRotation_ = source.transform_->Rotation();
+        root->transform_->Changed();
     }
     std::vector<Component*> activated, deactivated;
     SceneObject* parentObj = parent ? parent->Owner() : nullptr;

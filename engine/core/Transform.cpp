@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TransformChangeList.h"
 #include "engine/log/Debug.h"
 
 namespace Engine {
@@ -18,6 +19,30 @@ Transform::Transform(const Transform& o)
       anchorMin_(o.anchorMin_),
       anchorMax_(o.anchorMax_),
       pivot_(o.pivot_) {}
+
+Transform::~Transform() {
+    if (changeList_) changeList_->Forget(*this);
+}
+
+void Transform::Changed() {
+    ++changeStamp_;
+    InvalidateSubtree();
+}
+
+void Transform::InvalidateSubtree() {
+    if (subtreeStale_) return;
+    stale_ = kAllStale;
+    ++worldVersion_;
+    if (changeList_ && changedSlot_ == kNoSlot) changeList_->Queue(*this);
+    for (Transform* c : children_) c->InvalidateSubtree();
+    subtreeStale_ = true;
+}
+
+void Transform::AttachTo(Transform* parent) {
+    parent_ = parent;
+    parent->children_.push_back(this);
+    Changed();
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) {
@@ -96,13 +121,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Debug::LogError("Cannot parent a transform under its own descendant: " + Owner()->Name());
         return;
     }
-    ++changeStamp_;
     Vector3 wp = Position();
     Quaternion wr = Rotation();
     Vector3 ws = LossyScale();
     DetachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    Changed();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -112,6 +137,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         } else {
             localScale_ = ws;
         }
+        Changed();
     }
     if (Runtime::HasCurrent() && Owner()) {
         auto& rt = Runtime::Current();
@@ -120,20 +146,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
-Quaternion Transform::Rotation() const {
+Quaternion Transform::RefreshRotation() const {
     Quaternion r = localRotation_;
     for (const Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+    worldRotation_ = r;
+    stale_ &= ~kRotationStale;
+    Refreshed();
     return r;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    ++changeStamp_;
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
+    Changed();
 }
 
-Vector3 Transform::LossyScale() const {
+Vector3 Transform::RefreshScale() const {
     Vector3 s = localScale_;
     for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(p->localScale_, s);
+    lossyScale_ = s;
+    stale_ &= ~kScaleStale;
+    Refreshed();
     return s;
 }
 
@@ -164,11 +196,16 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
             localScale_.z != 0 ? v.z / localScale_.z : 0};
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::RefreshPosition() const {
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    stale_ &= ~kPositionStale;
+    Refreshed();
+    return worldPosition_;
+}
 
 void Transform::SetPosition(const Vector3& v) {
-    ++changeStamp_;
     localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+    Changed();
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
@@ -182,8 +219,8 @@ void Transform::Rotate(const Vector3& euler, bool relativeToWorld) {
     if (relativeToWorld) {
         SetRotation(q * Rotation());
     } else {
-        ++changeStamp_;
         localRotation_ = (localRotation_ * q).Normalized();
+        Changed();
     }
 }
 

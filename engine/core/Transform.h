@@ -1,6 +1,11 @@
 #pragma once
 // Placement of a scene object: parent, ordered children, local and world position, rotation and scale,
 // plus the UI rectangle data (anchors, pivot, size) kept on the same transform.
+//
+// World position, rotation and lossy scale are cached per transform and computed the same way as a
+// walk up the parents would (the values are exact, not composed from the parent's cache). A local
+// write or a parent change invalidates the transform and its subtree; the walk stops at a subtree
+// that is stale already, so repeated writes cost little. Main thread only.
 #include <cstdint>
 #include <vector>
 
@@ -11,10 +16,13 @@
 
 namespace Engine {
 
+class TransformChangeList;
+
 class Transform : public Component {
 public:
     Transform() = default;
     Transform(const Transform& other);
+    ~Transform() override;
 
     // Hierarchy
     Transform* Parent() const { return parent_; }
@@ -36,32 +44,32 @@ public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& v) {
         localPosition_ = v;
-        ++changeStamp_;
+        Changed();
     }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q.Normalized();
-        ++changeStamp_;
+        Changed();
     }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& v) {
         localScale_ = v;
-        ++changeStamp_;
+        Changed();
     }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) {
         localRotation_ = Quaternion::Euler(e);
-        ++changeStamp_;
+        Changed();
     }
 
     // World placement
-    Vector3 Position() const;
+    Vector3 Position() const { return (stale_ & kPositionStale) ? RefreshPosition() : worldPosition_; }
     void SetPosition(const Vector3& v);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return (stale_ & kRotationStale) ? RefreshRotation() : worldRotation_; }
     void SetRotation(const Quaternion& q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return (stale_ & kScaleStale) ? RefreshScale() : lossyScale_; }
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
         SetPosition(p);
         SetRotation(q);
@@ -86,6 +94,12 @@ public:
     // Bumped by every change of any transform's placement or parent; systems that mirror placements
     // (physics) skip their sync pass while it is unchanged.
     static std::uint64_t ChangeStamp() { return changeStamp_; }
+    // Changes each time this transform's world placement changes (its own write, a parent's, a new
+    // parent); caches of values derived from the placement compare it. Reading it re-arms the count.
+    std::uint64_t WorldVersion() const {
+        Refreshed();
+        return worldVersion_;
+    }
 
     // UI rectangle data
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
@@ -106,7 +120,23 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class TransformChangeList;
+    enum : std::uint8_t { kPositionStale = 1, kRotationStale = 2, kScaleStale = 4, kAllStale = 7 };
+    static constexpr std::uint32_t kNoSlot = ~0u;
+
     void DetachFromParent();
+    // Appends to `parent`'s children without keeping the world placement (copies of trees).
+    void AttachTo(Transform* parent);
+    // A local value or the parent changed: bumps the stamp and invalidates the subtree.
+    void Changed();
+    void InvalidateSubtree();
+    // A cached value was refreshed or a change was taken: the subtree is no longer all stale.
+    void Refreshed() const {
+        for (const Transform* t = this; t && t->subtreeStale_; t = t->parent_) t->subtreeStale_ = false;
+    }
+    Vector3 RefreshPosition() const;
+    Quaternion RefreshRotation() const;
+    Vector3 RefreshScale() const;
     inline static std::uint64_t changeStamp_ = 0;
 
     Transform* parent_ = nullptr;
@@ -119,6 +149,17 @@ private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
+
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 lossyScale_{1, 1, 1};
+    mutable std::uint8_t stale_ = kAllStale;
+    // This transform and every descendant are fully stale and queued on their change lists.
+    mutable bool subtreeStale_ = false;
+    std::uint64_t worldVersion_ = 0;
+    TransformChangeList* changeList_ = nullptr;
+    std::uint32_t watchSlot_ = kNoSlot;
+    std::uint32_t changedSlot_ = kNoSlot;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -19,7 +20,17 @@ void Collider::SetIsTrigger(bool value) {
     ShapeChanged();
 }
 
-Bounds Collider::GetBounds() const { return IsActiveAndEnabled() ? ComputeBounds() : Bounds(); }
+Bounds Collider::GetBounds() const { return IsActiveAndEnabled() ? CachedBounds() : Bounds(); }
+
+const Bounds& Collider::CachedBounds() const {
+    const std::uint64_t version = GetTransform().WorldVersion();
+    if (!boundsValid_ || version != boundsVersion_) {
+        bounds_ = ComputeBounds();
+        boundsVersion_ = version;
+        boundsValid_ = true;
+    }
+    return bounds_;
+}
 
 Vector3 Collider::ClosestPoint(const Vector3& point) const { return ComputeClosestPoint(point); }
 
@@ -36,6 +47,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
+    boundsValid_ = false;
     if (proxy_)
         if (auto* w = PhysicsWorld::Find()) w->ShapeChanged(this);
 }

@@ -34,6 +34,6 @@ Bounds MeshCollider::ComputeBounds() const {
     return b;
 }
 
-Vector3 MeshCollider::ComputeClosestPoint(const Vector3& point) const { return ComputeBounds().ClosestPoint(point); }
+Vector3 MeshCollider::ComputeClosestPoint(const Vector3& point) const { return CachedBounds().ClosestPoint(point); }
 
 }  // namespace Engine

@@ -117,13 +117,15 @@ bool PhysicsWorld::LayersCollide(int a, int b) const { return (layerMatrix_[a & 
 
 void PhysicsWorld::SyncTransforms() { impl_->Sync(false); }
 
+std::uint64_t PhysicsWorld::PlacementsChecked() const { return impl_->placementsChecked; }
+
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     impl_->Sync(false);
     impl_->PreStep(dt);
     impl_->world.stepSimulation(dt, 0, dt);
     impl_->PostStep();
-    impl_->Sync(true);
+    impl_->Sync(false);
     impl_->DeliverContacts();
 }
 

@@ -37,6 +37,9 @@ public:
     // One simulation step of `dt` seconds with callbacks (the frame phase calls this with the fixed step).
     void Step(float dt);
     void SyncTransforms();
+    // Collider and body placements the syncs have compared with their transforms so far (a sync
+    // compares only those whose transform, or a parent's, changed); for tests and benchmarks.
+    std::uint64_t PlacementsChecked() const;
 
     Vector3 Gravity() const { return gravity_; }
     void SetGravity(const Vector3& g);

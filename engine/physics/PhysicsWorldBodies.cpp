@@ -241,52 +241,86 @@ void PhysicsWorld::Impl::Reconcile() {
         }
     }
     for (auto& cp : colliders) EnsureOwn(*cp);
-    lastStamp = ~0ull;
+    fullSync = true;
+}
+
+bool PhysicsWorld::Impl::SyncCollider(ColliderProxy& cp) {
+    if (!cp.object || !cp.inWorld) return true;
+    ++placementsChecked;
+    Transform& t = cp.c->GetTransform();
+    Vector3 p = t.Position();
+    Quaternion q = t.Rotation();
+    if (!cp.IsCharacter() && !Same(t.LossyScale(), cp.scale)) {
+        cp.shapeDirty = true;
+        return false;
+    }
+    if (Same(p, cp.pos) && Same(q, cp.rot)) return true;
+    PlaceOwn(cp);
+    world.updateSingleAabb(cp.object.get());
+    return true;
+}
+
+bool PhysicsWorld::Impl::SyncBody(BodyProxy& bp) {
+    if (!bp.body) return true;
+    ++placementsChecked;
+    Transform& t = bp.rb->GetTransform();
+    if (bp.primary && !Same(t.LossyScale(), bp.scale)) {
+        bp.primary->shapeDirty = true;
+        return false;
+    }
+    Vector3 p = t.Position();
+    Quaternion q = t.Rotation();
+    if (Same(p, bp.pos) && Same(q, bp.rot)) return true;
+    bp.pos = p;
+    bp.rot = q;
+    btTransform tr(BQ(q), BV(p));
+    bp.body->setWorldTransform(tr);
+    bp.body->setInterpolationWorldTransform(tr);
+    bp.body->activate(true);
+    world.updateSingleAabb(bp.body.get());
+    return true;
 }
 
 void PhysicsWorld::Impl::Sync(bool force) {
     if (structureDirty) Reconcile();
-    if (!force && Transform::ChangeStamp() == lastStamp) return;
     bool rescaled = false;
-    for (auto& cp : colliders) {
-        if (!cp->object || !cp->inWorld) continue;
-        Transform& t = cp->c->GetTransform();
-        Vector3 p = t.Position();
-        Quaternion q = t.Rotation();
-        if (!cp->IsCharacter() && !Same(t.LossyScale(), cp->scale)) {
-            cp->shapeDirty = true;
-            rescaled = true;
-            continue;
-        }
-        if (Same(p, cp->pos) && Same(q, cp->rot)) continue;
-        PlaceOwn(*cp);
-        world.updateSingleAabb(cp->object.get());
-    }
-    for (auto& bp : bodies) {
-        if (!bp->body) continue;
-        Transform& t = bp->rb->GetTransform();
-        if (bp->primary && !Same(t.LossyScale(), bp->scale)) {
-            bp->primary->shapeDirty = true;
-            rescaled = true;
-            continue;
-        }
-        Vector3 p = t.Position();
-        Quaternion q = t.Rotation();
-        if (Same(p, bp->pos) && Same(q, bp->rot)) continue;
-        bp->pos = p;
-        bp->rot = q;
-        btTransform tr(BQ(q), BV(p));
-        bp->body->setWorldTransform(tr);
-        bp->body->setInterpolationWorldTransform(tr);
-        bp->body->activate(true);
-        world.updateSingleAabb(bp->body.get());
+    if (force || fullSync) {
+        fullSync = false;
+        moved.Clear();
+        for (auto& cp : colliders) rescaled |= !SyncCollider(*cp);
+        for (auto& bp : bodies) rescaled |= !SyncBody(*bp);
+    } else {
+        if (moved.Empty()) return;
+        movedScratch.clear();
+        followersScratch.clear();
+        moved.Take(movedScratch);
+        for (Transform* t : movedScratch)
+            if (auto it = followers.find(t); it != followers.end()) followersScratch.push_back(&it->second);
+        // colliders first, then bodies, as a full pass does
+        for (Followers* f : followersScratch)
+            for (ColliderProxy* cp : f->colliders) rescaled |= !SyncCollider(*cp);
+        for (Followers* f : followersScratch)
+            for (BodyProxy* bp : f->bodies) rescaled |= !SyncBody(*bp);
     }
     if (rescaled) {
         Reconcile();
         Sync(true);
-        return;
     }
-    lastStamp = Transform::ChangeStamp();
+}
+
+void PhysicsWorld::Impl::Follow(Transform& t, ColliderProxy* cp, BodyProxy* bp) {
+    Followers& f = followers[&t];
+    if (cp) f.colliders.push_back(cp);
+    if (bp) f.bodies.push_back(bp);
+    moved.Watch(t);
+}
+
+void PhysicsWorld::Impl::Unfollow(const Transform* t, const ColliderProxy* cp, const BodyProxy* bp) {
+    auto it = followers.find(t);
+    if (it == followers.end()) return;
+    std::erase(it->second.colliders, cp);
+    std::erase(it->second.bodies, bp);
+    if (it->second.colliders.empty() && it->second.bodies.empty()) followers.erase(it);
 }
 
 void PhysicsWorld::Impl::PreStep(float dt) {
@@ -363,8 +397,10 @@ void PhysicsWorld::Register(Collider* c) {
     auto cp = std::make_unique<ColliderProxy>();
     cp->impl = impl_.get();
     cp->c = c;
+    cp->t = &c->GetTransform();
     cp->id = c->GetInstanceID();
     c->proxy_ = cp.get();
+    impl_->Follow(c->GetTransform(), cp.get(), nullptr);
     impl_->colliders.push_back(std::move(cp));
     impl_->structureDirty = true;
 }
@@ -380,6 +416,7 @@ void PhysicsWorld::Unregister(Collider* c) {
     impl_->RemoveOwn(*cp);
     for (auto& bp : impl_->bodies)
         if (bp->primary == cp) bp->primary = nullptr;
+    impl_->Unfollow(cp->t, cp, nullptr);
     c->proxy_ = nullptr;
     std::erase_if(impl_->colliders, [&](const auto& p) { return p.get() == cp; });
     impl_->structureDirty = true;
@@ -399,8 +436,10 @@ void PhysicsWorld::Register(Rigidbody* rb) {
     if (rb->proxy_) return;
     auto bp = std::make_unique<BodyProxy>();
     bp->rb = rb;
+    bp->t = &rb->GetTransform();
     bp->id = rb->GetInstanceID();
     rb->proxy_ = bp.get();
+    impl_->Follow(rb->GetTransform(), nullptr, bp.get());
     impl_->bodies.push_back(std::move(bp));
     impl_->structureDirty = true;
 }
@@ -415,6 +454,7 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
             impl_->RemoveOwn(*cp);  // re-added as a static object
         }
     }
+    impl_->Unfollow(bp->t, nullptr, bp);
     rb->proxy_ = nullptr;
     std::erase_if(impl_->bodies, [&](const auto& p) { return p.get() == bp; });
     impl_->structureDirty = true;

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TransformChangeList.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -42,6 +44,7 @@ struct BodyProxy;
 struct ColliderProxy {
     PhysicsWorld::Impl* impl = nullptr;
     Collider* c = nullptr;
+    const Transform* t = nullptr;  // the collider's, as a key only (it may be gone at unregistering)
     std::int64_t id = 0;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCompoundShape> offsetShape;  // shape shifted by the centre, for a body's primary
@@ -65,6 +68,7 @@ struct ColliderProxy {
 
 struct BodyProxy {
     Rigidbody* rb = nullptr;
+    const Transform* t = nullptr;  // the body's, as a key only
     std::int64_t id = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btEmptyShape> empty;
@@ -103,7 +107,18 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     bool structureDirty = false;
-    std::uint64_t lastStamp = ~0ull;
+    // After a structure change every placement is compared once; otherwise a sync compares only
+    // the followers of the transforms that moved.
+    bool fullSync = true;
+    TransformChangeList moved;
+    struct Followers {
+        std::vector<ColliderProxy*> colliders;
+        std::vector<BodyProxy*> bodies;
+    };
+    std::unordered_map<const Transform*, Followers> followers;
+    std::vector<Transform*> movedScratch;
+    std::vector<Followers*> followersScratch;
+    std::uint64_t placementsChecked = 0;
 
     using Key = std::pair<std::int64_t, std::int64_t>;
     struct PairState {
@@ -137,7 +152,13 @@ struct PhysicsWorld::Impl {
     void ApplyDetection(BodyProxy& bp);
     static BodyProxy* BodyOf(const Rigidbody* rb) { return rb ? static_cast<BodyProxy*>(rb->proxy_) : nullptr; }
     void Reconcile();
+    // Brings the world's placements up to the transforms: every one when `force`, else those moved.
     void Sync(bool force);
+    // One placement; false when a scale change needs the shape rebuilt.
+    bool SyncCollider(ColliderProxy& cp);
+    bool SyncBody(BodyProxy& bp);
+    void Follow(Transform& t, ColliderProxy* cp, BodyProxy* bp);
+    void Unfollow(const Transform* t, const ColliderProxy* cp, const BodyProxy* bp);
 
     // ---- bodies around a step (PhysicsWorldBodies.cpp)
 

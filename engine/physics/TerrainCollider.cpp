@@ -56,6 +56,6 @@ Bounds TerrainCollider::ComputeBounds() const {
     return b;
 }
 
-Vector3 TerrainCollider::ComputeClosestPoint(const Vector3& point) const { return ComputeBounds().ClosestPoint(point); }
+Vector3 TerrainCollider::ComputeClosestPoint(const Vector3& point) const { return CachedBounds().ClosestPoint(point); }
 
 }  // namespace Engine

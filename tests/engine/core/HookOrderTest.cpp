@@ -78,6 +78,30 @@ TEST_F(HookOrder, BatchRunsClassByClassWithEnableRightAfterCreate) {
                                                "n1.after", "n2.after", "late.after"}));
 }
 
+// Destroying at once, inside a batch, what the batch still holds (a component, its object, an object
+// whose child was activated in the batch): the close runs no hook on them and touches no freed memory.
+TEST_F(HookOrder, BatchSkipsWhatWasDestroyedAtOnceInsideIt) {
+    Ref<SceneObject> kept;
+    {
+        Runtime::Batch batch(*runtime);
+        auto* a = SceneObject::Create("a");
+        runtime->DestroyImmediate(Add<Normal>(a, "gone"));
+        runtime->DestroyImmediate(Add<Normal>(SceneObject::Create("b"), "gone with b")->Owner());
+        auto* c = SceneObject::Create("c");
+        auto* child = SceneObject::Create("child");
+        child->SetActive(false);
+        Add<Normal>(child, "gone child");
+        child->GetTransform().SetParent(&c->GetTransform());
+        child->SetActive(true);
+        runtime->DestroyImmediate(c);
+        Add<Normal>(a, "kept");
+        kept = a;
+    }
+    EXPECT_EQ(g_log, (std::vector<std::string>{"kept.create", "kept.enable"}));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetComponents<Normal>().size(), 1u);
+}
+
 TEST_F(HookOrder, ComponentMadeDuringAFrameStartsNextFrameBeforeItsFirstFrameHook) {
     struct Spawner : Component {
         bool done = false;

@@ -108,3 +108,129 @@ TEST_F(TransformTest, RefusesCycles) {
     EXPECT_EQ(a.Parent(), nullptr);
     EXPECT_TRUE(log.Has(LogLevel::Error, "descendant"));
 }
+
+namespace {
+// World values by walking the parents from the local values, as an uncached transform computes them.
+struct Walked {
+    Vector3 position, scale;
+    Quaternion rotation;
+};
+Walked Walk(const Transform& t) {
+    Walked w{t.LocalPosition(), t.LocalScale(), t.LocalRotation()};
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) {
+        w.position = p->LocalRotation() * Vector3::Scale(p->LocalScale(), w.position) + p->LocalPosition();
+        w.rotation = p->LocalRotation() * w.rotation;
+        w.scale = Vector3::Scale(p->LocalScale(), w.scale);
+    }
+    return w;
+}
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+}  // namespace
+
+// Each step changes the hierarchy g > p > c (and a spare root r) one way; afterwards every transform's
+// cached world values equal, bit for bit, a fresh walk up its parents. A step is run once with the
+// values read before it (caches warm) and once without (the subtree is still stale from the last step).
+TEST_F(TransformTest, CachedWorldValuesStayExact) {
+    struct Step {
+        const char* what;
+        void (*run)(Transform& g, Transform& p, Transform& c, Transform& r);
+    } steps[] = {
+        {"grandparent moves",
+         [](Transform& g, Transform&, Transform&, Transform&) {
+             g.SetPosition({1, 2, 3});
+         }},
+        {"grandparent turns",
+         [](Transform& g, Transform&, Transform&, Transform&) { g.SetRotation(Quaternion::Euler(10, 70, 5)); }},
+        {"grandparent scales unevenly",
+         [](Transform& g, Transform&, Transform&, Transform&) {
+             g.SetLocalScale({2, 0.5f, 3});
+         }},
+        {"parent moves locally",
+         [](Transform&, Transform& p, Transform&, Transform&) {
+             p.SetLocalPosition({0, 1, 4});
+         }},
+        {"parent rotates in place",
+         [](Transform&, Transform& p, Transform&, Transform&) {
+             p.Rotate({0, 30, 0});
+         }},
+        {"parent translates",
+         [](Transform&, Transform& p, Transform&, Transform&) {
+             p.Translate({1, 0, 0});
+         }},
+        {"child moves in world space",
+         [](Transform&, Transform&, Transform& c, Transform&) {
+             c.SetPosition({5, 5, 5});
+         }},
+        {"child looks at a point",
+         [](Transform&, Transform&, Transform& c, Transform&) {
+             c.LookAt({0, 0, 10});
+         }},
+        {"parent re-parented keeping its world placement",
+         [](Transform&, Transform& p, Transform&, Transform& r) { p.SetParent(&r, true); }},
+        {"parent re-parented keeping its local values",
+         [](Transform& g, Transform& p, Transform&, Transform&) { p.SetParent(&g, false); }},
+        {"spare root moved under the child",
+         [](Transform&, Transform&, Transform& c, Transform& r) { r.SetParent(&c); }},
+        {"child made a root", [](Transform&, Transform&, Transform& c, Transform&) { c.SetParent(nullptr); }},
+        {"child back under the spare root",
+         [](Transform&, Transform&, Transform& c, Transform& r) {
+             c.SetParent(&r, false);
+             r.SetLocalEulerAngles({0, 0, 45});
+         }},
+    };
+    for (bool warm : {true, false}) {
+        auto& g = SceneObject::Create("g")->GetTransform();
+        auto& p = SceneObject::Create("p")->GetTransform();
+        auto& c = SceneObject::Create("c")->GetTransform();
+        auto& r = SceneObject::Create("r")->GetTransform();
+        r.SetPosition({-3, 0, 2});
+        r.SetLocalScale({1, 2, 1});
+        p.SetParent(&g, false);
+        c.SetParent(&p, false);
+        c.SetLocalPosition({0.5f, 0, 1});
+        for (const Step& step : steps) {
+            if (warm)
+                for (Transform* t : {&g, &p, &c, &r}) (void)t->Position(), (void)t->Rotation(), (void)t->LossyScale();
+            step.run(g, p, c, r);
+            for (Transform* t : {&g, &p, &c, &r}) {
+                Walked w = Walk(*t);
+                SCOPED_TRACE(std::string(step.what) + (warm ? ", read before" : ", unread") + ": " +
+                             t->Owner()->Name());
+                EXPECT_TRUE(Same(t->Position(), w.position))
+                    << t->Position().ToString() << " != " << w.position.ToString();
+                EXPECT_TRUE(Same(t->Rotation(), w.rotation));
+                EXPECT_TRUE(Same(t->LossyScale(), w.scale));
+            }
+        }
+        runtime->DestroyImmediate(g.Owner());
+        runtime->DestroyImmediate(r.Owner());
+    }
+}
+
+// A child read after its parent moved twice, with only the parent read in between, and a copy made
+// under a moved parent: the early stop of the invalidation never leaves a stale value behind.
+TEST_F(TransformTest, CachedWorldValuesFollowRepeatedMovesAndCopies) {
+    auto& p = SceneObject::Create("p")->GetTransform();
+    auto& c = SceneObject::Create("c")->GetTransform();
+    c.SetParent(&p, false);
+    c.SetLocalPosition({0, 0, 1});
+    ExpectNear(c.Position(), {0, 0, 1});
+    p.SetPosition({10, 0, 0});
+    ExpectNear(p.Position(), {10, 0, 0});
+    p.SetPosition({20, 0, 0});
+    ExpectNear(c.Position(), {20, 0, 1});
+    p.SetPosition({30, 0, 0});
+    ExpectNear(c.Position(), {30, 0, 1});
+
+    auto* copy = runtime->Instantiate(*c.Owner(), &p, false);
+    ExpectNear(copy->GetTransform().Position(), {30, 0, 1});
+    p.SetRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(copy->GetTransform().Position(), {31, 0, 0});
+    auto* kept = runtime->Instantiate(*c.Owner(), &p, true);
+    ExpectNear(kept->GetTransform().Position(), c.Position());
+    p.SetPosition({0, 0, 0});
+    ExpectNear(kept->GetTransform().Position(), {1, 0, 0});
+    auto* loose = runtime->Instantiate(*c.Owner());
+    ExpectNear(loose->GetTransform().Position(), {1, 0, 0});
+}
