@@ -177,6 +177,8 @@ HumanoidRig HumanoidRigBuilder::Build(
     controller._targetManager->_clamper = rig.clamper;
     controller.moving._targetRotationTransform = rig.pivot;
     controller._jumping.animator = rig.animator;
+    controller._swiming.head = body.GetTransform().Find("Eye");
+    controller._swiming.direction = rig.pivot;
     BuildCameras(rig);
 
     auto& aiming = controller.Aiming();
