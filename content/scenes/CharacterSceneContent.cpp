@@ -6,9 +6,29 @@
 #include "Game/Character/Humanoid/StaminaModule.h"
 #include "Game/Character/IK/HandHolder.h"
 #include "HumanoidRigBuilder.h"
+#include "Game/Character/Player/PlayerObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/scenes/Templates.h"
+#include "engine/text/Invariant.h"
 
 namespace Content::Scenes {
+
+std::string CharacterSceneContent::Summary() {
+    if (!Engine::Runtime::HasCurrent()) return {};
+    auto* player = Engine::Runtime::Current().FindObjectOfType<Game::Player::PlayerObject>();
+    auto* controller = player ? player->GetComponent<Game::Character::Humanoid::HumanoidController>() : nullptr;
+    if (!controller) return {};
+    using Engine::Invariant::FormatFixed;
+    const Engine::Vector3 look = controller->_targetManager->_targetRotation;
+    std::string line = "  character: " + std::string(controller->IsThirdPerson ? "third" : "first") +
+                       " person, look pitch " + FormatFixed(look.x, 1) + " yaw " + FormatFixed(look.y, 1);
+    if (Engine::Camera* camera = controller->CameraController().Camera()) {
+        const Engine::Vector3 at = camera->GetTransform().Position();
+        line +=
+            ", camera at (" + FormatFixed(at.x, 2) + ", " + FormatFixed(at.y, 2) + ", " + FormatFixed(at.z, 2) + ")";
+    }
+    return line + "\n";
+}
 
 void CharacterSceneContent::BuildGameScene(Engine::SceneObject& player) {
     auto* stamina = player.AddComponent<Game::Character::Humanoid::StaminaModule>();

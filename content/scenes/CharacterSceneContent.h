@@ -5,6 +5,8 @@
 // cameras), and on the model the body meshes of both genders (GenderController following the
 // chooser), a HandHolder on the left hand's fingers and the EquipVisualController that shows the
 // equipped weapon in the right hand.
+#include <string>
+
 #include "engine/core/SceneObject.h"
 
 namespace Content::Scenes {
@@ -12,6 +14,9 @@ namespace Content::Scenes {
 class CharacterSceneContent {
 public:
     static void BuildGameScene(Engine::SceneObject& player);
+    // "  character: <first|third> person, look pitch P yaw Y, camera at (x, y, z)\n", or "" without a
+    // player controller.
+    static std::string Summary();
 };
 
 }  // namespace Content::Scenes
