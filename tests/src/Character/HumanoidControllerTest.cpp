@@ -87,6 +87,8 @@ TEST_F(HumanoidControllerTest, ThirdPersonShowsItsCameraAndKeepsTheHandsIKOff) {
     }
     controller->FirstPerson();
     EXPECT_TRUE(controller->DoHandsIk());
+    ExpectNear(controller->CameraController().GetRay().direction, rig.firstPersonCamera->GetTransform().Forward(),
+               "the ray through the viewport centre");
     Frame();
     EXPECT_EQ(rig.handsIk->IsEnabledHands, Hands::Both);
 }
@@ -193,6 +195,31 @@ TEST_F(HumanoidControllerTest, ACopyGetsItsOwnLookTarget) {
     EXPECT_NE(&*copied->_targetManager, &*controller->_targetManager);
     copied->_targetManager->_targetRotation = Vector3(0, 45, 0);
     ExpectNear(controller->_targetManager->_targetRotation, Vector3(), "the original's look is its own");
+}
+
+}  // namespace
+
+namespace {
+
+using BareControllerTest = Testing::EngineFixture;
+
+// A controller with none of its references set: every call skips what it lacks.
+TEST_F(BareControllerTest, MissingReferencesSkipTheirStepsWithTheLookTargetsError) {
+    auto* controller =
+        Engine::SceneObject::Create("Bare")->AddComponent<Game::Character::Humanoid::HumanoidController>();
+    Frame();
+    controller->Move(Vector2(0, 1), MoveState::Run);
+    controller->MoveTo(Vector3(1, 0, 0));
+    controller->LookDelta(Vector2(5, 5));
+    controller->LookAt(Vector3(0, 0, 5));
+    controller->ThirdPerson();
+    Frame();
+    EXPECT_GE(log.Count(Engine::LogLevel::Error, "[TargetManager] _targetRoot == null"), 2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 0);
+    controller->FirstPerson();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[CameraController]"), 0);
+    controller->CameraController().GetRay();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[CameraController] No camera"), 1);
 }
 
 }  // namespace
