@@ -4,38 +4,29 @@
 // - One fatal hit on a wounded world object: the death marker, the removal and dissolve markers, the
 //   health row deleted from the slot file, the death and hit messages (target: at most 40 us).
 // - `DissolveSystem::Run` with 200 dissolving entities (target: at most 100 ns per entity per frame).
-#include <unistd.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AppRoot/ApplicationManager.h"
 #include "Architecture/EventManager/EventManager.h"
-#include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
-#include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
-#include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Components/DissolveComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Core/ECS/Systems/BattleSystem.h"
 #include "Game/Core/ECS/Systems/DestroySystem.h"
 #include "Game/Core/ECS/Systems/DissolveSystem.h"
-#include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
-#include "Game/Core/ECS/Systems/SerializationSystem.h"
-#include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Environment/Effector/DissolveEffector.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/io/Paths.h"
-#include "engine/log/Debug.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "EntityWorld.h"
 
 namespace {
 
@@ -47,41 +38,22 @@ using Game::Core::Development::Components::GameIdComponent;
 using Game::DataBase::Classes::AttackData;
 using Game::DataBase::Classes::SourceBalance;
 using Patterns::ECS::GameEntity;
-using Patterns::SaveSystems::SaveController;
 
-// The game scene's entity systems with the combat ones, over a slot file in a folder of this process.
-class World {
+// The game scene's entity systems (bench/EntityWorld.h) with the combat ones and the root's bus.
+class World : public Bench::EntityWorld {
 public:
-    World() : folder_(std::filesystem::temp_directory_path() / ("isles-bench-combat-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        Engine::Paths::SetPersistentFolder(folder_.string());
-        Engine::Debug::SetFilter(Engine::LogLevel::Error);
-        runtime_ = std::make_unique<Engine::Runtime>();
-        SaveController::ResetForTests();
-        SaveController::SetGlobalSaveId(1);
-        Engine::SceneObject::Create("Root")->AddComponent<AppRoot::ApplicationManager>();
-        Engine::Runtime::Batch batch(*runtime_);
-        Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
-        systems->AddComponent<SaveController>();
-        systems->AddComponent<GameIdentifierSystem>();
-        systems->AddComponent<SerializationSystem>();
-        systems->AddComponent<BattleSystem>();
-        dissolve = systems->AddComponent<DissolveSystem>();
-        systems->AddComponent<DestroySystem>();
-        auto* registry = systems->AddComponent<Patterns::ECS::EntityManager>();
-        runner_ = systems->AddComponent<Patterns::ECS::SystemsManager>();
-        runner_->_entityManager = registry;
-        runner_->Collect();
-    }
-    ~World() {
-        runtime_.reset();
-        SaveController::ResetForTests();
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(folder_);
+    World()
+        : EntityWorld(
+              "combat", [] { Engine::SceneObject::Create("Root")->AddComponent<AppRoot::ApplicationManager>(); },
+              [](Engine::SceneObject& systems) {
+                  systems.AddComponent<BattleSystem>();
+                  systems.AddComponent<DissolveSystem>();
+                  systems.AddComponent<DestroySystem>();
+              }) {
+        dissolve = runner->GetSystem<DissolveSystem>();
     }
     GameEntity* Target(int id, int maxHealth) {
-        Engine::Runtime::Batch batch(*runtime_);
+        Engine::Runtime::Batch batch(Runtime());
         Engine::SceneObject* object = Engine::SceneObject::Create("Tree");
         object->AddComponent<GameIdComponent>()->SetHandlerId(id);
         auto balance = std::make_shared<SourceBalance>("Tree");
@@ -90,20 +62,14 @@ public:
         return object->AddComponent<GameEntity>();
     }
     GameEntity* Attacker() {
-        Engine::Runtime::Batch batch(*runtime_);
+        Engine::Runtime::Batch batch(Runtime());
         return Engine::SceneObject::Create("Hunter")->AddComponent<GameEntity>();
     }
     Architecture::EventManager::EventManager& Bus() {
         return *Architecture::Core::AbstractArchitectureManager::Instance()->EventManager();
     }
-    Engine::Runtime& Runtime() { return *runtime_; }
 
     DissolveSystem* dissolve = nullptr;
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Engine::Runtime> runtime_;
-    Patterns::ECS::SystemsManager* runner_ = nullptr;
 };
 
 // Counts the hits, as the battle sounds and drops will listen.

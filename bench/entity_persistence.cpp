@@ -33,6 +33,7 @@
 #include "engine/io/Paths.h"
 #include "engine/log/Debug.h"
 #include "engine/sql/TableMapping.h"
+#include "EntityWorld.h"
 
 namespace {
 
@@ -49,38 +50,13 @@ constexpr int kEntities = 1000;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// A runtime with the game scene's entity pieces over a slot file in a folder of this process.
-class World {
+// The game scene's entity pieces (bench/EntityWorld.h), with numbered entities.
+class World : public Bench::EntityWorld {
 public:
-    World() : folder_(std::filesystem::temp_directory_path() / ("isles-bench-entities-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        Engine::Paths::SetPersistentFolder(folder_.string());
-        Engine::Debug::SetFilter(Engine::LogLevel::Error);
-        runtime_ = std::make_unique<Engine::Runtime>();
-        SaveController::ResetForTests();
-        SaveController::SetGlobalSaveId(1);
-        Engine::Runtime::Batch batch(*runtime_);
-        Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
-        systems->AddComponent<SaveController>();
-        systems->AddComponent<DataBaseManager>();
-        ids = systems->AddComponent<GameIdentifierSystem>();
-        persistence = systems->AddComponent<SerializationSystem>();
-        auto* registry = systems->AddComponent<Patterns::ECS::EntityManager>();
-        auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
-        runner->_entityManager = registry;
-        runner->Collect();
-    }
-    ~World() {
-        runtime_.reset();
-        SaveController::ResetForTests();
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(folder_);
-    }
-    const std::filesystem::path& Folder() const { return folder_; }
+    World() : EntityWorld("entities") {}
     // kEntities entities with the ids 1.. kEntities; the last one.
     GameEntity* SpawnNumbered(const char* name) {
-        Engine::Runtime::Batch batch(*runtime_);
+        Engine::Runtime::Batch batch(Runtime());
         GameEntity* last = nullptr;
         for (int id = 1; id <= kEntities; ++id) {
             Engine::SceneObject* object = Engine::SceneObject::Create(name);
@@ -89,14 +65,6 @@ public:
         }
         return last;
     }
-    Engine::Runtime& Runtime() { return *runtime_; }
-
-    GameIdentifierSystem* ids = nullptr;
-    SerializationSystem* persistence = nullptr;
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Engine::Runtime> runtime_;
 };
 
 // The snapshot's rows with plain sqlite3 calls, on a file with the same tables.

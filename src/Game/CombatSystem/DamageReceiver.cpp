@@ -124,6 +124,7 @@ void DamageReceiver::ShowTarget(const AttackData& damage) {
             panel->SetName(handler->SourceBalance()->DisplayName());
         else if (_balance)
             panel->SetName(_balance->SourceName());
+        Holder();  // a receiver never given a metric shows its first one
         panel->SetTracking(_health);
     }
     if (damage.DamageScores > 1.0f) return;

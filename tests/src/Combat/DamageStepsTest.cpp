@@ -22,6 +22,9 @@
 #include "Game/UI/MetricUIIndicator.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scenes/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Paths.h"
 #include "engine/math/Mathf.h"
@@ -335,6 +338,22 @@ TEST_F(DamageSteps, TheIndicatorTracksTheGivenMetricAndRefusesNone) {
     indicator->SetTrackingMetric(nullptr);
     EXPECT_TRUE(log.Has(LogLevel::Error, "[MetricUIIndicator] No metric to track"));
     EXPECT_EQ(indicator->LinkedMetric(), metric);
+}
+
+TEST_F(DamageSteps, TheRigidColliderAndTheAudioSourceAreFoundOrMadeOnce) {
+    Engine::SceneObject* deer = Engine::SceneObject::Create("Deer");
+    auto* r = deer->AddComponent<DamageReceiver>();
+    deer->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
+    Engine::SceneObject* body = Engine::CreateChild(*deer, "Body");
+    auto* solid = body->AddComponent<Engine::BoxCollider>();
+    body->SetActive(false);
+    EXPECT_EQ(r->RigidCollider(), solid) << "triggers are skipped, inactive children count";
+
+    Engine::AudioSource* source = r->AudioSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->Loop());
+    EXPECT_EQ(r->AudioSource(), source);
+    EXPECT_EQ(deer->GetComponents<Engine::AudioSource>().size(), 1u);
 }
 
 // The receiver's health and its binding to a balance, over a design database with one armour row.
