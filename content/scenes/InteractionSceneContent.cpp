@@ -13,6 +13,7 @@ void InteractionSceneContent::BuildGameScene() {
     Engine::SceneObject* point = Engine::SceneObject::Create("InteractionTrigger");
     auto* follower = point->AddComponent<Patterns::Portable::Cameras::FollowTarget>();
     follower->PositionSyncSpeed = Engine::Vector3(1.0f, 1.0f, 1.0f);
+    follower->RotationSyncSpeed = Engine::Vector3();
     point->AddComponent<Game::Interaction::InteractionTriggerModule>()->_syncerBehaviour = follower;
 }
 
