@@ -82,6 +82,14 @@ void CommandBuffer::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Ma
            " submesh " + std::to_string(submeshIndex) + " pass " + std::to_string(shaderPass));
 }
 
+const std::vector<Renderer*>& RecordingRenderContext::SceneRenderers() {
+    if (!renderersFound_ && Runtime::HasCurrent()) {
+        renderers_ = Runtime::Current().FindObjectsOfType<Renderer>();
+        renderersFound_ = true;
+    }
+    return renderers_;
+}
+
 void RecordingRenderContext::DrawRenderers(const RenderCameraData& /*camera*/, const DrawingSettings& drawing,
                                            const FilteringSettings& filtering, const RenderStateBlock* stateBlock) {
     DrawRenderersCall call;
@@ -91,9 +99,8 @@ void RecordingRenderContext::DrawRenderers(const RenderCameraData& /*camera*/, c
     call.filtering = filtering;
     if (stateBlock) call.stateBlock = *stateBlock;
     // Every camera sees every renderer of the loaded scenes (no frustum here), in creation order.
-    if (Runtime::HasCurrent())
-        for (Renderer* renderer : Runtime::Current().FindObjectsOfType<Renderer>())
-            if (Takes(*renderer, filtering)) call.renderers.push_back(renderer->Owner()->Name());
+    for (Renderer* renderer : SceneRenderers())
+        if (Takes(*renderer, filtering)) call.renderers.push_back(renderer->Owner()->Name());
 
     std::string text = "DrawRenderers [" + Joined(call.shaderPassNames) + "] queue " +
                        std::to_string(filtering.renderQueueRange.lowerBound) + ".." +

@@ -51,6 +51,8 @@ public:
 };
 
 // Records every call a pass makes.
+class Renderer;
+
 class RecordingRenderContext {
 public:
     void ExecuteCommandBuffer(const CommandBuffer& cmd);
@@ -64,6 +66,13 @@ public:
     void Record(std::string call) { calls.push_back(std::move(call)); }
     std::vector<std::string> calls;
     std::vector<DrawRenderersCall> draws;
+
+private:
+    // The scene's renderers, looked up once per camera render: its passes run back to back, with no
+    // game code between them that could add or remove one.
+    const std::vector<Renderer*>& SceneRenderers();
+    std::vector<Renderer*> renderers_;
+    bool renderersFound_ = false;
 };
 
 struct RenderCameraData {
