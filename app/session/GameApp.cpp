@@ -15,6 +15,7 @@
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
+#include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
@@ -339,7 +340,8 @@ private:
             settings_ = SettingsSummary();
             periphery_ = Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
                          Content::Scenes::RenderSceneContent::Summary() +
-                         Content::Scenes::AchievementSceneContent::Summary();
+                         Content::Scenes::AchievementSceneContent::Summary() +
+                         Content::Scenes::CombatSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

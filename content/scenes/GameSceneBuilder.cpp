@@ -21,6 +21,7 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "CharacterSceneContent.h"
+#include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
@@ -112,6 +113,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject* player = Engine::SceneObject::Create("Player");
     player->AddComponent<Game::Player::PlayerObject>();
     CharacterSceneContent::BuildGameScene(*player);
+    CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
 }
 
 }  // namespace Content::Scenes

@@ -3,6 +3,7 @@
 // database manager, the identity and persistence systems, the registry and the runner. `Restart()`
 // ends the run as a process would (nothing committed) and opens the same slot again.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,14 @@ using Patterns::SaveSystems::SaveController;
 
 class EntityWorld : public Testing::EngineFixture {
 protected:
-    EntityWorld() {
+    // What a derived fixture adds to each run: `before` runs ahead of the systems object (outside its
+    // batch), `systems` adds components to it after the persistence system.
+    struct Extras {
+        std::function<void()> before;
+        std::function<void(Engine::SceneObject&)> systems;
+    };
+
+    explicit EntityWorld(Extras extras = {}) : extras_(std::move(extras)) {
         Engine::Paths::SetPersistentFolder(temp.Str());
         SaveController::ResetForTests();
         OpenGame();
@@ -51,12 +59,14 @@ protected:
     // The systems object of the game scene, built as a scene load builds it.
     void OpenGame() {
         SaveController::SetGlobalSaveId(1);
+        if (extras_.before) extras_.before();
         Engine::Runtime::Batch batch(*runtime);
         Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
         save = systems->AddComponent<SaveController>();
         systems->AddComponent<DataBaseManager>();
         ids = systems->AddComponent<GameIdentifierSystem>();
         persistence = systems->AddComponent<SerializationSystem>();
+        if (extras_.systems) extras_.systems(*systems);
         auto* registry = systems->AddComponent<Patterns::ECS::EntityManager>();
         runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
         runner->_entityManager = registry;
@@ -88,6 +98,7 @@ protected:
     std::shared_ptr<Packages::SQLiteDatabase::DataService> Db() { return DataBaseManager::GameDataBase(); }
     void Save() { SaveController::OnSave().Raise("OnSave", 1); }
 
+    Extras extras_;
     SaveController* save = nullptr;
     GameIdentifierSystem* ids = nullptr;
     SerializationSystem* persistence = nullptr;

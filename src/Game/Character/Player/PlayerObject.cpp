@@ -13,6 +13,8 @@ Engine::Event<>& PlayerObject::OnPlayerStart() {
 
 void PlayerObject::PlayerStart() { OnPlayerStart().Raise(); }
 
+bool PlayerObject::Is(const Engine::SceneObject* object) { return object && object->GetComponent<PlayerObject>(); }
+
 void PlayerObject::OnStart() { PlayerStart(); }
 
 }  // namespace Game::Player

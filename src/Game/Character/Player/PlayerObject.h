@@ -5,6 +5,7 @@
 // OnPlayerStart: raised once on the player's first frame. Subscribers run in subscription order;
 // an exception thrown by one ends that raise for the later ones.
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/events/Event.h"
 
 namespace Game::Player {
@@ -15,6 +16,8 @@ public:
 
     // Raises OnPlayerStart (nothing happens without subscribers).
     static void PlayerStart();
+    // Whether the object is the player's: it carries a PlayerObject.
+    static bool Is(const Engine::SceneObject* object);
 
     void OnStart() override;
 };
