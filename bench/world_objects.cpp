@@ -129,6 +129,7 @@ void BM_PlayerHitCompletingADropPeriod(benchmark::State& state) {
     world.Bus().SubscribeTo(listener, &DropListener::On);
     Game::DataBase::Classes::AttackData hit;
     hit.DamageScores = tree->SourceBalance()->DropPeriod();  // one period on both counters
+    hit.Pierce = hit.Slash = hit.Crush = 100.0f;             // through the tree's armour
     for (auto _ : state) {
         state.PauseTiming();
         receiver->SetMetricHealth(100.0f);
@@ -136,7 +137,8 @@ void BM_PlayerHitCompletingADropPeriod(benchmark::State& state) {
         receiver->SendDamage(world.player, hit, nullptr);
     }
     // Each hit: one drop by the tree's own count, one by the drop system's.
-    if (listener->drops != 2 * static_cast<int>(state.iterations())) state.SkipWithError("a drop was not announced");
+    if (listener->drops != 2 * static_cast<int>(state.iterations()))
+        state.SkipWithError(("drops announced: " + std::to_string(listener->drops)).c_str());
     long long wood = 0;
     for (const auto& r : world.inventory->Records())
         if (r->Id() == kWood) wood += r->Count();
