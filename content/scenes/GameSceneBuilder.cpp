@@ -30,6 +30,7 @@
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
 #include "ToolsSceneContent.h"
+#include "WorldObjectsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -113,6 +114,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject* player = Engine::SceneObject::Create("Player");
     player->AddComponent<Game::Player::PlayerObject>();
     CharacterSceneContent::BuildGameScene(*player);
+    WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
 }
 

@@ -100,3 +100,9 @@ create table if not exists "ShopPivot"(
 "MultipleBuy" integer,
 "Timer" float,
 "IsActive" integer);
+
+-- Construction upgrades (row class UpgradeBalance): the recipe that turns one part into another.
+create table if not exists "UpgradeBalance"(
+"RecepieId" integer,
+"SourceObjectId" integer,
+"TargetObjectId" integer);
