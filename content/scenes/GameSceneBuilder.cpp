@@ -22,6 +22,7 @@
 #include "AchievementSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CraftSceneContent.h"
+#include "GameScreensSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
@@ -100,6 +101,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     InteractionSceneContent::BuildGameScene();
     DropSceneContent::BuildGameScene(load);
     CraftSceneContent::BuildGameScene();
+    GameScreensSceneContent::BuildGameScene(canvasObject);
 
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);
