@@ -278,6 +278,10 @@ void CraftController::TakeCrafted(const ProcessPtr& craftProcess, bool tips) {
         Engine::Debug::LogException(kPrefix + "Try to take null item;", "NullReferenceException", this);
         return;
     }
+    if (!craftProcess->IsInitialized()) {
+        Engine::Debug::LogWarning(kPrefix + "-> TakeCrafted: the process was already taken or cancelled", this);
+        return;
+    }
     const auto rows = craftProcess->CraftingPivots();
     Engine::Debug::LogWarning(kPrefix + "-> TakeCrafted " + std::to_string(rows ? rows->size() : 0));
     if (!rows || rows->empty()) {
