@@ -2,9 +2,7 @@
 
 #include "Architecture/Core/View/UIControllerParent.h"
 #include "CommonCode/Portable/UI/Buttons/GameNotificationView.h"
-#include "CommonCode/Portable/UI/UISlot/DescriptionUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
-#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
 #include "Game/Core/CraftSystem/UI/CraftingMenuUIController.h"
 #include "Game/Core/Storage/Inbox/InboxUIController.h"
 #include "Game/UI/ChestUIController.h"
@@ -28,24 +26,12 @@ namespace {
 
 using Architecture::Core::View::UIController;
 using Architecture::Core::View::UIControllerParent;
-using Patterns::Portable::UI::UISlot::SimpleUISlot;
 
 template <class T>
 T* Screen(Engine::SceneObject& parent, const char* name) {
     auto* view = Engine::CreateChild(parent, name)->AddComponent<T>();
     view->Reset();
     return view;
-}
-
-// A list slot as the editor makes it: a button, an icon, a count and a name; inactive, copied.
-SimpleUISlot* SlotTemplate(Engine::SceneObject& parent, const char* name) {
-    Engine::SceneObject* object = Engine::CreateChild(parent, name);
-    Engine::CreateChild(*object, "Name")->AddComponent<Engine::Text>();
-    object->AddComponent<Patterns::Portable::UI::UISlot::DescriptionUIModule>();
-    auto* slot = object->AddComponent<SimpleUISlot>();
-    slot->Reset();
-    object->SetActive(false);
-    return slot;
 }
 
 void BuildInbox(Engine::SceneObject& panels) {
@@ -56,8 +42,8 @@ void BuildInbox(Engine::SceneObject& panels) {
     Engine::CreateChild(*list, "Content_Root");
     inbox->spawner = list->AddComponent<Patterns::Portable::UI::UISlot::Modules::SlotSpawner>();
     inbox->spawner->Reset();
-    inbox->itemSlot = SlotTemplate(object, "InboxItem");
-    inbox->infoSlot = SlotTemplate(object, "InboxInfo");
+    inbox->itemSlot = Game::InboxUIController::CreateSlotTemplate(object, "InboxItem");
+    inbox->infoSlot = Game::InboxUIController::CreateSlotTemplate(object, "InboxInfo");
     auto* badge = Engine::CreateChild(object, "Badge");
     Engine::CreateChild(*badge, "Count")->AddComponent<Engine::Text>();
     inbox->indicator = badge->AddComponent<Patterns::Portable::UI::Buttons::GameNotificationView>();

@@ -6,11 +6,33 @@
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Systems/Localization/LocalizationHelper.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scenes/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Game {
 
 using Game::Inventory::ItemRecordPtr;
 using Patterns::Portable::UI::UISlot::DescriptionUIModule;
+
+InboxUIController::SimpleUISlot* InboxUIController::CreateSlotTemplate(Engine::SceneObject& parent,
+                                                                       const std::string& name) {
+    Engine::SceneObject* object = Engine::CreateChild(parent, name);
+    object->AddComponent<Engine::Image>();
+    object->AddComponent<Engine::Button>();
+    Engine::CreateChild(*object, "Count")->AddComponent<Engine::Text>();
+    Engine::CreateChild(*object, "Name")->AddComponent<Engine::Text>();
+    object->AddComponent<Patterns::Portable::UI::UISlot::ButtonUIModule>()->Reset();
+    object->AddComponent<Patterns::Portable::UI::UISlot::ImageUIModule>()->Reset();
+    object->AddComponent<Patterns::Portable::UI::UISlot::TextUIModule>()->Reset();
+    auto* description = object->AddComponent<DescriptionUIModule>();
+    description->Description = object->GetTransform().Children().back()->Owner()->GetComponent<Engine::Text>();
+    auto* slot = object->AddComponent<SimpleUISlot>();
+    slot->Reset();
+    object->SetActive(false);
+    return slot;
+}
 
 InboxStorageController* InboxUIController::Controller() { return InboxStorageController::Instance(); }
 

@@ -11,6 +11,7 @@
 // refreshes a list that already shows item slots.
 #include <any>
 #include <memory>
+#include <string>
 
 #include "CommonCode/Portable/UI/Buttons/GameNotificationView.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
@@ -33,6 +34,10 @@ public:
     Engine::Ref<SimpleUISlot> itemSlot;                                            // scene data
     Engine::Ref<SimpleUISlot> infoSlot;                                            // scene data
     Engine::Ref<Patterns::Portable::UI::Buttons::GameNotificationView> indicator;  // scene data
+
+    // Authoring: a list slot as the editor makes it (button, icon, count, name), under `parent` and
+    // inactive, for the spawner to copy.
+    static SimpleUISlot* CreateSlotTemplate(Engine::SceneObject& parent, const std::string& name);
 
     static InboxStorageController* Controller();
     static std::shared_ptr<Game::Inventory::ItemStorage> Storage();
