@@ -11,16 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "AppRoot/ApplicationManager.h"
-#include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/Storage/ItemStorage.h"
-#include "Game/Core/Storage/ItemStorageController.h"
-#include "Game/Core/Storage/ItemStorageModel.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneObject.h"
-#include "engine/io/Paths.h"
-#include "engine/log/Debug.h"
+#include "support/SlotScene.h"
 
 namespace {
 
@@ -43,28 +36,10 @@ ItemRecordPtr Record(int item, int count) {
 // A game scene's worth of storages: the registry and 50 full storages.
 class Scene {
 public:
-    // A folder of this process's own: other programs may run the benchmark at the same time.
-    Scene() : folder_(std::filesystem::temp_directory_path() / ("isles-bench-storage-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        Engine::Paths::SetPersistentFolder(folder_.string());
-        Engine::Debug::SetFilter(Engine::LogLevel::Exception);
-        DataBaseManager::SetSaveIdSource([] { return 1; });
-        runtime_ = std::make_unique<Engine::Runtime>();
-        {
-            Engine::Runtime::Batch batch(*runtime_);
-            Engine::SceneObject::Create("Root")->AddComponent<AppRoot::ApplicationManager>();
-            Engine::SceneObject::Create("~DataBaseManager")->AddComponent<DataBaseManager>();
-            auto* host = Engine::SceneObject::Create("ItemStorages");
-            model_ = host->AddComponent<Game::Inventory::ItemStorageModel>();
-            auto* controller = host->AddComponent<Game::Inventory::ItemStorageController>();
-            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-                Engine::Ref<Engine::Component>(controller)};
-        }
-        runtime_->Step(1.0f / 60.0f);
+    Scene() : slot_("isles-bench-storage") {
         std::mt19937 random(7);
         for (int s = 0; s < kStorages; ++s) {
-            storages.push_back(model_->GetOrCreateStorage(100 + s, kSlots));
+            storages.push_back(slot_.Model()->GetOrCreateStorage(100 + s, kSlots));
             for (int slot = 0; slot < kSlots; ++slot) {
                 auto r = Record(static_cast<int>(random() % kItems), 1 + static_cast<int>(random() % 29));
                 r->SetHandlerId(100 + s);
@@ -73,22 +48,13 @@ public:
             }
         }
     }
-    ~Scene() {
-        storages.clear();
-        runtime_.reset();
-        DataBaseManager::SetSaveIdSource(nullptr);
-        Engine::Paths::Reset();
-        Engine::Debug::SetFilter(Engine::LogLevel::Info);
-        std::filesystem::remove_all(folder_);
-    }
+    ~Scene() { storages.clear(); }
     std::size_t Rows() const { return DataBaseManager::GameDataBase()->Table<ItemRecord>()->size(); }
 
     std::vector<std::shared_ptr<ItemStorage>> storages;
 
 private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Engine::Runtime> runtime_;
-    Game::Inventory::ItemStorageModel* model_ = nullptr;
+    Bench::SlotScene slot_;
 };
 
 void BM_MixedOperations(benchmark::State& state) {

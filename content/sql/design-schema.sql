@@ -106,3 +106,11 @@ create table if not exists "UpgradeBalance"(
 "RecepieId" integer,
 "SourceObjectId" integer,
 "TargetObjectId" integer);
+
+-- Workbench kinds: an entity whose design name is ObjectId crafts the recipes of WorkbenchType up to
+-- Level (TimeDiscard is carried, not read).
+create table if not exists "WorkbenchBalance"(
+"ObjectId" varchar,
+"WorkbenchType" integer,
+"Level" integer,
+"TimeDiscard" varchar);

@@ -96,6 +96,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
         first.out.find("crafting: 24 recipe rows by hand, recipe 1 selected (SelectRecipe, level 1); no process\n"),
         std::string::npos)
         << first.out;
+    EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)
+        << first.out;
 
     std::vector<std::string> tables;
     auto keys = ReadSlot(1, &tables);

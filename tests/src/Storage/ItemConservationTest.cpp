@@ -1,7 +1,8 @@
 // No operation of the storages makes or loses an item: a seeded random run of adds, discards, moves,
 // splits, swaps, whole-storage moves, equipping, taking off and wear over four storages and the
 // equipment, and of drops handed out into the inventory, spilled into sacks, gathered from them and
-// gone with a sack back in the pool, some of them while the database refuses writes, checks after
+// gone with a sack back in the pool, of crafts started, cancelled, taken and made instantly, and of
+// stacks put into the inbox and taken from it, some of them while the database refuses writes, checks after
 // every step that the items of each kind add up (the stored rows plus the sacks in the world), that
 // the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@
 #include <map>
 #include <random>
 
-#include "../Drop/DropScene.h"
+#include "../Craft/CraftActionsScene.h"
+#include "Game/Core/Storage/Inbox/InboxStorageController.h"
 #include "StorageFixture.h"
 
 using namespace StorageTests;
@@ -18,9 +20,16 @@ using DropTests::DropModule;
 
 namespace {
 
-class ItemConservation : public DropTests::DropScene {
+class ItemConservation : public CraftTests::CraftActionsScene {
 protected:
-    ItemConservation() : DropScene(11) {
+    ItemConservation() : CraftActionsScene(11) {
+        // Two hand recipes over the run's items: 2 Wood + 1 Stone -> 1 Rope (5 s), 4 Fiber -> 2 Arrows (3 s).
+        Recipe(9201, 0, 5.0f, CraftTests::kRopeItem);
+        Ingredient(9201, kWood, 2);
+        Ingredient(9201, kStone, 1);
+        Recipe(9202, 0, 3.0f, kArrow, 2);
+        Ingredient(9202, kFiber, 4);
+        Coins(1000000);
         storages = {model->GetOrCreateStorage(0, 11), model->GetOrCreateStorage(50, 6),
                     model->GetOrCreateStorage(51, 10),
                     // takes only single items (the axe) in an exchange
@@ -137,6 +146,63 @@ protected:
     }
     DropModule* source = nullptr;
     int sunk = 0;
+
+    // Crafting: the process the ledger waits on, with what it took and what it gives.
+    struct Pending {
+        std::shared_ptr<CraftTests::CraftProcessData> process;
+        std::map<int, long long> ingredients;
+        std::map<int, long long> results;
+    };
+    std::optional<Pending> pending;
+    int crafted = 0;
+    int refunded = 0;
+    std::map<int, long long> Owned(const std::vector<int>& ids) {
+        std::map<int, long long> owned;
+        for (int id : ids) owned[id] = Held(id);
+        return owned;
+    }
+    void Expect(const std::map<int, long long>& change, int sign) {
+        for (const auto& [id, n] : change) expected[id] += sign * n;
+    }
+    // A process that appeared: its ingredients left the inventory.
+    void Started(std::map<int, long long> taken) {
+        const auto process = craft->Process();
+        if (!process || !process->IsInitialized() || (pending && pending->process == process)) return;
+        std::map<int, long long> results;
+        const auto rows = process->CraftingPivots();
+        for (const auto& row : *rows) results[row->ResultId] += row->ResultCount * process->Multiplier;
+        Expect(taken, -1);
+        pending = Pending{process, std::move(taken), std::move(results)};
+    }
+    void CraftStart() {
+        if (craft->Process()) return;
+        const int recipe = Pick(0, 1) == 0 ? 9201 : 9202;
+        const int multiplier = Pick(1, 3);
+        std::map<int, long long> need;
+        const auto records = CraftTests::CraftController::GetCraftRecords(recipe);
+        for (const auto& row : *records) need[row->ResourceId] = row->ResourceCount * multiplier;
+        Start(recipe, multiplier);
+        Started(need);
+    }
+    void InstantCraft() {
+        if (craft->Process()) return;
+        // Coins pay for what lacks: only what the inventory holds leaves it.
+        auto owned = Owned({kWood, kStone});
+        owned[kWood] = std::min(owned[kWood], 2LL);
+        owned[kStone] = std::min(owned[kStone], 1LL);
+        craft->SelectRecipe(Rows(9201));
+        crafter->ImmediateCraft(craft->CraftRuntimeData(), 1);
+        Started(owned);
+    }
+    // After every step: a pending process that is gone was taken (its results came in) or, by a
+    // cancel, refunded (into the inventory or a sack).
+    void Settle(bool cancelled) {
+        if (!pending || pending->process->IsInitialized()) return;
+        Expect(cancelled ? pending->ingredients : pending->results, +1);
+        ++(cancelled ? refunded : crafted);
+        pending.reset();
+    }
+    Game::InboxStorageController& Inbox() { return *Game::InboxStorageController::Instance(); }
 };
 
 TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
@@ -147,7 +213,8 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         SetFailing(failing);
         ItemStorage& s = AnyStorage();
         std::string op;
-        switch (Pick(0, 15)) {
+        bool cancelled = false;
+        switch (Pick(0, 21)) {
             case 0:
             case 1:
             case 2: {
@@ -223,6 +290,37 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 op = "Wait";
                 Wait();
                 break;
+            case 16:
+                op = "CraftStart";
+                CraftStart();
+                break;
+            case 17:
+                op = "CraftCancel";
+                crafter->CancelCraft();
+                cancelled = true;
+                break;
+            case 18:
+                op = "CraftTake";
+                clock->Advance(6.0);
+                Frame();
+                if (auto process = craft->Process()) crafter->TakeCrafted(process, true);
+                break;
+            case 19:
+                op = "InstantCraft";
+                InstantCraft();
+                break;
+            case 20: {
+                op = "InboxAdd";
+                auto record = NewRecord();
+                const int count = record->Count();
+                auto left = Inbox().Add(record);
+                expected[record->Id()] += count - (left ? left->Count() : 0);
+                break;
+            }
+            case 21:
+                op = "InboxTake";
+                if (auto row = AnyRow(*Inbox().InboxStorage())) Inbox().TryTakeItem(row);
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -231,6 +329,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 break;
             }
         }
+        Settle(cancelled);
         NoteNewSacks();
         ++ran[op];
         equippedSteps += equipment->SlotsCount() > 0;
@@ -255,6 +354,9 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(broken, 5);
     // Drops spilled, and sacks went back to the pool with what they held.
     EXPECT_GT(sunk, 10);
+    // Crafts were taken and refunded.
+    EXPECT_GT(crafted, 20);
+    EXPECT_GT(refunded, 10);
     EXPECT_TRUE(log.Has("refused by the test"));
 }
 
