@@ -1,17 +1,31 @@
 #pragma once
-// Crafting in the game scene: "Crafting" with the CraftModel (the hand recipes, the selected recipe and
-// the place's process; the player's level provider is bound on the player's start). The controller's
-// actions, the workbenches and the screens join it with their issues.
+// Crafting in the game scene: "Crafting" with the CraftModel, the CraftController and the
+// WorkbenchController (one start list), the workbench template "WorkTable" and one placed bench of it
+// ("WorkTable", persistent id BenchId) next to the interaction point.
+#include <cstdint>
 #include <string>
+
+namespace Engine {
+class SceneObject;
+class Templates;
+}  // namespace Engine
 
 namespace Content::Scenes {
 
 class CraftSceneContent {
 public:
+    static constexpr const char* BenchTemplate = "WorkTable";
+    static constexpr std::int32_t BenchId = 5001;
+
+    static void RegisterTemplates(Engine::Templates& templates);
     static void BuildGameScene();
-    // "  crafting: ...\n": the recipes of the current place, the selection and the process; empty
-    // without a crafting model.
+    // "  crafting: ...\n": the recipes of the current place, the selection and the process, then
+    // "  workbenches: ...\n" with the placed benches and the inbox; empty without a crafting model.
     static std::string Summary();
+
+private:
+    // A workbench's modules: the entity, its design name, its id, the module with its display.
+    static void BuildBench(Engine::SceneObject& bench, std::int32_t id);
 };
 
 }  // namespace Content::Scenes

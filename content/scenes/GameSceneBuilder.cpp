@@ -23,6 +23,7 @@
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
+#include "GameScreensSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
@@ -101,6 +102,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     InteractionSceneContent::BuildGameScene();
     DropSceneContent::BuildGameScene(load);
     CraftSceneContent::BuildGameScene();
+    GameScreensSceneContent::BuildGameScene(canvasObject);
 
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);

@@ -100,3 +100,11 @@ create table if not exists "ShopPivot"(
 "MultipleBuy" integer,
 "Timer" float,
 "IsActive" integer);
+
+-- Workbench kinds: an entity whose design name is ObjectId crafts the recipes of WorkbenchType up to
+-- Level (TimeDiscard is carried, not read).
+create table if not exists "WorkbenchBalance"(
+"ObjectId" varchar,
+"WorkbenchType" integer,
+"Level" integer,
+"TimeDiscard" varchar);

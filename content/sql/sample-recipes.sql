@@ -497,3 +497,10 @@ insert into "CraftTable" ("RecepieId", "ResourceId", "ResourceCount") values
 (806, 10020002, 1),  -- RawFish
 (807, 10020003, 1),  -- RawCrabMeat
 (808, 11000001, 2);  -- Wood
+
+-- Workbench kinds (types as the recipes above group them).
+insert into "WorkbenchBalance" ("ObjectId", "WorkbenchType", "Level", "TimeDiscard") values
+('WorkTable', 1, 1, '0'),
+('Campfire', 2, 1, '0'),
+('StoneCutter', 3, 1, '0'),
+('Smithy', 4, 1, '0');

@@ -128,14 +128,14 @@ void CraftController::DeleteData(const ProcessPtr& data) {
         data->Clear();
 }
 
-void CraftController::SaveData(const ProcessPtr& data) {
+bool CraftController::SaveData(const ProcessPtr& data) {
     if (!data) {
         Engine::Debug::LogError(kPrefix + "-> SaveGameFiles Data NULL");
-        return;
+        return false;
     }
     auto db = GameDataBase("SaveData");
-    if (!db) return;
-    Write("SaveGameFiles " + data->ToString(), [&] { db->WriteSingle(data, true); });
+    if (!db) return false;
+    return Write("SaveGameFiles " + data->ToString(), [&] { db->WriteSingle(data, true); });
 }
 
 }  // namespace Game::Craft

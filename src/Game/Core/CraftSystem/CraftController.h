@@ -17,6 +17,27 @@
 //   DeleteData(data): deletes the row and its cache entry, then clears the record; null logs the error
 //   "[CraftManager] -> Delete Data NULL".
 // A refused write is logged and answers null (create) or leaves the record as it was (delete).
+//
+// The player's actions (an instance in the game scene; Instance() reads none once it is destroyed):
+// - The place in use: CurrentInstanceId() is the persistent id of the open workbench (else the open
+//   extractor), 0 by hand. ProcessWorkbench, on the workbench controller's OnWorkbenchChanged, gives
+//   the model that place's type, level and process, then raises OnWorkbenchChanged(type).
+// - TryStartCraft(data): refused while the place has a process (a second start would lose the first
+//   craft's ingredients) and unless CanCraft is Yes; then multiplier x each ingredient leaves the
+//   inventory (smallest stacks first) and the process row is written, as one unit.
+// - ImmediateCraft(data, price): the same refusal for a running process, and for any CanCraft but Yes
+//   and ResourceLack (coins pay for lacking resources only); "Not enough gold!" when "HARD" cannot
+//   pay; else the ingredients through the recipe tree and a one-second process, then the coins.
+// - TakeCrafted(process, tips): the results go in only when all of them fit together; then the row is
+//   deleted, OnItemTook(first result) and CraftCompleteEvent(first result, place). Otherwise nothing
+//   is added and the process stays; "Inventory is full!" only when `tips`. "Craft" / "Finished" is sent
+//   per result per attempt. A process whose recipe has no result rows is cancelled with a refund.
+// - CancelCraft(): the row is deleted first, then the full ingredients x multiplier are refunded.
+// - AccelerateCraft(): price CalculateAccelerationHardCost() (whole seconds left / 12, + 1); short of
+//   coins opens the shop; else the end moves 12 s per coin earlier and the row is written at once.
+// - RemoveRecord(row, m, isAdd): a refund that does not fit is spilled in a sack next to the player
+//   (DropManager); only without a drop manager is it lost, with an error naming it.
+// A hand craft hands itself out when it completes; at load the hand process is given to the model.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,7 +46,15 @@
 #include "Game/Core/CraftSystem/CraftModel.h"
 #include "Game/Core/CraftSystem/CraftProcessData.h"
 #include "Game/Core/CraftSystem/CraftRuntimeData.h"
+#include "Game/Core/Storage/ItemStorage.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "engine/types/TypeRegistry.h"
+
+namespace Game::Craft::Workbenches {
+class WorkbenchController;
+class WorkbenchModule;
+}  // namespace Game::Craft::Workbenches
 
 namespace Game::Craft {
 
@@ -45,14 +74,53 @@ public:
     static ProcessPtr CreateImmediateCraftingData(std::int32_t instanceId, const CraftPivots& pivot);
     static void DeleteData(const ProcessPtr& data);
 
+    static CraftController* Instance() { return instance_.Get(); }
+    // Set in the scene, else looked up in Inject.
+    Engine::Ref<Workbenches::WorkbenchController> WorkbenchController;
+    static Engine::Event<std::int32_t>& OnWorkbenchChanged();
+    static Engine::Event<const Game::Inventory::ItemRecordPtr&>& OnItemTook();
+    std::int32_t CurrentInstanceId() const;
+
+    static void RemoveRecords(const std::optional<CraftRecords>& craftRecords, std::int32_t multiplier, bool isAdd);
+    static void RemoveRecord(const Game::DataBase::Classes::CraftRecord& craftRecord, std::int32_t multiplier,
+                             bool isAdd);
+
+    void TryStartCraft(const Game::Craft::CraftRuntimeData& craftData);
+    void CancelCraft();
+    std::int32_t CalculateAccelerationHardCost() const;
+    void AccelerateCraft();
+    void ImmediateCraft(const Game::Craft::CraftRuntimeData& craftData, std::int32_t price);
+    void TakeCrafted(const ProcessPtr& craftProcess, bool tips);
+
+    void OnCreate() override;
+    void Inject() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+
 private:
+    void ProcessWorkbench(Workbenches::WorkbenchModule* value);
+    void ProcessCraftComplete();
+    void ListenLoad(int id);
+    // The place's process (the model's, else its stored row), when it is one.
+    bool PlaceHasProcess() const;
+    // PlaceHasProcess, with the warning that `what` was refused.
+    bool RefusedWhileRunning(const char* what) const;
+    // Deletes the row, then refunds the ingredients; the model lets go of it.
+    void CancelProcess(const ProcessPtr& process);
+    void RemoveThroughRecipeTree(const std::optional<CraftRecords>& records, std::int32_t count, int depth);
+
+    static inline Engine::Ref<CraftController> instance_;
+    Engine::EventToken load_;
+    Engine::EventToken complete_;
+    Engine::EventToken workbench_;
+
     static ProcessPtr WriteNewProcess(std::int32_t instanceId, std::int32_t multiply, float timeForOne,
                                       const CraftPivots& pivot);
-    // Insert-or-replace of the record (nothing calls it yet); null logs
+    // Insert-or-replace of the record (an acceleration); null logs
     // "[CraftManager] -> SaveGameFiles Data NULL".
-    static void SaveData(const ProcessPtr& data);
+    static bool SaveData(const ProcessPtr& data);
 };
 
-ENGINE_TYPE(CraftController, "Game.Craft.CraftController").Base<Engine::Component>();
+ENGINE_TYPE(CraftController, "Game.Craft.CraftController").Implements<Architecture::Core::Controller::IController>();
 
 }  // namespace Game::Craft

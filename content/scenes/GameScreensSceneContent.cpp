@@ -1,0 +1,103 @@
+#include "GameScreensSceneContent.h"
+
+#include "Architecture/Core/View/UIControllerParent.h"
+#include "CommonCode/Portable/UI/Buttons/GameNotificationView.h"
+#include "CommonCode/Portable/UI/UISlot/DescriptionUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
+#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
+#include "Game/Core/CraftSystem/UI/CraftingMenuUIController.h"
+#include "Game/Core/Storage/Inbox/InboxUIController.h"
+#include "Game/UI/ChestUIController.h"
+#include "Game/UI/ContextMenuController.h"
+#include "Game/UI/CraftProgressUIController.h"
+#include "Game/UI/GameCanvasUIController.h"
+#include "Game/UI/GameUIManager.h"
+#include "Game/UI/InventoryMenuUIController.h"
+#include "Game/UI/ItemInfoController.h"
+#include "Game/UI/LogController.h"
+#include "Game/UI/PlayerCanvasUIController.h"
+#include "Game/UI/ShopCanvasUIController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scenes/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Content::Scenes {
+
+namespace {
+
+using Architecture::Core::View::UIController;
+using Architecture::Core::View::UIControllerParent;
+using Patterns::Portable::UI::UISlot::SimpleUISlot;
+
+template <class T>
+T* Screen(Engine::SceneObject& parent, const char* name) {
+    auto* view = Engine::CreateChild(parent, name)->AddComponent<T>();
+    view->Reset();
+    return view;
+}
+
+// A list slot as the editor makes it: a button, an icon, a count and a name; inactive, copied.
+SimpleUISlot* SlotTemplate(Engine::SceneObject& parent, const char* name) {
+    Engine::SceneObject* object = Engine::CreateChild(parent, name);
+    Engine::CreateChild(*object, "Name")->AddComponent<Engine::Text>();
+    object->AddComponent<Patterns::Portable::UI::UISlot::DescriptionUIModule>();
+    auto* slot = object->AddComponent<SimpleUISlot>();
+    slot->Reset();
+    object->SetActive(false);
+    return slot;
+}
+
+void BuildInbox(Engine::SceneObject& panels) {
+    auto* inboxPanel = Screen<UIController>(panels, "Inbox");
+    Engine::SceneObject& object = *inboxPanel->Owner();
+    auto* inbox = object.AddComponent<Game::InboxUIController>();
+    auto* list = Engine::CreateChild(object, "List");
+    Engine::CreateChild(*list, "Content_Root");
+    inbox->spawner = list->AddComponent<Patterns::Portable::UI::UISlot::Modules::SlotSpawner>();
+    inbox->spawner->Reset();
+    inbox->itemSlot = SlotTemplate(object, "InboxItem");
+    inbox->infoSlot = SlotTemplate(object, "InboxInfo");
+    auto* badge = Engine::CreateChild(object, "Badge");
+    Engine::CreateChild(*badge, "Count")->AddComponent<Engine::Text>();
+    inbox->indicator = badge->AddComponent<Patterns::Portable::UI::Buttons::GameNotificationView>();
+    inbox->indicator->Reset();
+}
+
+}  // namespace
+
+void GameScreensSceneContent::BuildGameScene(Engine::SceneObject* canvasObject) {
+    if (!canvasObject) return;
+    Engine::SceneObject* screens = Engine::CreateChild(*canvasObject, "GameScreens");
+    screens->AddComponent<Game::UI::ContextMenuController>();
+    auto* manager = screens->AddComponent<Game::UI::GameUIManager>();
+
+    auto* hud = Screen<Game::UI::GameCanvasUIController>(*screens, "HudCanvas");
+    hud->Hud = hud->Owner();
+    Screen<Game::UI::ItemInfoController>(*hud->Owner(), "ItemInfo");
+    Screen<Game::UI::LogController>(*hud->Owner(), "ItemLog");
+
+    auto* player = Screen<Game::UI::PlayerCanvasUIController>(*screens, "PlayerCanvas");
+    auto* inventory = Screen<Game::UI::InventoryMenuUIController>(*player->Owner(), "InventoryMenu");
+    auto* chest = Screen<Game::UI::ChestUIController>(*inventory->Owner(), "Chest");
+    auto* crafting = Screen<Game::Craft::UI::CraftingMenuUIController>(*player->Owner(), "CraftingMenu");
+    auto* progress = Screen<Game::UI::CraftProgressUIController>(*crafting->Owner(), "CraftProgress");
+    progress->ProgressText = Engine::CreateChild(*progress->Owner(), "Time")->AddComponent<Engine::Text>();
+    progress->ProgressFill = Engine::CreateChild(*progress->Owner(), "Fill")->AddComponent<Engine::Image>();
+
+    auto* shop = Screen<Game::UI::ShopCanvasUIController>(*screens, "ShopCanvas");
+    auto* shopPanels = Screen<UIControllerParent>(*shop->Owner(), "ShopPanels");
+    BuildInbox(*shopPanels->Owner());
+
+    // The switchable panels of each parent, as the editor sets them.
+    manager->panels = {Engine::Ref<UIController>(hud), Engine::Ref<UIController>(player),
+                       Engine::Ref<UIController>(shop)};
+    player->panels = {Engine::Ref<UIController>(inventory), Engine::Ref<UIController>(crafting)};
+    inventory->panels = {Engine::Ref<UIController>(chest)};
+    shop->panels = {Engine::Ref<UIController>(shopPanels)};
+    manager->CollectChildren();
+    shopPanels->CopyChildrenToPanels();
+    if (auto* root = canvasObject->GetComponent<UIControllerParent>()) root->CollectChildren();
+}
+
+}  // namespace Content::Scenes
