@@ -16,6 +16,7 @@
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
 #include "CombatSceneContent.h"
+#include "SurvivalSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
@@ -338,10 +339,10 @@ private:
             stats_ = runner.Statistics();
             entities_ = LiveEntities();
             settings_ = SettingsSummary();
-            periphery_ = Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
-                         Content::Scenes::RenderSceneContent::Summary() +
-                         Content::Scenes::AchievementSceneContent::Summary() +
-                         Content::Scenes::CombatSceneContent::Summary();
+            periphery_ =
+                Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
+                Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
+                Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

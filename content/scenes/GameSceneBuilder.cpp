@@ -30,6 +30,7 @@
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
+#include "SurvivalSceneContent.h"
 #include "ToolsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
@@ -116,6 +117,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     player->AddComponent<Game::Player::PlayerObject>();
     CharacterSceneContent::BuildGameScene(*player);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
+    SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
 }
 
 }  // namespace Content::Scenes
