@@ -20,6 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scenes/Templates.h"
 #include "engine/text/Invariant.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -39,20 +40,31 @@ void BuildEffectsScreen(Engine::SceneObject& canvas) {
     Engine::CreateChild(*list, "Content_Root");
     auto* spawner = list->AddComponent<Patterns::Portable::UI::UISlot::Modules::SlotSpawner>();
     spawner->Reset();
-    // The slot as the editor makes it: icon, name, description and fill; inactive, copied.
-    Engine::SceneObject* slotObject = Engine::CreateChild(*object, "EffectSlot");
-    Engine::CreateChild(*slotObject, "Name")->AddComponent<Engine::Text>();
-    Engine::CreateChild(*slotObject, "ImageFill")->AddComponent<Engine::Image>();
-    slotObject->AddComponent<Patterns::Portable::UI::UISlot::ImageFillUIModule>()->Reset();
-    slotObject->AddComponent<Patterns::Portable::UI::UISlot::DescriptionUIModule>();
-    auto* slot = slotObject->AddComponent<SimpleUISlot>();
-    slot->Reset();
-    slotObject->SetActive(false);
-    spawner->_prefab = slot;
+    spawner->_prefab = SurvivalSceneContent::EffectSlotTemplate(*object);
     screen->_spawner = spawner;
 }
 
 }  // namespace
+
+SimpleUISlot* SurvivalSceneContent::EffectSlotTemplate(Engine::SceneObject& parent) {
+    using namespace Patterns::Portable::UI::UISlot;
+    Engine::SceneObject* object = Engine::CreateChild(parent, "EffectSlot");
+    object->AddComponent<Engine::Button>();
+    Engine::CreateChild(*object, "Name")->AddComponent<Engine::Text>();
+    Engine::CreateChild(*object, "Image")->AddComponent<Engine::Image>();
+    Engine::CreateChild(*object, "ImageFill")->AddComponent<Engine::Image>();
+    Engine::CreateChild(*object, "Description")->AddComponent<Engine::Text>();
+    object->AddComponent<ButtonUIModule>()->Reset();
+    object->AddComponent<TextUIModule>()->Reset();
+    object->AddComponent<ImageUIModule>()->Reset();
+    object->AddComponent<ImageFillUIModule>()->Reset();
+    auto* description = object->AddComponent<DescriptionUIModule>();
+    description->Description = object->GetTransform().Find("Description")->Owner()->GetComponent<Engine::Text>();
+    auto* slot = object->AddComponent<SimpleUISlot>();
+    slot->Reset();
+    object->SetActive(false);
+    return slot;
+}
 
 void SurvivalSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
                                           Engine::SceneObject& canvas, Engine::SceneObject& player) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
+#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
 #include "engine/core/SceneObject.h"
 
 namespace Content::Scenes {
@@ -18,6 +19,8 @@ public:
     // "  survival: health H of M, hunger U, thirst T, energy E, level L (experience X)\n" while the game
     // scene is loaded, else "".
     static std::string Summary();
+    // The inactive slot template of the effects screen: button, name, icon, fill and description.
+    static Patterns::Portable::UI::UISlot::SimpleUISlot* EffectSlotTemplate(Engine::SceneObject& parent);
 };
 
 }  // namespace Content::Scenes
