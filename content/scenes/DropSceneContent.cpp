@@ -57,6 +57,7 @@ void AddOption(Engine::SceneObject& object) {
     object.AddComponent<Game::Environment::Effector::OutlineEffector>();
     object.AddComponent<Patterns::ECS::GameEntity>();
     object.AddComponent<DropModule>();
+    object.AddComponent<Game::Drop::DropInteraction>();  // the gather option, bound with the record
 }
 
 // Each source's module gets its design record (drop table and gather option).
@@ -80,10 +81,7 @@ void BindSources(const std::vector<Engine::Ref<DropModule>>& modules) {
 
 void DropSceneContent::RegisterTemplates(Engine::Templates& templates) {
     if (!templates.Has(DropManager::SackName))
-        templates.Register(DropManager::SackName, [](Engine::SceneObject& sack) {
-            AddOption(sack);
-            sack.AddComponent<Game::Drop::DropInteraction>();
-        });
+        templates.Register(DropManager::SackName, [](Engine::SceneObject& sack) { AddOption(sack); });
     if (!templates.Has(Game::Interaction::GameInteractables::WorldCanvasProgress::CanvasTemplate))
         templates.Register(Game::Interaction::GameInteractables::WorldCanvasProgress::CanvasTemplate,
                            [](Engine::SceneObject& root) {

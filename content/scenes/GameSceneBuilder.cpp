@@ -32,6 +32,7 @@
 #include "SettingsSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "ToolsSceneContent.h"
+#include "WorldObjectsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -116,6 +117,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject* player = Engine::SceneObject::Create("Player");
     player->AddComponent<Game::Player::PlayerObject>();
     CharacterSceneContent::BuildGameScene(*player);
+    WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
 }

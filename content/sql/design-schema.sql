@@ -108,3 +108,9 @@ create table if not exists "WorkbenchBalance"(
 "WorkbenchType" integer,
 "Level" integer,
 "TimeDiscard" varchar);
+
+-- Construction upgrades (row class UpgradeBalance): the recipe that turns one part into another.
+create table if not exists "UpgradeBalance"(
+"RecepieId" integer,
+"SourceObjectId" integer,
+"TargetObjectId" integer);

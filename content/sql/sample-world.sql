@@ -353,3 +353,8 @@ insert into "AttackBalance" ("AttackDistance", "AttackSource", "AttackId", "Atta
 (2, 'Bear', 72, 1.8, 0, 30, 30, 20, 70, 40, 0.8),
 (2, 'PolarBear', 73, 1.8, 0, 35, 35, 20, 80, 50, 0.8),
 (2.2, 'Shark', 74, 1.6, 0, 40, 40, 90, 40, 0, 0.8);
+
+-- Wall upgrades: cane to wooden, wooden to stone (the recipes of the target walls).
+insert into "UpgradeBalance" ("RecepieId", "SourceObjectId", "TargetObjectId") values
+(607, 15000005, 15010006),
+(615, 15010006, 15020005);

@@ -84,6 +84,10 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
     // The gatherable sources are bound to their design records; the one next to the interaction point,
     // which stands at the origin while no player moves it, is the target.
+    // The world objects stand with their drop modules (the rabbit gets its one at death).
+    EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 3, drops 0\n"),
+              std::string::npos)
+        << first.out;
     EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones; target BerryBush (Gather "
                              "Loot); gathered nothing\n"),
               std::string::npos)
@@ -103,8 +107,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     const float hunger = std::stof(keys["PLAYER_Eat"]);
     EXPECT_LT(hunger, 1200.0f);
     // The game tables come first, in their creation order (those whose owners have landed).
-    const std::vector<std::string> gameTables = {"UltimateKeyValue", "ItemRecord", "CraftingData", "SmartAISaveData",
-                                                 "ShopHistoryData"};
+    const std::vector<std::string> gameTables = {"UltimateKeyValue", "SerialObject",    "ItemRecord",
+                                                 "CraftingData",     "SmartAISaveData", "ShopHistoryData"};
     ASSERT_GE(tables.size(), gameTables.size());
     EXPECT_EQ(std::vector<std::string>(tables.begin(), tables.begin() + static_cast<long>(gameTables.size())),
               gameTables);

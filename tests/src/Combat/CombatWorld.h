@@ -110,6 +110,8 @@ protected:
         object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(id);
         if (balance) object->AddComponent<BalanceHandlerComponent>()->SetSourceBalance(std::move(balance));
         (object->AddComponent<Parts>(), ...);
+        // A part that is an entity kind itself (the player object) is the entity.
+        if (auto* entity = object->GetComponent<GameEntity>()) return entity;
         return object->AddComponent<GameEntity>();
     }
     // The attacker: an entity with no balance.

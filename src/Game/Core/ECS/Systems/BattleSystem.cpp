@@ -1,6 +1,7 @@
 #include "Game/Core/ECS/Systems/BattleSystem.h"
 
 #include "Architecture/EventManager/EventManager.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Components/HealthComponent.h"
@@ -50,7 +51,11 @@ void BattleSystem::OnEntityCreate(GameEntity* entity) {
     if (entity->HasComponent<DamageReceiver>()) entity->Destroy<DamageReceiver>();
 }
 
-Engine::Transform* BattleSystem::KillerTransform(GameEntity* sender) { return &sender->GetTransform(); }
+// The player's hits are named by its attack controller; every other sender by its own transform.
+Engine::Transform* BattleSystem::KillerTransform(GameEntity* sender) {
+    if (auto* player = dynamic_cast<Game::Player::PlayerObject*>(sender)) return player->AttackTransform();
+    return &sender->GetTransform();
+}
 
 void BattleSystem::ApplyDamage(GameEntity* sender, GameEntity* target, const AttackData& data) {
     if (!sender) {

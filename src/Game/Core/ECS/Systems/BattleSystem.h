@@ -20,8 +20,7 @@
 //   otherwise no `DeadComponent` and a balance with `MaxHealth` above 0.
 // - `Run()`: each queued `DamageComponent` whose entity has a receiver is sent and then destroyed;
 //   one whose entity has none waits for a later frame.
-// The killer of a hit is the sender's transform (the player's attack module's once the player is an
-// entity).
+// The killer of a hit is the sender's transform; for the player, its attack controller's.
 #include <memory>
 #include <vector>
 
