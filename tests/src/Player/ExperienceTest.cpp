@@ -121,7 +121,7 @@ TEST_F(Experience, DropsGiveExperienceForAnySenderAndKillsOnlyForThePlayer) {
     BattleSystem::DamageReceiverDead byCreature(nullptr, &creature->GetTransform(), bush);
     Bus().PushEvent(byCreature);
     EXPECT_EQ(level->Experience(), 7.0f);
-    BattleSystem::DamageReceiverDead byPlayer(nullptr, &player->GetTransform(), bush);
+    BattleSystem::DamageReceiverDead byPlayer(nullptr, player->AttackTransform(), bush);
     Bus().PushEvent(byPlayer);
     EXPECT_EQ(level->Experience(), 14.0f);
 

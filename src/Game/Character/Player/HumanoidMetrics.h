@@ -20,15 +20,15 @@
 #include <memory>
 #include <string>
 
-#include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "CommonCode/Patterns/Modularity/LogicComponent.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "CommonCode/Scriptable/Metrics/SerializedMetric.h"
 #include "Game/Core/Storage/IItemStorage.h"
 #include "engine/events/Event.h"
 
 namespace Game::Player {
 
-class HumanoidMetrics : public Patterns::Modularity::LogicComponent<Patterns::ECS::GameEntity> {
+class HumanoidMetrics : public Patterns::Modularity::LogicComponent<PlayerObject> {
 public:
     using RangedFloatValue = Patterns::RangedFloat::RangedFloatValue;
 

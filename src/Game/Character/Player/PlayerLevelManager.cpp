@@ -9,7 +9,6 @@
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Systems/SystemEvents.h"
 #include "Game/Core/SaveSystems/SaveController.h"
-#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 
 namespace Game::Player {
@@ -153,9 +152,8 @@ void PlayerLevelManager::ProcessDrop(DropSystem::DropProcessedEvent& obj) {
 }
 
 Engine::Transform* PlayerLevelManager::PlayerAttackTransform() {
-    // The battle system names the sender's transform as the killer: the player's own.
-    auto* player = Engine::Runtime::Current().FindObjectOfType<PlayerObject>();
-    return player ? &player->GetTransform() : nullptr;
+    PlayerObject* player = Entity() ? Entity() : PlayerObject::Instance();
+    return player ? player->AttackTransform() : nullptr;
 }
 
 void PlayerLevelManager::ProcessDeath(BattleSystem::DamageReceiverDead& e) {

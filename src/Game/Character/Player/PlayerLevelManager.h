@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "CommonCode/Patterns/Modularity/LogicComponent.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/Character/Player/LevelDot.h"
 #include "Game/Core/CraftSystem/ILevelProvider.h"
 #include "Game/Core/ECS/Systems/BattleSystem.h"
@@ -33,7 +33,7 @@ class EffectsHandlerComponent;
 
 namespace Game::Player {
 
-class PlayerLevelManager : public Patterns::Modularity::LogicComponent<Patterns::ECS::GameEntity>,
+class PlayerLevelManager : public Patterns::Modularity::LogicComponent<PlayerObject>,
                            public Game::Craft::ILevelProvider {
 public:
     static constexpr const char* EXPERIENCE_KEY = "EXPERIENCE";
