@@ -12,11 +12,13 @@ namespace Effects::PowerupEffects {
 ENGINE_TYPE(EffectsHandlerComponent, "Effects.PowerupEffects.EffectsHandlerComponent");
 
 EffectsController* EffectsHandlerComponent::LiveController() {
+    if (liveController_) return liveController_.Get();
     auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     auto* registry = root ? root->ControllersManager() : nullptr;
     if (!registry) return nullptr;
     auto controllers = registry->GetControllers<EffectsController>();
-    return controllers.empty() ? nullptr : controllers.front();
+    liveController_ = controllers.empty() ? nullptr : controllers.front();
+    return liveController_.Get();
 }
 
 std::shared_ptr<Effect> EffectsHandlerComponent::RunningEffect(const std::string& effectId) const {
@@ -77,10 +79,14 @@ void EffectsHandlerComponent::UpdateEffectProgress(ContinuousEffect* effect) {
 
 void EffectsHandlerComponent::OnFrame() {
     AbstractEffectHandler::OnFrame();
+    const auto complete = [](const std::shared_ptr<Effect>& effect) {
+        const auto* continuous = dynamic_cast<const ContinuousEffect*>(effect.get());
+        return continuous && continuous->IsComplete();
+    };
+    if (std::none_of(_effects.begin(), _effects.end(), complete)) return;
     const auto running = _effects;
     for (const auto& effect : running) {
-        auto* continuous = dynamic_cast<ContinuousEffect*>(effect.get());
-        if (!continuous || !continuous->IsComplete()) continue;
+        if (!complete(effect)) continue;
         // Still listed: an Execute may have discarded it already.
         if (std::find(_effects.begin(), _effects.end(), effect) == _effects.end()) continue;
         effect->End(this);

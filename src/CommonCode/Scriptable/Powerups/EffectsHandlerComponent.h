@@ -15,6 +15,7 @@
 
 #include "CommonCode/Scriptable/Powerups/AbstractEffectHandler.h"
 #include "CommonCode/Scriptable/Powerups/EffectsController.h"
+#include "engine/core/Ref.h"
 
 namespace Effects::PowerupEffects {
 
@@ -40,8 +41,10 @@ private:
     friend class EffectsController;
     // `restart`: the controller restarts a recorded effect (its record is reused without an error).
     void StartEffect(const std::shared_ptr<Effect>& effect, bool restart);
-    // The registered controller, fetched at each use.
-    static EffectsController* LiveController();
+    // The registered controller: looked up again whenever the held handle reads empty.
+    EffectsController* LiveController();
+
+    Engine::Ref<EffectsController> liveController_;
 };
 
 }  // namespace Effects::PowerupEffects
