@@ -30,6 +30,7 @@
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
+#include "SurvivalSceneContent.h"
 #include "ToolsSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
@@ -118,6 +119,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     CharacterSceneContent::BuildGameScene(*player);
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
+    SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
 }
 
 }  // namespace Content::Scenes

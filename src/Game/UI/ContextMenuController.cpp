@@ -30,6 +30,10 @@ ContextMenuController::RecordEvent& ContextMenuController::OnTakeSupply() {
     static RecordEvent event;
     return event;
 }
+ContextMenuController::RecordEvent& ContextMenuController::OnEat() {
+    static RecordEvent event;
+    return event;
+}
 
 void ContextMenuController::OnCreate() {
     instance_ = this;

@@ -29,6 +29,8 @@ public:
     static RecordEvent& OnBuild();
     static RecordEvent& OnCallEquip();
     static RecordEvent& OnTakeSupply();
+    // A consumable is being eaten (the player's stats apply it and take one from the inventory).
+    static RecordEvent& OnEat();
 
     // Replaces the action of that type (an empty action removes it).
     void RegisterAction(ItemTypes type, Action action);

@@ -98,10 +98,16 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
         << first.out;
     EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)
         << first.out;
+    EXPECT_NE(first.out.find("survival: health 600 of 600, hunger "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;
 
     std::vector<std::string> tables;
     auto keys = ReadSlot(1, &tables);
     EXPECT_EQ(keys["IsLaunched"], "True");
+    EXPECT_EQ(keys["EXPERIENCE"], "0");
+    ASSERT_FALSE(keys["PLAYER_Eat"].empty());
+    const float hunger = std::stof(keys["PLAYER_Eat"]);
+    EXPECT_LT(hunger, 1200.0f);
     // The game tables come first, in their creation order (those whose owners have landed).
     const std::vector<std::string> gameTables = {"UltimateKeyValue", "SerialObject",    "ItemRecord",
                                                  "CraftingData",     "SmartAISaveData", "ShopHistoryData"};
@@ -119,6 +125,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     // Achievements are kept device-wide: the minutes of both runs count.
     EXPECT_NE(second.out.find("achievements: Survivor 4/10\n"), std::string::npos) << second.out;
     EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
+    // The second run goes on from the stored stats.
+    EXPECT_LT(std::stof(ReadSlot(1)["PLAYER_Eat"]), hunger);
 }
 
 TEST_F(GameRun, QuittingInTheGameLeavesASlotThatLoads) {

@@ -1,0 +1,26 @@
+#pragma once
+// The game scene's survival pieces: on "Player" the survival stats (their health is the damage
+// receiver's metric, so hits and hunger act on one value), the level manager and the player's effect
+// carrier (handler id 0); "Effects" (the effects controller with its factory, descriptions and start
+// list); the entity form of levels on "GameSystems"; on the canvas the effects screen of handler 0,
+// the "+N" experience popup and the energy regeneration timer.
+#include <string>
+
+#include "CommonCode/Patterns/ECS/SystemsManager.h"
+#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
+#include "engine/core/SceneObject.h"
+
+namespace Content::Scenes {
+
+class SurvivalSceneContent {
+public:
+    static void BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
+                               Engine::SceneObject& canvas, Engine::SceneObject& player);
+    // "  survival: health H of M, hunger U, thirst T, energy E, level L (experience X)\n" while the game
+    // scene is loaded, else "".
+    static std::string Summary();
+    // The inactive slot template of the effects screen: button, name, icon, fill and description.
+    static Patterns::Portable::UI::UISlot::SimpleUISlot* EffectSlotTemplate(Engine::SceneObject& parent);
+};
+
+}  // namespace Content::Scenes
