@@ -28,7 +28,13 @@ protected:
     void Solve() override;
 
 private:
+    // A bone's world rotation during one solve.
+    struct Carried {
+        Transform* bone = nullptr;
+        Quaternion rotation;
+    };
     std::vector<Ref<Transform>> bones_;
+    std::vector<Carried> chain_;  // scratch of Solve (its bones cleared after it)
     Ref<Transform> aimTransform_;
     Ref<Transform> target_;
     Vector3 axis_ = Vector3::Forward();

@@ -24,27 +24,25 @@ void IKSolver::FixTransforms() {
 }
 
 Quaternion IKSolver::PartialTurn(const Vector3& from, const Vector3& to, float weight) {
-    const Vector3 a = from.Normalized(), b = to.Normalized();
-    const float d = Mathf::Clamp(Vector3::Dot(a, b), -1.0f, 1.0f);
-    const Vector3 axis = Vector3::Cross(a, b);
-    const float sine = axis.Magnitude();
+    // Cross and dot both scale by |from| |to|, so the angle and axis need no normalised inputs.
+    const Vector3 axis = Vector3::Cross(from, to);
+    const float d = Vector3::Dot(from, to);
+    const float sine2 = axis.SqrMagnitude();
+    const float lengths2 = from.SqrMagnitude() * to.SqrMagnitude();
     // Parallel, or opposite (no single axis): the full turn's own rule.
-    if (sine < 1e-6f) return d > 0.0f ? Quaternion::Identity() : Quaternion::FromToRotation(from, to);
+    if (sine2 < 1e-12f * lengths2) return d > 0.0f ? Quaternion::Identity() : Quaternion::FromToRotation(from, to);
+    // The whole turn is the half-angle quaternion (axis, |from||to| + dot), no angle needed.
+    if (weight >= 1.0f) return Quaternion{axis.x, axis.y, axis.z, std::sqrt(lengths2) + d}.Normalized();
+    const float sine = std::sqrt(sine2);
     const float half = 0.5f * weight * std::atan2(sine, d);
     const Vector3 n = axis * (std::sin(half) / sine);
     return {n.x, n.y, n.z, std::cos(half)};
 }
 
-void IKSolver::TurnBone(Transform& bone, const Quaternion& turn) {
-    // world' = turn * parent * local, so local' = parent^-1 * turn * parent * local.
+void IKSolver::TurnBone(Transform& bone, const Quaternion& turn, const Quaternion& rotation) {
+    // world' = turn * world and parent = world * local^-1, so local' = local * world^-1 * turn * world.
     // (SetLocalRotation normalizes.)
-    const Transform* parent = bone.Parent();
-    if (!parent) {
-        bone.SetLocalRotation(turn * bone.LocalRotation());
-        return;
-    }
-    const Quaternion parentRotation = parent->Rotation();
-    bone.SetLocalRotation(Quaternion::Inverse(parentRotation) * turn * parentRotation * bone.LocalRotation());
+    bone.SetLocalRotation(bone.LocalRotation() * Quaternion::Inverse(rotation) * turn * rotation);
 }
 
 void IKSolver::StoreDefaults(const std::vector<Transform*>& bones) {

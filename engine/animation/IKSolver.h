@@ -43,10 +43,12 @@ protected:
     virtual void Record() { lastPositionWeight_ = positionWeight_; }
     // Remembers the bones' current local placement as their defaults (null entries are kept empty).
     void StoreDefaults(const std::vector<Transform*>& bones);
-    // The share `weight` (0..1) of the turn that takes direction `from` onto `to`.
+    // The share `weight` (0..1) of the turn that takes direction `from` onto `to` (neither needs to be
+    // of unit length).
     static Quaternion PartialTurn(const Vector3& from, const Vector3& to, float weight);
-    // Turns a bone by a world-space rotation (its children follow).
-    static void TurnBone(Transform& bone, const Quaternion& turn);
+    // Turns a bone by a world-space rotation (its children follow). `rotation` is the bone's world
+    // rotation before the turn, as the solver carries it, so nothing is read from the parents.
+    static void TurnBone(Transform& bone, const Quaternion& turn, const Quaternion& rotation);
 
 private:
     struct BonePose {

@@ -14,6 +14,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineFixture.h"
 
@@ -199,6 +200,67 @@ TEST_F(InteractionTest, TheOwnerReadsAsItsTypeOnly) {
     EXPECT_EQ(owned->Entity(), nullptr);
     owned->Initialize(outline);
     EXPECT_EQ(owned->Entity(), outline);
+}
+
+// The collider of an option: the first mesh collider on the object or its active children, else the
+// first collider of any kind there. A found one is kept until it is destroyed; a miss is looked up
+// again at the next call.
+TEST_F(InteractionTest, TheColliderIsTheFirstMeshOneElseTheFirstOfAnyKind) {
+    enum class Kind { Box, Mesh };
+    struct Part {
+        int parent;  // -1: the option's own object, else the index of an earlier part
+        bool active;
+        std::optional<Kind> collider;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Part> parts;  // part 0 is the option's object
+        int expected;             // part whose collider is found, -1 for none
+    };
+    const std::vector<Case> cases = {
+        {"none", {{-1, true, {}}, {0, true, {}}}, -1},
+        {"own box", {{-1, true, Kind::Box}}, 0},
+        {"own box, mesh on a child", {{-1, true, Kind::Box}, {0, true, Kind::Mesh}}, 1},
+        {"own mesh, box on a child", {{-1, true, Kind::Mesh}, {0, true, Kind::Box}}, 0},
+        {"first of two boxes, depth first",
+         {{-1, true, {}}, {0, true, {}}, {1, true, Kind::Box}, {0, true, Kind::Box}},
+         2},
+        {"mesh on an inactive child", {{-1, true, {}}, {0, false, Kind::Mesh}, {0, true, Kind::Box}}, 2},
+        {"only an inactive child has one", {{-1, true, {}}, {0, false, Kind::Box}}, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<Engine::SceneObject*> objects;
+        std::vector<Engine::Collider*> colliders;
+        for (const Part& part : c.parts) {
+            Engine::SceneObject* o = Engine::SceneObject::Create(c.name);
+            if (part.parent >= 0)
+                o->GetTransform().SetParent(&objects[static_cast<std::size_t>(part.parent)]->GetTransform());
+            Engine::Collider* collider = nullptr;
+            if (part.collider == Kind::Box) collider = o->AddComponent<Engine::BoxCollider>();
+            if (part.collider == Kind::Mesh) collider = o->AddComponent<Engine::MeshCollider>();
+            o->SetActive(part.active);
+            objects.push_back(o);
+            colliders.push_back(collider);
+        }
+        auto* option = objects[0]->AddComponent<Option>();
+        Engine::Collider* expected = c.expected < 0 ? nullptr : colliders[static_cast<std::size_t>(c.expected)];
+        EXPECT_EQ(option->Collider(), expected) << c.name;
+        EXPECT_EQ(option->Collider(), expected) << c.name << " (again)";
+    }
+}
+
+TEST_F(InteractionTest, AMissIsLookedUpAgainAndADestroyedColliderIsReplaced) {
+    Option* option = AddOption("Bare", {0, 0, 0});
+    EXPECT_EQ(option->Collider(), nullptr);
+    Engine::SceneObject* child = Engine::SceneObject::Create("Child");
+    child->GetTransform().SetParent(&option->GetTransform());
+    auto* box = child->AddComponent<Engine::BoxCollider>();
+    EXPECT_EQ(option->Collider(), box);
+
+    auto* mesh = option->Owner()->AddComponent<Engine::MeshCollider>();
+    EXPECT_EQ(option->Collider(), box);  // a found collider is kept while it exists
+    runtime->DestroyImmediate(box);
+    EXPECT_EQ(option->Collider(), mesh);
 }
 
 }  // namespace

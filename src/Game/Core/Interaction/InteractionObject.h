@@ -7,7 +7,8 @@
 // - IsActive: the option's object is active in the hierarchy; the setter does nothing.
 // - IsComposite: the component itself is disabled. MenuName "Use", InteractTime 0.
 // - Collider(): the cached collider, else the first mesh collider on the object or its children, else
-//   the first collider of any kind there (the find is cached).
+//   the first collider of any kind there (a find is kept until it is destroyed; a miss is searched
+//   again at the next call).
 // - Add()/Remove(): the highlight of the OutlineEffector on the same object on and off.
 // - Creation: caches the outline effector and joins a CompositeInteractionModule on the same object
 //   (which disables the option: it is then reached through the composite only).
@@ -40,8 +41,11 @@ public:
     Engine::Collider* Collider() override {
         if (Engine::Collider* cached = _collider.Get()) return cached;
         if (!Owner()) return nullptr;
-        Engine::Collider* found = Owner()->template GetComponentInChildren<Engine::MeshCollider>();
-        if (!found) found = Owner()->template GetComponentInChildren<Engine::Collider>();
+        // Every mesh collider is a collider, so a miss costs one search. The engine signals no change
+        // of the children: a miss is searched again at the next call (a selection refresh).
+        Engine::Collider* found = Owner()->template GetComponentInChildren<Engine::Collider>();
+        if (found && !dynamic_cast<Engine::MeshCollider*>(found))
+            if (auto* mesh = Owner()->template GetComponentInChildren<Engine::MeshCollider>()) found = mesh;
         _collider = found;
         return found;
     }
