@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../Drop/DropScene.h"
+#include "DesignRows.h"
 #include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -121,27 +122,10 @@ protected:
     // A recipe row (one result) added to the cached design table; rows of one id form one recipe.
     static std::shared_ptr<CraftPivot> Recipe(int recipeId, int workbenchType, float time, int resultId,
                                               int resultCount = 1) {
-        auto row = std::make_shared<CraftPivot>(resultId, resultCount);
-        row->RecepieId = recipeId;
-        row->WorkbenchType = workbenchType;
-        row->WorkbenchLevel = workbenchType == 0 ? 0 : 1;
-        row->Time = time;
-        Game::DataBase::DataBaseManager::BalanceDataBase()->Table<CraftPivot>()->push_back(row);
-        return row;
+        return AddRecipeRow(recipeId, 0, workbenchType, workbenchType == 0 ? 0 : 1, time, resultId, resultCount);
     }
-    static void Ingredient(int recipeId, int resourceId, int count) {
-        auto row = std::make_shared<CraftRecord>();
-        row->RecepieId = recipeId;
-        row->ResourceId = resourceId;
-        row->ResourceCount = count;
-        Game::DataBase::DataBaseManager::BalanceDataBase()->Table<CraftRecord>()->push_back(row);
-    }
-    static CraftPivots Rows(int recipeId) {
-        CraftPivots rows;
-        for (const auto& row : CraftController::GetAllRecipes())
-            if (row->RecepieId == recipeId) rows.push_back(row);
-        return rows;
-    }
+    static void Ingredient(int recipeId, int resourceId, int count) { AddIngredientRow(recipeId, resourceId, count); }
+    static CraftPivots Rows(int recipeId) { return RecipeRows(recipeId); }
     // Selects the recipe with the multiplier and starts it.
     void Start(int recipeId, int multiplier = 1) {
         craft->SelectRecipe(Rows(recipeId));

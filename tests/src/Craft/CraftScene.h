@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../Storage/StorageFixture.h"
+#include "DesignRows.h"
 #include "Game/Core/CraftSystem/CraftController.h"
 #include "Game/Core/CraftSystem/CraftModel.h"
 #include "Game/Core/DataBase/Classes/CraftPivot.h"
@@ -54,28 +55,10 @@ protected:
     // A recipe row added to the cached design table.
     std::shared_ptr<CraftPivot> Recipe(int recipeId, int playerLevel, int workbenchType, int workbenchLevel, float time,
                                        int resultId) {
-        auto row = std::make_shared<CraftPivot>(resultId, 1);
-        row->RecepieId = recipeId;
-        row->PlayerLevel = playerLevel;
-        row->WorkbenchType = workbenchType;
-        row->WorkbenchLevel = workbenchLevel;
-        row->Time = time;
-        Game::DataBase::DataBaseManager::BalanceDataBase()->Table<CraftPivot>()->push_back(row);
-        return row;
+        return AddRecipeRow(recipeId, playerLevel, workbenchType, workbenchLevel, time, resultId);
     }
-    void Ingredient(int recipeId, int resourceId, int count) {
-        auto row = std::make_shared<CraftRecord>();
-        row->RecepieId = recipeId;
-        row->ResourceId = resourceId;
-        row->ResourceCount = count;
-        Game::DataBase::DataBaseManager::BalanceDataBase()->Table<CraftRecord>()->push_back(row);
-    }
-    static CraftPivots Rows(int recipeId) {
-        CraftPivots rows;
-        for (const auto& row : CraftController::GetAllRecipes())
-            if (row->RecepieId == recipeId) rows.push_back(row);
-        return rows;
-    }
+    void Ingredient(int recipeId, int resourceId, int count) { AddIngredientRow(recipeId, resourceId, count); }
+    static CraftPivots Rows(int recipeId) { return RecipeRows(recipeId); }
     // The next run of the game: the cached process rows are forgotten, so reads go to the file.
     void ForgetCachedProcesses() { Db()->DeleteCache(typeid(CraftProcessData)); }
 
