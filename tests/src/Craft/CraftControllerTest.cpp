@@ -30,6 +30,8 @@ protected:
         Ingredient(9101, kWood, 2);
         Ingredient(9101, kStone, 1);
         root->EventManager()->SubscribeTo(completed, &Completed::On);
+        // the recorder outlives a test when several run in one process
+        Platform::AnalyticsRecorder::Current()->Clear();
     }
     int Finished() const {
         int n = 0;
