@@ -37,9 +37,9 @@ Statement& SQLiteConnection::Prepare(const std::string& sql) {
         it->second->Reset();
         return *it->second;
     }
-    auto& slot = statements_[sql];
-    slot = std::make_unique<Statement>(db_, Compile(sql), sql);
-    return *slot;
+    // compiled before it is cached: a statement that fails to compile leaves no empty entry behind
+    auto compiled = std::make_unique<Statement>(db_, Compile(sql), sql);
+    return *statements_.emplace(sql, std::move(compiled)).first->second;
 }
 
 sqlite3_stmt* SQLiteConnection::Compile(const std::string& sql) {

@@ -149,6 +149,15 @@ TEST_F(SQLiteConnectionTest, TransactionsBeginOnceAndCommitOnlyWhenOpen) {
     EXPECT_FALSE(c.IsInTransaction());
 }
 
+TEST_F(SQLiteConnectionTest, AStatementThatFailsToCompileFailsAgainAndWorksOnceItsTableExists) {
+    SQLiteConnection c(File());
+    const std::string sql = "select count(*) from KindRow";
+    EXPECT_THROW(c.ExecuteScalar(sql), SqlException);
+    EXPECT_THROW(c.ExecuteScalar(sql), SqlException) << "the failed compile left nothing cached";
+    c.CreateTable(KindMapping());
+    EXPECT_EQ(Count(c), 0);
+}
+
 TEST_F(SQLiteConnectionTest, ErrorInsideASavepointRollsBackOnlyThatSavepoint) {
     {
         SQLiteConnection c(File());
