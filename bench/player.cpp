@@ -3,14 +3,12 @@
 //   every entity system's creation step on it (target: at most 2 ms).
 // - One game-scene frame: the player running (its controller's move every frame) among 50 world
 //   objects with their receivers, drop modules and the entity systems in the game's order (reported).
-#include <unistd.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "AppRoot/ApplicationManager.h"
 #include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
@@ -38,14 +36,13 @@
 #include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/ECS/Systems/SpawnSystem.h"
 #include "Game/Core/ECS/Systems/UpgradeSystem.h"
-#include "Game/Core/Storage/ItemStorageController.h"
-#include "Game/Core/Storage/ItemStorageModel.h"
 #include "Game/Cutscene/NewGameCutscene.h"
 #include "Game/Drop/DropManager.h"
 #include "Game/Environment/EnvironmentObject.h"
 #include "Game/PlayerSpawn/PlayerSpawnController.h"
 #include "Game/PlayerSpawn/PlayerSpawnModel.h"
 #include "PlayerSceneContent.h"
+#include "support/SlotScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Paths.h"
@@ -56,7 +53,6 @@
 namespace {
 
 using namespace Game::Core::Development::Systems;
-using Game::DataBase::DataBaseManager;
 
 template <class C>
 C* Listed(Engine::SceneObject& host) {
@@ -69,24 +65,13 @@ C* Listed(Engine::SceneObject& host) {
 // The game scene's pieces the player meets, over a slot file and the packaged design data.
 class Scene {
 public:
-    Scene() : folder_(std::filesystem::temp_directory_path() / ("isles-bench-player-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+    Scene() {
         std::filesystem::copy_file(std::string(ISLES_CONTENT_DIR) + "/BalanceUltimate.db",
-                                   folder_ / "BalanceUltimate.db");
-        Engine::Paths::SetPersistentFolder(folder_.string());
-        Engine::Debug::SetFilter(Engine::LogLevel::Error);
-        runtime_ = std::make_unique<Engine::Runtime>();
-        templates_ = std::make_unique<Engine::Templates>(*runtime_);
+                                   std::filesystem::path(Engine::Paths::PersistentFolder()) / "BalanceUltimate.db");
+        templates_ = std::make_unique<Engine::Templates>(Runtime());
         Content::Scenes::PlayerSceneContent::RegisterTemplates(*templates_);
-        DataBaseManager::SetSaveIdSource([] { return 1; });
-        Engine::SceneObject::Create("Root")->AddComponent<AppRoot::ApplicationManager>();
-        Engine::SceneObject::Create("~DataBaseManager")->AddComponent<DataBaseManager>();
         {
-            Engine::Runtime::Batch batch(*runtime_);
-            auto* storages = Engine::SceneObject::Create("ItemStorages");
-            storages->AddComponent<Game::Inventory::ItemStorageModel>();
-            Listed<Game::Inventory::ItemStorageController>(*storages);
+            Engine::Runtime::Batch batch(Runtime());
             auto* equipment = Engine::SceneObject::Create("Equipment");
             equipment->AddComponent<Game::Character::EquipSystem::EquipModel>();
             Listed<Game::Character::EquipSystem::EquipController>(*equipment);
@@ -125,20 +110,13 @@ public:
             spawn = Listed<Game::PlayerSpawn::PlayerSpawnController>(*point);
             spawn->_prefab = templates_->Get(Content::Scenes::PlayerSceneContent::TemplateName);
         }
-        runtime_->Step(1.0f / 60.0f);
+        Runtime().Step(1.0f / 60.0f);
         Game::Cutscene::Cutscene::Custom::NewGameCutscene::SetIsDone(true);
     }
-    ~Scene() {
-        templates_.reset();
-        runtime_.reset();
-        DataBaseManager::SetSaveIdSource(nullptr);
-        Engine::Paths::Reset();
-        std::filesystem::remove_all(folder_);
-    }
-    Engine::Runtime& Runtime() { return *runtime_; }
+    Engine::Runtime& Runtime() { return slot_.Runtime(); }
 
     void WorldObject(const char* balanceId, const Engine::Vector3& at, int id) {
-        Engine::Runtime::Batch batch(*runtime_);
+        Engine::Runtime::Batch batch(Runtime());
         Engine::SceneObject* object = Engine::SceneObject::Create(balanceId);
         object->GetTransform().SetPosition(at);
         object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(id);
@@ -149,9 +127,8 @@ public:
     Game::PlayerSpawn::PlayerSpawnController* spawn = nullptr;
 
 private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Engine::Runtime> runtime_;
-    std::unique_ptr<Engine::Templates> templates_;
+    Bench::SlotScene slot_{"isles-bench-player"};
+    std::unique_ptr<Engine::Templates> templates_;  // destroyed before the runtime
 };
 
 void BM_SpawnPlayer(benchmark::State& state) {
