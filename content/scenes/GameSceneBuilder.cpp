@@ -26,6 +26,7 @@
 #include "GameScreensSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
+#include "InputSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
@@ -117,6 +118,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject* player = Engine::SceneObject::Create("Player");
     player->AddComponent<Game::Player::PlayerObject>();
     CharacterSceneContent::BuildGameScene(*player);
+    InputSceneContent::BuildGameScene(*canvasObject, *player);
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);

@@ -6,18 +6,19 @@
 #include <stdexcept>
 
 #include "Game/Character/Input/GameInputMap.h"
-#include "Game/Character/Input/OnScreen/DPIVector2Processor.h"
-#include "Game/Character/Input/OnScreen/InputEnableBehaviour.h"
-#include "Game/Character/Input/OnScreen/PinchControl.h"
-#include "Game/Character/Input/OnScreen/PositionControl.h"
-#include "Game/Character/Input/OnScreen/StickControl.h"
-#include "Game/Character/Input/OnScreen/TouchpadControl.h"
+#include "CommonCode/Portable/Controlls/DPIVector2Processor.h"
+#include "CommonCode/Portable/Controlls/InputEnableBehaviour.h"
+#include "CommonCode/Portable/Controlls/PinchControl.h"
+#include "CommonCode/Portable/Controlls/PositionControl.h"
+#include "CommonCode/Portable/Controlls/StickControl.h"
+#include "CommonCode/Portable/Controlls/TouchpadControl.h"
 #include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UITestSupport.h"
 #include "support/VectorExpect.h"
 
 using namespace Game::Character::Input;
+using namespace Patterns::Portable::Controlls;
 using Engine::Vector2;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Game/Character/Input/GameInputMap.h"
 
-#include "Game/Character/Input/OnScreen/DPIVector2Processor.h"
+#include "CommonCode/Portable/Controlls/DPIVector2Processor.h"
 #include "engine/log/Debug.h"
 
 namespace Game::Character::Input {
@@ -11,7 +11,7 @@ Engine::InputAction* Find(Engine::InputActionMap* map, const char* name) { retur
 
 // The game's processors first, so the definition may use them.
 std::shared_ptr<Engine::InputActionAsset> MakeAsset(const std::string& definition) {
-    DPIVector2Processor::Register();
+    Patterns::Portable::Controlls::DPIVector2Processor::Register();
     return Engine::InputActionAsset::FromJson(definition);
 }
 

@@ -29,13 +29,13 @@ GameInputProcessor::GameInputProcessor(const GameInputProcessor& other)
 
 GameInputProcessor::~GameInputProcessor() = default;
 
-void GameInputProcessor::Reset() {
-    if (!_controller) _controller = GetComponent<Game::Character::Humanoid::HumanoidController>();
-    if (!_attackController) _attackController = GetComponent<Game::Player::HumanoidAttack>();
-    Link();
-}
+void GameInputProcessor::Reset() { Link(); }
 
 void GameInputProcessor::Link() {
+    if (!_controller) _controller = GetComponent<Game::Character::Humanoid::HumanoidController>();
+    if (!_attackController) _attackController = GetComponent<Game::Player::HumanoidAttack>();
+    if (!_attackController)
+        if (auto* player = GetComponent<Game::Player::PlayerObject>()) _attackController = player->Attack;
     if (!_move) return;
     if (!_move->linkedController()) _move->Initialize(_controller.Get());
     if (!_look->controller) _look->controller = _controller;

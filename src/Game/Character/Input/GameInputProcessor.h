@@ -19,8 +19,9 @@
 // starts and grows back when it ends, whichever path changed the state, and a state already applied
 // leaves it as it is.
 //
-// A builder sets the two references after the creation hook: Reset() and the first frame hand the
-// references to modules that have none yet. A copy (template instantiation) copies the two
+// A builder sets the two references after the creation hook: Reset() and the first frame fill unset
+// references from the same object (the controller, the attack module or the player object's) and
+// hand them to modules that have none yet. A copy (template instantiation) copies the two
 // references and builds its own map and modules.
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Game/Character/Input/LookInputModule.h"
 
-#include "Game/Character/Input/OnScreen/DPIVector2Processor.h"
+#include "CommonCode/Portable/Controlls/DPIVector2Processor.h"
 #include "engine/input/InputAction.h"
 
 namespace Game::Character::Input {
@@ -13,7 +13,7 @@ void LookInputModule::Invoke() {
     auto* target = controller.Get();
     if (!target) return;
     const Engine::Vector2 raw = InputAction() ? InputAction()->ReadVector2() : Engine::Vector2{};
-    _look = DPIVector2Processor::Process(raw * LookSensitivity(), nullptr);
+    _look = Patterns::Portable::Controlls::DPIVector2Processor::Process(raw * LookSensitivity(), nullptr);
     target->LookDelta(_look);
 }
 

@@ -1,12 +1,12 @@
-#include "Game/Character/Input/OnScreen/TouchpadControl.h"
+#include "CommonCode/Portable/Controlls/TouchpadControl.h"
 
 #include "engine/time/Time.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 void TouchpadControl::OnDrag(Engine::PointerData& eventData) {
     _lastDragFrameNumber = Engine::Time::FrameCount();
     SendValueToControl(eventData.delta);
 }
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

@@ -1,8 +1,8 @@
-#include "Game/Character/Input/OnScreen/PositionControl.h"
+#include "CommonCode/Portable/Controlls/PositionControl.h"
 
-#include "Game/Character/Input/OnScreen/OnScreenEvents.h"
+#include "CommonCode/Portable/Controlls/OnScreenEvents.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 void PositionControl::OnPointerDown(Engine::PointerData* eventData) {
     SendValueToControl(OnScreenEvents::Require(eventData).position);
@@ -13,4 +13,4 @@ void PositionControl::OnPointerUp(Engine::PointerData* eventData) {
     SendValueToControl(Engine::Vector2{0.0f, 0.0f});
 }
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

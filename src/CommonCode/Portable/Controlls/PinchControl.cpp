@@ -1,11 +1,11 @@
-#include "Game/Character/Input/OnScreen/PinchControl.h"
+#include "CommonCode/Portable/Controlls/PinchControl.h"
 
 #include <cmath>
 
 #include "engine/camera/Screen.h"
 #include "engine/time/Time.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 namespace {
 
@@ -43,4 +43,4 @@ void PinchControl::OnPointerUp(Engine::PointerData&) {
     _isCurrentlyTweaking = false;
 }
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

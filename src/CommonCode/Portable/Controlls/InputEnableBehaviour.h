@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/types/TypeRegistry.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 class InputEnableBehaviour : public Engine::Component {
 public:
@@ -12,6 +12,6 @@ public:
     void OnDisable() override;
 };
 
-ENGINE_TYPE(InputEnableBehaviour, "Game.Character.Input.InputEnableBehaviour");
+ENGINE_TYPE(InputEnableBehaviour, "Patterns.Portable.Controlls.InputEnableBehaviour");
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

@@ -9,13 +9,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "Game/Character/Input/OnScreen/OnScreenPathControl.h"
+#include "CommonCode/Portable/Controlls/OnScreenPathControl.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/PointerEvents.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 class StickControl : public OnScreenPathControl,
                      public Engine::IPointerDownHandler,
@@ -48,6 +48,6 @@ private:
     Engine::Vector2 LocalPoint(const Engine::PointerData& eventData);
 };
 
-ENGINE_TYPE(StickControl, "Game.Character.Input.StickControl");
+ENGINE_TYPE(StickControl, "Patterns.Portable.Controlls.StickControl");
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

@@ -4,7 +4,7 @@
 
 #include "engine/ui/PointerEvents.h"
 
-namespace Game::Character::Input::OnScreenEvents {
+namespace Patterns::Portable::Controlls::OnScreenEvents {
 
 // The event data; none is a caller error.
 inline Engine::PointerData& Require(Engine::PointerData* eventData) {
@@ -12,4 +12,4 @@ inline Engine::PointerData& Require(Engine::PointerData* eventData) {
     return *eventData;
 }
 
-}  // namespace Game::Character::Input::OnScreenEvents
+}  // namespace Patterns::Portable::Controlls::OnScreenEvents

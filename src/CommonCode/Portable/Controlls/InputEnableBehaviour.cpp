@@ -1,11 +1,11 @@
-#include "Game/Character/Input/OnScreen/InputEnableBehaviour.h"
+#include "CommonCode/Portable/Controlls/InputEnableBehaviour.h"
 
 #include "engine/input/InputSystem.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 void InputEnableBehaviour::OnEnable() { Engine::InputSystem::Current().EnableEnhancedTouch(); }
 
 void InputEnableBehaviour::OnDisable() { Engine::InputSystem::Current().EnableEnhancedTouch(); }
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

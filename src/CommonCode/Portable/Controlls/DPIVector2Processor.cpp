@@ -1,9 +1,9 @@
-#include "Game/Character/Input/OnScreen/DPIVector2Processor.h"
+#include "CommonCode/Portable/Controlls/DPIVector2Processor.h"
 
 #include "engine/camera/Screen.h"
 #include "engine/input/InputSystem.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 void DPIVector2Processor::Register() {
     auto& input = Engine::InputSystem::Current();
@@ -17,4 +17,4 @@ Engine::Vector2 DPIVector2Processor::Process(const Engine::Vector2& value, const
     return value / dpi;
 }
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

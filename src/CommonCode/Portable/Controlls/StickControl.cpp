@@ -1,10 +1,10 @@
-#include "Game/Character/Input/OnScreen/StickControl.h"
+#include "CommonCode/Portable/Controlls/StickControl.h"
 
-#include "Game/Character/Input/OnScreen/OnScreenEvents.h"
+#include "CommonCode/Portable/Controlls/OnScreenEvents.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/RectUtility.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 Engine::Transform& StickControl::Knob() { return stick ? *stick : GetTransform(); }
 
@@ -45,4 +45,4 @@ void StickControl::OnPointerUp(Engine::PointerData* eventData) {
 
 void StickControl::DebugLog(const std::string& msg) { Engine::Debug::Log("[Input] Joystick: " + msg, this); }
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

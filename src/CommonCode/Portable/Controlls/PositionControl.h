@@ -4,11 +4,11 @@
 // naming "eventData").
 #include <string>
 
-#include "Game/Character/Input/OnScreen/OnScreenPathControl.h"
+#include "CommonCode/Portable/Controlls/OnScreenPathControl.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/PointerEvents.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 class PositionControl : public OnScreenPathControl,
                         public Engine::IPointerDownHandler,
@@ -20,6 +20,6 @@ public:
     void OnPointerUp(Engine::PointerData* eventData);
 };
 
-ENGINE_TYPE(PositionControl, "Game.Character.Input.PositionControl");
+ENGINE_TYPE(PositionControl, "Patterns.Portable.Controlls.PositionControl");
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

@@ -5,7 +5,7 @@
 
 #include "engine/input/OnScreenControl.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 class OnScreenPathControl : public Engine::OnScreenControl {
 public:
@@ -18,4 +18,4 @@ public:
     std::string m_ControlPath;  // scene data
 };
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

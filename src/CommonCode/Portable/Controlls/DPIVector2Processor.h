@@ -8,7 +8,7 @@ namespace Engine {
 struct InputControlState;
 }
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 class DPIVector2Processor {
 public:
@@ -17,4 +17,4 @@ public:
     static Engine::Vector2 Process(const Engine::Vector2& value, const Engine::InputControlState* control);
 };
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

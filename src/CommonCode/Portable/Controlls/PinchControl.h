@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/input/InputActionReference.h"
-#include "Game/Character/Input/OnScreen/OnScreenPathControl.h"
+#include "CommonCode/Portable/Controlls/OnScreenPathControl.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/PointerEvents.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 class PinchControl : public OnScreenPathControl,
                      public Engine::IPointerDownHandler,
@@ -33,6 +33,6 @@ public:
     bool _isCurrentlyTweaking = false;
 };
 
-ENGINE_TYPE(PinchControl, "Game.Character.Input.PinchControl");
+ENGINE_TYPE(PinchControl, "Patterns.Portable.Controlls.PinchControl");
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/Character/Input/OnScreen/OnScreenPathControl.h"
+#include "CommonCode/Portable/Controlls/OnScreenPathControl.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/PointerEvents.h"
 
-namespace Game::Character::Input {
+namespace Patterns::Portable::Controlls {
 
 class TouchpadControl : public OnScreenPathControl, public Engine::IDragHandler {
 public:
@@ -19,6 +19,6 @@ public:
     bool _isCurrentlyTweaking = false;  // not read
 };
 
-ENGINE_TYPE(TouchpadControl, "Game.Character.Input.TouchpadControl");
+ENGINE_TYPE(TouchpadControl, "Patterns.Portable.Controlls.TouchpadControl");
 
-}  // namespace Game::Character::Input
+}  // namespace Patterns::Portable::Controlls
