@@ -185,6 +185,19 @@ TEST_F(InputProcessingTest, SetControllerNoneGivesTheMovementBackToThePlayersOwn
     Frame();
 }
 
+TEST_F(InputProcessingTest, ACopyBuildsItsOwnMapAndDrivesItsOwnController) {
+    Engine::SceneObject* copy = Engine::Runtime::Current().Instantiate(*body);
+    auto* copied = copy->GetComponent<Game::Character::Input::GameInputProcessor>();
+    ASSERT_NE(copied, nullptr);
+    auto* copiedController = copy->GetComponent<Game::Character::Humanoid::HumanoidController>();
+    EXPECT_EQ(copied->_controller.Get(), copiedController) << "the reference follows the copy";
+    ASSERT_NE(copied->InputAsset(), nullptr);
+    EXPECT_NE(copied->InputAsset(), processor->InputAsset()) << "a map of its own";
+    Frame();
+    EXPECT_EQ(copied->MoveModule()->linkedController(), copiedController);
+    EXPECT_EQ(processor->MoveModule()->linkedController(), controller);
+}
+
 TEST_F(InputProcessingTest, TheInventoryCanvasPausesHandAndLookIK) {
     Game::UI::PlayerCanvasUIController::OnActivateInventory().Raise(true);
     EXPECT_FALSE(controller->DoHandsIk());

@@ -30,8 +30,10 @@ public:
         if (!listener || Find(listener) != records_.end()) return;
         Record record{listener, {}};
         const auto* life = dynamic_cast<const Engine::Object*>(listener);
-        for (auto& [action, method] : table) {
+        for (const auto& entry : table) {
+            Engine::InputAction* action = entry.first;
             if (!action) continue;
+            const Method method = entry.second;
             auto call = [listener, method](const Engine::InputActionContext& c) { (listener->*method)(c); };
             for (auto* event : {&action->Started, &action->Performed, &action->Canceled})
                 record.tokens.push_back({event, life ? event->Add(life, call) : event->Add(call)});
