@@ -1,7 +1,6 @@
 #include "InputSceneContent.h"
 
 #include "Architecture/Core/View/UIController.h"
-#include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Input/GameInputProcessor.h"
 #include "Game/Character/Input/InputContextData.h"
 #include "CommonCode/Portable/Controlls/InputEnableBehaviour.h"
@@ -88,12 +87,6 @@ void BuildHud(Game::UI::GameCanvasUIController& hud) {
 
 }  // namespace
 
-void InputSceneContent::AddToPlayer(Engine::SceneObject& player) {
-    auto* processor = player.AddComponent<Game::Character::Input::GameInputProcessor>();
-    processor->Reset();
-    if (auto* playerObject = player.GetComponent<Game::Player::PlayerObject>()) playerObject->Input = processor;
-}
-
 std::string InputSceneContent::Summary() {
     if (!Engine::Runtime::HasCurrent()) return {};
     auto* player = Engine::Runtime::Current().FindObjectOfType<Game::Player::PlayerObject>();
@@ -116,8 +109,7 @@ std::string InputSceneContent::Summary() {
     return line + "\n";
 }
 
-void InputSceneContent::BuildGameScene(Engine::SceneObject& canvasObject, Engine::SceneObject& player) {
-    AddToPlayer(player);
+void InputSceneContent::BuildGameScene(Engine::SceneObject& canvasObject) {
     if (auto* hud = canvasObject.GetComponentInChildren<Game::UI::GameCanvasUIController>(true)) BuildHud(*hud);
 }
 
