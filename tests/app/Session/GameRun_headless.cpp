@@ -91,6 +91,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
                              "<Gamepad>/leftStick, touch pad on <Pen>/delta\n"),
               std::string::npos)
         << first.out;
+    // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn.
+    EXPECT_NE(first.out.find("character: first person, look pitch 0.0 yaw 90.0,"), std::string::npos) << first.out;
     // The gatherable sources are bound to their design records; the interaction point follows the
     // player, who walks away from them, so none is the target at the end.
     // The world objects stand with their drop modules (the rabbit gets its one at death).
