@@ -20,6 +20,7 @@
 #include "Game/Core/BuildSystem/SerialObject.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
+#include "Game/GameOver/GameOverModel.h"
 #include "Game/GameOver/GameOverUIController.h"
 #include "Game/GameOver/PlayerDeathManager.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
@@ -315,6 +316,28 @@ TEST_F(PlayerDeath, ACorpseRowWithoutItsObjectGoesWithItsItems) {
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "[GameOverManager] No Spawned Corpses"));
     EXPECT_EQ(CorpseRow(), nullptr);
     EXPECT_TRUE(Items(777).empty());
+}
+
+TEST_F(PlayerDeath, TheGameOverModelBesideTheDeathRoad) {
+    auto model = std::make_shared<Game::GameOver::GameOverModel>();
+    model->Subscribe();
+    for (const int coins : {19, 20}) {
+        Coins()->SetCurrency(coins);
+        EXPECT_EQ(model->CanRespawn(), coins == 20) << coins;
+    }
+    EXPECT_FALSE(model->HasCorpse());
+    auto row = std::make_shared<SerialObject>();
+    row->InstanceId = 42;
+    row->ObjectId = PlayerDeathManager::CORPSE_KEY;
+    Db()->WriteSingle(row, true);
+    SaveController::OnLoadFinished().Raise();
+    ASSERT_NE(model->CorpseRecord(), nullptr);
+    EXPECT_EQ(model->CorpseRecord()->InstanceId, 42);
+
+    const auto when = Systems::TimeManager::TimeManager::RuntimeTime().AddSeconds(120);
+    model->Data()->SetDate(when);
+    EXPECT_EQ(model->Data()->GetDate(), when);
+    EXPECT_NE(model->Data()->DeathTimeEpoch, 0);
 }
 
 }  // namespace
