@@ -8,6 +8,7 @@
 #include "CommonCode/Scriptable/Powerups/EffectsSaveController.h"
 #include "CommonCode/Scriptable/Powerups/PremiumAccountEffectController.h"
 #include "Game/Character/Player/HumanoidMetrics.h"
+#include "Game/Character/Player/PlayerEffectHandler.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
@@ -88,15 +89,16 @@ void DeathSceneContent::RegisterTemplates(Engine::Templates& templates) {
     if (!templates.Has(CorpseTemplate)) templates.Register(CorpseTemplate, BuildCorpse);
 }
 
-void DeathSceneContent::BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject& player) {
+void DeathSceneContent::BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject* player) {
     Engine::SceneObject* death = Engine::SceneObject::Create("Death");
     auto* manager = death->AddComponent<PlayerDeathManager>();
     // One health metric for hits, hunger and death.
-    auto* receiver = player.GetComponent<Game::CombatSystem::DamageReceiver>();
+    auto* receiver = player ? player->GetComponent<Game::CombatSystem::DamageReceiver>() : nullptr;
     auto health = std::make_shared<SerializedAdvancedMetric>(receiver && receiver->_health ? receiver->_health->Metric()
                                                                                            : nullptr);
     if (receiver) receiver->_health = health;
-    if (auto* metrics = player.GetComponent<Game::Player::HumanoidMetrics>()) metrics->_health = health;
+    if (auto* metrics = player ? player->GetComponent<Game::Player::HumanoidMetrics>() : nullptr)
+        metrics->_health = health;
     manager->PlayerHealth = health;
     if (Engine::Templates::HasCurrent()) {
         RegisterTemplates(Engine::Templates::Current());
@@ -116,7 +118,7 @@ std::string DeathSceneContent::Summary() {
     line += chest ? std::to_string(chest->Storage()->SlotsCount()) + " stacks" : "none";
     line += "; effects on the player:";
     auto* player = Game::Player::PlayerObject::Instance();
-    auto* carrier = player ? player->Owner()->GetComponent<EffectsHandlerComponent>() : nullptr;
+    auto* carrier = player ? player->GetPlayerEffectHandler() : nullptr;
     if (!carrier || carrier->Effects().empty()) line += " none";
     if (carrier)
         for (const auto& effect : carrier->Effects()) line += " " + effect->EffectId();

@@ -19,6 +19,7 @@
 #include "Game/GameOver/GameOverUIController.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
 #include "Game/Modules/GameInteractables/PlayerCorpse.h"
+#include "Game/PlayerSpawn/PlayerSpawnController.h"
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Services/ConcreteServices/Analytics/CompleteAnalyticsEvent.h"
@@ -40,11 +41,6 @@ using Systems::TimeManager::TimeManager;
 
 namespace {
 
-std::function<std::optional<Engine::Vector3>()>& SpawnFallback() {
-    static std::function<std::optional<Engine::Vector3>()> fallback;
-    return fallback;
-}
-
 bool IsZero(const Engine::Vector3& v) { return v.SqrMagnitude() < 9.99999944e-11f; }
 
 std::shared_ptr<SerialObject> CorpseRow() {
@@ -55,8 +51,15 @@ std::shared_ptr<SerialObject> CorpseRow() {
 }
 
 Game::Character::Humanoid::HumanoidController* ControllerOf(Game::Player::PlayerObject* player) {
-    return player ? player->Owner()->GetComponentInChildren<Game::Character::Humanoid::HumanoidController>(true)
-                  : nullptr;
+    if (!player) return nullptr;
+    if (auto* controller = player->HumanoidController.Get()) return controller;
+    return player->Owner()->GetComponentInChildren<Game::Character::Humanoid::HumanoidController>(true);
+}
+
+Game::Player::HumanoidMetrics* MetricsOf(Game::Player::PlayerObject* player) {
+    if (!player) return nullptr;
+    if (auto* metrics = player->Metrics.Get()) return metrics;
+    return player->Owner()->GetComponent<Game::Player::HumanoidMetrics>();
 }
 
 // The item view of a handler id: the registered storage, else a view of its rows.
@@ -68,10 +71,6 @@ std::shared_ptr<Game::Inventory::ItemStorage> StorageOf(std::int32_t handlerId) 
 }
 
 }  // namespace
-
-void PlayerDeathManager::SetSpawnFallback(std::function<std::optional<Engine::Vector3>()> fallback) {
-    SpawnFallback() = std::move(fallback);
-}
 
 // ---- properties
 
@@ -91,8 +90,9 @@ bool PlayerDeathManager::IsExist() const {
 
 Engine::Vector3 PlayerDeathManager::SpawnLocation() {
     if (IsZero(_spawnLocation)) _spawnLocation = SavedSpawnLocation();
-    if (IsZero(_spawnLocation) && SpawnFallback())
-        if (auto point = SpawnFallback()()) _spawnLocation = *point;
+    if (IsZero(_spawnLocation))
+        if (auto* spawn = Game::PlayerSpawn::PlayerSpawnController::Instance())
+            _spawnLocation = spawn->GetTransform().Position();
     return _spawnLocation;
 }
 
@@ -206,7 +206,7 @@ void PlayerDeathManager::SetPlayerDead(bool dead) {
         controller->DoLookIk = !dead;
         if (auto* animator = controller->_animator.Get()) animator->SetBool("IsDead", dead);
     }
-    if (auto* metrics = player->Owner()->GetComponent<Game::Player::HumanoidMetrics>()) metrics->IsStatsTick = !dead;
+    if (auto* metrics = MetricsOf(player)) metrics->IsStatsTick = !dead;
 }
 
 void PlayerDeathManager::Respawn() {
@@ -215,8 +215,7 @@ void PlayerDeathManager::Respawn() {
     SetPlayerDead(false);
     PushDeathEvent("Respawn", "Regular");
     auto* player = PlayerObject();
-    if (auto* metrics = player ? player->Owner()->GetComponent<Game::Player::HumanoidMetrics>() : nullptr)
-        metrics->SetStats(0.25f);
+    if (auto* metrics = MetricsOf(player)) metrics->SetStats(0.25f);
     CreateCorpse();
     if (auto* controller = ControllerOf(player)) controller->GetTransform().SetPosition(SpawnLocation());
     Clear();
@@ -226,8 +225,7 @@ void PlayerDeathManager::RespawnWithItems() {
     if (auto* screens = UIManager()) screens->SetActiveController<Game::UI::GameCanvasUIController>();
     _dieTime = TimeManager::RuntimeTime();
     auto* player = PlayerObject();
-    if (auto* metrics = player ? player->Owner()->GetComponent<Game::Player::HumanoidMetrics>() : nullptr)
-        metrics->SetStats(0.5f);
+    if (auto* metrics = MetricsOf(player)) metrics->SetStats(0.5f);
     PushDeathEvent("Respawn", "Premium");
     SetPlayerDead(false);
     Clear();

@@ -21,10 +21,9 @@
 //   stored id (its items are the rows of that id); a stored "GameOver": dead, on the game-over screen
 //   (an unreadable die time reads as now).
 // - SpawnLocation(): the point set this run, else "SPAWN_KEY" ("(x.xxx, y.yyy, z.zzz)"), else the
-//   spawn controller's position when one is known (see SetSpawnFallback). Setting it stores both.
+//   spawn controller's position (the zero vector without one). Setting it stores both.
 // Events reach analytics as CompleteAnalyticsEvent "Player_Death" on the root's bus.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,9 +66,6 @@ public:
     void SetSpawnLocation(const Engine::Vector3& value);
     static Engine::Vector3 SavedSpawnLocation();
     static void SetSavedSpawnLocation(const Engine::Vector3& value);
-    // Where the respawn point falls back to when none is set or stored (the spawn controller's
-    // position); none: the zero vector.
-    static void SetSpawnFallback(std::function<std::optional<Engine::Vector3>()> fallback);
 
     void GameOver();
     void Respawn();

@@ -24,6 +24,9 @@
 #include "Game/GameOver/GameOverUIController.h"
 #include "Game/GameOver/PlayerDeathManager.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
+#include "Game/Cutscene/NewGameCutscene.h"
+#include "Game/PlayerSpawn/PlayerSpawnController.h"
+#include "Game/PlayerSpawn/PlayerSpawnModel.h"
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Services/ConcreteServices/Analytics/CompleteAnalyticsEvent.h"
@@ -58,10 +61,7 @@ protected:
         sqlite3_close(db);
         Build();
     }
-    ~PlayerDeath() override {
-        PlayerDeathManager::SetSpawnFallback(nullptr);
-        Game::Player::PlayerObject::OnPlayerStart().Clear();
-    }
+    ~PlayerDeath() override { Game::Player::PlayerObject::OnPlayerStart().Clear(); }
 
     // The game scene's pieces of this area, as the content builds them.
     void Build() {
@@ -100,6 +100,8 @@ protected:
             controller = body->AddComponent<Game::Character::Humanoid::HumanoidController>();
             controller->_animator = body->AddComponent<Engine::Animator>();
             controller->_animator->AddBool("IsDead");
+            player->Metrics = metrics;
+            player->HumanoidController = controller;
 
             manager = Engine::SceneObject::Create("Death")->AddComponent<PlayerDeathManager>();
             manager->PlayerHealth = health;
@@ -138,6 +140,19 @@ protected:
             if (e.EventName() == "Player_Death")
                 out.push_back(e.Parameters().front().Name() + "=" + e.Parameters().front().ValueText());
         return out;
+    }
+    // The player spawn ("PlayerSpawn": model, controller and start list) at `position`.
+    void PlaceSpawn(const Engine::Vector3& position) {
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            Engine::SceneObject* host = Engine::SceneObject::Create("PlayerSpawn");
+            host->GetTransform().SetPosition(position);
+            host->AddComponent<Game::PlayerSpawn::PlayerSpawnModel>();
+            auto* spawn = host->AddComponent<Game::PlayerSpawn::PlayerSpawnController>();
+            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+                Engine::Ref<Engine::Component>(spawn)};
+        }
+        Frame();
     }
     void Die() { health->SetValue(0.0f); }
     bool Dead() {
@@ -218,8 +233,9 @@ TEST_F(PlayerDeath, AFreeRespawnLeavesTheInventoryInTheOnlyCorpse) {
 }
 
 TEST_F(PlayerDeath, TheRespawnPointIsThisRunsElseTheStoredOneElseTheSpawnController) {
-    PlayerDeathManager::SetSpawnFallback([] { return Engine::Vector3(5, 0, 5); });
-    EXPECT_EQ(manager->SpawnLocation(), Engine::Vector3(5, 0, 5));  // nothing set, nothing stored
+    EXPECT_EQ(manager->SpawnLocation(), Engine::Vector3());  // nothing at all
+    PlaceSpawn({5, 0, 5});
+    EXPECT_EQ(manager->SpawnLocation(), Engine::Vector3(5, 0, 5));
     manager->_spawnLocation = {};
     Prefs()->WriteKey("SPAWN_KEY", std::string("(1.500, 2.000, -3.250)"));
     EXPECT_EQ(manager->SpawnLocation(), Engine::Vector3(1.5f, 2.0f, -3.25f));
@@ -230,6 +246,18 @@ TEST_F(PlayerDeath, TheRespawnPointIsThisRunsElseTheStoredOneElseTheSpawnControl
     EXPECT_EQ(Prefs()->GetKey<std::string>("SPAWN_KEY"), "(12.000, 3.500, -40.250)");
     Prefs()->WriteKey("SPAWN_KEY", std::string("(1.500, 2.000, -3.250)"));
     EXPECT_EQ(manager->SpawnLocation(), Engine::Vector3(12.0f, 3.5f, -40.25f));
+}
+
+TEST_F(PlayerDeath, TheEndOfTheIntroIsTheRespawnPoint) {
+    PlaceSpawn({});
+    Engine::SceneObject* intro = Engine::SceneObject::Create("IntroCharacter");
+    intro->GetTransform().SetPosition({7, 1, -2});
+    auto* cutscene =
+        Engine::SceneObject::Create("Intro")->AddComponent<Game::Cutscene::Cutscene::Custom::NewGameCutscene>();
+    cutscene->character = intro;
+    cutscene->Complete();
+    EXPECT_EQ(manager->_spawnLocation, Engine::Vector3(7, 1, -2));
+    EXPECT_EQ(Prefs()->GetKey<std::string>("SPAWN_KEY"), "(7.000, 1.000, -2.000)");
 }
 
 TEST_F(PlayerDeath, APaidRespawnNeedsTheCoinsAndTheAdGivesTen) {

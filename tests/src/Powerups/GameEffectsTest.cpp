@@ -19,6 +19,7 @@
 #include "CommonCode/Scriptable/Powerups/PremiumAccountEffect.h"
 #include "CommonCode/Scriptable/Powerups/PremiumAccountEffectController.h"
 #include "CommonCode/Scriptable/Powerups/TastyFoodEffect.h"
+#include "Game/Character/Player/PlayerEffectHandler.h"
 #include "Game/Character/Player/PlayerLevelManager.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/CombatSystem/DamageReceiver.h"
@@ -65,12 +66,16 @@ protected:
             premiumController->_effect = premium;
         }
         Frame();
-        Engine::SceneObject* object = Engine::SceneObject::Create("Player");
-        object->AddComponent<Game::Player::PlayerObject>();
-        receiver = object->AddComponent<Game::CombatSystem::DamageReceiver>();
-        receiver->SetHealth(std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 600.0f, 100.0f));
-        level = object->AddComponent<PlayerLevelManager>();
-        carrier = object->AddComponent<EffectsHandlerComponent>();
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            Engine::SceneObject* object = Engine::SceneObject::Create("Player");
+            player = object->AddComponent<Game::Player::PlayerObject>();
+            receiver = object->AddComponent<Game::CombatSystem::DamageReceiver>();
+            receiver->SetHealth(std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 600.0f, 100.0f));
+            level = object->AddComponent<PlayerLevelManager>();
+            player->LevelController = level;
+        }
+        carrier = player->GetPlayerEffectHandler();
         Frame();  // the player's start: the daily bonus of a first start, taken back for a clean carrier
         carrier->Clear();
     }
@@ -99,6 +104,7 @@ protected:
     EffectsSaveController* saver = nullptr;
     DailyExperienceController* daily = nullptr;
     PremiumAccountEffectController* premiumController = nullptr;
+    Game::Player::PlayerObject* player = nullptr;
     Game::CombatSystem::DamageReceiver* receiver = nullptr;
     PlayerLevelManager* level = nullptr;
     EffectsHandlerComponent* carrier = nullptr;
