@@ -115,7 +115,8 @@ std::string DeathSceneContent::Summary() {
     std::string line = std::string("  death: ") + (manager->IsExist() ? "dead" : "alive") + ", corpse ";
     auto* corpse = manager->GetSpawnedCorpse();
     auto* chest = corpse ? corpse->Get<Game::Interaction::GameInteractables::ChestModule>() : nullptr;
-    line += chest ? std::to_string(chest->Storage()->SlotsCount()) + " stacks" : "none";
+    // Read through a view of the corpse's rows: the summary binds no storage.
+    line += chest ? std::to_string(Game::Inventory::ItemStorage(chest->GameId(), 0).SlotsCount()) + " stacks" : "none";
     line += "; effects on the player:";
     auto* player = Game::Player::PlayerObject::Instance();
     auto* carrier = player ? player->GetPlayerEffectHandler() : nullptr;
