@@ -18,6 +18,7 @@
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
+#include "DeathSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
@@ -349,7 +350,7 @@ private:
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
-                Content::Scenes::InputSceneContent::Summary();
+                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

@@ -22,6 +22,7 @@
 #include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
 #include "GameScreensSceneContent.h"
+#include "DeathSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
@@ -121,6 +122,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
+    DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
     PlayerSceneContent::BuildGameScene(*systems, *runner);
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Character/Player/HumanoidMetrics.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/GameOver/PlayerDeathManager.h"
 #include "Game/PlayerSpawn/PlayerSpawnController.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
@@ -52,6 +53,10 @@ void NewGameCutscene::Complete() {
     if (auto* controller = HumanoidController.Get())
         look = {controller->_targetManager->_targetRotation.x, controller->_targetManager->_targetRotation.y};
     if (Engine::SceneObject* intro = character.Get()) {
+        // Where the intro ends is where a free respawn puts the player.
+        const Engine::Vector3 end = intro->GetTransform().Position();
+        if (auto* death = Game::GameOver::PlayerDeathManager::Instance()) death->_spawnLocation = end;
+        Game::GameOver::PlayerDeathManager::SetSavedSpawnLocation(end);
         const Engine::Vector3 euler = intro->GetTransform().EulerAngles();
         model->Data()->PlayerPosition = intro->GetTransform().Position();
         model->Data()->PlayerRotation = {Turn(euler.x), Turn(euler.y), Turn(euler.z)};

@@ -5,7 +5,8 @@
 //
 // - `IsDone()` (class-wide): the slot's key-value store holds "TUTORIAL_DONE"; `SetIsDone(true)`
 //   writes "true" under it, `SetIsDone(false)` deletes it. No slot store: false, and nothing is written.
-// - `Complete()`: sets IsDone; writes the intro character's position and Euler angles (0..360) into the
+// - `Complete()`: sets IsDone; makes the intro character's position the death manager's respawn point
+//   (in memory and "SPAWN_KEY"); writes the intro character's position and Euler angles (0..360) into the
 //   spawn controller's record; destroys the character; `SpawnPlayer()`; gives the new player's look
 //   the intro's look angles (x, y, 0) and the new-game stats. No spawn controller: an error, and the
 //   character stays.
