@@ -94,6 +94,16 @@ Game::CombatSystem::DamageReceiver* HumanoidAttack::CastAttackHelperRay(Engine::
         [](Game::CombatSystem::DamageReceiver& r) { return r.IsActive(); }, Engine::QueryTriggerInteraction::Ignore);
 }
 
+bool HumanoidAttack::IsMeleeActive() const {
+    return AttacksManager && AttacksManager->_melee &&
+           AttacksManager->StateMachine->CurrentState() == AttacksManager->_melee;
+}
+
+bool HumanoidAttack::IsMeleePaused() const {
+    return IsMeleeActive() &&
+           AttacksManager->_melee->StateMachine->CurrentState() == AttacksManager->_melee->PauseState();
+}
+
 Engine::Animator* HumanoidAttack::Animator() {
     if (!_animator) {
         _animator = Owner()->GetComponent<Engine::Animator>();

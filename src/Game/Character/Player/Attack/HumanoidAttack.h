@@ -62,6 +62,10 @@ public:
     Engine::Ray AimRay() const;
     void UpdateTarget(const Engine::Vector3& worldPosition);
     Game::CombatSystem::DamageReceiver* CastAttackHelperRay(Engine::RaycastHit& hit);
+    // The manager's melee state is the running one (the input shows the block button then).
+    bool IsMeleeActive() const;
+    // The melee state's nested state is its charge (a held swing).
+    bool IsMeleePaused() const;
 
     // First acceptable hit: none without `data`; every hit of a sphere cast along the ray within
     // `data.AttackDistance`, all layers, in the order the physics reports them, mapped to the T on the
