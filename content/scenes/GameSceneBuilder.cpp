@@ -20,6 +20,7 @@
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
+#include "AttackSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
@@ -120,6 +121,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
+    AttackSceneContent::BuildGameScene(*player);
 }
 
 }  // namespace Content::Scenes
