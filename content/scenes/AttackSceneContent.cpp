@@ -36,6 +36,9 @@ const char* const kShells[] = {"WoodenArrow",   "StoneArrow", "BoneArrow",  "Fir
 const char* const kCorks[] = {"Worm", "Cricket", "MeatBait", "FeatherLure", "SpinnerLure", "GoldenLure"};
 
 constexpr float kShellMass = 0.05f;
+// Launch velocities in the shell's own frame: shots fly fast and straight ahead, a cork is cast up and out.
+constexpr Engine::Vector3 kShotImpulse{0.0f, 0.0f, 25.0f};
+constexpr Engine::Vector3 kCastImpulse{0.0f, 3.0f, 6.0f};
 constexpr float kShellRadius = 0.05f;
 
 int swings = 0;
@@ -72,8 +75,11 @@ void AddShell(Engine::SceneObject& shell) {
     trajectory->_lineRenderer = Engine::CreateChild(shell, "Trajectory")->AddComponent<Engine::LineRenderer>();
     trajectory->_rigidbody = body;
     auto* behaviour = shell.AddComponent<S>();
-    if constexpr (std::is_same_v<S, Game::CorkBehaviour>)
+    behaviour->LaunchImpulse = kShotImpulse;
+    if constexpr (std::is_same_v<S, Game::CorkBehaviour>) {
         behaviour->_lineRenderer = Engine::CreateChild(shell, "Line")->AddComponent<Engine::LineRenderer>();
+        behaviour->LaunchImpulse = kCastImpulse;
+    }
     behaviour->Reset();
 }
 

@@ -16,16 +16,11 @@ ENGINE_TYPE(HumanoidAttack, "Game.Player.HumanoidAttack").Base<Patterns::Modular
 
 using Game::Character::PlayerAttack::AttacksManager;
 
-// A copy keeps the scene data; it is set up for its own player when that one binds it.
-HumanoidAttack::HumanoidAttack(const HumanoidAttack& other) : LogicComponent(other) { initializedFor_ = nullptr; }
-
 HumanoidAttack::~HumanoidAttack() = default;
 
 void HumanoidAttack::Initialize(Engine::Component* data) {
     LogicComponent::Initialize(data);
-    PlayerObject* player = Entity();
-    if (!player || initializedFor_.Get() == player) return;
-    initializedFor_ = player;
+    if (!Entity()) return;
     AttacksManager = std::make_shared<Game::Character::PlayerAttack::AttacksManager>(this, AttacksManager.get());
     if (auto* receiver = OwnReceiver()) {
         const auto* earlier = dynamic_cast<const Game::CombatSystem::SimpleBlockModule*>(&receiver->Block());

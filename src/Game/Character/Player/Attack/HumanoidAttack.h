@@ -2,8 +2,8 @@
 // The player's attack module, a logic module of the player object: it holds the equipped weapon with
 // its design row and runs the attack manager every frame.
 //
-// - Initialize(player) (the player's binding): the manager is rebuilt from the one set on the module
-//   (a template: only its settings are copied), and the player's damage receiver gets a block module
+// - Initialize(player) (each binding to the player): the manager is rebuilt from the one set on the
+//   module (a template: only its settings are copied), and the player's damage receiver gets a block module
 //   bound to this module's stamina, which takes over the earlier block's `OnBlock` subscribers.
 // - Attack(): an attack request (the attack input calls it every frame the control is held).
 // - SetWeapon(weapon or none): the design row "AttackBalance" whose `AttackSource` is the weapon's
@@ -50,7 +50,7 @@ public:
     static constexpr float HelperRayRadius = 0.2f;
 
     HumanoidAttack() = default;
-    HumanoidAttack(const HumanoidAttack& other);
+    HumanoidAttack(const HumanoidAttack&) = default;
     ~HumanoidAttack() override;
 
     void Initialize(Engine::Component* data) override;
@@ -130,9 +130,6 @@ public:
     Engine::Ref<Game::Character::EquipSystem::EquipVisualController> _visualController;
     Engine::Ref<Engine::Transform> aim;
     AttackBalancePtr AttackBalance;
-
-private:
-    Engine::Ref<PlayerObject> initializedFor_;
 };
 
 }  // namespace Game::Player
