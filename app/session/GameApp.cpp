@@ -19,6 +19,7 @@
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
+#include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
@@ -347,7 +348,8 @@ private:
                 Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
-                Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::AttackSceneContent::Summary();
+                Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
+                Content::Scenes::AttackSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

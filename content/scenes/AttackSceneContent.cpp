@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "Game/Character/EquipSystem/EquipVisualController.h"
-#include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/Attack/AttacksManager.h"
 #include "Game/Character/Player/Attack/HumanoidAttack.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
 #include "Game/Environment/EnvironmentObject.h"
+#include "Game/PlayerSpawn/PlayerSpawnController.h"
 #include "Game/Shells/CorkBehaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -139,9 +139,10 @@ void AttackSceneContent::RegisterTemplates(Engine::Templates& templates) {
         if (!templates.Has(name)) templates.Register(name, AddShell<Game::CorkBehaviour>);
 }
 
-void AttackSceneContent::BuildGameScene(Engine::SceneObject& player) {
+void AttackSceneContent::DecoratePlayer(Engine::SceneObject& player) {
     Engine::Transform* modelTransform = player.GetTransform().Find("Model");
     Engine::SceneObject* model = modelTransform ? modelTransform->Owner() : &player;
+    if (model->GetComponent<Game::Attack::AttackAnimatorListener>()) return;
     auto* animator = model->GetComponent<Engine::Animator>();
     if (animator) AddAttackLayer(*animator);
     auto* attackRelay = model->AddComponent<Game::Attack::AttackAnimatorListener>();
@@ -153,26 +154,34 @@ void AttackSceneContent::BuildGameScene(Engine::SceneObject& player) {
     attack->_attackAnimatorListener = attackRelay;
     attack->_comboAnimatorListener = comboRelay;
     attack->_visualController = model->GetComponent<Game::Character::EquipSystem::EquipVisualController>();
-    auto* controller = player.GetComponent<Game::Character::Humanoid::HumanoidController>();
-    Engine::Camera* camera = controller ? controller->CameraController().Camera() : nullptr;
-    attack->aim = camera ? &camera->GetTransform() : &Engine::CreateChild(player, "Aim")->GetTransform();
+    Engine::Transform* camera = player.GetTransform().Find(player.Name() + "LookRig/FirstPersonView/Camera");
+    attack->aim = camera ? camera : &Engine::CreateChild(player, "Aim")->GetTransform();
 
-    // The template manager: only its settings count (the charge event, the shells' spawn point).
+    // The template manager: only its settings count (the shells' spawn point in the right hand).
     auto manager = std::make_shared<AttacksManager>(Engine::Ref<HumanoidAttack>());
     Engine::Transform* hand = model->GetTransform().Find("Spine/Chest/RightShoulder/RightElbow/RightHand");
     Engine::SceneObject* spawnDot = Engine::CreateChild(hand ? *hand->Owner() : *model, "ShellSpawnDot");
     spawnDot->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.0f, 0.3f));
-    for (Game::Character::PlayerAttack::RangeAttackState* ranged :
-         {static_cast<Game::Character::PlayerAttack::RangeAttackState*>(manager->_bow.get()),
-          static_cast<Game::Character::PlayerAttack::RangeAttackState*>(manager->_crossbow.get()),
-          static_cast<Game::Character::PlayerAttack::RangeAttackState*>(manager->_shoot.get()),
-          static_cast<Game::Character::PlayerAttack::RangeAttackState*>(manager->_attackFishing.get())})
+    using Game::Character::PlayerAttack::RangeAttackState;
+    for (RangeAttackState* ranged :
+         {static_cast<RangeAttackState*>(manager->_bow.get()), static_cast<RangeAttackState*>(manager->_crossbow.get()),
+          static_cast<RangeAttackState*>(manager->_shoot.get()),
+          static_cast<RangeAttackState*>(manager->_attackFishing.get())})
         ranged->_shellSpawnDot = &spawnDot->GetTransform();
     attack->AttacksManager = manager;
+}
 
+void AttackSceneContent::BuildGameScene(Engine::SceneObject* playerTemplate) {
+    if (playerTemplate) DecoratePlayer(*playerTemplate);
+    // Swings of each player the spawn makes.
     swings = 0;
-    swingCounter = attackRelay->OnAttackChangeActive.Add(attackRelay, [](bool open, int) { swings += open; });
-
+    Game::PlayerSpawn::PlayerSpawnController::OnPlayerSpawned().Remove(swingCounter);
+    swingCounter =
+        Game::PlayerSpawn::PlayerSpawnController::OnPlayerSpawned().Add([](Patterns::ECS::GameEntity* player) {
+            auto* attack = player ? player->GetComponent<HumanoidAttack>() : nullptr;
+            if (auto* relay = attack ? attack->AttackAnimatorListener() : nullptr)
+                relay->OnAttackChangeActive.Add(relay, [](bool open, int) { swings += open; });
+        });
     if (Engine::Templates::HasCurrent()) {
         Engine::Templates& templates = Engine::Templates::Current();
         RegisterTemplates(templates);

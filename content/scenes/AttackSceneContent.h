@@ -5,7 +5,7 @@
 //   ("AttackTrigger": the hit window and the combo window as animation events, its time scaled by
 //   "AttackSpeedModifier", so 0 holds a charged swing) and the hit reaction ("HitReaction"). The
 //   block is the bool "IsBlock" (a pose, no events).
-// - The two relays beside the animator; the attack module on the player (its aim is the first-person
+// - The two relays beside the animator; the attack module on the player template (its aim is the first-person
 //   camera, its template manager gives the ranged states a shell spawn point in the right hand).
 // - Weapon templates (one per sample weapon, each with its hit trigger "HitTrigger") and shell
 //   templates (arrows, bolts and shots; corks for the baits) in the templates registry and the
@@ -30,11 +30,15 @@ public:
     static constexpr float SwingDuration = 0.6f;
     static constexpr float HitReactionDuration = 0.3f;
 
-    static void BuildGameScene(Engine::SceneObject& player);
+    // The templates, the player template decorated (once), the world objects' colliders.
+    static void BuildGameScene(Engine::SceneObject* playerTemplate);
+    // The attack parts on a player body built by the player content (its "Model" holds the animator
+    // and the equipment view); a body that has them already is left as it is.
+    static void DecoratePlayer(Engine::SceneObject& player);
     // The attack parameters, layer 1 and its state scripts (also used by tests' characters).
     static void AddAttackLayer(Engine::Animator& animator);
     static void RegisterTemplates(Engine::Templates& templates);
-    // "  attacks: weapon W, swings N, hits H\n" while the game scene has a player, else "".
+    // "  attacks: weapon W, swings N\n" while the game scene has a player, else "".
     static std::string Summary();
 };
 

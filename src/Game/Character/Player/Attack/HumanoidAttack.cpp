@@ -16,6 +16,24 @@ ENGINE_TYPE(HumanoidAttack, "Game.Player.HumanoidAttack").Base<Patterns::Modular
 
 using Game::Character::PlayerAttack::AttacksManager;
 
+HumanoidAttack::HumanoidAttack(const HumanoidAttack& other)
+    : LogicComponent(other),
+      _animator(other._animator),
+      _audioSource(other._audioSource),
+      _staminaModule(other._staminaModule),
+      _equippedWeapon(other._equippedWeapon),
+      _equippedWeaponDurability(other._equippedWeaponDurability),
+      _comboAnimatorListener(other._comboAnimatorListener),
+      _attackAnimatorListener(other._attackAnimatorListener),
+      _visualController(other._visualController),
+      aim(other.aim),
+      AttackBalance(other.AttackBalance) {
+    // Made inside the copy's clone scope, so the copied handles are re-pointed into the copy.
+    if (other.AttacksManager)
+        AttacksManager = std::make_shared<Game::Character::PlayerAttack::AttacksManager>(Engine::Ref<HumanoidAttack>(),
+                                                                                         other.AttacksManager.get());
+}
+
 HumanoidAttack::~HumanoidAttack() = default;
 
 void HumanoidAttack::Initialize(Engine::Component* data) {

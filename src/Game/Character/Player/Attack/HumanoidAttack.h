@@ -50,7 +50,8 @@ public:
     static constexpr float HelperRayRadius = 0.2f;
 
     HumanoidAttack() = default;
-    HumanoidAttack(const HumanoidAttack&) = default;
+    // A copy (a template's) gets its own template manager, whose spawn points follow the copy.
+    HumanoidAttack(const HumanoidAttack& other);
     ~HumanoidAttack() override;
 
     void Initialize(Engine::Component* data) override;
@@ -111,6 +112,8 @@ public:
     Game::Attack::ComboAnimatorListener* ComboAnimatorListener();
     Game::Character::EquipSystem::EquipVisualController* VisualController();
     const WeaponPtr& EquippedWeapon() const { return _equippedWeapon; }
+    // The same, by the name the player object's callers use.
+    const WeaponPtr& Weapon() const { return _equippedWeapon; }
     const ItemRecordPtr& EquippedWeaponDurability() const { return _equippedWeaponDurability; }
     // The player's damage receiver, none without a player.
     Game::CombatSystem::DamageReceiver* OwnReceiver();
