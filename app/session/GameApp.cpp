@@ -15,6 +15,7 @@
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
+#include "AttackSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
@@ -350,7 +351,8 @@ private:
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
-                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary();
+                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary() +
+                Content::Scenes::AttackSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

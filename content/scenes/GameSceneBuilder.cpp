@@ -19,6 +19,7 @@
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
+#include "AttackSceneContent.h"
 #include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
 #include "GameScreensSceneContent.h"
@@ -124,6 +125,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
     DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
     PlayerSceneContent::BuildGameScene(*systems, *runner);
+    AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());
 }
 
 }  // namespace Content::Scenes
