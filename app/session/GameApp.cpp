@@ -15,9 +15,11 @@
 #include "CodeLinked/Optimization/FramesCounterManager.h"
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
+#include "AttackSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
+#include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
@@ -345,7 +347,9 @@ private:
                 Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
                 Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
-                Content::Scenes::WorldObjectsSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary();
+                Content::Scenes::WorldObjectsSceneContent::Summary() +
+                Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
+                Content::Scenes::AttackSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

@@ -10,6 +10,8 @@
 #include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "Game/Character/Humanoid/HumanoidController.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Wrappers/Login/LoginUIController.h"
 #include "engine/core/Clock.h"
@@ -122,6 +124,11 @@ std::string SessionRunner::TimedOut() const {
     return text;
 }
 
+Game::Character::Humanoid::HumanoidController* SessionRunner::PlayerController() {
+    auto* player = Game::Player::PlayerObject::Instance();
+    return player ? player->HumanoidController.Get() : nullptr;
+}
+
 void SessionRunner::Click(Engine::SceneObject* object, const std::string& what) {
     if (!object) throw StepFailed{what + " is missing from the scene"};
     if (!driver_.Click(*object))
@@ -201,6 +208,37 @@ void SessionRunner::Execute(const SessionStep& step) {
                 throw StepFailed{"scene " + step.argument + " was not loaded" + TimedOut()};
             inWait_ = false;
             break;
+        case Kind::WaitUntilPlayer:
+            inWait_ = true;
+            if (!WaitFor([] { return Game::Player::PlayerObject::HasInstance(); }))
+                throw StepFailed{"no player was created" + TimedOut()};
+            inWait_ = false;
+            break;
+        case Kind::Move: {
+            // The stick is held for every frame of the duration, running; the controller is asked
+            // for afresh in each frame (the player may go).
+            const Engine::Vector2 stick(step.x, step.y);
+            if (!PlayerController()) throw StepFailed{"there is no player to move"};
+            const std::uint64_t push = runtime_.AddPhaseHandler(Engine::FramePhase::Routines, [stick] {
+                if (auto* controller = PlayerController())
+                    controller->Move(stick, Game::Character::Humanoid::MoveState::Run);
+            });
+            const double until = GameSeconds() + step.seconds;
+            try {
+                while (GameSeconds() + 1e-9 < until) Frame();
+            } catch (...) {
+                runtime_.RemovePhaseHandler(push);
+                throw;
+            }
+            runtime_.RemovePhaseHandler(push);
+            break;
+        }
+        case Kind::Look: {
+            auto* controller = PlayerController();
+            if (!controller) throw StepFailed{"there is no player to turn"};
+            controller->LookDelta(Engine::Vector2(step.x, step.y));
+            break;
+        }
         case Kind::Press:
             if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
             break;

@@ -1,0 +1,167 @@
+// What a swing does to what it reaches: the weapon trigger and the aim-ray helper hit a receiver once
+// per window, a charge multiplies the hit, and the bucket takes water only from a water source.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AttackScene.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Drop/DropModule.h"
+#include "engine/physics/BoxCollider.h"
+
+using namespace AttackTests;
+
+namespace {
+
+class AttackHitsTest : public AttackScene {
+protected:
+    AttackHitsTest() { stamina->refillFactor = 0.0f; }
+
+    // What `target` receives, as sent (before its armour).
+    std::vector<Game::DataBase::Classes::AttackData>& Listen(GameEntity* target) {
+        target->Get<DamageReceiver>()->OnDamageReceived.Add(
+            [this](const Game::DataBase::Classes::AttackData& a, Engine::Transform*) { received.push_back(a); });
+        return received;
+    }
+    // A drop source of the design record `name` ahead, as the bucket finds it (a trigger collider).
+    Game::Drop::DropModule* Source(const std::string& name, float z) {
+        auto record = Game::DataBase::DataBaseManager::BalanceDataService()
+                          ->GetRecord<Game::DataBase::Classes::SourceBalance, Game::DataBase::Classes::SourceBalance>(
+                              [&](const Game::DataBase::Classes::SourceBalance& s) { return s.SourceName() == name; });
+        EXPECT_NE(record, nullptr) << name;
+        Game::Drop::DropModule* module = nullptr;
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            Engine::SceneObject* object = Engine::SceneObject::Create(name);
+            object->GetTransform().SetPosition(Engine::Vector3(0, 0, z));
+            object->AddComponent<Game::Core::Development::Components::BalanceHandlerComponent>()->SetSourceBalance(
+                record);
+            auto* box = object->AddComponent<Engine::BoxCollider>();
+            box->SetSize(Engine::Vector3(2, 3, 1));
+            box->SetIsTrigger(true);
+            object->AddComponent<GameEntity>();
+            module = object->AddComponent<Game::Drop::DropModule>();
+        }
+        module->Initialize(record);
+        Frame();
+        return module;
+    }
+    int Count(const std::string& item) const {
+        int n = 0;
+        for (const auto& r : inventory->Records()) n += r->Name() == item ? r->Count() : 0;
+        return n;
+    }
+    // One swing from the request until layer 1 is back in "Default", the control held for `hold` s.
+    void FullSwing(float hold = 0.0f) {
+        Swing();
+        for (float t = 1.0f / 60.0f; t < hold; t += 1.0f / 60.0f) Swing();
+        ASSERT_TRUE(UntilSwingEnds());
+        Frame();
+    }
+
+    std::vector<Game::DataBase::Classes::AttackData> received;
+};
+
+TEST_F(AttackHitsTest, AReceiverInReachIsHitOncePerWindowAndTheWeaponWearsOncePerHit) {
+    auto axe = Equip(kStoneAxe);
+    ASSERT_NE(attack->VisualController()->WeaponEquipped(), nullptr) << log.Dump();
+    const int durability = axe->Durability();
+    GameEntity* dummy = Creature("Dummy", 1.0f);
+    Listen(dummy);
+
+    FullSwing();  // the trigger touches it and the closing helper ray finds it again
+    ASSERT_EQ(received.size(), 1u) << log.Dump();
+    EXPECT_EQ(received[0].DamageScores, 15.0f);
+    EXPECT_EQ(Health(dummy), 85.0f);
+    EXPECT_EQ(Equipped(kStoneAxe)->Durability(), durability - 1);
+    EXPECT_EQ(stamina->Stamina().Value(), 92.0f);
+
+    FullSwing();  // a new window hits it again
+    EXPECT_EQ(received.size(), 2u);
+    EXPECT_EQ(Equipped(kStoneAxe)->Durability(), durability - 2);
+}
+
+TEST_F(AttackHitsTest, AChargeOfMoreThanASecondMultipliesTheFirstHit) {
+    struct Case {
+        float hold;
+        float damage, staminaDamage, staminaLeft;
+    };
+    // Stone axe: damage 15, stamina damage 10, stamina cost 8 (paid again by a charged hit).
+    for (const Case c : {Case{1.3f, 22.5f, 30.0f, 84.0f}, Case{0.8f, 15.0f, 10.0f, 92.0f}}) {
+        SCOPED_TRACE(c.hold);
+        stamina->Stamina().SetValue(100.0f);
+        received.clear();
+        Equip(kStoneAxe);
+        GameEntity* dummy = Creature("Dummy", 1.0f);
+        Listen(dummy);
+        FullSwing(c.hold);
+        ASSERT_EQ(received.size(), 1u) << log.Dump();
+        EXPECT_FLOAT_EQ(received[0].DamageScores, c.damage);
+        EXPECT_FLOAT_EQ(received[0].StaminaDamage, c.staminaDamage);
+        EXPECT_FLOAT_EQ(stamina->Stamina().Value(), c.staminaLeft);
+        runtime->DestroyImmediate(dummy->Owner());
+        equip->Unequip(Equipped(kStoneAxe));
+    }
+}
+
+TEST_F(AttackHitsTest, TheBucketTakesWaterOnlyFromAWaterSource) {
+    auto bucket = Equip(kWoodenBucket);
+    const int durability = bucket->Durability();
+    FullSwing();  // nothing ahead
+    EXPECT_TRUE(log.Has("drop not found"));
+
+    Game::Drop::DropModule* berries = Source("BerryBush", 1.0f);
+    FullSwing();
+    EXPECT_EQ(inventory->Records().size(), 0u) << "not a water source";
+    EXPECT_EQ(Equipped(kWoodenBucket)->Durability(), durability);
+    runtime->DestroyImmediate(berries->Owner());
+
+    Source("Pond", 1.0f);
+    FullSwing();
+    EXPECT_EQ(Count("DirtyWater"), 1);
+    EXPECT_EQ(Equipped(kWoodenBucket)->Durability(), durability - 1);
+    EXPECT_EQ(stamina->Stamina().Value(), 100.0f) << "the bucket draws no stamina";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttackHitsTest, ABowShotUsesOneArrowAndHitsWithTheBowsAndTheArrowsRows) {
+    auto bow = Equip(kWoodenBow);
+    const int durability = bow->Durability();
+    Equip(kWoodenArrow, 5);
+    GameEntity* dummy = Creature("Dummy", 6.0f);
+    Listen(dummy);
+
+    Swing();
+    ASSERT_EQ(Current(), Manager()._bow);
+    EXPECT_TRUE(animator->GetBool("IsAttackPaused"));
+    Engine::Ref<Game::RigidbodyShellBehaviour> arrow;
+    for (int i = 0; i < 60 && !arrow; ++i) {
+        Release();
+        arrow = Manager()._bow->SpawnedShell();
+    }
+    ASSERT_TRUE(arrow) << "nocked when the window opens\n" << log.Dump();
+    EXPECT_TRUE(arrow->Rigidbody->IsKinematic()) << "held";
+    attack->Attack();  // the next request ends the aim
+    Frame();
+    EXPECT_FALSE(animator->GetBool("IsAttackPaused"));
+
+    for (int i = 0; i < 120 && received.empty(); ++i) Frame();
+    ASSERT_EQ(received.size(), 1u) << log.Dump();
+    // Wooden bow: damage 6, pierce 30; wooden arrow: damage 4, pierce 20.
+    EXPECT_FLOAT_EQ(received[0].DamageScores, 10.0f);
+    EXPECT_FLOAT_EQ(received[0].Pierce, 50.0f);
+    EXPECT_EQ(Equipped(kWoodenArrow)->Count(), 4);
+    EXPECT_EQ(Equipped(kWoodenBow)->Durability(), durability - 1);
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->Rigidbody->IsKinematic()) << "parked in the target";
+    EXPECT_EQ(arrow->GetTransform().Parent(), &dummy->GetTransform());
+    EXPECT_EQ(stamina->Stamina().Value(), 100.0f) << "a shot draws no stamina";
+
+    Frames(60 * 61);  // back to the pool after a minute
+    EXPECT_FALSE(arrow->Owner()->ActiveSelf());
+}
+
+}  // namespace
