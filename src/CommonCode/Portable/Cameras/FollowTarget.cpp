@@ -59,10 +59,9 @@ void FollowTarget::SetActive(Engine::Transform* target) {
 }
 
 Engine::Routine FollowTarget::Enumerator_LerpPositionSpeed(float time, Engine::Vector3 start, Engine::Vector3 end) {
-    Engine::Ref<FollowTarget> self(this);
-    co_await Extensions::CoroutineExtensions::CycledAction(time, [self, start, end](float progress) {
-        if (FollowTarget* follow = self.Get()) follow->PositionSyncSpeed = Engine::Vector3::Lerp(start, end, progress);
-    });
+    // Runs on this syncer (its host), so it stops when the syncer goes.
+    co_await Extensions::CoroutineExtensions::CycledAction(
+        time, [this, start, end](float progress) { PositionSyncSpeed = Engine::Vector3::Lerp(start, end, progress); });
 }
 
 }  // namespace Patterns::Portable::Cameras

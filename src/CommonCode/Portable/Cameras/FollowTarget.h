@@ -40,6 +40,7 @@ public:
 
     void SetActive(Engine::Transform* target);
     // Over `time` seconds sets PositionSyncSpeed every frame to lerp(start, end, elapsed fraction).
+    // Start it on this syncer: StartRoutine(follow, follow->Enumerator_LerpPositionSpeed(...)).
     Engine::Routine Enumerator_LerpPositionSpeed(float time, Engine::Vector3 start, Engine::Vector3 end);
 
 private:

@@ -34,16 +34,15 @@ void WeaponObject::SetActiveFX(bool state) {
 }
 
 ::Engine::Routine WeaponObject::Flicker() {
-    ::Engine::Ref<WeaponObject> self(this);
-    ::Engine::SceneObject* flash = go.Get();
+    ::Engine::Ref<::Engine::SceneObject> flash = go;
     if (!flash) co_return;
     ::Engine::Transform& t = flash->GetTransform();
     const ::Engine::Vector3 euler = t.EulerAngles();
     t.SetEulerAngles({euler.x, euler.y, euler.z + ::Engine::Random::Value() * 180.0f});
     flash->SetActive(true);
     co_await wait;
-    // The weapon may have gone during the wait (the routine runs on the attack component).
-    if (self && self->go) self->go->SetActive(false);
+    // The weapon model may have gone during the wait (the routine runs on the attack component).
+    if (flash) flash->SetActive(false);
 }
 
 void WeaponObject::Dispose() {
