@@ -120,6 +120,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());
+    EquipmentSceneContent::BuildWeaponModels();
 }
 
 }  // namespace Content::Scenes
