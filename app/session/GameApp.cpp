@@ -23,6 +23,7 @@
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
+#include "InputSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -349,7 +350,7 @@ private:
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
-                Content::Scenes::AttackSceneContent::Summary();
+                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::AttackSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

@@ -9,13 +9,18 @@
 #include "CodeLinked/ApplicationLoaders/ProjectManager.h"
 #include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
+#include "CommonCode/Portable/Controlls/DPIVector2Processor.h"
+#include "CommonCode/Portable/Controlls/StickControl.h"
+#include "CommonCode/Portable/Controlls/TouchpadControl.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "Game/Character/Input/GameInputProcessor.h"
 #include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Wrappers/Login/LoginUIController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/App.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
@@ -124,6 +129,33 @@ std::string SessionRunner::TimedOut() const {
     return text;
 }
 
+namespace {
+
+// The stick the session moves with: the HUD's on-screen stick (a virtual gamepad's left stick), else
+// the gamepad's left stick itself. "Move" reads both.
+void SendStick(const Engine::Vector2& value) {
+    auto* stick = Engine::Runtime::Current().FindObjectOfType<Patterns::Portable::Controlls::StickControl>();
+    if (stick && stick->Device())
+        stick->SendValueToControl(value);
+    else
+        Engine::InputSystem::Current().GetGamepad().SetVector2("leftStick", value);
+}
+
+// The look's device delta (the HUD's touch pad, else the pen) that the look module turns into
+// `degrees`: "Look" inverts y, the module scales by its sensitivity over the screen's density.
+void SendLook(const Engine::Vector2& degrees, const Game::Character::Input::LookInputModule& look) {
+    const float perUnit =
+        Patterns::Portable::Controlls::DPIVector2Processor::Process({look.LookSensitivity(), 0.0f}, nullptr).x;
+    const Engine::Vector2 raw(degrees.x / perUnit, -degrees.y / perUnit);
+    auto* pad = Engine::Runtime::Current().FindObjectOfType<Patterns::Portable::Controlls::TouchpadControl>();
+    if (pad && pad->Device())
+        pad->SendValueToControl(raw);
+    else
+        Engine::InputSystem::Current().GetPen().SetVector2("delta", raw);
+}
+
+}  // namespace
+
 Game::Character::Humanoid::HumanoidController* SessionRunner::PlayerController() {
     auto* player = Game::Player::PlayerObject::Instance();
     return player ? player->HumanoidController.Get() : nullptr;
@@ -215,28 +247,29 @@ void SessionRunner::Execute(const SessionStep& step) {
             inWait_ = false;
             break;
         case Kind::Move: {
-            // The stick is held for every frame of the duration, running; the controller is asked
-            // for afresh in each frame (the player may go).
-            const Engine::Vector2 stick(step.x, step.y);
+            // The stick is held through the input devices for the duration; the player's input
+            // processor reads it every frame and moves the body, running.
             if (!PlayerController()) throw StepFailed{"there is no player to move"};
-            const std::uint64_t push = runtime_.AddPhaseHandler(Engine::FramePhase::Routines, [stick] {
-                if (auto* controller = PlayerController())
-                    controller->Move(stick, Game::Character::Humanoid::MoveState::Run);
-            });
+            SendStick(Engine::Vector2(step.x, step.y));
             const double until = GameSeconds() + step.seconds;
             try {
                 while (GameSeconds() + 1e-9 < until) Frame();
             } catch (...) {
-                runtime_.RemovePhaseHandler(push);
+                SendStick(Engine::Vector2());
                 throw;
             }
-            runtime_.RemovePhaseHandler(push);
+            SendStick(Engine::Vector2());
             break;
         }
         case Kind::Look: {
-            auto* controller = PlayerController();
-            if (!controller) throw StepFailed{"there is no player to turn"};
-            controller->LookDelta(Engine::Vector2(step.x, step.y));
+            // One frame of the look's device delta that the processor turns into these degrees.
+            auto* player = Game::Player::PlayerObject::Instance();
+            auto* input = player ? player->Input.Get() : nullptr;
+            if (!PlayerController() || !input || !input->LookModule()) throw StepFailed{"there is no player to turn"};
+            if (!(input->LookModule()->LookSensitivity() > 0.0f))
+                throw StepFailed{"the look sensitivity is not above 0: no look input turns the player"};
+            SendLook(Engine::Vector2(step.x, step.y), *input->LookModule());
+            Frame();
             break;
         }
         case Kind::Press:

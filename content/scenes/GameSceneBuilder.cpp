@@ -25,6 +25,7 @@
 #include "GameScreensSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
+#include "InputSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "RenderSceneContent.h"
@@ -112,6 +113,9 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
 
     // The scene tools: screenshots, the lantern's light cone, placed crates and posts, radial slots.
     ToolsSceneContent::BuildGameScene(canvasObject);
+
+    // The HUD's touch controls, attack panel and crosshair.
+    InputSceneContent::BuildGameScene(*canvasObject);
 
     // The player comes from its template once loading has ended; its first frame starts the
     // autosave and loads a slot played before.

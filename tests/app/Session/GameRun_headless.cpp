@@ -86,6 +86,13 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
         << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
+    // The player's input processor runs with its maps; the HUD carries the touch controls.
+    EXPECT_NE(first.out.find("input: 3 maps enabled (Player, Map, App), move state Run, cursor free; HUD stick on "
+                             "<Gamepad>/leftStick, touch pad on <Pen>/delta\n"),
+              std::string::npos)
+        << first.out;
+    // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn.
+    EXPECT_NE(first.out.find("character: first person, look pitch 0.0 yaw 90.0,"), std::string::npos) << first.out;
     // The gatherable sources are bound to their design records; the interaction point follows the
     // player, who walks away from them, so none is the target at the end.
     // The world objects stand with their drop modules (the rabbit gets its one at death).

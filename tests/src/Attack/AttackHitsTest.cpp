@@ -6,6 +6,7 @@
 
 #include "AttackScene.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/CombatSystem/SimpleBlockModule.h"
 #include "Game/Drop/DropModule.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -196,6 +197,28 @@ TEST_F(AttackHitsTest, ABowShotUsesOneArrowAndHitsWithTheBowsAndTheArrowsRows) {
 
     Frames(60 * 61);  // back to the pool after a minute
     EXPECT_FALSE(arrow->Owner()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttackHitsTest, ABlockedSwingDrawsTheTargetsStaminaOnce) {
+    Equip(kStoneAxe);
+    GameEntity* guard = Creature("Guard", 1.0f);
+    guard->GetTransform().SetRotation(Engine::Quaternion::Euler(0, 180, 0));  // facing the player
+    auto* guardStamina = guard->Owner()->AddComponent<Game::Character::Humanoid::StaminaModule>();
+    guardStamina->refillFactor = 0.0f;
+    auto* receiver = guard->Get<DamageReceiver>();
+    receiver->SetBlock(std::make_shared<Game::CombatSystem::SimpleBlockModule>(receiver, guardStamina));
+    receiver->Block().SetIsActive(true);
+    int blocked = 0;
+    receiver->Block().OnBlock().Add([&](const Game::DataBase::Classes::AttackData&) { ++blocked; });
+
+    FullSwing();  // the trigger and the closing ray both reach it: one hit
+    EXPECT_EQ(blocked, 1);
+    EXPECT_EQ(guardStamina->Stamina().Value(), 90.0f) << "the axe's stamina damage 10, drawn once";
+    EXPECT_EQ(Health(guard), 100.0f);
 }
 
 }  // namespace

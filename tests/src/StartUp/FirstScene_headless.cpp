@@ -37,7 +37,7 @@
 #include "engine/web/FakeTransport.h"
 #include "platform/SavedGames/ScriptedSavedGames.h"
 #include "platform/Storage/ScriptedFreeSpaceProbe.h"
-#include "support/EngineFixture.h"
+#include "support/StartUpFixture.h"
 
 using namespace CodeLinked::ApplicationLoaders;
 using Patterns::SaveSystems::SaveController;
@@ -45,77 +45,29 @@ using Patterns::SaveSystems::SaveController;
 namespace {
 constexpr const char* kDate = "\"2024-05-01T12:00:00.0000000Z\"";
 
-// http:// goes to the scripted server, everything else (the packaged content) the default way.
-class SplitTransport : public Engine::WebTransport {
-public:
-    explicit SplitTransport(std::shared_ptr<Engine::FakeTransport> fake) : fake_(std::move(fake)) {}
-    std::unique_ptr<Engine::WebExchange> Begin(const Engine::WebRequestData& request) override {
-        if (request.url.rfind("http://", 0) == 0) return fake_->Begin(request);
-        return default_->Begin(request);
-    }
-
-private:
-    std::shared_ptr<Engine::FakeTransport> fake_;
-    std::shared_ptr<Engine::WebTransport> default_ = Engine::WebTransport::MakeDefault();
-};
-
 template <class T>
 T* Find() {
     return Engine::Runtime::Current().FindObjectOfType<T>();
 }
 }  // namespace
 
-class FirstSceneTest : public Testing::EngineFixture {
+class FirstSceneTest : public Testing::StartUpFixture {
 protected:
     FirstSceneTest() {
         savedData = Engine::Paths::DataFolder();
-        const std::string data = temp.Str() + "/data";
-        std::filesystem::create_directories(data);
-        Engine::Paths::SetPersistentFolder(data);
-        previousPrefs = Engine::Prefs::SetStore(nullptr);
-        previousTransport = Engine::WebTransport::SetCurrent(std::make_shared<SplitTransport>(fake));
-        previousProbe = Platform::FreeSpaceProbe::SetCurrent(probe);
         Engine::BundleRequest::ClearCache();
         previousVersion = Engine::App::Version();
         Engine::App::SetVersion("1.2.3");
         fake->Set(Content::Scenes::StartUpSceneContent::VersionListUrl,
                   Engine::FakeReply::Ok(R"({"items":[{"key":"minversionandroid","value":"1.0.0"}]})"));
-        SaveController::SetGlobalSaveId(SaveController::NoSaveId);
-        Content::Scenes::SceneFlowContent::Register(*scenes, *resources);
     }
     ~FirstSceneTest() override {
-        scenes.reset();
-        runtime.reset();
-        SaveController::SetGlobalSaveId(SaveController::NoSaveId);
         Engine::App::SetVersion(previousVersion);
-        Platform::FreeSpaceProbe::SetCurrent(previousProbe);
-        Engine::WebTransport::SetCurrent(previousTransport);
-        Engine::Prefs::SetStore(previousPrefs);
         Engine::BundleRequest::ClearCache();
         Engine::Paths::SetDataFolder(savedData);
         Engine::SystemInfo::ResetProfile();
     }
-    template <class F>
-    bool RunUntil(F condition, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            Frame(0.05f);
-        }
-        return condition();
-    }
-    bool Loaded(const std::string& name) const {
-        for (Engine::Scene* s : scenes->LoadedScenes())
-            if (s->Name() == name) return true;
-        return false;
-    }
 
-    std::unique_ptr<Engine::SceneManager> scenes = std::make_unique<Engine::SceneManager>(*runtime);
-    std::unique_ptr<Engine::Resources> resources = std::make_unique<Engine::Resources>();
-    std::shared_ptr<Engine::FakeTransport> fake = std::make_shared<Engine::FakeTransport>();
-    std::shared_ptr<Platform::ScriptedFreeSpaceProbe> probe = std::make_shared<Platform::ScriptedFreeSpaceProbe>();
-    std::shared_ptr<Engine::WebTransport> previousTransport;
-    std::shared_ptr<Platform::IFreeSpaceProbe> previousProbe;
-    std::shared_ptr<Engine::PrefsStore> previousPrefs;
     std::string savedData, previousVersion;
 };
 
@@ -248,14 +200,6 @@ TEST_F(FirstSceneTest, TheCloudOperationHoldsTheStartUpUntilItsFetchEnds) {
     ASSERT_NE(operation, nullptr);
     EXPECT_EQ(operation->FetchedData().count("2VirerovOvozOzorizuz.db"), 1u);
 
-    auto* chooser = Find<ServerChooseUIController>();
-    chooser->handlers[0]
-        ->Owner()
-        ->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true)
-        ->button->Click();
-    chooser->connectButton->Click();
-    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 4 _privacyController"); }));
-    Find<PrivacyPolicyUIController>()->CloseButton->Click();
-    EXPECT_TRUE(RunUntil([&] { return Loaded("MenuScene"); }));
+    EXPECT_TRUE(FirstSlotToTheMenu());
     Platform::SavedGamesPlatform::SetCurrent(previousCloud);
 }
