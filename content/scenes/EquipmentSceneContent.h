@@ -1,6 +1,11 @@
 #pragma once
 // The player's equipment in the game scene: "Equipment" with the EquipModel, the EquipController and
 // their start list. Built after the storage registry, whose controller it needs when it subscribes.
+//
+// BuildWeaponModels(): once the weapon templates are listed with the PrefabsManager, each weapon's
+// model gets its WeaponObject: a shell spawn point ahead of the grip, a hidden flash object, and a swing
+// trail with the shared follower template "WeaponTrailFollower" (a FollowTarget that snaps after every
+// frame), so the equipment view shows the trail outside the model.
 #include "engine/core/SceneObject.h"
 
 namespace Content::Scenes {
@@ -8,6 +13,7 @@ namespace Content::Scenes {
 class EquipmentSceneContent {
 public:
     static void BuildGameScene();
+    static void BuildWeaponModels();
 };
 
 }  // namespace Content::Scenes

@@ -126,6 +126,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());
+    EquipmentSceneContent::BuildWeaponModels();
 }
 
 }  // namespace Content::Scenes

@@ -82,6 +82,40 @@ TEST_F(AttackHitsTest, AReceiverInReachIsHitOncePerWindowAndTheWeaponWearsOncePe
     EXPECT_EQ(Equipped(kStoneAxe)->Durability(), durability - 2);
 }
 
+// The shared hit queries: the player's own receiver is passed over, a single hit needs a weapon.
+TEST_F(AttackHitsTest, HitQueriesSkipTheOwnReceiverAndNeedAWeapon) {
+    using Engine::Vector3;
+    Equip(kStoneAxe);
+    const auto row = attack->AttackBalance;  // reach 2
+    ASSERT_TRUE(row);
+    GameEntity* dummy = Creature("Dummy", 1.6f);
+    Frame();
+    auto* target = dummy->Get<DamageReceiver>();
+    const auto ignore = Engine::QueryTriggerInteraction::Ignore;
+    const Engine::Ray behind(Vector3(0, 1, -0.7f), Vector3(0, 0, 1));  // through the player first
+    const Engine::Ray ahead(Vector3(0, 1, 0.7f), Vector3(0, 0, 1));
+    const auto hits = Engine::Physics::SphereCastAll(behind.origin, 0.2f, behind.direction, row->AttackDistance,
+                                                     Engine::Physics::AllLayers, ignore);
+    ASSERT_GE(hits.size(), 2u);
+    ASSERT_EQ(hits[0].collider->Owner(), player->Owner()) << "the own receiver comes first";
+
+    Engine::RaycastHit hit;
+    EXPECT_EQ(attack->GetHittedAll<DamageReceiver>(row.get(), behind, hit, 0.2f, nullptr, ignore), target);
+    EXPECT_EQ(hit.collider->Owner(), dummy->Owner());
+    EXPECT_EQ(attack->GetHittedAll<DamageReceiver>(
+                  row.get(), behind, hit, 0.2f, [](DamageReceiver&) { return false; }, ignore),
+              nullptr);
+    EXPECT_EQ(hit.collider, nullptr);
+    EXPECT_EQ(attack->GetHittedAll<DamageReceiver>(nullptr, behind, hit, 0.2f, nullptr, ignore), nullptr);
+
+    // The nearest hit only: the player himself gives none.
+    EXPECT_EQ(attack->GetHitted<DamageReceiver>(row.get(), behind, hit, 0.2f, ignore), nullptr);
+    EXPECT_EQ(attack->GetHitted<DamageReceiver>(row.get(), ahead, hit, 0.2f, ignore), target);
+    attack->SetWeapon(nullptr);
+    EXPECT_EQ(attack->GetHitted<DamageReceiver>(row.get(), ahead, hit, 0.2f, ignore), nullptr);
+    EXPECT_EQ(hit.collider, nullptr);
+}
+
 TEST_F(AttackHitsTest, AChargeOfMoreThanASecondMultipliesTheFirstHit) {
     struct Case {
         float hold;

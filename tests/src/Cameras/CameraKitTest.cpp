@@ -7,7 +7,16 @@
 #include "CommonCode/Portable/Cameras/FollowTarget.h"
 #include "CommonCode/Portable/Cameras/LookAt.h"
 #include "CommonCode/Portable/Cameras/RotationFrustrumClamper.h"
+#include "CommonCode/Portable/Cameras/Syncer/BoundsSyncer.h"
+#include "CommonCode/Portable/Cameras/Syncer/OneSidedFollow.h"
+#include "CommonCode/Portable/Cameras/Syncer/PositionSyncer.h"
+#include "CommonCode/Portable/Cameras/Syncer/RotationSyncer.h"
+#include "CommonCode/Portable/Cameras/Syncer/SimpleRotationSyncer.h"
+#include "CommonCode/Portable/Cameras/Syncer/SphereSyncer.h"
 #include "CommonCode/Portable/Cameras/Syncer/SyncTargetReference.h"
+#include "CommonCode/Portable/Cameras/Syncer/VelocitySyncer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/routines/Routine.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
@@ -22,6 +31,7 @@ using Patterns::Portable::Cameras::FollowTarget;
 using Patterns::Portable::Cameras::LookAt;
 using Patterns::Portable::Cameras::SyncTargetReference;
 using Patterns::Portable::Cameras::UpdateMode;
+namespace Cams = Patterns::Portable::Cameras;
 using Testing::ExpectNear;
 
 class CameraKitTest : public Testing::EngineFixture {
@@ -128,6 +138,159 @@ TEST_F(CameraKitTest, ClamperKeepsTheYawWithinMaxOfTheRootAndIgnoresMin) {
     }
     clamper->ClampY = false;
     EXPECT_TRUE(clamper->Clamp(Quaternion::Euler(0, 60, 0)) == Quaternion::Euler(0, 60, 0)) << "axis not clamped";
+}
+
+TEST_F(CameraKitTest, SetActiveHidesWithoutATargetAndSnapsOnlyOntoAFirstOne) {
+    Engine::Transform& first = At("First", Vector3(4, 0, 0));
+    Engine::Transform& second = At("Second", Vector3(0, 0, 8));
+    Engine::Transform& own = At("Own", Vector3());
+    auto* follow = Syncer<FollowTarget>(own);
+    follow->SetActive(nullptr);
+    EXPECT_FALSE(own.Owner()->ActiveSelf());
+    follow->SetActive(&first);
+    EXPECT_TRUE(own.Owner()->ActiveSelf());
+    ExpectNear(own.Position(), Vector3(4, 0, 0), "a first target snaps");
+    follow->SetActive(&second);
+    ExpectNear(own.Position(), Vector3(4, 0, 0), "another target is followed step by step");
+    follow->Sync();
+    ExpectNear(own.Position(), Vector3(2, 0, 4), "half the way");
+}
+
+TEST_F(CameraKitTest, FollowTargetOffsetsAndSyncSpacesTurnWithTheirTransform) {
+    Engine::Transform& target = At("Target", Vector3(0, 0, 10), Vector3(0, 90, 0));
+    Engine::Transform& own = At("Own", Vector3());
+    auto* follow = Syncer<FollowTarget>(own);
+    follow->SetTargetTransform(&target);
+    follow->RotationSyncSpeed = Vector3();
+    follow->Offset = Vector3(0, 0, 1);
+    follow->OffsetType = Cams::OffsetType::TargetLocal;
+    follow->Clear();
+    ExpectNear(own.Position(), Vector3(1, 0, 10), "the offset turned by the target");
+    follow->OffsetType = Cams::OffsetType::TargetLocalPositionSyncType;
+    follow->Clear();
+    ExpectNear(own.Position(), Vector3(0, 0, 10), "no offset");
+
+    // In the target's space the fractions apply along its axes: its x is the world's -z.
+    own.SetPosition(Vector3(0, 0, 0));
+    follow->syncType = Cams::SyncType::TargetLocal;
+    follow->Sync(Vector3(0.5f, 0, 0));
+    ExpectNear(own.Position(), Vector3(0, 0, 5), "half along the target's x");
+    follow->Sync(Vector3(0, 0, 1));
+    ExpectNear(own.Position(), Vector3(0, 0, 5), "nothing left along its z");
+}
+
+TEST_F(CameraKitTest, TheSpeedRoutineLerpsThePositionFractionOverItsTime) {
+    auto* follow = Syncer<FollowTarget>(At("Own", Vector3()));
+    Engine::StartRoutine(follow, follow->Enumerator_LerpPositionSpeed(1.0f, Vector3(), Vector3(1, 1, 1)));
+    Frames(31, 1.0f / 60.0f);
+    EXPECT_NEAR(follow->PositionSyncSpeed.x, 0.5f, 0.02f);
+    Frames(60, 1.0f / 60.0f);
+    ExpectNear(follow->PositionSyncSpeed, Vector3(1, 1, 1), "ends at the end value");
+}
+
+TEST_F(CameraKitTest, OneSidedFollowRisesWithItsTargetButNeverSinks) {
+    Engine::Transform& target = At("Target", Vector3(1, 5, 0));
+    Engine::Transform& own = At("Own", Vector3());
+    auto* follow = Syncer<Cams::OneSidedFollow>(own);
+    follow->SetTargetTransform(&target);
+    EXPECT_TRUE(follow->CheckDirection());
+    follow->Sync();
+    ExpectNear(own.Position(), Vector3(0, 5, 0), "lifted along Direction only");
+    target.SetPosition(Vector3(0, 2, 0));
+    EXPECT_FALSE(follow->CheckDirection());
+    follow->Sync();
+    ExpectNear(own.Position(), Vector3(0, 5, 0), "a falling target leaves it");
+    follow->Clear();
+    ExpectNear(own.Position(), Vector3(0, 2, 0), "Clear puts it on the target");
+}
+
+TEST_F(CameraKitTest, TheLeashPullsBackToItsRadiusAndLeavesWhatIsInside) {
+    struct Case {
+        Vector3 at;
+        float radius;
+        Vector3 scale;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {Vector3(3, 0, 0), 2.0f, Vector3(1, 1, 1), Vector3(2, 0, 0)},
+        {Vector3(1.5f, 0, 0), 2.0f, Vector3(1, 1, 1), Vector3(1.5f, 0, 0)},
+        {Vector3(1.5f, 0, 0), 2.0f, Vector3(2, 1, 1), Vector3(2, 0, 0)},  // scaled test, unscaled placement
+        {Vector3(0, 7, 0), 0.0f, Vector3(1, 1, 1), Vector3()},
+    };
+    Engine::Transform& target = At("Target", Vector3());
+    for (const Case& c : cases) {
+        Engine::Transform& own = At("Own", c.at);
+        auto* leash = Syncer<Cams::SphereSyncer>(own);
+        leash->SetTargetTransform(&target);
+        leash->Radius = c.radius;
+        leash->SyncScale = c.scale;
+        leash->Sync();
+        ExpectNear(own.Position(), c.expected, "leash");
+    }
+    // Around a body, one second ahead.
+    Engine::Transform& bodyAt = At("Body", Vector3());
+    auto* body = bodyAt.Owner()->AddComponent<Engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity(Vector3(0, 0, 10));
+    Engine::Transform& own = At("Own", Vector3());
+    auto* velocity = Syncer<Cams::VelocitySyncer>(own);
+    velocity->rigidbody = body;
+    velocity->Radius = 1.0f;
+    velocity->Sync();
+    ExpectNear(own.Position(), Vector3(0, 0, 9), "a radius short of the point ahead");
+    EXPECT_EQ(velocity->TargetTransform(), &bodyAt);
+}
+
+// What a member has no rule for logs one error per component and moves nothing, also in its frame hook.
+TEST_F(CameraKitTest, UnsupportedOperationsLogOncePerComponentAndMoveNothing) {
+    Engine::Transform& target = At("Target", Vector3(5, 5, 5));
+    Engine::Transform& a = At("Sphere", Vector3(9, 0, 0));
+    auto* sphere = Syncer<Cams::SphereSyncer>(a);
+    sphere->SetTargetTransform(&target);
+    sphere->SyncOnStart = false;  // its Sync would pull it onto the target (radius 0)
+    Engine::Transform& b = At("Position", Vector3(1, 0, 0));
+    auto* position = Syncer<Cams::PositionSyncer>(b);
+    position->_targetTransform = &target;
+    position->OffsetType = Cams::OffsetType::TargetLocalPositionSyncType;
+    position->UpdateMode = UpdateMode::EveryFrame;
+    Engine::Transform& c = At("Bounds", Vector3(2, 0, 0));
+    auto* bounds = c.Owner()->AddComponent<Cams::BoundsSyncer>();
+    auto* velocity = Syncer<Cams::VelocitySyncer>(At("Velocity", Vector3()));
+
+    sphere->Clear();
+    sphere->Clear();
+    velocity->Clear();
+    bounds->Clear();
+    Frames(3);
+    ExpectNear(a.Position(), Vector3(9, 0, 0), "sphere");
+    ExpectNear(b.Position(), Vector3(1, 0, 0), "position");
+    ExpectNear(c.Position(), Vector3(2, 0, 0), "bounds");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 4);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 0);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "SphereSyncer.Clear is not supported on \"Sphere\""));
+}
+
+TEST_F(CameraKitTest, PositionAndRotationSyncersStepAndSnap) {
+    Engine::Transform& target = At("Target", Vector3(4, 0, 0), Vector3(0, 90, 0));
+    Engine::Transform& own = At("Own", Vector3(), Vector3(0, 350, 0));
+    auto* position = Syncer<Cams::PositionSyncer>(own);
+    position->_targetTransform = &target;
+    position->Offset = Vector3(0, 0, 2);
+    position->OffsetType = Cams::OffsetType::TargetLocal;
+    position->Sync();
+    ExpectNear(own.Position(), Vector3(3, 0, 0), "half way to target + turned offset (6, 0, 0)");
+    position->Clear();
+    ExpectNear(own.Position(), Vector3(6, 0, 0), "on the goal");
+
+    auto* rotation = Syncer<Cams::RotationSyncer>(own);
+    rotation->_targetTransform = &target;
+    rotation->Sync();
+    EXPECT_NEAR(own.EulerAngles().y, 40.0f, 0.01f) << "half of the +100 degrees";
+    auto* simple = Syncer<Cams::SimpleRotationSyncer>(own);
+    simple->_targetTransform = &target;
+    simple->RotationOffset = Vector3(0, 10, 0);
+    simple->Sync();
+    EXPECT_NEAR(own.EulerAngles().y, 100.0f, 0.01f) << "Progress 1 sets it at once";
 }
 
 }  // namespace

@@ -7,13 +7,17 @@
 
 #include "Game/Character/EquipSystem/EquipController.h"
 #include "Game/Character/EquipSystem/EquipModel.h"
+#include "Game/Core/CraftSystem/CraftController.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Tips/TipsManager.h"
+#include "Game/UI/ContextMenuController.h"
 #include "src/Storage/StorageFixture.h"
 
 using namespace StorageTests;
 using Engine::LogLevel;
 using Game::Character::EquipSystem::EquipController;
 using Game::Character::EquipSystem::EquipModel;
+using Game::Character::EquipSystem::EquipReference;
 
 namespace {
 
@@ -22,6 +26,12 @@ namespace {
 constexpr int kClub = 13000001;
 constexpr int kSpear = 13000002;
 constexpr int kHat = 12000001;
+constexpr int kBoneHelmet = 12010006;
+constexpr int kFiberBackpack = 12000006;    // 4 bonus slots
+constexpr int kLeatherBackpack = 12010011;  // 8 bonus slots
+constexpr int kBow = 13000003;
+constexpr int kStoneArrow = 17000002;  // a second Bow supply
+constexpr int kSlingStone = 17000003;  // ShootOneHand
 
 class EquipTest : public StorageFixture {
 protected:
@@ -223,6 +233,139 @@ TEST_F(EquipTest, AWornOutStackOfSuppliesLosesOnePiece) {
     EXPECT_EQ(updated, 1);
     EXPECT_FALSE(equip->DiscardDurability(Equipped(7), nullptr, 1));
     EXPECT_EQ(FileRow("1_7"), std::to_string(kArrow) + "x9 d99");
+}
+
+// An item just crafted or taken from the inbox: equipped only on a free place, except a backpack with
+// strictly more bonus slots. `worn` is equipped first; `crafted` lies in the inventory.
+struct AutoCase {
+    const char* name;
+    int worn;
+    int crafted;
+    int place;
+    int expected;  // the item in the place afterwards
+};
+
+class AutoEquipTest : public EquipTest, public testing::WithParamInterface<AutoCase> {};
+
+TEST_P(AutoEquipTest, EquipsOnlyWhereThePlaceIsFreeOrTheBackpackIsBigger) {
+    const AutoCase& c = GetParam();
+    if (c.worn) equip->TryEquip(Give(c.worn));
+    auto crafted = Give(c.crafted);
+    equip->AutoEquip(crafted->Copy());  // the handed-out record, not the stored row
+    ASSERT_TRUE(Equipped(c.place));
+    EXPECT_EQ(Equipped(c.place)->Id(), c.expected);
+    EXPECT_EQ(inventory->SlotsCount() + equipment->SlotsCount(), c.worn ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoEquipTest,
+    testing::Values(AutoCase{"HelmetOnAFreeHead", 0, kBoneHelmet, 2, kBoneHelmet},
+                    AutoCase{"HelmetOverAHat", kHat, kBoneHelmet, 2, kHat},
+                    AutoCase{"BiggerBackpackReplaces", kFiberBackpack, kLeatherBackpack, 8, kLeatherBackpack},
+                    AutoCase{"EqualBackpackStays", kLeatherBackpack, kLeatherBackpack, 8, kLeatherBackpack},
+                    AutoCase{"SmallerBackpackStays", kLeatherBackpack, kFiberBackpack, 8, kLeatherBackpack}),
+    [](const testing::TestParamInfo<AutoCase>& info) { return std::string(info.param.name); });
+
+// Equipping a weapon supplies it from the inventory when nothing fitting is equipped.
+struct SupplyCase {
+    const char* name;
+    int wornSupply;              // equipped before the weapon (0: none)
+    std::vector<int> inventory;  // supply stacks in inventory order
+    int weapon;
+    int expectedSupply;  // in place 7 afterwards (0: none)
+};
+
+class WeaponSupplyTest : public EquipTest, public testing::WithParamInterface<SupplyCase> {};
+
+TEST_P(WeaponSupplyTest, AWeaponTakesTheFirstFittingSupplyOfTheInventory) {
+    const SupplyCase& c = GetParam();
+    if (c.wornSupply) equip->TryEquip(Give(c.wornSupply, 3));
+    for (int id : c.inventory) Give(id, 5);
+    equip->TryEquip(Give(c.weapon));
+    EXPECT_EQ(Equipped(7) ? Equipped(7)->Id() : 0, c.expectedSupply);
+    int pieces = 0;
+    for (const auto& storage : {inventory, equipment})
+        for (const auto& r : storage->AllRecords()) pieces += r->Count();
+    EXPECT_EQ(pieces, 1 + (c.wornSupply ? 3 : 0) + 5 * static_cast<int>(c.inventory.size()));
+    EXPECT_EQ(CachedRows(), FileRows());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WeaponSupplyTest,
+    testing::Values(SupplyCase{"BowTakesTheFirstOfTwoArrowStacks", 0, {kArrow, kStoneArrow}, kBow, kArrow},
+                    SupplyCase{"FittingArrowsEquippedStay", kStoneArrow, {kArrow}, kBow, kStoneArrow},
+                    SupplyCase{"AnUnfittingSupplyIsExchanged", kSlingStone, {kArrow}, kBow, kArrow},
+                    SupplyCase{"AClubTakesNoArrows", 0, {kArrow}, kClub, 0}),
+    [](const testing::TestParamInfo<SupplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EquipTest, SuppliesAreFoundUsedAndReplaced) {
+    auto weapon = [this](int id) {
+        return std::dynamic_pointer_cast<Game::DataBase::Classes::Weapon>(equip->Model()->GetEquipBalance(Give(id)));
+    };
+    auto bow = weapon(kBow);
+    EXPECT_EQ(equip->FindSupplyInInventory(bow), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Info, "[PlayerEquip] There is no Supply with Type Bow in Inventory; "));
+    EXPECT_EQ(equip->GetEquippedSupply(nullptr), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Info, "trying to get supply by null weapon"));
+    auto designed = equip->CreateSupply((*inventory)[0]);
+    ASSERT_TRUE(designed);
+    EXPECT_EQ(designed->AttackType(), bow->AttackType());
+    EXPECT_EQ(equip->CreateSupply(Give(kHat)), nullptr);
+
+    // Two pieces used; the last one is followed by the like stack of the inventory.
+    equip->TryEquip(Give(kArrow, 2));
+    Give(kArrow, 4);
+    auto supply = equip->GetEquippedSupply(bow);
+    ASSERT_TRUE(supply);
+    EXPECT_EQ(supply->Id(), kArrow);
+    equip->DiscardSupply(supply);
+    EXPECT_EQ(Equipped(7)->Count(), 1);
+    heard.clear();
+    equip->DiscardSupply(supply);
+    EXPECT_EQ(heard, (std::vector<std::string>{"WoodenArrow off", "WoodenArrow on"}));
+    EXPECT_EQ(Equipped(7)->Count(), 4);
+    equip->DiscardSupply(nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Exception, "[Equip] Try To Discard Null Supply"));
+
+    // A second supply row (written past the places) is reported; the first one is used.
+    ASSERT_TRUE(equipment->WriteRecord(Item(kSlingStone, 2, 9, 30, 1)));
+    EXPECT_EQ(equip->GetEquippedSupplyRecord()->Id(), kArrow);
+    EXPECT_TRUE(log.Has(LogLevel::Exception, "Multi supply equipped"));
+}
+
+TEST_F(EquipTest, PlaceQueriesReportARowOfNoPlace) {
+    equip->TryEquip(Give(kHat));
+    EXPECT_TRUE(equip->Model()->IsEquipped(EquipReference::Head));
+    EXPECT_FALSE(equip->Model()->IsEquipped(EquipReference::Weapon));
+    ASSERT_TRUE(equipment->WriteRecord(Item(kWood, 1, 10, 30, 1)));
+    EXPECT_FALSE(equip->Model()->IsEquipped(EquipReference::Head));
+    EXPECT_EQ(equip->Model()->GetEquipped(EquipReference::Head), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Not equipable equipped. "));
+    EXPECT_EQ(equip->Model()->GetEquippedRecord(EquipReference::Head)->Id(), kHat);
+}
+
+// The signals the controller listens to, the slot load and the screen refresh; none reach a
+// controller that is gone.
+TEST_F(EquipTest, SignalsEquipAndALoadAnnouncesEveryPieceAgain) {
+    Game::UI::ContextMenuController::OnCallEquip().Raise(Give(kClub));
+    Game::UI::ContextMenuController::OnTakeSupply().Raise(Give(kArrow, 3));
+    Game::Craft::CraftController::OnItemTook().Raise(Give(kHat)->Copy());
+    EXPECT_EQ(equipment->SlotsCount(), 3);
+
+    heard.clear();
+    Patterns::SaveSystems::SaveController::OnLoad().Raise("OnLoad", 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"WoodenClub on", "WoodenArrow on", "FiberHat on"}));
+    updated = 0;
+    equip->UpdateUIController();
+    EXPECT_EQ(updated, 3);
+
+    runtime->DestroyImmediate(equip->Owner());
+    EXPECT_EQ(EquipController::Instance(), nullptr);
+    heard.clear();
+    Game::UI::ContextMenuController::OnCallEquip().Raise(Give(kSpear));
+    Patterns::SaveSystems::SaveController::OnLoad().Raise("OnLoad", 1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(inventory->SlotsCount(), 1);
 }
 
 }  // namespace

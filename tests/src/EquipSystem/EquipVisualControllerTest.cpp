@@ -6,6 +6,8 @@
 
 #include "Game/Character/EquipSystem/EquipVisualController.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/routines/Routine.h"
 #include "engine/scenes/Templates.h"
 #include "src/Storage/StorageFixture.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr int kClub = 13000001;   // WoodenClub, melee
 constexpr int kSpear = 13000002;  // WoodenSpear: no model in this test
 constexpr int kHat = 12000001;
+constexpr int kSword = 13020003;  // IronSword, melee, with a trail
+constexpr int kBow = 13000003;    // WoodenBow
 
 class EquipVisualTest : public StorageFixture {
 protected:
@@ -34,6 +38,11 @@ protected:
         Engine::CreateChild(*club, "Blade");
         club->SetActive(false);
         prefabs->WeaponsList->AddModule(club);
+        prefabs->WeaponsList->AddModule(SwordTemplate());
+        Engine::SceneObject* bow = Engine::SceneObject::Create("WoodenBow");
+        bow->AddComponent<Game::Character::PlayerAttack::WeaponObject>();
+        bow->SetActive(false);
+        prefabs->WeaponsList->AddModule(bow);
 
         Engine::SceneObject* body = Engine::SceneObject::Create("Model");
         animator = body->AddComponent<Engine::Animator>();
@@ -49,6 +58,20 @@ protected:
         view = body->AddComponent<EquipVisualController>();
         view->RightHand = hand;
         view->_IkManager = ik;
+    }
+
+    // A sword model with a swing trail, a follower template and a flash object.
+    static Engine::SceneObject* SwordTemplate() {
+        Engine::SceneObject* sword = Engine::SceneObject::Create("IronSword");
+        auto* weapon = sword->AddComponent<Game::Character::PlayerAttack::WeaponObject>();
+        weapon->Trail = Engine::CreateChild(*sword, "Trail")->AddComponent<Engine::ParticleSystem>();
+        Engine::SceneObject* follower = Engine::SceneObject::Create("TrailFollower");
+        weapon->SyncerPrefab = follower->AddComponent<Patterns::Portable::Cameras::FollowTarget>();
+        follower->SetActive(false);
+        weapon->go = Engine::CreateChild(*sword, "Flash");
+        weapon->go->SetActive(false);
+        sword->SetActive(false);
+        return sword;
     }
 
     ItemRecordPtr Give(int id) {
@@ -111,6 +134,54 @@ TEST_F(EquipVisualTest, TheHandFollowsEquipExchangeAndTakeOff) {
     view->SetEnabled(false);
     equip->TryEquip(inventory->FilteredRecord([](const ItemRecord& r) { return r.Id() == kClub; }));
     EXPECT_EQ(view->WeaponEquipped(), nullptr);
+}
+
+TEST_F(EquipVisualTest, TheTrailLivesOutsideTheModelAndGoesBeforeTheNextModel) {
+    using Game::Character::PlayerAttack::WeaponObject;
+    equip->TryEquip(Give(kSword));
+    WeaponObject* sword = view->WeaponObject();
+    ASSERT_TRUE(sword && sword->SpawnedSyncer && sword->TrailSpawned);
+    Engine::Ref<Engine::SceneObject> follower = sword->SpawnedSyncer->Owner();
+    Engine::Ref<Engine::SceneObject> trail = sword->TrailSpawned->Owner();
+    EXPECT_EQ(sword->SpawnedSyncer->TargetTransform(), &sword->Trail->GetTransform());
+    EXPECT_EQ(trail->GetTransform().Parent(), &follower->GetTransform());
+    EXPECT_NE(follower->GetTransform().Root(), hand->Root());  // not inside the model
+
+    sword->SetActiveFX(true);
+    EXPECT_TRUE(sword->TrailSpawned->IsPlaying());
+    EXPECT_TRUE(sword->TrailSpawned->emissionEnabled);
+    sword->SetActiveFX(false);
+    EXPECT_FALSE(sword->TrailSpawned->emissionEnabled);
+
+    // The flash: shown for the one reused 0.05 s wait.
+    Engine::StartRoutine(view, sword->Flicker());
+    EXPECT_TRUE(sword->go->ActiveSelf());
+    Frames(4, 0.02f);
+    EXPECT_FALSE(sword->go->ActiveSelf());
+
+    // The bow replaces it: the trail and follower copies are gone by the end of the frame, forgotten at once.
+    equip->TryEquip(Give(kBow));
+    EXPECT_FALSE(sword->SpawnedSyncer);
+    EXPECT_FALSE(sword->TrailSpawned);
+    Frame();
+    EXPECT_FALSE(follower);
+    EXPECT_FALSE(trail);
+    ASSERT_TRUE(view->WeaponObject());
+    EXPECT_FALSE(view->WeaponObject()->SpawnedSyncer);  // a model without a trail spawns none
+    view->WeaponObject()->SetActiveFX(true);            // and ignores the switch
+
+    // The sword again, twice: each time a pooled model with fresh trail copies.
+    auto again = inventory->FilteredRecord([](const ItemRecord& r) { return r.Id() == kSword; });
+    for (int round = 0; round < 2; ++round) {
+        equip->TryEquip(again);
+        ASSERT_TRUE(view->WeaponObject()) << round;
+        EXPECT_TRUE(view->WeaponObject()->SpawnedSyncer) << round;
+        EXPECT_TRUE(view->WeaponObject()->TrailSpawned) << round;
+        EXPECT_EQ(Parameters(), "1/1/1");
+        equip->Unequip((*equip->Model()->EquipStorage())[1]);
+        EXPECT_EQ(Parameters(), "0/0/0");
+        again = inventory->FilteredRecord([](const ItemRecord& r) { return r.Id() == kSword; });
+    }
 }
 
 }  // namespace

@@ -99,6 +99,31 @@ TEST_F(InventoryTest, SizeFollowsArmourAndBoughtSlots) {
     EXPECT_EQ(PlayerStorageSizeController::EquipAdditiveSlots, 0);
 }
 
+// Real armour through the equipment: the size follows every announcement, and each one is reported.
+TEST_F(InventoryTest, WornArmourResizesTheInventoryAndEveryAnnouncementIsReported) {
+    SafePlayerPrefs::SetInt("SLOT", 2);
+    auto inventory = StartPlayer();
+    auto service = std::make_shared<Services::ConcreteServices::Analytics::AnalyticsService>();
+    service->Inject(*root->ServicesManager(), *root->EventManager());
+    auto* equip = AddEquipment();
+    ASSERT_EQ(inventory->Limit(), 13);
+    ASSERT_EQ(inventory->Add(ItemRecord::Builder::CreateRecord(kBackpack, 1)), nullptr);
+
+    equip->TryEquip(inventory->AllRecords().front());
+    EXPECT_EQ(inventory->Limit(), 17);
+    equip->Unequip((*equip->Model()->EquipStorage())[8]);
+    EXPECT_EQ(inventory->Limit(), 13);
+    EXPECT_EQ(inventory->SlotsCount(), 1);
+
+    auto recorder = Platform::AnalyticsRecorder::Current();
+    ASSERT_EQ(recorder->Count("Equip"), 2);
+    EXPECT_EQ(recorder->Events()[recorder->Events().size() - 2].parameters,
+              (std::vector<std::pair<std::string, std::string>>{{"On", "FiberBackpack"}}));
+    EXPECT_EQ(recorder->Events().back().parameters,
+              (std::vector<std::pair<std::string, std::string>>{{"Off", "FiberBackpack"}}));
+    PlayerStorageSizeController::EquipAdditiveSlots = 0;
+}
+
 TEST_F(InventoryTest, ShrinkingKeepsEveryStack) {
     auto inventory = StartPlayer();
     for (int i = 0; i < 11; ++i) inventory->Add(Item(11000001 + i, 10));

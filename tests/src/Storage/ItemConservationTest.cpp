@@ -152,6 +152,8 @@ protected:
         std::shared_ptr<CraftTests::CraftProcessData> process;
         std::map<int, long long> ingredients;
         std::map<int, long long> results;
+        // What a cancel gives back: the whole recipe, also the part coins paid for.
+        std::map<int, long long> refund;
     };
     std::optional<Pending> pending;
     int crafted = 0;
@@ -165,14 +167,15 @@ protected:
         for (const auto& [id, n] : change) expected[id] += sign * n;
     }
     // A process that appeared: its ingredients left the inventory.
-    void Started(std::map<int, long long> taken) {
+    void Started(std::map<int, long long> taken, std::optional<std::map<int, long long>> refund = std::nullopt) {
         const auto process = craft->Process();
         if (!process || !process->IsInitialized() || (pending && pending->process == process)) return;
         std::map<int, long long> results;
         const auto rows = process->CraftingPivots();
         for (const auto& row : *rows) results[row->ResultId] += row->ResultCount * process->Multiplier;
         Expect(taken, -1);
-        pending = Pending{process, std::move(taken), std::move(results)};
+        auto back = refund.value_or(taken);
+        pending = Pending{process, std::move(taken), std::move(results), std::move(back)};
     }
     void CraftStart() {
         if (craft->Process()) return;
@@ -192,13 +195,16 @@ protected:
         owned[kStone] = std::min(owned[kStone], 1LL);
         craft->SelectRecipe(Rows(9201));
         crafter->ImmediateCraft(craft->CraftRuntimeData(), 1);
-        Started(owned);
+        std::map<int, long long> recipe;
+        const auto rows = CraftTests::CraftController::GetCraftRecords(9201);
+        for (const auto& row : *rows) recipe[row->ResourceId] += row->ResourceCount;
+        Started(owned, recipe);
     }
     // After every step: a pending process that is gone was taken (its results came in) or, by a
     // cancel, refunded (into the inventory or a sack).
     void Settle(bool cancelled) {
         if (!pending || pending->process->IsInitialized()) return;
-        Expect(cancelled ? pending->ingredients : pending->results, +1);
+        Expect(cancelled ? pending->refund : pending->results, +1);
         ++(cancelled ? refunded : crafted);
         pending.reset();
     }
@@ -214,7 +220,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         ItemStorage& s = AnyStorage();
         std::string op;
         bool cancelled = false;
-        switch (Pick(0, 21)) {
+        switch (Pick(0, 24)) {
             case 0:
             case 1:
             case 2: {
@@ -300,6 +306,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 cancelled = true;
                 break;
             case 18:
+            case 24:
                 op = "CraftTake";
                 clock->Advance(6.0);
                 Frame();
@@ -321,6 +328,25 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 op = "InboxTake";
                 if (auto row = AnyRow(*Inbox().InboxStorage())) Inbox().TryTakeItem(row);
                 break;
+            case 22:
+                op = "AutoEquip";
+                // The handed-out copy of a crafted or received item: its stack in the inventory is used.
+                if (auto row = AnyEquipable(s)) equip->AutoEquip(row->Copy());
+                break;
+            case 23: {
+                op = "SupplyUse";
+                const bool armed =
+                    equipment->FilteredRecord([](const ItemRecord& r) { return r.Id() == kArrow; }) != nullptr;
+                const long long before = Totals()[kArrow];
+                equip->DiscardSupply(equip->Model()->GetSupplyBalance(kArrow));
+                const long long used = before - Totals()[kArrow];
+                ASSERT_TRUE(used == 0 || used == 1) << used;
+                if (armed && !failing) {
+                    ASSERT_EQ(used, 1);
+                }
+                expected[kArrow] -= used;
+                break;
+            }
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.

@@ -1,7 +1,8 @@
 #include "CommonCode/Portable/Cameras/FollowTarget.h"
 
-#include <cmath>
-
+#include "CommonCode/Portable/Cameras/Syncer/RotationSyncer.h"
+#include "CommonCode/Portable/Extensions/CoroutineExtensions.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/types/TypeRegistry.h"
@@ -14,13 +15,6 @@ namespace {
 float Step(float current, float goal, float fraction) {
     return fraction > 0.0f ? current + Engine::Mathf::Clamp01(fraction) * (goal - current) : current;
 }
-
-// The signed shorter way from one angle to another, in -180..180.
-float AngleDelta(float current, float goal) {
-    float delta = goal - current;
-    delta = Engine::Mathf::Clamp(delta - 360.0f * std::floor(delta / 360.0f), 0.0f, 360.0f);
-    return delta > 180.0f ? delta - 360.0f : delta;
-}
 }  // namespace
 
 void FollowTarget::Sync(const Engine::Vector3& positionFraction, const Engine::Vector3& rotationFraction) {
@@ -29,28 +23,45 @@ void FollowTarget::Sync(const Engine::Vector3& positionFraction, const Engine::V
         if (Engine::Transform* adopted = AdoptTarget()) _transform = adopted;
         return;
     }
-    Engine::Transform& own = GetTransform();
-    if (PositionSyncSpeed != Engine::Vector3()) {
-        const Engine::Vector3 goal = target->Position() + Offset;
-        const Engine::Vector3 at = own.Position();
-        own.SetPosition({Step(at.x, goal.x, positionFraction.x), Step(at.y, goal.y, positionFraction.y),
-                         Step(at.z, goal.z, positionFraction.z)});
-    }
-    if (RotationSyncSpeed != Engine::Vector3()) UpdateRotation(*target, rotationFraction);
+    if (PositionSyncSpeed != Engine::Vector3()) UpdatePosition(*target, positionFraction);
+    if (RotationSyncSpeed != Engine::Vector3())
+        RotationSyncer::StepRotation(GetTransform(), *target, RotationOffset, rotationFraction);
 }
 
-void FollowTarget::UpdateRotation(const Engine::Transform& target, const Engine::Vector3& fraction) {
-    if (fraction == Engine::Vector3()) return;  // within 1e-10 squared
+void FollowTarget::UpdatePosition(const Engine::Transform& target, const Engine::Vector3& fraction) {
     Engine::Transform& own = GetTransform();
-    const Engine::Vector3 goal = target.EulerAngles() + RotationOffset;
-    if (fraction == Engine::Vector3(1.0f, 1.0f, 1.0f)) {
-        own.SetRotation(Engine::Quaternion::Euler(goal));
-        return;
+    Engine::Vector3 offset = Offset;
+    switch (OffsetType) {
+        case OffsetType::Global: break;
+        case OffsetType::Local: offset = own.Rotation() * Offset; break;
+        case OffsetType::TargetLocal: offset = target.Rotation() * Offset; break;
+        case OffsetType::TargetLocalPositionSyncType: offset = Engine::Vector3(); break;
     }
-    const Engine::Vector3 at = own.EulerAngles();
-    own.SetRotation(Engine::Quaternion::Euler(at.x + Engine::Mathf::Clamp01(fraction.x) * AngleDelta(at.x, goal.x),
-                                              at.y + Engine::Mathf::Clamp01(fraction.y) * AngleDelta(at.y, goal.y),
-                                              at.z + Engine::Mathf::Clamp01(fraction.z) * AngleDelta(at.z, goal.z)));
+    const Engine::Transform* space = syncType == SyncType::Local         ? &own
+                                     : syncType == SyncType::TargetLocal ? &target
+                                                                         : nullptr;
+    Engine::Vector3 at = own.Position();
+    Engine::Vector3 goal = target.Position() + offset;
+    if (space) {
+        at = space->InverseTransformPoint(at);
+        goal = space->InverseTransformPoint(goal);
+    }
+    Engine::Vector3 next(Step(at.x, goal.x, fraction.x), Step(at.y, goal.y, fraction.y),
+                         Step(at.z, goal.z, fraction.z));
+    own.SetPosition(space ? space->TransformPoint(next) : next);
+}
+
+void FollowTarget::SetActive(Engine::Transform* target) {
+    const bool hadNone = !_transform;
+    _transform = target;
+    if (hadNone) Clear();
+    Owner()->SetActive(target != nullptr);
+}
+
+Engine::Routine FollowTarget::Enumerator_LerpPositionSpeed(float time, Engine::Vector3 start, Engine::Vector3 end) {
+    // Runs on this syncer (its host), so it stops when the syncer goes.
+    co_await Extensions::CoroutineExtensions::CycledAction(
+        time, [this, start, end](float progress) { PositionSyncSpeed = Engine::Vector3::Lerp(start, end, progress); });
 }
 
 }  // namespace Patterns::Portable::Cameras

@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Game/Core/CraftSystem/CraftController.h"
 #include "Game/Core/DataBase/Classes/BalanceBase.h"
+#include "Game/Core/SaveSystems/SaveController.h"
+#include "Game/Core/Storage/Inbox/InboxStorageController.h"
+#include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
 #include "Game/Core/Storage/ItemStorageController.h"
 #include "Game/Core/Storage/StorageTransaction.h"
 #include "Game/Tips/TipsManager.h"
+#include "Game/UI/ContextMenuController.h"
 #include "engine/log/Debug.h"
 
 namespace Game::Character::EquipSystem {
@@ -43,18 +48,41 @@ void EquipController::OnCreate() { instance_ = this; }
 
 void EquipController::Subscribe() {
     Unsubscribe();
-    auto* model = Model();
-    subscribed_ = model ? model->EquipStorage() : nullptr;
-    if (!subscribed_) return;
-    updated_ = subscribed_->OnRecordUpdated.Add(this, &EquipController::ProcessEquip);
-    deleted_ = subscribed_->OnRecordDelete.Add(this, &EquipController::DestroyEquipment);
+    using Handler = void (EquipController::*)(const ItemRecordPtr&);
+    const auto tryEquip = static_cast<Handler>(&EquipController::TryEquip);
+    const auto autoEquip = static_cast<Handler>(&EquipController::AutoEquip);
+    for (auto* signal :
+         {&Game::UI::ContextMenuController::OnCallEquip(), &Game::UI::ContextMenuController::OnTakeSupply()})
+        Track([signal, token = signal->Add(this, tryEquip)] { signal->Remove(token); });
+    for (auto* signal : {&Game::Craft::CraftController::OnItemTook(), &Game::InboxStorageController::OnItemTook()})
+        Track([signal, token = signal->Add(this, autoEquip)] { signal->Remove(token); });
+    if (StoragePtr storage = Equipment()) {
+        std::weak_ptr<ItemStorage> weak = storage;
+        Track([weak, updated = storage->OnRecordUpdated.Add(this, &EquipController::ProcessEquip),
+               deleted = storage->OnRecordDelete.Add(this, &EquipController::DestroyEquipment)] {
+            if (auto s = weak.lock()) {
+                s->OnRecordUpdated.Remove(updated);
+                s->OnRecordDelete.Remove(deleted);
+            }
+        });
+    }
+    Engine::Ref<EquipController> self(this);
+    auto off = [self](Engine::EventToken token) {
+        return [self, token] {
+            if (EquipController* c = self.Get()) c->OnRecordEquipped.Remove(token);
+        };
+    };
+    Track(off(OnRecordEquipped.Add(this, &EquipController::SendAnalyticsOnEquip)));
+    if (auto* size = Game::Inventory::PlayerStorageSizeController::Instance())
+        Track(off(OnRecordEquipped.Add(size, &Game::Inventory::PlayerStorageSizeController::HandleEquip)));
+    auto& load = Patterns::SaveSystems::SaveController::OnLoad();
+    Track([&load, token = load.Add(this, &EquipController::Load)] { load.Remove(token); });
 }
 
 void EquipController::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_->OnRecordUpdated.Remove(updated_);
-    subscribed_->OnRecordDelete.Remove(deleted_);
-    subscribed_ = nullptr;
+    auto unsubscribers = std::move(unsubscribers_);
+    unsubscribers_.clear();
+    for (auto& unsubscribe : unsubscribers) unsubscribe();
 }
 
 EquipController::BalancePtr EquipController::BalanceOf(const ItemRecordPtr& record) const {
@@ -62,7 +90,12 @@ EquipController::BalancePtr EquipController::BalanceOf(const ItemRecordPtr& reco
 }
 
 void EquipController::ProcessEquip(const ItemRecordPtr& record) {
-    OnRecordEquipped.Raise(record, true, BalanceOf(record));
+    const BalancePtr balance = BalanceOf(record);
+    OnRecordEquipped.Raise(record, true, balance);
+    // A weapon without a fitting supply takes the first one of the inventory (a bow its arrows).
+    auto weapon = std::dynamic_pointer_cast<Game::DataBase::Classes::Weapon>(balance);
+    if (!weapon || GetEquippedSupply(weapon)) return;
+    if (ItemRecordPtr supply = FindSupplyInInventory(weapon)) TryEquip(supply);
 }
 
 void EquipController::DestroyEquipment(const ItemRecordPtr& record) {
@@ -88,7 +121,7 @@ void EquipController::TryEquip(const ItemRecordPtr& record, BalancePtr balance) 
         Engine::Debug::LogException("Equip System: No Equip reference" + record->ToString(), "Exception", this);
         return;
     }
-    auto equipment = Model() ? Model()->EquipStorage() : nullptr;
+    auto equipment = Equipment();
     if (!equipment) return;
     auto* registry = Game::Inventory::ItemStorageController::Instance();
     auto source = registry ? registry->GetStorage(record->HandlerId()) : nullptr;
@@ -120,7 +153,7 @@ void EquipController::TryEquip(const ItemRecordPtr& record, BalancePtr balance) 
 
 void EquipController::Unequip(const ItemRecordPtr& record) {
     Engine::Debug::Log("[EquipManager] Unequip " + (record ? record->ToString() : std::string("null")), this);
-    auto equipment = Model() ? Model()->EquipStorage() : nullptr;
+    auto equipment = Equipment();
     auto inventory = InventoryStorage();
     if (!record || !equipment || !inventory) return;
     const ItemRecordPtr stored = equipment->FindStored(record);
@@ -156,7 +189,7 @@ bool EquipController::DiscardDurability(const ItemRecordPtr& record, BalancePtr 
                                     "Exception", this);
         return false;
     }
-    auto equipment = Model() ? Model()->EquipStorage() : nullptr;
+    auto equipment = Equipment();
     const ItemRecordPtr row =
         equipment && record->HandlerId() == equipment->HandlerId()
             ? equipment->FilteredRecord([&](const ItemRecord& r) { return r == *record && r.Id() == record->Id(); })
@@ -186,13 +219,7 @@ bool EquipController::DiscardDurability(const ItemRecordPtr& record, BalancePtr 
         Mirror(record, *row);
         OnEquipBroken().Raise(row);
         if (row->Count() < 1) {
-            auto inventory = InventoryStorage();
-            const std::int32_t id = row->Id();
-            if (auto like =
-                    inventory ? inventory->FilteredRecord([id](const ItemRecord& r) { return r.Id() == id; }) : nullptr)
-                TryEquip(like, nullptr);
-            else
-                DestroyEquipment(row);
+            EquipLikeOrAnnounceOff(row);
             return true;
         }
     } else if (!StorageTransaction::Guard("DiscardDurability",

@@ -13,9 +13,23 @@
 //   stays equipped (tip "Cant unequip " + name), a failed write undoes the whole take-off.
 // - DiscardDurability(record, balance, value): wears an equipped stack; see the .cpp. True when the
 //   item broke and none of it is left.
-// - OnRecordEquipped(record, true, balance) after every write of an equipment row;
+// - OnRecordEquipped(record, true, balance) after every write of an equipment row (ProcessEquip: a
+//   weapon with no fitting supply equipped then equips the first fitting supply of the inventory);
 //   OnRecordEquipped(record, false, balance) when one is deleted (taken off or destroyed).
-//   OnEquipUpdated after a wear; OnEquipBroken (class-wide) when a piece breaks.
+//   OnEquipUpdated after a wear; OnEquipBroken (class-wide) when a piece breaks. Every announcement
+//   pushes the analytics event "Equip" with "On" / "Off" = the item's name.
+// - AutoEquip(record): an item just crafted or taken from the inbox: the first inventory stack of
+//   that item is equipped when its place is free; a backpack also replaces one with fewer
+//   BonusInventorySlots.
+// - Supplies: GetEquippedSupply(weapon) (the equipped Supply design record of the weapon's attack
+//   type), GetEquippedSupplyRecord(), FindSupplyInInventory(weapon), DiscardSupply(supply) (one piece
+//   used; the last one is followed by a like stack of the inventory), CreateSupply(record) (the Supply
+//   design record fitting a weapon record).
+// - UpdateUIController(): every equipped stack below one piece is announced off; OnEquipUpdated for
+//   each. Load(slot): after a slot loaded every equipped row is announced again.
+// - Subscribe(): the equipment storage's writes and deletes, the context menu's equip and supply
+//   signals, the crafted and inbox items taken, the slot load, the analytics, and the inventory size
+//   (PlayerStorageSizeController::HandleEquip, when the scene has one); Unsubscribe() drops them all.
 // - The player's armour (IArmourModule): the worn armour pieces (equipment rows of type Armour) and
 //   every "ArmourBalance" row whose Source is a worn piece's name, in table order. With D the damage
 //   of the hit, each row takes DamageAbsorption + D / 5 x (1 - p) off, p being the attack's
@@ -25,12 +39,15 @@
 //   it reaches this controller through a handle and changes nothing once the controller is gone.
 // Main thread only; storage events of one operation are raised after it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Architecture/Core/Controller/ControllerMono.h"
 #include "Game/Character/EquipSystem/EquipModel.h"
 #include "Game/CombatSystem/IArmourModule.h"
+#include "Game/Core/DataBase/Classes/Supply.h"
+#include "Game/Core/DataBase/Classes/Weapon.h"
 #include "Game/Core/DataBase/Classes/ArmourData.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -43,6 +60,7 @@ class EquipController : public Architecture::Core::Controller::ControllerMono<Eq
 public:
     using ItemRecordPtr = Game::Inventory::ItemRecordPtr;
     using BalancePtr = EquipModel::BalancePtr;
+    using StoragePtr = EquipModel::StoragePtr;
 
     static EquipController* Instance() { return instance_.Get(); }
 
@@ -58,6 +76,18 @@ public:
     void ProcessEquip(const ItemRecordPtr& record);
     void DestroyEquipment(const ItemRecordPtr& record);
     bool DiscardDurability(const ItemRecordPtr& record, BalancePtr balance, std::int32_t value);
+
+    using SupplyPtr = std::shared_ptr<Game::DataBase::Classes::Supply>;
+    using WeaponPtr = std::shared_ptr<Game::DataBase::Classes::Weapon>;
+    void AutoEquip() {}
+    void AutoEquip(const ItemRecordPtr& record);
+    void DiscardSupply(const SupplyPtr& supply);
+    SupplyPtr GetEquippedSupply(const WeaponPtr& weapon);
+    ItemRecordPtr GetEquippedSupplyRecord();
+    ItemRecordPtr FindSupplyInInventory(const WeaponPtr& weapon);
+    SupplyPtr CreateSupply(const ItemRecordPtr& record);
+    void UpdateUIController();
+    void Load(int slot);
 
     void ProcessArmour(AttackData& data) override;
     AttackData CalculateDamage(const AttackData& data) const override;
@@ -75,14 +105,17 @@ private:
     };
 
     BalancePtr BalanceOf(const ItemRecordPtr& record) const;
+    StoragePtr Equipment() const { return Model() ? Model()->EquipStorage() : nullptr; }
+    // The first inventory stack of the item, equipped; or, with none, `record` announced off.
+    void EquipLikeOrAnnounceOff(const ItemRecordPtr& record);
+    void SendAnalyticsOnEquip(const ItemRecordPtr& record, bool equipped, const BalancePtr& balance);
+    void Track(std::function<void()> unsubscribe) { unsubscribers_.push_back(std::move(unsubscribe)); }
     // The design rows of the worn armour, each with the first worn piece it describes.
     std::vector<WornPiece> WornArmour() const;
     static void Reduce(AttackData& data, const std::vector<WornPiece>& pieces);
 
     static inline Engine::Ref<EquipController> instance_;
-    EquipModel::StoragePtr subscribed_;
-    Engine::EventToken updated_;
-    Engine::EventToken deleted_;
+    std::vector<std::function<void()>> unsubscribers_;
 };
 
 ENGINE_TYPE(EquipController, "Game.Character.EquipSystem.EquipController")

@@ -1,5 +1,7 @@
 #include "Game/Character/EquipSystem/EquipModel.h"
 
+#include <string>
+
 #include "Game/Constants/BalanceConverter.h"
 #include "Game/Core/DataBase/Classes/Armour.h"
 #include "Game/Core/DataBase/Classes/Supply.h"
@@ -76,5 +78,38 @@ bool EquipModel::CanSwap(const ItemRecordPtr& record1, const ItemRecordPtr& reco
     const BalancePtr second = GetEquipBalance(record2);
     return first && second && first->EquipReference() == second->EquipReference();
 }
+
+std::shared_ptr<Game::DataBase::Classes::Supply> EquipModel::GetSupplyBalance(std::int32_t itemId) const {
+    auto design = BalanceDataService();
+    return design ? std::dynamic_pointer_cast<Game::DataBase::Classes::Supply>(
+                        Lookup<Game::DataBase::Classes::Supply>(*design, itemId))
+                  : nullptr;
+}
+
+ItemRecordPtr EquipModel::FirstOf(EquipReference reference, bool checked) {
+    auto storage = EquipStorage();
+    if (!storage) return nullptr;
+    ItemRecordPtr first;
+    for (const ItemRecordPtr& record : storage->AllRecords()) {
+        const BalancePtr balance = GetEquipBalance(record);
+        if (!balance) {
+            if (!checked) continue;
+            Engine::Debug::LogError("Not equipable equipped. " + record->Name() + " " + std::to_string(record->Id()),
+                                    this);
+            return nullptr;
+        }
+        if (!first && balance->EquipReference() == reference) {
+            first = record;
+            if (!checked) break;
+        }
+    }
+    return first;
+}
+
+bool EquipModel::IsEquipped(EquipReference reference) { return GetEquipped(reference) != nullptr; }
+
+ItemRecordPtr EquipModel::GetEquipped(EquipReference reference) { return FirstOf(reference, true); }
+
+ItemRecordPtr EquipModel::GetEquippedRecord(EquipReference reference) { return FirstOf(reference, false); }
 
 }  // namespace Game::Character::EquipSystem

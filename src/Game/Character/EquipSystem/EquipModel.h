@@ -9,12 +9,18 @@
 //   any other type gives null silently; a missing record of those types logs the GameException
 //   "Missing IEquipable balance: " + the record's text and gives null.
 // - CanEquip(record): it has an equipment record. CanSwap(a, b): both have one, of the same place.
+// - GetSupplyBalance(itemId): the Supply design record of that id, or null.
+// - IsEquipped(place) / GetEquipped(place): an equipped row without an equipment record logs the error
+//   "Not equipable equipped. " + name + " " + id and answers false / null; else whether / the first
+//   equipped row of that place. GetEquippedRecord(place): the same without the test.
 #include <cstdint>
 #include <memory>
 
 #include "Architecture/Core/Model/ModelMono.h"
 #include "Game/Constants/BalanceDataService.h"
+#include "Game/Character/EquipSystem/EquipReference.h"
 #include "Game/Core/DataBase/Classes/IEquipBalance.h"
+#include "Game/Core/DataBase/Classes/Supply.h"
 #include "Game/Core/Storage/ItemStorage.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -37,8 +43,16 @@ public:
     BalancePtr GetEquipBalance(const Game::Inventory::ItemRecordPtr& record) const;
     bool CanEquip(const Game::Inventory::ItemRecordPtr& record) const;
     bool CanSwap(const Game::Inventory::ItemRecordPtr& record1, const Game::Inventory::ItemRecordPtr& record2) const;
+    std::shared_ptr<Game::DataBase::Classes::Supply> GetSupplyBalance(std::int32_t itemId) const;
+    bool IsEquipped(Game::Character::EquipSystem::EquipReference reference);
+    Game::Inventory::ItemRecordPtr GetEquipped(Game::Character::EquipSystem::EquipReference reference);
+    Game::Inventory::ItemRecordPtr GetEquippedRecord(Game::Character::EquipSystem::EquipReference reference);
 
 private:
+    // The first equipped row of that place; `checked`: a row without an equipment record is logged
+    // and the answer is null.
+    Game::Inventory::ItemRecordPtr FirstOf(Game::Character::EquipSystem::EquipReference reference, bool checked);
+
     StoragePtr _equipStorage;
 };
 

@@ -2,6 +2,7 @@
 
 #include "CommonCode/Patterns/Pool/SmartPool.h"
 #include "CommonCode/Portable/Extensions/TransformExtensions.h"
+#include "CommonCode/Portable/GameConditions/TriggerEnterCondition.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
@@ -48,7 +49,14 @@ void EquipVisualController::OnRecordEquipped(const EquipController::ItemRecordPt
 }
 
 void EquipVisualController::EquipWeapon(const Weapon* weapon) {
-    if (Engine::SceneObject* shown = weaponEquipped.Get()) Patterns::Pool::SmartPool::Instance()->Despawn(shown);
+    if (Engine::SceneObject* shown = weaponEquipped.Get()) {
+        // The trail and follower go before the next model comes; the hit trigger forgets its listeners.
+        if (auto* old = weaponObject.Get()) old->Dispose();
+        if (auto* trigger =
+                shown->GetComponentInChildren<Patterns::Portable::GameConditions::TriggerEnterCondition>(true))
+            trigger->ClearEvents();
+        Patterns::Pool::SmartPool::Instance()->Despawn(shown);
+    }
     weaponEquipped = nullptr;
     weaponObject = nullptr;
     UpdateViewParameters(weapon);
@@ -81,6 +89,7 @@ void EquipVisualController::CreateWeaponInstance(const Weapon& weapon) {
     Extensions::TransformExtensions::SetLayerRecursive(copy, WeaponLayer);
     weaponEquipped = copy;
     weaponObject = copy->GetComponent<Game::Character::PlayerAttack::WeaponObject>();
+    if (auto* object = weaponObject.Get()) object->Initialize();
 }
 
 }  // namespace Game::Character::EquipSystem

@@ -5,15 +5,17 @@
 // - While enabled it follows EquipController::Instance()'s OnRecordEquipped (subscribed when it is
 //   enabled, or on its first frame when the controller came later): a weapon equipped is shown, a
 //   weapon taken off or destroyed leaves the hand empty; armour and supplies change nothing.
-// - EquipWeapon(weapon or none): the model shown is returned to the object pool, then
-//   UpdateViewParameters, then (with a weapon) CreateWeaponInstance. Every announcement makes a fresh
-//   model.
+// - EquipWeapon(weapon or none): the model shown has its WeaponObject disposed (trail and follower
+//   destroyed) and the events of its first TriggerEnterCondition cleared, and goes back to the object
+//   pool; then UpdateViewParameters, then (with a weapon) CreateWeaponInstance. Every announcement
+//   makes a fresh model.
 // - UpdateViewParameters: with a weapon "AttackState" (float) and "AttackType" (int) = its attack type,
 //   "EquipedHand" = 1; without, all three 0 (when there is an animator); the hands IK manager gets the
 //   weapon's pair, or none.
 // - CreateWeaponInstance: a pooled copy of the weapon's template (PrefabsManager::GetWeaponPrefab by
 //   its name) under RightHand at local zero, no rotation, scale 1, on layer 30; its WeaponObject is
-//   kept. No template: the error "There is No Weapon Model. Balance Name:" + name, the hand stays empty.
+//   kept and initialized (its trail proxy). No template: the error "There is No Weapon Model. Balance Name:" + name,
+//   the hand stays empty.
 #include "Game/Character/EquipSystem/EquipController.h"
 #include "Game/Character/IK/HandsIKManager.h"
 #include "Game/Character/Player/Attack/WeaponObject.h"

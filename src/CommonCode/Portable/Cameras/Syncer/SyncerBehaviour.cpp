@@ -2,6 +2,8 @@
 
 #include "CommonCode/Portable/Cameras/Syncer/SyncTargetReference.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Debug.h"
 
 namespace Patterns::Portable::Cameras {
 
@@ -22,6 +24,12 @@ Engine::Transform* SyncerBehaviour::AdoptTarget() const {
     if (SyncToInstance)
         if (SyncTargetReference* reference = SyncTargetReference::Instance()) target = reference->Transform();
     return target;
+}
+
+void SyncerBehaviour::Unsupported(const std::string& operation) {
+    if (unsupportedLogged_) return;
+    unsupportedLogged_ = true;
+    Engine::Debug::LogError(operation + " is not supported on \"" + Owner()->Name() + "\": nothing changes", this);
 }
 
 }  // namespace Patterns::Portable::Cameras

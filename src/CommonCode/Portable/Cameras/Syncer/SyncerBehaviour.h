@@ -8,7 +8,11 @@
 //
 // A syncer without a target may adopt one (AdoptTarget): the main camera's transform with
 // FollowCamera, then the scene's SyncTargetReference with SyncToInstance (so that one wins).
+//
+// An operation a member does not support logs one error per component (Unsupported) and changes
+// nothing, so a caller that clears arbitrary syncers never stops a frame hook.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,6 +23,8 @@ namespace Patterns::Portable::Cameras {
 enum class UpdateMode : std::int32_t { PhysicsStep = 0, EveryFrame = 1, AfterFrame = 2, ExternalUpdate = 3 };
 // What an offset is relative to; each syncer says what the values do for it.
 enum class OffsetType : std::int32_t { Global = 0, Local = 1, TargetLocal = 2, TargetLocalPositionSyncType = 3 };
+// The space a follower interpolates its position in.
+enum class SyncType : std::int32_t { Global = 0, Local = 1, TargetLocal = 2 };
 
 class SyncerBehaviour : public Engine::Component {
 public:
@@ -42,9 +48,12 @@ public:
 protected:
     // The fallback target for a syncer that has none, or null.
     Engine::Transform* AdoptTarget() const;
+    // Logs "<operation> is not supported on \"<object>\"" the first time only.
+    void Unsupported(const std::string& operation);
 
 private:
     void SyncAt(Mode moment);
+    bool unsupportedLogged_ = false;
 };
 
 }  // namespace Patterns::Portable::Cameras
