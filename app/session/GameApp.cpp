@@ -18,6 +18,7 @@
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
+#include "DeathSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
@@ -345,7 +346,8 @@ private:
                 Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
                 Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
-                Content::Scenes::WorldObjectsSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary();
+                Content::Scenes::WorldObjectsSceneContent::Summary() +
+                Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

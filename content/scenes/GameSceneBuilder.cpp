@@ -24,6 +24,7 @@
 #include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
 #include "GameScreensSceneContent.h"
+#include "DeathSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InteractionSceneContent.h"
@@ -120,6 +121,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
+    DeathSceneContent::BuildGameScene(*canvasObject, *player);
 }
 
 }  // namespace Content::Scenes

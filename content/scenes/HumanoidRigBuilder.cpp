@@ -77,7 +77,7 @@ void BuildModel(HumanoidRig& rig, Engine::SceneObject& body) {
     for (const char* name : {"MoveForward", "MoveRight", "Speed", "LuftMultiply", "LookAngleX", "HandsWeight",
                              "LimbWeight", "BlockWeight", "AttackState"})
         rig.animator->AddFloat(name);
-    for (const char* name : {"UpdateLuft", "IsGrounded", "Swim"}) rig.animator->AddBool(name);
+    for (const char* name : {"UpdateLuft", "IsGrounded", "Swim", "IsDead"}) rig.animator->AddBool(name);
     for (const char* name : {"AttackType", "EquipedHand"}) rig.animator->AddInt(name);
 
     // A spine that the weapons aim with, the arms on its chest.

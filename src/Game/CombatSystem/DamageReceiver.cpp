@@ -22,7 +22,9 @@
 
 namespace Game::CombatSystem {
 
-ENGINE_TYPE(DamageReceiver, "Game.CombatSystem.DamageReceiver").Base<Patterns::Modularity::SerializableMonoModule>();
+ENGINE_TYPE(DamageReceiver, "Game.CombatSystem.DamageReceiver")
+    .Base<Patterns::Modularity::SerializableMonoModule>()
+    .Implements<Effects::PowerupEffects::IHealth>();
 
 using Game::Core::Development::Systems::BattleSystem;
 

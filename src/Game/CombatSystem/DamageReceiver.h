@@ -39,6 +39,7 @@
 #include "CommonCode/Patterns/RangedFloat/RangedFloatValue.h"
 #include "CommonCode/Scriptable/AudioEvents/AudioEvent.h"
 #include "CommonCode/Scriptable/Metrics/SerializedMetric.h"
+#include "CommonCode/Scriptable/Powerups/IHealth.h"
 #include "Game/CombatSystem/IArmourModule.h"
 #include "Game/CombatSystem/IBlockModule.h"
 #include "Game/CombatSystem/IInvulModule.h"
@@ -59,7 +60,8 @@ class BattleSystem;
 
 namespace Game::CombatSystem {
 
-class DamageReceiver : public Patterns::Modularity::LogicComponent<Patterns::ECS::GameEntity> {
+class DamageReceiver : public Patterns::Modularity::LogicComponent<Patterns::ECS::GameEntity>,
+                       public Effects::PowerupEffects::IHealth {
 public:
     using AttackData = Game::DataBase::Classes::AttackData;
     using GameEntity = Patterns::ECS::GameEntity;
@@ -77,7 +79,8 @@ public:
     // The damage the battle system applied for the hit being sent (ignored outside `SendDamage`).
     void SetAppliedDamage(const AttackData& damage);
 
-    virtual RangedFloatValue& Health();
+    // The health metric (also what heal effects raise).
+    RangedFloatValue& Health() override;
     // Replaces the holder's metric (the holder is made first when missing).
     void SetHealth(std::shared_ptr<RangedFloatValue> metric);
     // The metric's current value; writing goes through its clamping setter.
