@@ -19,9 +19,11 @@
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "DeathSceneContent.h"
+#include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
 #include "DropSceneContent.h"
+#include "InputSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -347,7 +349,8 @@ private:
                 Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
-                Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary();
+                Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
+                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

@@ -9,11 +9,18 @@
 #include "CodeLinked/ApplicationLoaders/ProjectManager.h"
 #include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
+#include "CommonCode/Portable/Controlls/DPIVector2Processor.h"
+#include "CommonCode/Portable/Controlls/StickControl.h"
+#include "CommonCode/Portable/Controlls/TouchpadControl.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "Game/Character/Input/GameInputProcessor.h"
+#include "Game/Character/Humanoid/HumanoidController.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Wrappers/Login/LoginUIController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/App.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
@@ -122,6 +129,38 @@ std::string SessionRunner::TimedOut() const {
     return text;
 }
 
+namespace {
+
+// The stick the session moves with: the HUD's on-screen stick (a virtual gamepad's left stick), else
+// the gamepad's left stick itself. "Move" reads both.
+void SendStick(const Engine::Vector2& value) {
+    auto* stick = Engine::Runtime::Current().FindObjectOfType<Patterns::Portable::Controlls::StickControl>();
+    if (stick && stick->Device())
+        stick->SendValueToControl(value);
+    else
+        Engine::InputSystem::Current().GetGamepad().SetVector2("leftStick", value);
+}
+
+// The look's device delta (the HUD's touch pad, else the pen) that the look module turns into
+// `degrees`: "Look" inverts y, the module scales by its sensitivity over the screen's density.
+void SendLook(const Engine::Vector2& degrees, const Game::Character::Input::LookInputModule& look) {
+    const float perUnit =
+        Patterns::Portable::Controlls::DPIVector2Processor::Process({look.LookSensitivity(), 0.0f}, nullptr).x;
+    const Engine::Vector2 raw(degrees.x / perUnit, -degrees.y / perUnit);
+    auto* pad = Engine::Runtime::Current().FindObjectOfType<Patterns::Portable::Controlls::TouchpadControl>();
+    if (pad && pad->Device())
+        pad->SendValueToControl(raw);
+    else
+        Engine::InputSystem::Current().GetPen().SetVector2("delta", raw);
+}
+
+}  // namespace
+
+Game::Character::Humanoid::HumanoidController* SessionRunner::PlayerController() {
+    auto* player = Game::Player::PlayerObject::Instance();
+    return player ? player->HumanoidController.Get() : nullptr;
+}
+
 void SessionRunner::Click(Engine::SceneObject* object, const std::string& what) {
     if (!object) throw StepFailed{what + " is missing from the scene"};
     if (!driver_.Click(*object))
@@ -201,6 +240,38 @@ void SessionRunner::Execute(const SessionStep& step) {
                 throw StepFailed{"scene " + step.argument + " was not loaded" + TimedOut()};
             inWait_ = false;
             break;
+        case Kind::WaitUntilPlayer:
+            inWait_ = true;
+            if (!WaitFor([] { return Game::Player::PlayerObject::HasInstance(); }))
+                throw StepFailed{"no player was created" + TimedOut()};
+            inWait_ = false;
+            break;
+        case Kind::Move: {
+            // The stick is held through the input devices for the duration; the player's input
+            // processor reads it every frame and moves the body, running.
+            if (!PlayerController()) throw StepFailed{"there is no player to move"};
+            SendStick(Engine::Vector2(step.x, step.y));
+            const double until = GameSeconds() + step.seconds;
+            try {
+                while (GameSeconds() + 1e-9 < until) Frame();
+            } catch (...) {
+                SendStick(Engine::Vector2());
+                throw;
+            }
+            SendStick(Engine::Vector2());
+            break;
+        }
+        case Kind::Look: {
+            // One frame of the look's device delta that the processor turns into these degrees.
+            auto* player = Game::Player::PlayerObject::Instance();
+            auto* input = player ? player->Input.Get() : nullptr;
+            if (!PlayerController() || !input || !input->LookModule()) throw StepFailed{"there is no player to turn"};
+            if (!(input->LookModule()->LookSensitivity() > 0.0f))
+                throw StepFailed{"the look sensitivity is not above 0: no look input turns the player"};
+            SendLook(Engine::Vector2(step.x, step.y), *input->LookModule());
+            Frame();
+            break;
+        }
         case Kind::Press:
             if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
             break;

@@ -18,6 +18,10 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/UIDriver.h"
 
+namespace Game::Character::Humanoid {
+class HumanoidController;
+}
+
 namespace AppHost {
 
 struct SessionOutcome {
@@ -71,6 +75,8 @@ private:
     void Execute(const SessionStep& step);
     void Click(Engine::SceneObject* object, const std::string& what);
     bool SceneLoaded(const std::string& name) const;
+    // The current player's character controller, or none.
+    static Game::Character::Humanoid::HumanoidController* PlayerController();
     bool StartUpPassed() const;
     // " within 120.0 s", and where the start-up waits when it has not passed yet.
     std::string TimedOut() const;

@@ -50,6 +50,15 @@ std::optional<double> ParseDuration(const std::string& text) {
     return value * factor;
 }
 
+// A finite number; none for anything else.
+std::optional<float> ParseNumber(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 // The lines of the text: a UTF-8 byte-order mark at the start is skipped; "\n", "\r\n" and a lone
 // "\r" each end a line.
 std::vector<std::string> Lines(const std::string& text) {
@@ -100,8 +109,13 @@ const std::string& SessionScript::DefaultText() {
         "wait until scene MenuScene\n"
         "click Canvas/Menu/Play\n"
         "wait until scene GameScene\n"
-        "# a little over two minutes: the autosave runs twice\n"
-        "wait 125s\n"
+        "# a new game passes the intro first; then a walk, a turn and a walk on\n"
+        "wait until player\n"
+        "move 0 1 3s\n"
+        "look 90 0\n"
+        "move 0 1 2s\n"
+        "# a little over two minutes in all: the autosave runs twice\n"
+        "wait 120s\n"
         "quit\n";
     return text;
 }
@@ -147,15 +161,37 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
             auto [first, arg] = Split(rest);
             if (first == "until") {
                 auto [what, name] = Split(arg);
-                if (what != "scene" || name.empty()) fail("wait until needs \"scene NAME\"");
-                step.kind = SessionStep::Kind::WaitUntilScene;
-                step.argument = name;
+                if (what == "player" && name.empty()) {
+                    step.kind = SessionStep::Kind::WaitUntilPlayer;
+                } else {
+                    if (what != "scene" || name.empty()) fail("wait until needs \"scene NAME\" or \"player\"");
+                    step.kind = SessionStep::Kind::WaitUntilScene;
+                    step.argument = name;
+                }
             } else {
                 auto seconds = rest.empty() ? std::nullopt : ParseDuration(rest);
                 if (!seconds) fail("wait needs a duration above 0 like 2s, 500ms or 2m, or \"until scene NAME\"");
                 step.kind = SessionStep::Kind::Wait;
                 step.seconds = *seconds;
             }
+        } else if (command == "move") {
+            auto [xText, rest1] = Split(rest);
+            auto [yText, durationText] = Split(rest1);
+            const auto x = ParseNumber(xText), y = ParseNumber(yText);
+            const auto seconds = ParseDuration(durationText);
+            if (!x || !y || *x < -1 || *x > 1 || *y < -1 || *y > 1 || !seconds)
+                fail("move needs X and Y from -1 to 1 and a duration, like move 0 1 3s");
+            step.kind = SessionStep::Kind::Move;
+            step.x = *x;
+            step.y = *y;
+            step.seconds = *seconds;
+        } else if (command == "look") {
+            auto [xText, yText] = Split(rest);
+            const auto x = ParseNumber(xText), y = ParseNumber(yText);
+            if (!x || !y) fail("look needs two angles in degrees, like look 90 0");
+            step.kind = SessionStep::Kind::Look;
+            step.x = *x;
+            step.y = *y;
         } else if (command == "press") {
             if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
                 fail("press needs one key name, like Escape");
@@ -167,7 +203,8 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
             if (!rest.empty()) fail(command + " takes nothing after it");
             step.kind = command == "save" ? SessionStep::Kind::Save : SessionStep::Kind::Quit;
         } else {
-            fail("unknown action \"" + command + "\"; known: click, choose, accept, wait, press, save, quit");
+            fail("unknown action \"" + command +
+                 "\"; known: click, choose, accept, wait, move, look, press, save, quit");
         }
         script.steps.push_back(std::move(step));
     }

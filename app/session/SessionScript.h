@@ -9,6 +9,9 @@
 //   accept privacy          accept the privacy policy, when the start-up asks
 //   wait DURATION           let game time pass: "2s", "500ms", "2m", "1.5s"
 //   wait until scene NAME   until the scene is loaded
+//   wait until player       until the player has been created (after a new game's intro)
+//   move X Y DURATION       push the move stick (X right, Y forward, each -1..1) for a duration, running
+//   look DX DY              turn the player's look by DX degrees to the right and DY degrees up
 //   press KEY               press and release a key of the keyboard ("Escape", "Enter", "A", "F1")
 //   save                    save the slot being played (waits until one is)
 //   quit                    leave the game (the slot being played is saved)
@@ -20,12 +23,27 @@
 namespace AppHost {
 
 struct SessionStep {
-    enum class Kind { Click, ChooseIncognito, ChooseSlot, AcceptPrivacy, Wait, WaitUntilScene, Press, Save, Quit };
+    enum class Kind {
+        Click,
+        ChooseIncognito,
+        ChooseSlot,
+        AcceptPrivacy,
+        Wait,
+        WaitUntilScene,
+        WaitUntilPlayer,
+        Move,
+        Look,
+        Press,
+        Save,
+        Quit
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
     std::string argument;  // path, scene or key
-    double seconds = 0.0;  // wait
+    double seconds = 0.0;  // wait, move
+    float x = 0.0f;        // move: stick right; look: degrees to the right
+    float y = 0.0f;        // move: stick forward; look: degrees up
     int slot = 0;          // choose slot
 };
 

@@ -32,7 +32,7 @@ std::string CharacterSceneContent::Summary() {
 
 void CharacterSceneContent::BuildGameScene(Engine::SceneObject& player) {
     auto* stamina = player.AddComponent<Game::Character::Humanoid::StaminaModule>();
-    HumanoidRig rig = HumanoidRigBuilder::Build(player, CombatSceneContent::ReceiverList());
+    HumanoidRig rig = HumanoidRigBuilder::Build(player, CombatSceneContent::ReceiverList(), true);
     rig.controller->_jumping._stamina = stamina;
     Engine::SceneObject& model = *rig.model;
 

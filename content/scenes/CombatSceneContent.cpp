@@ -34,7 +34,7 @@ std::string CombatSceneContent::Summary() {
 }
 
 void CombatSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                                        Engine::SceneObject& canvas, Engine::SceneObject& player) {
+                                        Engine::SceneObject& canvas) {
     using namespace Game::Core::Development::Systems;
     // A dissolve that ends is removed in the same frame.
     systems.AddComponent<BattleSystem>();
@@ -42,6 +42,17 @@ void CombatSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::
     systems.AddComponent<DestroySystem>();
     runner.Collect();
 
+    Engine::SceneObject* target = Engine::CreateChild(canvas, "TargetInfo");
+    auto* panel = target->AddComponent<Game::UI::TargetInfoUIController>();
+    panel->_panel = Engine::CreateChild(*target, "Panel");
+    panel->_nameText = Engine::CreateChild(*panel->_panel, "Name")->AddComponent<Engine::Text>();
+    Engine::SceneObject* bar = Engine::CreateChild(*panel->_panel, "Health");
+    auto* indicator = bar->AddComponent<Game::UI::MetricUIIndicator>();
+    indicator->_displayText = bar->AddComponent<Engine::Text>();
+    panel->_uiIndicator = indicator;
+}
+
+void CombatSceneContent::BuildPlayer(Engine::SceneObject& player) {
     auto* receiver = player.AddComponent<Game::CombatSystem::DamageReceiver>();
     receiver->_damagableList = ReceiverList();
     receiver->_health = std::make_shared<SerializedMetric>(
@@ -53,15 +64,6 @@ void CombatSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::
         receiver->_aimPosition = model;
         model->Owner()->AddComponent<Game::Attack::InvulAnimatorListener>();
     }
-
-    Engine::SceneObject* target = Engine::CreateChild(canvas, "TargetInfo");
-    auto* panel = target->AddComponent<Game::UI::TargetInfoUIController>();
-    panel->_panel = Engine::CreateChild(*target, "Panel");
-    panel->_nameText = Engine::CreateChild(*panel->_panel, "Name")->AddComponent<Engine::Text>();
-    Engine::SceneObject* bar = Engine::CreateChild(*panel->_panel, "Health");
-    auto* indicator = bar->AddComponent<Game::UI::MetricUIIndicator>();
-    indicator->_displayText = bar->AddComponent<Engine::Text>();
-    panel->_uiIndicator = indicator;
 }
 
 }  // namespace Content::Scenes

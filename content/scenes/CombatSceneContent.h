@@ -1,8 +1,9 @@
 #pragma once
 // The game scene's combat pieces: on "GameSystems" the battle, dissolve and destroy systems (after the
-// persistence system; the runner collects them again), the shared registry of damage receivers, the
-// player's damage receiver on "Player" (health 0..100, full) with the invulnerability relay on its
-// model, and the target panel "GameCanvas/TargetInfo" (name and health bar, hidden until a hit).
+// persistence system; the runner collects them again), the shared registry of damage receivers and
+// the target panel "GameCanvas/TargetInfo" (name and health bar, hidden until a hit). BuildPlayer:
+// the player template's damage receiver (health 0..100, full) with the invulnerability relay on its
+// model.
 #include <memory>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace Content::Scenes {
 class CombatSceneContent {
 public:
     static void BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                               Engine::SceneObject& canvas, Engine::SceneObject& player);
+                               Engine::SceneObject& canvas);
+    static void BuildPlayer(Engine::SceneObject& player);
     // "  combat: N damage receivers, player health H of M\n" while the game scene is loaded, else "".
     static std::string Summary();
     // The one registry of the run: every receiver template of the game points at it.

@@ -88,15 +88,16 @@ void DeathSceneContent::RegisterTemplates(Engine::Templates& templates) {
     if (!templates.Has(CorpseTemplate)) templates.Register(CorpseTemplate, BuildCorpse);
 }
 
-void DeathSceneContent::BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject& player) {
+void DeathSceneContent::BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject* player) {
     Engine::SceneObject* death = Engine::SceneObject::Create("Death");
     auto* manager = death->AddComponent<PlayerDeathManager>();
     // One health metric for hits, hunger and death.
-    auto* receiver = player.GetComponent<Game::CombatSystem::DamageReceiver>();
+    auto* receiver = player ? player->GetComponent<Game::CombatSystem::DamageReceiver>() : nullptr;
     auto health = std::make_shared<SerializedAdvancedMetric>(receiver && receiver->_health ? receiver->_health->Metric()
                                                                                            : nullptr);
     if (receiver) receiver->_health = health;
-    if (auto* metrics = player.GetComponent<Game::Player::HumanoidMetrics>()) metrics->_health = health;
+    if (auto* metrics = player ? player->GetComponent<Game::Player::HumanoidMetrics>() : nullptr)
+        metrics->_health = health;
     manager->PlayerHealth = health;
     if (Engine::Templates::HasCurrent()) {
         RegisterTemplates(Engine::Templates::Current());

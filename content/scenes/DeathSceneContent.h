@@ -22,7 +22,8 @@ public:
     // The corpse: an entity with its persistent id, its chest and corpse modules, and a model whose
     // animator has "IsDead".
     static void RegisterTemplates(Engine::Templates& templates);
-    static void BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject& player);
+    // The player (its template) gets the shared health metric; its copies share it.
+    static void BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject* player);
     // "  death: alive|dead, corpse none|<n> stacks; effects on the player: <ids>\n"; empty without a
     // death manager.
     static std::string Summary();

@@ -6,7 +6,6 @@
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
-#include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
 #include "Game/Core/ECS/Systems/SerializationSystem.h"
@@ -20,14 +19,15 @@
 #include "Game/Tips/TipsManager.h"
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
-#include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "CraftSceneContent.h"
 #include "GameScreensSceneContent.h"
 #include "DeathSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipmentSceneContent.h"
+#include "InputSceneContent.h"
 #include "InteractionSceneContent.h"
+#include "PlayerSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
@@ -114,14 +114,16 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     // The scene tools: screenshots, the lantern's light cone, placed crates and posts, radial slots.
     ToolsSceneContent::BuildGameScene(canvasObject);
 
-    // The player: its first frame starts the autosave and loads a slot played before.
-    Engine::SceneObject* player = Engine::SceneObject::Create("Player");
-    player->AddComponent<Game::Player::PlayerObject>();
-    CharacterSceneContent::BuildGameScene(*player);
+    // The HUD's touch controls, attack panel and crosshair.
+    InputSceneContent::BuildGameScene(*canvasObject);
+
+    // The player comes from its template once loading has ended; its first frame starts the
+    // autosave and loads a slot played before.
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
-    CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
-    SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, *player);
-    DeathSceneContent::BuildGameScene(*canvasObject, *player);
+    CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
+    SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
+    PlayerSceneContent::BuildGameScene(*systems, *runner);
+    DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
 }
 
 }  // namespace Content::Scenes

@@ -107,9 +107,10 @@ void BuildModel(HumanoidRig& rig, Engine::SceneObject& body) {
     rig.bodyAim->GetSolver().SetAimTransform(spine[2]);
 }
 
-void BuildLookRig(HumanoidRig& rig, Engine::SceneObject& body) {
+void BuildLookRig(HumanoidRig& rig, Engine::SceneObject& body, bool inBody) {
     Engine::Transform* eye = Point(body, "Eye", Engine::Vector3(0, 1.6f, 0));
-    rig.lookRig = Engine::SceneObject::Create(body.Name() + "LookRig");
+    const std::string name = body.Name() + "LookRig";
+    rig.lookRig = inBody ? Engine::CreateChild(body, name) : Engine::SceneObject::Create(name);
     rig.lookRig->GetTransform().SetPosition(eye->Position());
     auto* origin = rig.lookRig->AddComponent<FollowTarget>();
     origin->SetTargetTransform(eye);
@@ -157,13 +158,14 @@ void BuildCameras(HumanoidRig& rig) {
 
 }  // namespace
 
-HumanoidRig HumanoidRigBuilder::Build(
-    Engine::SceneObject& body, std::shared_ptr<SciptableObjects::SerializableList::DamageReceiverList> receivers) {
+HumanoidRig HumanoidRigBuilder::Build(Engine::SceneObject& body,
+                                      std::shared_ptr<SciptableObjects::SerializableList::DamageReceiverList> receivers,
+                                      bool lookRigInBody) {
     HumanoidRig rig;
     rig.capsule = body.AddComponent<Engine::CharacterController>();
     rig.capsule->SetCenter(Engine::Vector3(0, 1, 0));
     BuildModel(rig, body);
-    BuildLookRig(rig, body);
+    BuildLookRig(rig, body, lookRigInBody);
 
     rig.controller = body.AddComponent<Game::Character::Humanoid::HumanoidController>();
     auto& controller = *rig.controller;

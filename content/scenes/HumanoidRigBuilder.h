@@ -6,11 +6,12 @@
 // animator with every parameter the character code writes, a spine with two arms (their limb IKs are
 // the default hands), the HandsIKManager with an aim pair for each attack type, and its aim target.
 // The look rig is a separate object "<body>LookRig" (the pivot must not turn with the body, which
-// turns toward it): it follows the body's eye point; "Pivot" is the rotated target root (clamped in
-// pitch against the body), "Pivot/IKPoint" 10 units ahead; "LookFollow" follows the pivot and
-// "IKFollow" the IK point, both synced by the controller. The two camera rigs hang on the look rig:
-// "FirstPersonView" (its follower and look-at syncer, a camera tagged "MainCamera") and
-// "ThirdPersonView" (follower, camera at the offset with a look-at syncer); first person is active.
+// turns toward it; `lookRigInBody` builds it below the body instead, for a template, and the
+// controller takes it out on its first frame): it follows the body's eye point; "Pivot" is the rotated target root
+// (clamped in pitch against the body), "Pivot/IKPoint" 10 units ahead; "LookFollow" follows the pivot and "IKFollow"
+// the IK point, both synced by the controller. The two camera rigs hang on the look rig: "FirstPersonView" (its
+// follower and look-at syncer, a camera tagged "MainCamera") and "ThirdPersonView" (follower, camera at the offset with
+// a look-at syncer); first person is active.
 #include <memory>
 
 #include "CommonCode/Portable/Cameras/FollowTarget.h"
@@ -44,7 +45,8 @@ class HumanoidRigBuilder {
 public:
     // `receivers`: the registry automatic aiming walks (may be null: no automatic aiming).
     static HumanoidRig Build(Engine::SceneObject& body,
-                             std::shared_ptr<SciptableObjects::SerializableList::DamageReceiverList> receivers);
+                             std::shared_ptr<SciptableObjects::SerializableList::DamageReceiverList> receivers,
+                             bool lookRigInBody = false);
 };
 
 }  // namespace Content::Scenes

@@ -7,6 +7,7 @@
 #include "GameSceneBuilder.h"
 #include "LayerTable.h"
 #include "MenuSceneBuilder.h"
+#include "NewGameCutsceneSceneBuilder.h"
 #include "RenderSceneContent.h"
 #include "SceneLoaderSceneBuilder.h"
 
@@ -34,6 +35,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     SceneLoaderSceneBuilder::Register(scenes);
     MenuSceneBuilder::Register(scenes);
     GameSceneBuilder::Register(scenes);
+    NewGameCutsceneSceneBuilder::Register(scenes);
     Dialogue::ErrorSceneBuilder::Register(scenes);
 }
 

@@ -8,7 +8,6 @@
 #include "CommonCode/Scriptable/Powerups/EffectsController.h"
 #include "CommonCode/Scriptable/Powerups/EffectsDescriptionController.h"
 #include "CommonCode/Scriptable/Powerups/EffectsFactory.h"
-#include "CommonCode/Scriptable/Powerups/EffectsHandlerComponent.h"
 #include "CommonCode/Scriptable/Powerups/EffectsUIController.h"
 #include "Game/Character/Player/HumanoidMetrics.h"
 #include "Game/Character/Player/LevelingSystem.h"
@@ -67,7 +66,7 @@ SimpleUISlot* SurvivalSceneContent::EffectSlotTemplate(Engine::SceneObject& pare
 }
 
 void SurvivalSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                                          Engine::SceneObject& canvas, Engine::SceneObject& player) {
+                                          Engine::SceneObject& canvas, Engine::SceneObject* player) {
     // The controller's start list runs before the carriers' creation, so they find it registered.
     Engine::SceneObject* effects = Engine::SceneObject::Create("Effects");
     effects->AddComponent<EffectsFactory>();
@@ -79,22 +78,24 @@ void SurvivalSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns
     systems.AddComponent<Game::Player::LevelingSystem>();
     runner.Collect();
 
-    auto* metrics = player.AddComponent<Game::Player::HumanoidMetrics>();
-    if (auto* receiver = player.GetComponent<Game::CombatSystem::DamageReceiver>())
-        metrics->_health = receiver->_health;
-    player.AddComponent<Game::Player::PlayerLevelManager>();
-    player.AddComponent<EffectsHandlerComponent>()->handlerId = 0;
-
     BuildEffectsScreen(canvas);
     Engine::SceneObject* popup = Engine::CreateChild(canvas, "LevelDelta");
     auto* delta = popup->AddComponent<Game::LevelDeltaUIController>();
     delta->DeltaText = Engine::CreateChild(*popup, "Text")->AddComponent<Engine::Text>();
     Engine::SceneObject* timer = Engine::CreateChild(canvas, "EnergyTimer");
     auto* view = timer->AddComponent<Game::UI::MetricRegenTimerView>();
-    view->_metric = metrics->_energy =
-        std::make_shared<SerializedMetric>(std::make_shared<Patterns::RangedFloat::RangedFloatValue>(
-            0.0f, Game::Player::HumanoidMetrics::MaxEnergy, Game::Player::HumanoidMetrics::MaxEnergy));
+    if (auto* metrics = player ? player->GetComponent<Game::Player::HumanoidMetrics>() : nullptr)
+        view->_metric = metrics->_energy;
     view->_text = timer->AddComponent<Engine::Text>();
+}
+
+void SurvivalSceneContent::BuildPlayer(Engine::SceneObject& player) {
+    auto* metrics = player.AddComponent<Game::Player::HumanoidMetrics>();
+    if (auto* receiver = player.GetComponent<Game::CombatSystem::DamageReceiver>())
+        metrics->_health = receiver->_health;
+    metrics->_energy = std::make_shared<SerializedMetric>(std::make_shared<Patterns::RangedFloat::RangedFloatValue>(
+        0.0f, Game::Player::HumanoidMetrics::MaxEnergy, Game::Player::HumanoidMetrics::MaxEnergy));
+    player.AddComponent<Game::Player::PlayerLevelManager>();
 }
 
 std::string SurvivalSceneContent::Summary() {

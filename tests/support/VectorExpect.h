@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Testing {
@@ -13,6 +14,12 @@ inline void ExpectNear(const Engine::Vector3& a, const Engine::Vector3& b, const
     EXPECT_NEAR(a.x, b.x, tolerance) << what;
     EXPECT_NEAR(a.y, b.y, tolerance) << what;
     EXPECT_NEAR(a.z, b.z, tolerance) << what;
+}
+
+inline void ExpectNear(const Engine::Vector2& a, const Engine::Vector2& b, const std::string& what,
+                       float tolerance = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tolerance) << what;
+    EXPECT_NEAR(a.y, b.y, tolerance) << what;
 }
 
 }  // namespace Testing

@@ -1,6 +1,8 @@
 // Runs the built game executable on a fresh data folder, as a player's machine would.
 #include <sqlite3.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -76,20 +78,26 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, NewGameCutscene"),
+              std::string::npos)
+        << first.out;
     EXPECT_NE(first.out.find("(2 autosaves)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("inventory: 0 stacks, 0 items in 11 slots; equipment: 0 items"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
-    // The gatherable sources are bound to their design records; the one next to the interaction point,
-    // which stands at the origin while no player moves it, is the target.
+    // The player's input processor runs with its maps; the HUD carries the touch controls.
+    EXPECT_NE(first.out.find("input: 3 maps enabled (Player, Map, App), move state Run, cursor free; HUD stick on "
+                             "<Gamepad>/leftStick, touch pad on <Pen>/delta\n"),
+              std::string::npos)
+        << first.out;
+    // The gatherable sources are bound to their design records; the interaction point follows the
+    // player, who walks away from them, so none is the target at the end.
     // The world objects stand with their drop modules (the rabbit gets its one at death).
     EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 3, drops 0\n"),
               std::string::npos)
         << first.out;
-    EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones; target BerryBush (Gather "
-                             "Loot); gathered nothing\n"),
+    EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones; gathered nothing\n"),
               std::string::npos)
         << first.out;
     EXPECT_NE(
@@ -129,6 +137,59 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
     // The second run goes on from the stored stats.
     EXPECT_LT(std::stof(ReadSlot(1)["PLAYER_Eat"]), hunger);
+}
+
+// The player's summary line: position, health, thirst, hunger, energy, level and experience.
+struct PlayerLine {
+    float x = 0, y = 0, z = 0, health = 0, thirst = 0, hunger = 0, energy = 0, experience = 0;
+    int level = 0;
+};
+bool ReadPlayerLine(const std::string& out, PlayerLine& p) {
+    const auto at = out.find("  player: at (");
+    if (at == std::string::npos) return false;
+    return std::sscanf(out.c_str() + at,
+                       "  player: at (%f, %f, %f), health %f, thirst %f, hunger %f, energy %f, level %d, experience %f",
+                       &p.x, &p.y, &p.z, &p.health, &p.thirst, &p.hunger, &p.energy, &p.level, &p.experience) == 9;
+}
+
+TEST_F(GameRun, ANewGamePassesTheIntroAndTheNextRunStartsAtTheSavedPose) {
+    const Output first = Play({"--data-dir", Data(), "--seed", "2"});
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    ExpectCleanLog(first);
+    EXPECT_NE(first.out.find("NewGameCutscene"), std::string::npos) << first.out;
+    PlayerLine end;
+    ASSERT_TRUE(ReadPlayerLine(first.out, end)) << first.out;
+    // The intro's character stood at (1, 0, -2); the session walked the player on from there.
+    EXPECT_GT(std::hypot(end.x - 1.0f, end.z + 2.0f), 1.0f) << first.out;
+    EXPECT_EQ(end.level, 1);
+
+    auto keys = ReadSlot(1);
+    EXPECT_EQ(keys["TUTORIAL_DONE"], "true");
+    for (const char* key : {"PLAYER_Health", "PLAYER_Eat", "PLAYER_Water", "PLAYER_Energy", "EXPERIENCE"})
+        EXPECT_FALSE(keys[key].empty()) << key;
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(keys["Game.PlayerSpawn.PlayerSpawnData"].c_str(),
+                          "{\"PlayerPosition\":{\"x\":%f,\"y\":%f,\"z\":%f}", &x, &y, &z),
+              3)
+        << keys["Game.PlayerSpawn.PlayerSpawnData"];
+    EXPECT_NEAR(x, end.x, 1e-3f);
+    EXPECT_NEAR(y, end.y, 1e-3f);
+    EXPECT_NEAR(z, end.z, 1e-3f);
+    EXPECT_NE(keys["Game.PlayerSpawn.PlayerSpawnData"].find("\"PlayerRotation\":{\"x\":"), std::string::npos);
+    const float hunger = std::stof(keys["PLAYER_Eat"]);
+
+    // Standing still this time: the player is where the first run left it, with the stored stats.
+    const Output second = Play({"--data-dir", Data(), "--script",
+                                Script("stand.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n")});
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    ExpectCleanLog(second);
+    EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
+    PlayerLine start;
+    ASSERT_TRUE(ReadPlayerLine(second.out, start)) << second.out;
+    EXPECT_NEAR(start.x, end.x, 1e-2f);
+    EXPECT_NEAR(start.z, end.z, 1e-2f);
+    EXPECT_LE(start.hunger, hunger);
+    EXPECT_GT(start.hunger, hunger - 5.0f);
 }
 
 TEST_F(GameRun, QuittingInTheGameLeavesASlotThatLoads) {

@@ -43,6 +43,21 @@ TEST(SessionScript, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.steps[10].line, 13);
 }
 
+TEST(SessionScript, ReadsThePlayersActions) {
+    const auto script =
+        SessionScript::Parse("wait until player\nmove 0.5 -1 3s\nmove -1 1 250ms\nlook 90 -12.5\n", "p.txt");
+    ASSERT_EQ(script.steps.size(), 4u);
+    EXPECT_EQ(script.steps[0].kind, Kind::WaitUntilPlayer);
+    EXPECT_EQ(script.steps[1].kind, Kind::Move);
+    EXPECT_FLOAT_EQ(script.steps[1].x, 0.5f);
+    EXPECT_FLOAT_EQ(script.steps[1].y, -1.0f);
+    EXPECT_DOUBLE_EQ(script.steps[1].seconds, 3.0);
+    EXPECT_DOUBLE_EQ(script.steps[2].seconds, 0.25);
+    EXPECT_EQ(script.steps[3].kind, Kind::Look);
+    EXPECT_FLOAT_EQ(script.steps[3].x, 90.0f);
+    EXPECT_FLOAT_EQ(script.steps[3].y, -12.5f);
+}
+
 TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
     struct Case {
         const char* line;
@@ -61,6 +76,13 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait 0s", "wait needs a duration"},
         {"wait 2 s", "wait needs a duration"},
         {"wait until GameScene", "wait until needs \"scene NAME\""},
+        {"wait until player now", "wait until needs \"scene NAME\" or \"player\""},
+        {"move 0 1", "move needs X and Y from -1 to 1 and a duration"},
+        {"move 0 1.5 2s", "move needs X and Y from -1 to 1 and a duration"},
+        {"move left 1 2s", "move needs X and Y from -1 to 1 and a duration"},
+        {"move 0 1 0s", "move needs X and Y from -1 to 1 and a duration"},
+        {"look 90", "look needs two angles"},
+        {"look 90 0 0", "look needs two angles"},
         {"press", "press needs one key name"},
         {"press Left Shift", "press needs one key name"},
         {"press Escapee", "press needs a key of the keyboard"},
@@ -97,9 +119,10 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         SessionScript::Parse(std::string(text, sizeof text - 1), "nul.txt");
         ADD_FAILURE() << "a NUL byte was accepted";
     } catch (const ScriptError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, press, save, "
-                  "quit (\"wa\\x00it\\x01 2s\")");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
+            "save, quit (\"wa\\x00it\\x01 2s\")");
     }
 }
 

@@ -16,19 +16,30 @@
 // - OnRecordEquipped(record, true, balance) after every write of an equipment row;
 //   OnRecordEquipped(record, false, balance) when one is deleted (taken off or destroyed).
 //   OnEquipUpdated after a wear; OnEquipBroken (class-wide) when a piece breaks.
+// - The player's armour (IArmourModule): the worn armour pieces (equipment rows of type Armour) and
+//   every "ArmourBalance" row whose Source is a worn piece's name, in table order. With D the damage
+//   of the hit, each row takes DamageAbsorption + D / 5 x (1 - p) off, p being the attack's
+//   penetration of the row (ArmourModule::Penetration, not clamped: an attack far above the defences
+//   adds damage); the result is at least 0. ProcessArmour (the hit) then wears the first worn piece
+//   of each row by 1; CalculateDamage wears nothing. AsArmourModule() is the module a receiver holds:
+//   it reaches this controller through a handle and changes nothing once the controller is gone.
 // Main thread only; storage events of one operation are raised after it.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Architecture/Core/Controller/ControllerMono.h"
 #include "Game/Character/EquipSystem/EquipModel.h"
+#include "Game/CombatSystem/IArmourModule.h"
+#include "Game/Core/DataBase/Classes/ArmourData.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::Character::EquipSystem {
 
-class EquipController : public Architecture::Core::Controller::ControllerMono<EquipModel> {
+class EquipController : public Architecture::Core::Controller::ControllerMono<EquipModel>,
+                        public Game::CombatSystem::IArmourModule {
 public:
     using ItemRecordPtr = Game::Inventory::ItemRecordPtr;
     using BalancePtr = EquipModel::BalancePtr;
@@ -48,12 +59,25 @@ public:
     void DestroyEquipment(const ItemRecordPtr& record);
     bool DiscardDurability(const ItemRecordPtr& record, BalancePtr balance, std::int32_t value);
 
+    void ProcessArmour(AttackData& data) override;
+    AttackData CalculateDamage(const AttackData& data) const override;
+    bool CanBeDamaged(const std::vector<AttackData>& attacks) const override;
+    std::shared_ptr<Game::CombatSystem::IArmourModule> AsArmourModule();
+
     void OnCreate() override;
     void Subscribe() override;
     void Unsubscribe() override;
 
 private:
+    struct WornPiece {
+        ItemRecordPtr record;
+        std::shared_ptr<Game::DataBase::Classes::ArmourData> row;
+    };
+
     BalancePtr BalanceOf(const ItemRecordPtr& record) const;
+    // The design rows of the worn armour, each with the first worn piece it describes.
+    std::vector<WornPiece> WornArmour() const;
+    static void Reduce(AttackData& data, const std::vector<WornPiece>& pieces);
 
     static inline Engine::Ref<EquipController> instance_;
     EquipModel::StoragePtr subscribed_;
@@ -62,6 +86,7 @@ private:
 };
 
 ENGINE_TYPE(EquipController, "Game.Character.EquipSystem.EquipController")
-    .Implements<Architecture::Core::Controller::IController>();
+    .Implements<Architecture::Core::Controller::IController>()
+    .Implements<Game::CombatSystem::IArmourModule>();
 
 }  // namespace Game::Character::EquipSystem

@@ -40,6 +40,11 @@ void HumanoidController::OnStart() {
     if (auto* bodyAim = _bodyAim.Get()) bodyAim->SetEnabled(false);
     if (auto* hands = aimIk.Get()) hands->SetEnabled(false);
     InitializeAiming();
+    // A look rig built below the body (a template's copy) leaves it, keeping its placement: the pivot
+    // must not turn with the body, which turns toward the pivot.
+    Engine::Transform* pivot = _targetManager->_targetRoot.Get();
+    Engine::Transform* rig = pivot ? pivot->Parent() : nullptr;
+    if (rig && rig != &GetTransform() && rig->IsChildOf(&GetTransform())) rig->SetParent(nullptr, true);
 }
 
 std::shared_ptr<void> HumanoidController::FindBehaviour(std::type_index type) {

@@ -6,7 +6,9 @@
 //
 // First frame: the animator, capsule and body aim-IK of its own object are taken (a reference set
 // by the builder stays when the object has none); the body aim-IK and the hands IK manager stop
-// running by themselves; aiming is initialized with a filter that refuses the player's own receiver.
+// running by themselves; aiming is initialized with a filter that refuses the player's own receiver;
+// a look rig (the pivot's parent) that sits below the body becomes a root object of its scene, with
+// its world placement kept (a template carries its rig inside the body).
 //
 // Move(input, state), in order (docs/player-movement.md "One frame"): DeltaTime; the moving
 // behaviour; no capsule: stop; the swimming switch (InputContextData::IsSwim, the hands IK's hands);

@@ -5,7 +5,15 @@
 //
 // AutoAttack raises OnAutoAttackChange(value) when it changes; setting the value it holds raises
 // nothing. Main thread only.
+//
+// ActiveState(): the first that applies of IsSwim -> Swim; IsBlock or IsAttackPaused() -> Walk;
+// IsCrouch -> Crouch; IsJumpFrame -> Jump; IsRun -> Run; else None.
+#include "Game/Character/Humanoid/MoveState.h"
 #include "engine/events/Event.h"
+
+namespace Game::Player {
+class PlayerObject;
+}
 
 namespace Game::Character::Input {
 
@@ -27,6 +35,12 @@ public:
     static bool AutoAttack() { return autoAttack_; }
     static void SetAutoAttack(bool value);
     static Engine::Event<bool>& OnAutoAttackChange();
+
+    // There is a player and its attack module's melee state is in its attack pause.
+    static bool IsAttackPaused();
+    // The player object, looked up at each call (none outside the game scene).
+    static Game::Player::PlayerObject* PlayerObject();
+    static Game::Character::Humanoid::MoveState ActiveState();
 
 private:
     static inline bool autoAttack_ = false;

@@ -1,0 +1,23 @@
+#pragma once
+// The player's input on the game scene's HUD canvas: the touch controls ("UserControlls": the attack
+// panel with its block and jump buttons and interaction prompt, a stick on the gamepad's left stick, a
+// touch pad on the look's pen-delta binding), the crosshair and the multi-touch switch. The input
+// processor itself is part of the player's template (PlayerSceneContent).
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Content::Scenes {
+
+class InputSceneContent {
+public:
+    // Needs GameScreensSceneContent's HUD canvas; without one nothing is placed.
+    static void BuildGameScene(Engine::SceneObject& canvasObject);
+    // "  input: ..." (the maps enabled, the move state, the cursor, the HUD's stick and touch pad), or
+    // nothing without a player's input processor.
+    static std::string Summary();
+};
+
+}  // namespace Content::Scenes
