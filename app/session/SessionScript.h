@@ -11,7 +11,7 @@
 //   wait until scene NAME   until the scene is loaded
 //   wait until player       until the player has been created (after a new game's intro)
 //   move X Y DURATION       push the move stick (X right, Y forward, each -1..1) for a duration, running
-//   look DX DY              turn the player's look by DX degrees to the right and DY degrees up
+//   look DX DY              turn the player's look: DX degrees of yaw (right), DY of pitch (the look's x angle)
 //   press KEY               press and release a key of the keyboard ("Escape", "Enter", "A", "F1")
 //   save                    save the slot being played (waits until one is)
 //   quit                    leave the game (the slot being played is saved)
@@ -43,7 +43,7 @@ struct SessionStep {
     std::string argument;  // path, scene or key
     double seconds = 0.0;  // wait, move
     float x = 0.0f;        // move: stick right; look: degrees to the right
-    float y = 0.0f;        // move: stick forward; look: degrees up
+    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle)
     int slot = 0;          // choose slot
 };
 

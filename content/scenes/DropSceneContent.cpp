@@ -8,6 +8,7 @@
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/GameObjectList.h"
 #include "Game/Constants/BalanceDataService.h"
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
+#include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
 #include "Game/Core/Interaction/InteractionController.h"
@@ -35,14 +36,15 @@ using Game::Drop::DropModule;
 struct Source {
     const char* name;
     Engine::Vector3 position;
+    std::int32_t id;  // the editor-set entity id (unique across the game's scenes)
 };
 // Gathered by hand (no health, a positive interaction time); the first is within reach of the
 // interaction point while it stands at the origin.
 const Source kSources[] = {
-    {"BerryBush", {0.6f, 0.0f, 0.4f}},
-    {"FiberPlant", {4.0f, 0.0f, 1.0f}},
-    {"Twigs", {-3.0f, 0.0f, 2.5f}},
-    {"LooseStones", {2.0f, 0.0f, -4.0f}},
+    {"BerryBush", {0.6f, 0.0f, 0.4f}, 7101},
+    {"FiberPlant", {4.0f, 0.0f, 1.0f}, 7102},
+    {"Twigs", {-3.0f, 0.0f, 2.5f}, 7103},
+    {"LooseStones", {2.0f, 0.0f, -4.0f}, 7104},
 };
 
 // What the player gathered and the spills, since the game scene was built.
@@ -120,6 +122,7 @@ void DropSceneContent::BuildGameScene(Packages::SceneLoader::SceneLoadComponent*
     for (const Source& source : kSources) {
         Engine::SceneObject* object = Engine::SceneObject::Create(source.name);
         object->GetTransform().SetPosition(source.position);
+        object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(source.id);
         AddOption(*object);
         modules.emplace_back(object->GetComponent<DropModule>());
     }

@@ -81,8 +81,10 @@ void OrderSystems(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& r
     runner.Collect();
     std::vector<Engine::Ref<Patterns::ECS::AbstractSystem>> ordered;
     for (const std::type_index& type : order)
-        for (const auto& system : runner._systems)
-            if (system && std::type_index(typeid(*system.Get())) == type) ordered.push_back(system);
+        for (const auto& system : runner._systems) {
+            Patterns::ECS::AbstractSystem* live = system.Get();
+            if (live && std::type_index(typeid(*live)) == type) ordered.push_back(system);
+        }
     if (ordered.size() != runner._systems.size())
         Engine::Debug::LogError("[PlayerSceneContent] " + std::to_string(runner._systems.size() - ordered.size()) +
                                     " system(s) on " + systems.Name() + " have no place in the runner's order",
