@@ -19,6 +19,7 @@
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "DeathSceneContent.h"
+#include "ContainersSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
@@ -350,7 +351,8 @@ private:
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
-                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary();
+                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary() +
+                Content::Scenes::ContainersSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

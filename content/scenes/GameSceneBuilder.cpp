@@ -20,6 +20,7 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "CombatSceneContent.h"
+#include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
 #include "GameScreensSceneContent.h"
 #include "DeathSceneContent.h"
@@ -122,6 +123,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
+    ContainersSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
 }
