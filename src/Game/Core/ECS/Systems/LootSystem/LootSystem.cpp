@@ -214,6 +214,7 @@ std::int32_t LootSystem::PlayerLevel() const {
     auto* player = player_.Get();
     if (!player) player = Game::Player::PlayerObject::Instance();
     auto* level = player ? player->LevelController.Get() : nullptr;
+    if (!level && player) level = player->GetComponent<Game::Player::PlayerLevelManager>();
     return level ? level->Level() : 0;
 }
 
