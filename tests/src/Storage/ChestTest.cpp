@@ -10,7 +10,17 @@
 #include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
 #include "Game/Modules/GameInteractables/StorageHandlerComponent.h"
+#include "Architecture/Core/Controller/ControllerInitHelper.h"
+#include "Game/Modules/GameInteractables/ChestInteraction.h"
+#include "Game/Modules/GameInteractables/OpenUIController.h"
+#include "Game/UI/ChestController.h"
+#include "Game/UI/ChestUIController.h"
+#include "Game/UI/GameCanvasUIController.h"
+#include "Game/UI/GameUIManager.h"
+#include "Game/UI/InventoryMenuUIController.h"
+#include "Game/UI/PlayerCanvasUIController.h"
 #include "StorageFixture.h"
+#include "engine/scenes/Templates.h"
 #include "support/LogCapture.h"
 
 using namespace StorageTests;
@@ -203,6 +213,101 @@ TEST_F(Chest, AHolderBindsItsTenSlotStorageOnTheFirstSubscriptionAndRefusesAnoth
     holder->SetStorage(std::make_shared<ItemStorage>(801, 3));
     EXPECT_EQ(log.Count("[StorageHandlerComponent] SetStorage is not supported"), 1);
     EXPECT_EQ(holder->Storage(), storage);
+}
+
+// The screens a chest opens: the playing screen, and the player canvas with its inventory menu and
+// chest panel; the chest controller on its start list.
+class ChestScreens : public Chest {
+protected:
+    ChestScreens() {
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            auto* screens = Engine::SceneObject::Create("GameScreens");
+            ui = screens->AddComponent<Game::UI::GameUIManager>();
+            hud = Engine::CreateChild(*screens, "Hud")->AddComponent<Game::UI::GameCanvasUIController>();
+            hud->Reset();
+            canvas = Engine::CreateChild(*screens, "PlayerCanvas")->AddComponent<Game::UI::PlayerCanvasUIController>();
+            canvas->Reset();
+            menu = Engine::CreateChild(*canvas->Owner(), "InventoryMenu")
+                       ->AddComponent<Game::UI::InventoryMenuUIController>();
+            menu->Reset();
+            panel = Engine::CreateChild(*menu->Owner(), "Chest")->AddComponent<Game::UI::ChestUIController>();
+            panel->Reset();
+            ui->panels = {Engine::Ref<Architecture::Core::View::UIController>(hud),
+                          Engine::Ref<Architecture::Core::View::UIController>(canvas)};
+            canvas->panels = {Engine::Ref<Architecture::Core::View::UIController>(menu)};
+            menu->panels = {Engine::Ref<Architecture::Core::View::UIController>(panel)};
+            ui->CollectChildren();
+            auto* host = Engine::SceneObject::Create("Chests");
+            controller = host->AddComponent<Game::UI::ChestController>();
+            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+                Engine::Ref<Engine::Component>(controller)};
+        }
+        Frames(2);
+    }
+
+    Game::UI::GameUIManager* ui = nullptr;
+    Game::UI::GameCanvasUIController* hud = nullptr;
+    Game::UI::PlayerCanvasUIController* canvas = nullptr;
+    Game::UI::InventoryMenuUIController* menu = nullptr;
+    Game::UI::ChestUIController* panel = nullptr;
+    Game::UI::ChestController* controller = nullptr;
+};
+
+TEST_F(ChestScreens, TheChestOptionOpensTheChestPanelAndSelectsTheChest) {
+    ChestModule* chest = MakeChest(10);
+    auto* option = chest->Get<Game::Interaction::GameInteractables::ChestInteraction>();
+    ASSERT_NE(option, nullptr);  // created and bound when the module initialized
+    EXPECT_EQ(option->MenuName(), "Chest");
+    EXPECT_FLOAT_EQ(option->InteractTime(), 0.25f);
+    std::vector<ChestModule*> selected;
+    controller->OnChestSelected.Add([&](ChestModule* c) { selected.push_back(c); });
+    int relayed = 0;
+    controller->OnStorageChanged.Add([&] { ++relayed; });
+    option->Use();
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(hud->IsActive());
+    EXPECT_EQ(selected, std::vector<ChestModule*>{chest});
+    EXPECT_EQ(controller->ActiveChest(), chest);
+    chest->Storage()->Add(std::vector<ItemRecordPtr>{Item(kWood, 2)});
+    EXPECT_EQ(relayed, 1);
+    chest->CloseUI();
+    EXPECT_TRUE(hud->IsActive());
+
+    // An option bound to no chest opens nothing.
+    auto* loose =
+        Engine::SceneObject::Create("Loose")->AddComponent<Game::Interaction::GameInteractables::ChestInteraction>();
+    Testing::LogCapture log;
+    loose->Use();
+    EXPECT_EQ(log.Count("[ChestInteractable]:: Use ::Entity Null!"), 1);
+    EXPECT_TRUE(hud->IsActive());
+}
+
+TEST_F(ChestScreens, TheOpenOptionOpensOnlyScreenControllersFoundBelowTheRoot) {
+    auto* option =
+        Engine::SceneObject::Create("Sign")->AddComponent<Game::Interaction::GameInteractables::OpenUIController>();
+    struct Case {
+        const char* type;
+        const char* logged;  // none: the screen opens
+    };
+    for (const Case c : {Case{"Game.UI.InventoryMenuUIController", nullptr}, Case{"InventoryMenuUIController", nullptr},
+                         Case{"", "Null reference"}, Case{"NoSuchScreen", "Null reference"},
+                         Case{"Game.Interaction.GameInteractables.ChestModule", "Null reference"},
+                         Case{"Game.Core.Development.Systems.LootUIController", "No Controller"}}) {
+        SCOPED_TRACE(c.type);
+        ui->SetActiveController<Game::UI::GameCanvasUIController>();
+        option->UIControllerType = c.type;
+        Testing::LogCapture log;
+        option->Use();
+        if (c.logged) {
+            EXPECT_EQ(log.Count(c.logged), 1);
+            EXPECT_TRUE(hud->IsActive());
+        } else {
+            EXPECT_TRUE(log.At(Engine::LogLevel::Exception).empty());
+            EXPECT_TRUE(canvas->IsActive());
+            EXPECT_TRUE(menu->IsActive());
+        }
+    }
 }
 
 }  // namespace
