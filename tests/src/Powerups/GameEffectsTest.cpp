@@ -65,13 +65,20 @@ protected:
             premiumController->_effect = premium;
         }
         Frame();
-        Engine::SceneObject* object = Engine::SceneObject::Create("Player");
-        object->AddComponent<Game::Player::PlayerObject>();
-        receiver = object->AddComponent<Game::CombatSystem::DamageReceiver>();
-        receiver->SetHealth(std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 600.0f, 100.0f));
-        level = object->AddComponent<PlayerLevelManager>();
-        carrier = object->AddComponent<EffectsHandlerComponent>();
+        Engine::SceneObject* object = nullptr;
+        {
+            // The whole body before the player's creation step, as a template copy has it.
+            Engine::Runtime::Batch batch(*runtime);
+            object = Engine::SceneObject::Create("Player");
+            object->AddComponent<Game::Player::PlayerObject>();
+            receiver = object->AddComponent<Game::CombatSystem::DamageReceiver>();
+            receiver->SetHealth(std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 600.0f, 100.0f));
+            level = object->AddComponent<PlayerLevelManager>();
+        }
         Frame();  // the player's start: the daily bonus of a first start, taken back for a clean carrier
+        // The player's own carrier (its PlayerEffectHandler).
+        carrier = object->GetComponent<EffectsHandlerComponent>();
+        EXPECT_NE(carrier, nullptr);
         carrier->Clear();
     }
     ~GameEffects() override {

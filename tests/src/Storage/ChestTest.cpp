@@ -3,11 +3,14 @@
 // holder binds on its first subscription.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
+#include "Game/Core/ECS/Systems/LootSystem/LootSystem.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
 #include "Game/Modules/GameInteractables/StorageHandlerComponent.h"
 #include "Architecture/Core/Controller/ControllerInitHelper.h"
@@ -308,6 +311,65 @@ TEST_F(ChestScreens, TheOpenOptionOpensOnlyScreenControllersFoundBelowTheRoot) {
             EXPECT_TRUE(menu->IsActive());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// No take all, put all or row drag between the inventory, a chest and a loot container makes or loses
+// an item, also while the database refuses some writes.
+TEST_F(Chest, RandomTakesPutsAndDragsKeepEveryItem) {
+    auto inventory = Inventory(8);
+    ChestModule* chest = MakeChest(6);
+    auto container = model->GetOrCreateStorage(kChestId + 1, 10);
+    Game::Core::Development::Systems::LootSystem* loot =
+        Engine::SceneObject::Create("Loot")->AddComponent<Game::Core::Development::Systems::LootSystem>();
+    Db()->Connection()->Execute("create table FailControl (Active integer)");
+    Db()->Connection()->Execute("insert into FailControl values (0)");
+    FailUpdatesWhen("(select Active from FailControl) = 1 and NEW.Count % 2 = 0");
+    FailInsertsWhen("(select Active from FailControl) = 1 and NEW.Count % 3 = 0");
+    std::mt19937 random{77u};
+    auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const std::vector<std::shared_ptr<ItemStorage>> storages = {inventory, chest->Storage(), container};
+    const int ids[] = {kWood, kStone, kArrow};
+    std::map<int, long long> expected;
+    auto totals = [&] {
+        std::map<int, long long> out;
+        auto& s = Db()->Connection()->Prepare("select Id, sum(Count) from ItemRecord group by Id");
+        while (s.Step())
+            if (s.Int64(1) != 0) out[static_cast<int>(s.Int64(0))] = s.Int64(1);
+        return out;
+    };
+    for (int step = 0; step < 400; ++step) {
+        Db()->Connection()->Execute(std::string("update FailControl set Active = ") + (pick(0, 2) == 0 ? "1" : "0"));
+        ItemStorage& s = *storages[static_cast<std::size_t>(pick(0, 2))];
+        const int op = pick(0, 5);
+        if (op == 0) {
+            auto record = Item(ids[pick(0, 2)], pick(1, 40));
+            const int count = record->Count();
+            auto left = s.Add(record);
+            expected[record->Id()] += count - (left ? left->Count() : 0);
+        } else if (op == 1) {
+            chest->TakeAll();
+        } else if (op == 2) {
+            chest->PutAll();
+        } else if (op == 3) {
+            loot->TakeAll(container);
+        } else if (auto rows = s.AllRecords(); !rows.empty()) {
+            ItemStorage& target = *storages[static_cast<std::size_t>(pick(0, 2))];
+            s.Move(rows[static_cast<std::size_t>(pick(0, static_cast<int>(rows.size()) - 1))], target,
+                   pick(0, target.Limit() - 1), true);
+        }
+        Db()->Connection()->Execute("update FailControl set Active = 0");
+        SCOPED_TRACE("step " + std::to_string(step) + ", op " + std::to_string(op));
+        std::map<int, long long> want;
+        for (const auto& [id, n] : expected)
+            if (n != 0) want[id] = n;
+        ASSERT_EQ(totals(), want);
+        ASSERT_EQ(CachedRows(), FileRows());
+    }
+    EXPECT_TRUE(log.Has("refused by the test"));
 }
 
 }  // namespace
