@@ -20,6 +20,7 @@
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "DeathSceneContent.h"
+#include "ContainersSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
@@ -352,7 +353,7 @@ private:
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
                 Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary() +
-                Content::Scenes::AttackSceneContent::Summary();
+                Content::Scenes::AttackSceneContent::Summary() + Content::Scenes::ContainersSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

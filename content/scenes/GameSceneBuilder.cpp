@@ -21,6 +21,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "CombatSceneContent.h"
+#include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
 #include "GameScreensSceneContent.h"
 #include "DeathSceneContent.h"
@@ -123,6 +124,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
+    ContainersSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());

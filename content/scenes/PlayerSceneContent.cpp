@@ -27,6 +27,7 @@
 #include "Game/Core/ECS/Systems/DissolveSystem.h"
 #include "Game/Core/ECS/Systems/DropSystem.h"
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
+#include "Game/Core/ECS/Systems/LootSystem/LootSystem.h"
 #include "Game/Core/ECS/Systems/RespawnSystem.h"
 #include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/ECS/Systems/SpawnSystem.h"
@@ -77,7 +78,8 @@ void OrderSystems(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& r
                                                 typeid(DestroySystem),       typeid(RespawnSystem),
                                                 typeid(SpawnSystem),         typeid(UpgradeSystem),
                                                 typeid(BuildingSystem),      typeid(BuildingSelectionSystem),
-                                                typeid(BattleSoundSystem),   typeid(Game::Player::LevelingSystem)};
+                                                typeid(BattleSoundSystem),   typeid(Game::Player::LevelingSystem),
+                                                typeid(LootSystem)};
     runner.Collect();
     std::vector<Engine::Ref<Patterns::ECS::AbstractSystem>> ordered;
     for (const std::type_index& type : order)

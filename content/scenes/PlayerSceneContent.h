@@ -9,7 +9,7 @@
 // BuildGameScene also puts the game's entity systems in the runner's order: BalanceSystem,
 // GameIdentifierSystem, SerializationSystem, BattleSystem, DropSystem, DissolveSystem, DestroySystem,
 // RespawnSystem, SpawnSystem, UpgradeSystem, BuildingSystem, BuildingSelectionSystem,
-// BattleSoundSystem, LevelingSystem (each placed by its own content before).
+// BattleSoundSystem, LevelingSystem, LootSystem (each placed by its own content before).
 #include <string>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"

@@ -114,3 +114,13 @@ create table if not exists "WorkbenchBalance"(
 "WorkbenchType" integer,
 "Level" integer,
 "TimeDiscard" varchar);
+
+-- Loot of world containers (row class LootboxBalance): an item drawn with the relative chance Weight
+-- from the player's level MinLevel on; Limit caps the generated units counted across the save (-1 no
+-- cap, 0 never); Durability goes into the generated record.
+create table if not exists "LootboxBalance"(
+"Item" varchar,
+"Weight" float,
+"Limit" integer,
+"MinLevel" integer,
+"Durability" integer);

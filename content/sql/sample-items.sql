@@ -189,6 +189,7 @@ insert into "UltimateData" ("Id", "PropertyName", "Value") values
 (15010013, 'Name', 'WoodenTable'), (15010013, 'StackCount', '30'),
 (15010014, 'Name', 'WoodenChair'), (15010014, 'StackCount', '30'),
 (15010015, 'Name', 'BigWoodenChest'), (15010015, 'StackCount', '30'), (15010015, 'Capasity', '20'),
+(15010016, 'Name', 'SmallChest'), (15010016, 'StackCount', '30'), (15010016, 'Capasity', '10'),
 (15020001, 'Name', 'StoneCutter'), (15020001, 'StackCount', '30'),
 (15020002, 'Name', 'Well'), (15020002, 'StackCount', '30'),
 (15020003, 'Name', 'StoneFoundation'), (15020003, 'StackCount', '30'),

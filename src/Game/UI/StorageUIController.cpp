@@ -1,5 +1,7 @@
 #include "Game/UI/StorageUIController.h"
 
+#include "engine/types/TypeRegistry.h"
+
 namespace Game::UI {
 
 using Game::Inventory::ItemRecordPtr;
@@ -23,5 +25,7 @@ void StorageUIController::SetStorage(StoragePtr storage) {
     }
     ListenStorageChanged();
 }
+
+ENGINE_TYPE(StorageUIController, "Game.UI.StorageUIController").Base<Architecture::Core::View::UIController>();
 
 }  // namespace Game::UI

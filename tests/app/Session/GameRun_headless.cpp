@@ -96,7 +96,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     // The gatherable sources are bound to their design records; the interaction point follows the
     // player, who walks away from them, so none is the target at the end.
     // The world objects stand with their drop modules (the rabbit gets its one at death).
-    EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 3, drops 0\n"),
+    // The fourth drop module is the loot crate's (its design row has drops too).
+    EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 4, drops 0\n"),
               std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones; gathered nothing\n"),
@@ -109,6 +110,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("survival: health 600 of 600, hunger "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("containers: chest not opened, box not opened, crate 0 stacks\n"), std::string::npos)
+        << first.out;
     EXPECT_NE(first.out.find("death: alive, corpse none; effects on the player: DailyExperience"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;

@@ -162,6 +162,16 @@ protected:
     std::shared_ptr<Systems::Wallet::CurrencyWallet> Coins() {
         return Systems::Wallet::WalletsManager::Instance()->GetWallet("HARD");
     }
+    // A free respawn leaves 5 wood and 3 stone in a corpse while another screen is open (as the chest
+    // screen would be); the corpse's id.
+    std::int32_t CorpseOfTwoStacksOnScreen() {
+        Inventory()->WriteRecord(Item(StorageTests::kWood, 5, 0));
+        Inventory()->WriteRecord(Item(StorageTests::kStone, 3, 1));
+        Die();
+        manager->Respawn();
+        ui->SetActiveController(screen);
+        return CorpseRow()->InstanceId;
+    }
     ChestModule* CorpseChest() {
         auto* corpse = manager->GetSpawnedCorpse();
         return corpse ? corpse->Get<ChestModule>() : nullptr;
@@ -312,13 +322,8 @@ TEST_F(PlayerDeath, ASlotSavedWhileDeadOpensDeadWithItsCorpse) {
 }
 
 TEST_F(PlayerDeath, AnEmptiedCorpseGoesWithItsRowAndStorage) {
-    Inventory()->WriteRecord(Item(StorageTests::kWood, 5, 0));
-    Inventory()->WriteRecord(Item(StorageTests::kStone, 3, 1));
-    Die();
-    manager->Respawn();
-    const std::int32_t id = CorpseRow()->InstanceId;
+    const std::int32_t id = CorpseOfTwoStacksOnScreen();
     Engine::Ref<Patterns::ECS::GameEntity> corpse = manager->GetSpawnedCorpse();
-    ui->SetActiveController(screen);  // as if the chest screen were open
     auto storage = CorpseChest()->Storage();
     storage->Delete(storage->AllRecords().front());
     EXPECT_NE(CorpseRow(), nullptr);
@@ -328,6 +333,23 @@ TEST_F(PlayerDeath, AnEmptiedCorpseGoesWithItsRowAndStorage) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "CorpseDestroy="), 1);
     EXPECT_EQ(CorpseRow(), nullptr);
     EXPECT_TRUE(Items(id).empty());
+    EXPECT_TRUE(hud->IsActive());
+    Frames(2);
+    EXPECT_FALSE(corpse);
+}
+
+TEST_F(PlayerDeath, TakeAllEmptiesTheCorpseWhichGoesWithItsRowAndBackToThePlayingScreen) {
+    const std::int32_t id = CorpseOfTwoStacksOnScreen();
+    Engine::Ref<Patterns::ECS::GameEntity> corpse = manager->GetSpawnedCorpse();
+    int changes = 0;
+    CorpseChest()->OnStorageChanged.Add([&] { ++changes; });
+    EXPECT_TRUE(CorpseChest()->TakeAll());
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(Items(0), (std::vector<std::string>{"11000001x5", "11000002x3"}));
+    EXPECT_EQ(CorpseRow(), nullptr);
+    EXPECT_TRUE(Items(id).empty());
+    const auto seen = DeathEvents();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "CorpseDestroy="), 1);
     EXPECT_TRUE(hud->IsActive());
     Frames(2);
     EXPECT_FALSE(corpse);

@@ -1,6 +1,7 @@
 #include "Architecture/Core/View/UIController.h"
 
 #include "Architecture/Core/View/UIControllerParent.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace Architecture::Core::View {
 
@@ -55,3 +56,6 @@ void UIController::StateChanged(bool state) {
 }
 
 }  // namespace Architecture::Core::View
+
+// Registered so a screen class can be found by name and told apart from other components.
+ENGINE_TYPE_AS(ArchitectureUIController, Architecture::Core::View::UIController, "Architecture.Core.View.UIController");

@@ -1,6 +1,7 @@
 #include "Architecture/Core/View/UIControllerParent.h"
 
 #include "engine/core/Transform.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace Architecture::Core::View {
 
@@ -130,3 +131,7 @@ void UIControllerParent::Initialize() {
 }
 
 }  // namespace Architecture::Core::View
+
+ENGINE_TYPE_AS(ArchitectureUIControllerParent, Architecture::Core::View::UIControllerParent,
+               "Architecture.Core.View.UIControllerParent")
+    .Base<Architecture::Core::View::UIController>();

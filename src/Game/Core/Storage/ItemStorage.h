@@ -122,6 +122,9 @@ public:
     std::vector<ItemRecordPtr> Add(const std::vector<ItemRecordPtr>& recordsToAdd);
     std::vector<ItemRecordPtr> Add(std::span<const ItemRecordPtr> recordsToAdd);
     std::vector<ItemRecordPtr> AddStacking(const std::vector<ItemRecordPtr>& recordsToAdd);
+    // Each record added on its own; the part of each that did not fit, at its input position (null
+    // where all of it was stored); OnStorageChanged once. So a caller knows what every row kept.
+    std::vector<ItemRecordPtr> AddEach(std::span<const ItemRecordPtr> recordsToAdd, bool autoStack);
     // The step under every add; the remainder, or null when all was stored. A record with a Count
     // below 1 or a SlotLimit below 1 stores nothing (a warning; the first gives null, the second
     // the record back).

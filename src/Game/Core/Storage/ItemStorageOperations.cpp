@@ -97,11 +97,17 @@ ItemRecordPtr ItemStorage::AddStacking(const ItemRecordPtr& recordToAdd) {
     return left;
 }
 
-std::vector<ItemRecordPtr> ItemStorage::AddAll(std::span<const ItemRecordPtr> records, bool autoStack) {
+std::vector<ItemRecordPtr> ItemStorage::AddEach(std::span<const ItemRecordPtr> records, bool autoStack) {
     std::vector<ItemRecordPtr> left;
-    for (const ItemRecordPtr& record : records)
-        if (auto rest = ProcessAddItem(record, true, autoStack)) left.push_back(std::move(rest));
+    left.reserve(records.size());
+    for (const ItemRecordPtr& record : records) left.push_back(ProcessAddItem(record, true, autoStack));
     RaiseChanged();
+    return left;
+}
+
+std::vector<ItemRecordPtr> ItemStorage::AddAll(std::span<const ItemRecordPtr> records, bool autoStack) {
+    std::vector<ItemRecordPtr> left = AddEach(records, autoStack);
+    std::erase(left, nullptr);
     return left;
 }
 
