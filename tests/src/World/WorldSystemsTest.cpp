@@ -5,6 +5,8 @@
 #include "CommonCode/Patterns/Pool/SmartPool.h"
 #include "CommonCode/Scriptable/AudioEvents/AudioEvent.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
+#include "Game/Core/BuildSystem/BuildRootObject.h"
+#include "Game/Core/BuildSystem/MatrixData.h"
 #include "Game/Core/BuildSystem/MatrixManager.h"
 #include "Game/Core/BuildSystem/SerialObject.h"
 #include "Game/Core/ECS/Components/BehaviourComponent.h"
@@ -18,6 +20,7 @@
 
 using namespace WorldTests;
 using Game::BuildSystem::BuildObjectComponent;
+using Game::BuildSystem::BuildRootObject;
 using Game::BuildSystem::MatrixManager;
 using Game::BuildSystem::SerialObject;
 using Game::DataBase::Classes::SourceBalance;
@@ -145,14 +148,14 @@ TEST_F(WorldSystems, AnUpgradableWallGetsItsRow) {
 
 TEST_F(WorldSystems, ARemovedPartLeavesItsMatrixOrItsSaveRow) {
     auto* matrices = Engine::SceneObject::Create("Building")->AddComponent<MatrixManager>();
-    auto part = [this](const std::string& name, std::int32_t id) {
+    auto part = [this]<class P = BuildObjectComponent>(const std::string& name, std::int32_t id) {
         GameEntity* e = Object(name, id, false, false);
-        auto* build = e->Owner()->AddComponent<BuildObjectComponent>();
+        auto* build = e->Owner()->AddComponent<P>();
         Frame();
         return build;
     };
-    BuildObjectComponent* inMatrix = part("Floor", 0);
-    matrices->NewElement(nullptr, inMatrix, {0, 0, 0});
+    BuildObjectComponent* inMatrix = part.operator()<BuildRootObject>("Foundation", 0);
+    matrices->NewElement(nullptr, inMatrix, nullptr);
     ASSERT_NE(inMatrix->MatrixId(), 0);
     const std::int32_t matrixId = inMatrix->MatrixId();
     BuildObjectComponent* free = part("Chest", 7020);
@@ -168,11 +171,42 @@ TEST_F(WorldSystems, ARemovedPartLeavesItsMatrixOrItsSaveRow) {
         DestroySystem::ResetEntity e(p->Entity());
         Bus().PushEvent(e);
     }
-    EXPECT_TRUE(matrices->GetMatrix(matrixId)->rows.empty());
-    EXPECT_TRUE(matrices->GetMatrix(matrixId)->cells.empty());
+    ASSERT_NE(matrices->FindMatrixById(matrixId), nullptr);
+    EXPECT_TRUE(matrices->FindMatrixById(matrixId)->FindIndexes(inMatrix).empty());
     EXPECT_TRUE(rowOf(matrixPartId)) << "a matrix part's row is the matrix's business";
     EXPECT_FALSE(rowOf(7020));
     EXPECT_TRUE(log.Has("[BuildingSystem] Crate has no id: its save row is left as it is"));
+}
+
+// A wall that loses its foundation drops below the grid: the removal chain takes it, and its row.
+TEST_F(WorldSystems, APartDroppedOutOfItsMatrixGoesWithItsRow) {
+    auto* matrices = Engine::SceneObject::Create("Building")->AddComponent<MatrixManager>();
+    auto* root = Object("Foundation", 0, false, false)->Owner()->AddComponent<BuildRootObject>();
+    root->BuildType = Game::BuildSystem::BuildType::Foundation;
+    auto* wall = Object("Wall", 0, false, false)->Owner()->AddComponent<BuildObjectComponent>();
+    wall->BuildType = Game::BuildSystem::BuildType::Wall;
+    Frame();
+    ASSERT_TRUE(matrices->NewElement(nullptr, root, nullptr));
+    SciptableObjects::Buildings::CarcassDot dot;
+    dot.MatrixLocalDelta = {1, 1, 0};
+    ASSERT_TRUE(matrices->NewElement(root, wall, &dot)) << log.Dump();
+    const auto idOf = [](BuildObjectComponent* p) { return p->Entity()->Get<GameIdComponent>()->HandlerId(); };
+    const std::int32_t rootId = idOf(root), wallId = idOf(wall);
+    for (auto* p : {static_cast<BuildObjectComponent*>(root), wall})
+        Db()->WriteSingle(std::make_shared<Game::BuildSystem::MatrixData>(idOf(p), "Part", *p->Owner()));
+    const auto rowOf = [this](std::int32_t id) {
+        return Db()->GetRecord<Game::BuildSystem::MatrixData>(
+                   [id](const Game::BuildSystem::MatrixData& r) { return r.InstanceId == id; }) != nullptr;
+    };
+    Engine::Ref<Engine::SceneObject> wallObject = wall->Owner();
+
+    root->Entity()->CreateAndAdd<DestroyComponent>();
+    for (int i = 0; i < 4; ++i) Frame();
+
+    EXPECT_FALSE(rowOf(rootId));
+    EXPECT_FALSE(rowOf(wallId)) << "the dropped wall's row goes with it";
+    EXPECT_FALSE(wallObject) << "the dropped wall is removed\n" << log.Dump();
+    EXPECT_TRUE(matrices->FindMatrixById(rootId)->NotNullElementsPositions({0, 0, 0}, {2, 2, 2}).empty());
 }
 
 class CountingAudio : public SciptableObjects::AudioEvents::AudioEvent {
