@@ -1,0 +1,18 @@
+#include "Game/Statistic/GameStatisticManager.h"
+
+#include <limits>
+
+#include "engine/random/Random.h"
+
+namespace Game::Statistic {
+
+GameStatisticManager::GameStatisticManager() : _playerLevel(std::make_unique<PlayerLevelStatistic>(*this)) {}
+
+std::int32_t GameStatisticManager::SessionId() {
+    if (_sessionId == 0)
+        _sessionId =
+            Engine::Random::Range(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    return _sessionId;
+}
+
+}  // namespace Game::Statistic
