@@ -6,7 +6,9 @@
 
 namespace Game::Statistic {
 
-GameStatisticManager::GameStatisticManager() : _playerLevel(std::make_unique<PlayerLevelStatistic>(*this)) {}
+GameStatisticManager::GameStatisticManager() : _playerLevel(std::make_shared<PlayerLevelStatistic>(*this)) {
+    PlayerLevelStatistic::Subscribe(_playerLevel);
+}
 
 std::int32_t GameStatisticManager::SessionId() {
     if (_sessionId == 0)

@@ -26,7 +26,7 @@ public:
 
 private:
     std::int32_t _sessionId = 0;
-    std::unique_ptr<PlayerLevelStatistic> _playerLevel;
+    std::shared_ptr<PlayerLevelStatistic> _playerLevel;
 };
 
 }  // namespace Game::Statistic

@@ -26,10 +26,13 @@ PlayerLevelStatistic::PlayerLevelStatistic(GameStatisticManager& owner) : owner_
         const auto& last = rows.back();
         if (last->SessionId != owner_.SessionId()) _lastSessionTime = last->Time;
     }
-    onDelta_ = PlayerLevelManager::OnExperienceDelta().Add([this](float delta) { ListenExperienceDelta(delta); });
 }
 
-PlayerLevelStatistic::~PlayerLevelStatistic() { PlayerLevelManager::OnExperienceDelta().Remove(onDelta_); }
+void PlayerLevelStatistic::Subscribe(const std::shared_ptr<PlayerLevelStatistic>& self) {
+    // Bound to the statistic's life: released, it is skipped and dropped (also at program exit,
+    // whichever of the two statics goes first).
+    PlayerLevelManager::OnExperienceDelta().Add(self, &PlayerLevelStatistic::ListenExperienceDelta);
+}
 
 float PlayerLevelStatistic::CurrentSessionTime() const { return _lastSessionTime + RunTime(); }
 

@@ -24,7 +24,8 @@ class GameStatisticManager;
 class PlayerLevelStatistic {
 public:
     explicit PlayerLevelStatistic(GameStatisticManager& owner);
-    ~PlayerLevelStatistic();
+    // Listens to PlayerLevelManager::OnExperienceDelta for as long as `self` lives.
+    static void Subscribe(const std::shared_ptr<PlayerLevelStatistic>& self);
     PlayerLevelStatistic(const PlayerLevelStatistic&) = delete;
     PlayerLevelStatistic& operator=(const PlayerLevelStatistic&) = delete;
 
@@ -50,7 +51,6 @@ private:
 
     GameStatisticManager& owner_;  // owns this statistic
     float _lastSessionTime = 0.0f;
-    Engine::EventToken onDelta_;
 };
 
 }  // namespace Game::Statistic
