@@ -9,12 +9,15 @@
 #include "CommonCode/Tools/Admin/AdminPanelUIController.h"
 #include "CommonCode/Tools/Admin/GameAdminUIController.h"
 #include "CommonCode/Tools/Admin/GameStatisticsUIController.h"
+#include "CommonCode/Tools/Admin/InstancesUIController.h"
 #include "CommonCode/Tools/Admin/InventoryAdminUIController.h"
 #include "CommonCode/Tools/Admin/PlayerAdminUIController.h"
 #include "CommonCode/Tools/Admin/ServicesAdminUIController.h"
 #include "Game/Character/Player/PlayerLevelManager.h"
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "Game/Core/ECS/Systems/BattleSystem.h"
 #include "Game/Statistic/GameStatisticManager.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/InputField.h"
@@ -167,6 +170,80 @@ TEST_F(AdminPanels, TheStatisticsTextsWithAndWithoutAPlayer) {
     Frame();
     const std::string level = std::to_string(player->LevelController->Level());
     EXPECT_EQ(panel->_levelText->GetText(), "Period \"Level : " + level + "\" \n  Experience/Second : 0");
+}
+
+TEST_F(AdminPanels, TheKillQueuesAHitOfOneHundredFromThePlayerAndTheExperienceButtonAddsOneHundred) {
+    using Game::Core::Development::Systems::BattleSystem;
+    auto* panel = Engine::SceneObject::Create("PlayerPanel")->AddComponent<PlayerAdminUIController>();
+    panel->Suicide();  // no player: nothing
+    panel->AddExperience();
+
+    Engine::SceneObject* object = Engine::SceneObject::Create("Player");
+    auto* player = object->AddComponent<Game::Player::PlayerObject>();
+    player->LevelController = object->AddComponent<Game::Player::PlayerLevelManager>();
+    Frame();
+    const float before = player->LevelController->Experience();
+    panel->_buttonExp = Engine::CreateChild(*panel->Owner(), "Exp")->AddComponent<Engine::Button>();
+    panel->_buttonSuicide = Engine::CreateChild(*panel->Owner(), "Kill")->AddComponent<Engine::Button>();
+    panel->Owner()->SetActive(false);
+    panel->Owner()->SetActive(true);  // subscribes the buttons
+    panel->_buttonExp->Click();
+    EXPECT_FLOAT_EQ(player->LevelController->Experience(), before + 100.0f);
+    panel->_buttonSuicide->Click();
+    auto* hit = player->Get<BattleSystem::DamageComponent>();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(player->HasComponent<BattleSystem::DamageComponent>()) << "announced to the systems";
+    for (float v : {hit->Data().DamageScores, hit->Data().Pierce, hit->Data().Slash, hit->Data().Crush})
+        EXPECT_FLOAT_EQ(v, 100.0f);
+    EXPECT_FLOAT_EQ(hit->Data().StaminaDamage, 0.0f);
+    EXPECT_EQ(hit->sender.Get(), player);
+    EXPECT_FALSE(hit->hitCollider);
+    panel->Owner()->SetActive(false);  // unsubscribed: a click does nothing
+    panel->_buttonExp->Click();
+    EXPECT_FLOAT_EQ(player->LevelController->Experience(), before + 100.0f);
+}
+
+TEST_F(AdminPanels, TheTeleportListOffersEveryTargetAndMovesThePlayersBody) {
+    using namespace Patterns::Portable::UI::UISlot;
+    auto* list = Engine::SceneObject::Create("Teleports");
+    auto* spawner = list->AddComponent<Modules::SlotSpawner>();
+    Engine::SceneObject* slotObject = Engine::CreateChild(*list, "Slot");
+    slotObject->AddComponent<Engine::Button>();
+    slotObject->AddComponent<Engine::Text>();
+    slotObject->AddComponent<ButtonUIModule>()->Reset();
+    slotObject->AddComponent<TextUIModule>()->Reset();
+    auto* slot = slotObject->AddComponent<SimpleUISlot>();
+    slot->Reset();
+    slotObject->SetActive(false);
+    spawner->Initialize(&list->GetTransform(), slot);
+    auto* module = list->AddComponent<Modules::SpawnerUIModule>();
+    module->_slotSpawner = spawner;
+
+    Engine::SceneObject* beach = Engine::SceneObject::Create("Beach");
+    beach->GetTransform().SetPosition(Engine::Vector3(5, 0, 7));
+    Engine::SceneObject* cave = Engine::SceneObject::Create("Cave");
+    auto locations = std::make_shared<Patterns::Modularity::ScriptableModularSystem::SceneObjectList>();
+    locations->InitializeModules({Engine::Ref<Engine::SceneObject>(beach), Engine::Ref<Engine::SceneObject>(cave)});
+
+    Engine::SceneObject* object = Engine::SceneObject::Create("Player");
+    auto* player = object->AddComponent<Game::Player::PlayerObject>();
+    Engine::SceneObject* body = Engine::CreateChild(*object, "Body");
+    player->HumanoidController = body->AddComponent<Game::Character::Humanoid::HumanoidController>();
+
+    Engine::SceneObject* host = Engine::SceneObject::Create("Instances");
+    host->SetActive(false);
+    auto* panel = host->AddComponent<InstancesUIController>();
+    panel->InstanceLocations = locations;
+    panel->Spawner = module;
+    host->SetActive(true);
+    ASSERT_EQ(spawner->Spawned().size(), 2u);
+    auto* first = dynamic_cast<SimpleUISlot*>(spawner->Spawned()[0].Get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Owner()->GetComponent<Engine::Text>()->GetText(), "Beach");
+    first->ButtonModule()->Click();
+    EXPECT_EQ(body->GetTransform().Position(), Engine::Vector3(5, 0, 7));
+    host->SetActive(false);
+    EXPECT_TRUE(spawner->Spawned().empty());
 }
 
 }  // namespace
