@@ -20,6 +20,7 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "FireflySceneContent.h"
 #include "CombatSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
@@ -129,6 +130,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());
     EquipmentSceneContent::BuildWeaponModels();
+    FireflySceneContent::BuildGameScene();
 }
 
 }  // namespace Content::Scenes
