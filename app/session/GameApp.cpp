@@ -36,6 +36,7 @@
 #include "Game/Core/Storage/ItemStorageController.h"
 #include "RenderSceneContent.h"
 #include "ProcessClock.h"
+#include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -319,6 +320,14 @@ private:
             storage->Install();
 
             Content::Scenes::SceneFlowContent::Register(scenes, resources);
+            // The developer canvas joins the game scene only on request: its panels are cheats.
+            Engine::EventToken developerCanvas;
+            if (options_.developer)
+                developerCanvas = scenes.SceneLoaded.Add([&scenes](Engine::Scene& scene, Engine::LoadSceneMode) {
+                    if (scene.Name() == Packages::SceneLoader::Scenes::GAME_SCENE &&
+                        !scenes.IsLoaded(Packages::SceneLoader::Scenes::ADMIN_SCENE))
+                        scenes.LoadScene(Packages::SceneLoader::Scenes::ADMIN_SCENE, Engine::LoadSceneMode::Additive);
+                });
             SessionRunner::Settings settings;
             settings.timeLimitSeconds = options_.timeLimitSeconds;
             settings.realtime = options_.realtime;
@@ -368,6 +377,7 @@ private:
             if (slotId_ != SaveController::NoSaveId)
                 slotPath_ = Engine::Paths::Join(Engine::Paths::PersistentFolder(),
                                                 Game::DataBase::DataBaseManager::GetGameDataBaseName(slotId_));
+            scenes.SceneLoaded.Remove(developerCanvas);
             storage->Uninstall();
             server->Uninstall();
         }

@@ -44,6 +44,7 @@ std::string UsageText() {
            "  --log-level LEVEL    info, warning (default), error or exception\n"
            "  --time-limit SECONDS game time after which the session stops (default 1800)\n"
            "  --realtime           pace frames to the wall clock (default: as fast as the machine allows)\n"
+           "  --developer          load the developer panels (\"AdminScene\") over the game scene\n"
            "  --device NAME=VALUE  one field of the device the game sees, e.g. memory=1024, graphics-type=OpenGLES2\n"
            "                       (" +
            std::string(Engine::DeviceProfile::SettingNames()) +
@@ -75,6 +76,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (name == "--realtime") {
             o.realtime = true;
+        } else if (name == "--developer") {
+            o.developer = true;
         } else if (name == "--data-dir" || name == "--content-dir" || name == "--script") {
             if (!value(text) || text.empty()) {
                 parsed.error = name + " needs a path";

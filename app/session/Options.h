@@ -31,6 +31,7 @@ struct Options {
     Engine::LogLevel logLevel = Engine::LogLevel::Warning;
     double timeLimitSeconds = 1800.0;  // of game time, at least one frame
     bool realtime = false;
+    bool developer = false;  // loads the developer canvas "AdminScene" over the game scene
     bool help = false;
     std::vector<std::string> device;  // --device NAME=VALUE settings of the device profile, in order
 };

@@ -2,6 +2,7 @@
 
 #include "AppRoot/ApplicationManager.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "Game/Admin/GameStatisticsController.h"
 #include "SceneLoadHost.h"
 #include "StartUpSceneContent.h"
 #include "Systems/Localization/LocalizationController.h"
@@ -19,6 +20,8 @@ void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
     root->SettingsCollection = StartUpSceneContent::CreateSettingsCollection();
     // The player's language, kept for the whole run.
     Engine::SceneObject::Create("Localization")->AddComponent<Systems::Localization::LocalizationController>();
+    // Creates the run's statistics once a save slot is chosen.
+    Engine::SceneObject::Create("GameStatistics")->AddComponent<Game::Admin::GameStatisticsController>();
     auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
     StartUpSceneContent::BuildFirstScene(load);
 }

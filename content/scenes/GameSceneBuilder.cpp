@@ -21,6 +21,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "BuildingSceneContent.h"
+#include "FireflySceneContent.h"
 #include "CombatSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
@@ -131,6 +132,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());
     EquipmentSceneContent::BuildWeaponModels();
+    FireflySceneContent::BuildGameScene();
 }
 
 }  // namespace Content::Scenes

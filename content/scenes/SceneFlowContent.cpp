@@ -1,5 +1,6 @@
 #include "SceneFlowContent.h"
 
+#include "AdminSceneBuilder.h"
 #include "CodeLinked/Settings/GameSettings.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Dialogue/ErrorSceneBuilder.h"
@@ -37,6 +38,8 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     GameSceneBuilder::Register(scenes);
     NewGameCutsceneSceneBuilder::Register(scenes);
     Dialogue::ErrorSceneBuilder::Register(scenes);
+    // Built, never loaded by default: only the --developer option loads it (app/session).
+    AdminSceneBuilder::Register(scenes);
 }
 
 }  // namespace Content::Scenes

@@ -81,6 +81,7 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, NewGameCutscene"),
               std::string::npos)
         << first.out;
+    EXPECT_EQ(first.out.find("AdminScene"), std::string::npos) << "the developer canvas stays out\n" << first.out;
     EXPECT_NE(first.out.find("(2 autosaves)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("inventory: 0 stacks, 0 items in 11 slots; equipment: 0 items"), std::string::npos)
         << first.out;
@@ -197,6 +198,17 @@ TEST_F(GameRun, ANewGamePassesTheIntroAndTheNextRunStartsAtTheSavedPose) {
     EXPECT_NEAR(start.z, end.z, 1e-2f);
     EXPECT_LE(start.hunger, hunger);
     EXPECT_GT(start.hunger, hunger - 5.0f);
+}
+
+// The developer panels join the game scene only when asked for.
+TEST_F(GameRun, TheDeveloperOptionLoadsTheDeveloperCanvasOverTheGameScene) {
+    const Output run =
+        Play({"--data-dir", Data(), "--developer", "--script",
+              Script("developer.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n")});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectCleanLog(run);
+    EXPECT_NE(run.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, AdminScene"), std::string::npos)
+        << run.out;
 }
 
 TEST_F(GameRun, QuittingInTheGameLeavesASlotThatLoads) {

@@ -1,0 +1,20 @@
+#include "Services/ConcreteServices/Billing/BillingService.h"
+
+#include "engine/log/Debug.h"
+
+namespace Services::ConcreteServices::Billing {
+
+void BillingService::Inject(Core::ServicesManager& /*servicesManager*/,
+                            ::Architecture::EventManager::EventManager& /*eventManager*/) {}
+
+Engine::Task<bool> BillingService::Initialize() {
+    SetState(Core::ServiceState::Success);
+    return Engine::FromResult(true);
+}
+
+void BillingService::Connect() {
+    ++connectRequests_;
+    Engine::Debug::Log("[BillingService] Connect");
+}
+
+}  // namespace Services::ConcreteServices::Billing
