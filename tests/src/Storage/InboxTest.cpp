@@ -145,14 +145,15 @@ TEST_F(InboxTest, TakingMovesTheStackAndAStackThatNoLongerFitsKeepsItsRest) {
 }
 
 TEST_F(InboxTest, BoxesOpenTheLootboxBackendAndStay) {
-    auto& lootboxes = Game::Lootbox::LootboxController::Instance();
+    auto* lootboxes = Engine::SceneObject::Create("Lootboxes")->AddComponent<Game::LootboxController>();
+    lootboxes->Inject();
     for (int id : {kLootbox, kShopLootbox}) {
         SCOPED_TRACE(id);
         ASSERT_EQ(InboxStorageController::Instance()->Add(Item(id, 2)), nullptr);
         auto record = Inbox()->FilteredRecord([id](const ItemRecord& r) { return r.Id() == id; });
         InboxStorageController::Instance()->TryTakeItem(record);
-        EXPECT_EQ(lootboxes.ActiveRecord(), record);
-        EXPECT_EQ(lootboxes.ActiveStorage(), Inbox());
+        EXPECT_EQ(lootboxes->ActiveRecord, record);
+        EXPECT_EQ(lootboxes->CurrentStorage(), Inbox());
         EXPECT_EQ(record->Count(), 2);
     }
     EXPECT_EQ(Inbox()->AllRecords().size(), 2u);
