@@ -240,9 +240,12 @@ TEST_F(QuickSlotsTest, WornArmourAddsItsBonusSlotsOnce) {
     EXPECT_EQ(Bar(), (Entries{std::to_string(kAxe) + ":1", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(play->Views().size(), 6u);
     // Broken: announced off twice, counted once.
+    int off = 0;
+    equip->OnRecordEquipped.Add([&off](const ItemRecordPtr&, bool on, const auto&) { off += on ? 0 : 1; });
     auto worn = (*equip->Model()->EquipStorage())[8];
     ASSERT_TRUE(worn);
     equip->DiscardDurability(worn, equip->Model()->GetEquipBalance(worn), 100000);
+    EXPECT_EQ(off, 2);
     EXPECT_EQ(bar->BonusSlots, 0);
     EXPECT_EQ(Bar(), (Entries{std::to_string(kAxe) + ":1", "-", "-", "-"}));
     EXPECT_EQ(screen->Views().size(), 4u);
