@@ -232,6 +232,30 @@ TEST_F(QuickSlotsTest, SavedIdsAndTheirReadBack) {
     }
 }
 
+// As in the game scene: the bar is enabled while the scene loads, before the registry has its model.
+TEST_F(QuickSlotsTest, ABarLoadedWithTheRegistryFollowsTheInventory) {
+    runtime->DestroyImmediate(manager->Owner());
+    runtime->DestroyImmediate(Engine::Runtime::Current().FindObject("ItemStorages"));
+    {
+        Engine::Runtime::Batch batch(*runtime);
+        auto* host = Engine::SceneObject::Create("ItemStorages");
+        model = host->AddComponent<ItemStorageModel>();
+        controller = host->AddComponent<ItemStorageController>();
+        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+            Engine::Ref<Engine::Component>(controller)};
+        manager = Engine::SceneObject::Create("QuickSlots")->AddComponent<QuickSlotsManager>();
+    }
+    Testing::LogCapture log;
+    Frame();
+    EXPECT_FALSE(log.Has("No inventory"));
+    bar = manager->Model();
+    inventory = Game::Inventory::PlayerStorageManager::InventoryStorage();
+    ASSERT_TRUE(inventory);
+    PickUp(kArrow, 3);
+    inventory->Delete(Stored(kArrow));
+    EXPECT_EQ(Bar(), (Entries{std::to_string(kArrow) + ":0", "-", "-", "-"}));
+}
+
 TEST_F(QuickSlotsTest, WornArmourAddsItsBonusSlotsOnce) {
     auto* equip = AddEquipment();
     PickUp(kAxe, 1);

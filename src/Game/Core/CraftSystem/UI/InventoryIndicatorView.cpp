@@ -4,8 +4,14 @@
 
 namespace Game::Craft {
 
-void InventoryIndicatorView::OnEnable() {
-    auto storage = Game::Inventory::PlayerStorageManager::InventoryStorage();
+void InventoryIndicatorView::OnEnable() { Follow(); }
+
+void InventoryIndicatorView::OnStart() { Follow(); }
+
+// While the scene loads the registry may not have its model yet: the first frame tries again.
+void InventoryIndicatorView::Follow() {
+    if (!storage_.expired()) return;
+    auto storage = Game::Inventory::PlayerStorageManager::InventoryStorageIfReady();
     if (!storage) return;
     storage_ = storage;
     changed_ = storage->OnStorageChanged.Add(this, &InventoryIndicatorView::HandleStorageChanged);

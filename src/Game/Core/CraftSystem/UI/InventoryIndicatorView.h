@@ -18,10 +18,13 @@ public:
     Engine::Ref<Patterns::Portable::UI::Buttons::GameNotificationView> indicator;
 
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void HandleStorageChanged();
 
 private:
+    void Follow();
+
     std::weak_ptr<Game::Inventory::ItemStorage> storage_;
     Engine::EventToken changed_;
 };

@@ -27,14 +27,7 @@ void QuickSlotsManager::OnCreate() {
 
 void QuickSlotsManager::OnEnable() {
     gotDrop_ = Game::Drop::DropManager::OnGotDrop().Add(this, &QuickSlotsManager::AddUsableFromList);
-    if (auto inventory = PlayerStorage()) {
-        inventory_ = inventory;
-        deleted_ = inventory->OnRecordDelete.Add(this, &QuickSlotsManager::ListenRecordDelete);
-        updated_ = inventory->OnRecordUpdated.Add(this, &QuickSlotsManager::ListenUpdateRecord);
-        changed_ = inventory->OnStorageChanged.Add(this, &QuickSlotsManager::UpdateRecords);
-    } else {
-        Engine::Debug::LogError("[QuickSlotsManager] No inventory: the bar does not follow it", this);
-    }
+    BindInventory();
     if (auto* model = Model())
         recordChanged_ = model->OnRecordChanged.Add(this, &QuickSlotsManager::HandleRecordChange);
     load_ = Patterns::SaveSystems::SaveController::OnLoad().Add(this, &QuickSlotsManager::OnLoadHandler);
@@ -52,7 +45,23 @@ void QuickSlotsManager::OnDisable() {
     Patterns::SaveSystems::SaveController::OnLoad().Remove(load_);
 }
 
-void QuickSlotsManager::OnStart() { ResizeAvailableSlots(); }
+// While the scene loads the registry may not have its model yet: the first frame tries again.
+void QuickSlotsManager::BindInventory() {
+    if (!inventory_.expired()) return;
+    auto inventory = Game::Inventory::PlayerStorageManager::InventoryStorageIfReady();
+    if (!inventory) return;
+    inventory_ = inventory;
+    deleted_ = inventory->OnRecordDelete.Add(this, &QuickSlotsManager::ListenRecordDelete);
+    updated_ = inventory->OnRecordUpdated.Add(this, &QuickSlotsManager::ListenUpdateRecord);
+    changed_ = inventory->OnStorageChanged.Add(this, &QuickSlotsManager::UpdateRecords);
+}
+
+void QuickSlotsManager::OnStart() {
+    BindInventory();
+    if (inventory_.expired())
+        Engine::Debug::LogError("[QuickSlotsManager] No inventory: the bar does not follow it", this);
+    ResizeAvailableSlots();
+}
 
 void QuickSlotsManager::AddUsableFromList(const std::vector<ItemRecordPtr>& list) {
     QuickSlotsModel* model = Model();

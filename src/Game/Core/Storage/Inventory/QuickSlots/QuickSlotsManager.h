@@ -14,7 +14,8 @@
 // - OnLoadHandler, on SaveController::OnLoad: the saved ids onto the bar through the inventory's
 //   current stacks; "[QuickSlotsManager] Load : empty str" when nothing was saved, and
 //   "[QuickSlotsManager]  loadedData == null" when the text does not read back (the bar is kept).
-// The bar is created on the first frame, before any slot load. Subscriptions live while enabled.
+// The bar is created on the first frame, before any slot load. Subscriptions live while enabled (the
+// inventory's from the first moment the storage registry is ready, at the latest the first frame).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -59,6 +60,7 @@ private:
     // Slot i of both rows shows the record.
     void RefreshSlot(std::int32_t index, const ItemRecordPtr& record);
     void SpawnRows(bool resize);
+    void BindInventory();
 
     Engine::Ref<QuickSlotsModel> model_;
     std::weak_ptr<Game::Inventory::ItemStorage> inventory_;
