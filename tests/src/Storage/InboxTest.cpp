@@ -76,11 +76,7 @@ TEST_F(InboxTest, TheInboxJoinsEachRegistryExactlyOnce) {
     EXPECT_EQ(inbox->Limit(), 2147483647);
     {
         Engine::Runtime::Batch batch(*runtime);
-        auto* host = Engine::SceneObject::Create("ItemStorages");
-        model = host->AddComponent<ItemStorageModel>();
-        controller = host->AddComponent<ItemStorageController>();
-        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-            Engine::Ref<Engine::Component>(controller)};
+        PlaceRegistry();
     }
     Frame();
     EXPECT_EQ(Inbox(), inbox);

@@ -238,11 +238,7 @@ TEST_F(QuickSlotsTest, ABarLoadedWithTheRegistryFollowsTheInventory) {
     runtime->DestroyImmediate(Engine::Runtime::Current().FindObject("ItemStorages"));
     {
         Engine::Runtime::Batch batch(*runtime);
-        auto* host = Engine::SceneObject::Create("ItemStorages");
-        model = host->AddComponent<ItemStorageModel>();
-        controller = host->AddComponent<ItemStorageController>();
-        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-            Engine::Ref<Engine::Component>(controller)};
+        PlaceRegistry();
         manager = Engine::SceneObject::Create("QuickSlots")->AddComponent<QuickSlotsManager>();
     }
     Testing::LogCapture log;
