@@ -25,6 +25,7 @@
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
+#include "ItemToolsSceneContent.h"
 #include "DropSceneContent.h"
 #include "InputSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
@@ -358,8 +359,9 @@ private:
             settings_ = SettingsSummary();
             periphery_ =
                 Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
-                Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
-                Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
+                Content::Scenes::ItemToolsSceneContent::Summary() + Content::Scenes::RenderSceneContent::Summary() +
+                Content::Scenes::AchievementSceneContent::Summary() + Content::Scenes::CombatSceneContent::Summary() +
+                Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::BuildingSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary() +
                 Content::Scenes::PlayerSceneContent::Summary() + Content::Scenes::InputSceneContent::Summary() +

@@ -31,6 +31,7 @@
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
 #include "InteractionSceneContent.h"
+#include "ItemToolsSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
@@ -110,6 +111,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     DropSceneContent::BuildGameScene(load);
     CraftSceneContent::BuildGameScene();
     GameScreensSceneContent::BuildGameScene(canvasObject);
+    ItemToolsSceneContent::BuildGameScene(canvasObject);
 
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);

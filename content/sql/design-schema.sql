@@ -115,6 +115,15 @@ create table if not exists "WorkbenchBalance"(
 "Level" integer,
 "TimeDiscard" varchar);
 
+-- Results of the shop boxes (item type ShopLootbox): every row of one ItemId is one possible result
+-- of that box (ResultId, ItemCount units, relative chance Weight); the box's name is its first row's.
+create table if not exists "ShopLootbox"(
+"ItemId" integer,
+"Name" varchar,
+"ResultId" integer,
+"ItemCount" integer,
+"Weight" float);
+
 -- Loot of world containers (row class LootboxBalance): an item drawn with the relative chance Weight
 -- from the player's level MinLevel on; Limit caps the generated units counted across the save (-1 no
 -- cap, 0 never); Durability goes into the generated record.

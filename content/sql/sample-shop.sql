@@ -12,3 +12,16 @@ insert into "ShopPivot" ("ShopId", "InAppIndificator", "Tab", "ShopName", "Descr
 (3004, '', 4, 'CoinExchange', 'CoinExchangeDescription', 'CoinExchange', 100, 0, -1, 0, 1),
 (3005, '', 3, 'InventorySlot', 'InventorySlotDescription', 'InventorySlot', 50, 40, 10, 0, 1),
 (3006, '', 1, 'GoldWeaponCrate', 'GoldWeaponCrateDescription', 'GoldWeaponCrate', 150, 120, -1, 86400, 1);
+
+-- The shop boxes' results (one row per possible result; weights are relative).
+insert into "ShopLootbox" ("ItemId", "Name", "ResultId", "ItemCount", "Weight") values
+(21000001, 'BronzeFoodCrate', 10000001, 3, 0.5),
+(21000001, 'BronzeFoodCrate', 10000004, 2, 0.3),
+(21000001, 'BronzeFoodCrate', 14000001, 1, 0.2),
+(21000002, 'BronzeToolCrate', 13000008, 1, 0.6),
+(21000002, 'BronzeToolCrate', 13000005, 1, 0.4),
+(21000003, 'BronzeWeaponCrate', 13000001, 1, 0.5),
+(21000003, 'BronzeWeaponCrate', 13000003, 1, 0.3),
+(21000003, 'BronzeWeaponCrate', 17000001, 10, 0.2),
+(21010002, 'SilverToolCrate', 13010001, 1, 0.7),
+(21010002, 'SilverToolCrate', 13000006, 1, 0.3);

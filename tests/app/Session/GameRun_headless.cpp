@@ -110,6 +110,7 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
         << first.out;
     EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)
         << first.out;
+    EXPECT_NE(first.out.find("quick slots: 4 ("), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("survival: health 600 of 600, hunger "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("containers: chest not opened, box not opened, crate 0 stacks\n"), std::string::npos)
         << first.out;

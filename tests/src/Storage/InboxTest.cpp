@@ -76,11 +76,7 @@ TEST_F(InboxTest, TheInboxJoinsEachRegistryExactlyOnce) {
     EXPECT_EQ(inbox->Limit(), 2147483647);
     {
         Engine::Runtime::Batch batch(*runtime);
-        auto* host = Engine::SceneObject::Create("ItemStorages");
-        model = host->AddComponent<ItemStorageModel>();
-        controller = host->AddComponent<ItemStorageController>();
-        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-            Engine::Ref<Engine::Component>(controller)};
+        PlaceRegistry();
     }
     Frame();
     EXPECT_EQ(Inbox(), inbox);
@@ -145,14 +141,15 @@ TEST_F(InboxTest, TakingMovesTheStackAndAStackThatNoLongerFitsKeepsItsRest) {
 }
 
 TEST_F(InboxTest, BoxesOpenTheLootboxBackendAndStay) {
-    auto& lootboxes = Game::Lootbox::LootboxController::Instance();
+    auto* lootboxes = Engine::SceneObject::Create("Lootboxes")->AddComponent<Game::LootboxController>();
+    lootboxes->Inject();
     for (int id : {kLootbox, kShopLootbox}) {
         SCOPED_TRACE(id);
         ASSERT_EQ(InboxStorageController::Instance()->Add(Item(id, 2)), nullptr);
         auto record = Inbox()->FilteredRecord([id](const ItemRecord& r) { return r.Id() == id; });
         InboxStorageController::Instance()->TryTakeItem(record);
-        EXPECT_EQ(lootboxes.ActiveRecord(), record);
-        EXPECT_EQ(lootboxes.ActiveStorage(), Inbox());
+        EXPECT_EQ(lootboxes->ActiveRecord, record);
+        EXPECT_EQ(lootboxes->CurrentStorage(), Inbox());
         EXPECT_EQ(record->Count(), 2);
     }
     EXPECT_EQ(Inbox()->AllRecords().size(), 2u);

@@ -2,7 +2,8 @@
 // splits, swaps, whole-storage moves, equipping, taking off and wear over four storages and the
 // equipment, and of drops handed out into the inventory, spilled into sacks, gathered from them and
 // gone with a sack back in the pool, of crafts started, cancelled, taken and made instantly, and of
-// stacks put into the inbox and taken from it, some of them while the database refuses writes, checks after
+// stacks put into the inbox and taken from it, of lootboxes rolled and collected and of quick-slot
+// items used, some of them while the database refuses writes, checks after
 // every step that the items of each kind add up (the stored rows plus the sacks in the world), that
 // the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
@@ -11,7 +12,12 @@
 #include <random>
 
 #include "../Craft/CraftActionsScene.h"
+#include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "Game/Core/Storage/Inbox/InboxStorageController.h"
+#include "Game/Core/Storage/Inventory/QuickSlots/QuickSlotsManager.h"
+#include "Game/Lootbox/LootboxController.h"
+#include "Game/UI/ContextMenuController.h"
+#include "Game/UI/OpenPackUIController.h"
 #include "StorageFixture.h"
 
 using namespace StorageTests;
@@ -38,6 +44,26 @@ protected:
         model->AddStorage(storages[3]);
         equip = AddEquipment();
         equipment = equip->Model()->EquipStorage();
+        // Boxes and the quick-slot bar, used through the context menu (the axe and arrows equip).
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            Engine::SceneObject::Create("Menu")->AddComponent<Game::UI::ContextMenuController>();
+            auto* host = Engine::SceneObject::Create("Lootboxes");
+            lootboxes = host->AddComponent<Game::LootboxController>();
+            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+                Engine::Ref<Engine::Component>(lootboxes)};
+            roulette = host->AddComponent<Game::UI::OpenPackUIController>();
+            auto* bar = Engine::SceneObject::Create("QuickSlots");
+            auto* rowObject = Engine::CreateChild(*bar, "Play");
+            Engine::CreateChild(*rowObject, "Content_Root");
+            rowObject->AddComponent<Patterns::Portable::UI::UISlot::Modules::SlotSpawner>()->Reset();
+            quickRow = rowObject->AddComponent<Game::QuickSlots::QuickSlotsUIController>();
+            quickRow->IsUse = true;
+            quickRow->slotTemplate = Game::QuickSlots::QuickSlotsUIController::CreateSlotTemplate(*rowObject, "Slot");
+            bar->AddComponent<Game::QuickSlots::QuickSlotsManager>()->_uiController = quickRow;
+        }
+        Game::UI::ContextMenuController::OnUseFinished().Add([this](const ItemRecordPtr&) { ++quickUsed; });
+        Frame();
         Game::Character::EquipSystem::EquipController::OnEquipBroken().Add([this](const ItemRecordPtr&) { ++broken; });
         // While FailControl.Active is 1, writes of some rows are refused.
         Db()->Connection()->Execute("create table FailControl (Active integer)");
@@ -55,6 +81,8 @@ protected:
                                         " on ItemRecord when " + active +
                                         " and OLD.HandlerId = 1 begin select raise(abort, 'refused by the test'); end");
     }
+
+    ~ItemConservation() override { Game::UI::ContextMenuController::OnUseFinished().Clear(); }
 
     int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
     ItemStorage& AnyStorage() { return *storages[static_cast<std::size_t>(Pick(0, 3))]; }
@@ -209,6 +237,44 @@ protected:
         pending.reset();
     }
     Game::InboxStorageController& Inbox() { return *Game::InboxStorageController::Instance(); }
+
+    // Boxes: a crate (club, bow or ten arrows; a bow brings 20 arrows) opened where it lies.
+    static constexpr int kCrate = 21000003;
+    Game::LootboxController* lootboxes = nullptr;
+    Game::UI::OpenPackUIController* roulette = nullptr;
+    Game::QuickSlots::QuickSlotsUIController* quickRow = nullptr;
+    int rolled = 0;
+    int quickUsed = 0;
+    struct Draw {
+        double u;
+        double NextDouble() const { return u; }
+    };
+    void LootboxRoll() {
+        auto storage = Pick(0, 1) == 0 ? storages[0] : Inbox().InboxStorage();
+        auto box = storage->FilteredRecord([](const ItemRecord& r) { return r.Id() == kCrate; });
+        if (!box) {  // a box arrives first
+            const int count = Pick(1, 3);
+            auto left = storage->Add(Item(kCrate, count));
+            expected[kCrate] += count - (left ? left->Count() : 0);
+            return;
+        }
+        lootboxes->Initialize(box, storage);
+        roulette->Initialize(lootboxes->GetBalance(box));
+        Draw draw{Pick(0, 999) / 1000.0};
+        const ItemRecordPtr result = roulette->Roll(draw);
+        if (!result) return;
+        ++rolled;
+        expected[kCrate] -= 1;
+        expected[result->Id()] += result->Count();
+        if (auto supply = equip->CreateSupply(result)) expected[supply->Id()] += Game::LootboxController::SupplyCount;
+    }
+    void QuickSlotUse() {
+        const auto views = quickRow->Views();
+        if (views.empty()) return;
+        auto* view = views[static_cast<std::size_t>(Pick(0, static_cast<int>(views.size()) - 1))];
+        if (auto* button = view ? view->ButtonModule() : nullptr) button->Click();
+        quickRow->Confirm(true);
+    }
 };
 
 TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
@@ -220,7 +286,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         ItemStorage& s = AnyStorage();
         std::string op;
         bool cancelled = false;
-        switch (Pick(0, 24)) {
+        switch (Pick(0, 28)) {
             case 0:
             case 1:
             case 2: {
@@ -307,6 +373,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 break;
             case 18:
             case 24:
+            case 28:
                 op = "CraftTake";
                 clock->Advance(6.0);
                 Frame();
@@ -347,6 +414,18 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 expected[kArrow] -= used;
                 break;
             }
+            case 25:
+                op = "LootboxRoll";
+                LootboxRoll();
+                break;
+            case 26:
+                op = "LootboxCollect";
+                roulette->Collect(Pick(0, 1) == 1);
+                break;
+            case 27:
+                op = "QuickSlotUse";
+                QuickSlotUse();
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -384,6 +463,9 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(crafted, 20);
     EXPECT_GT(refunded, 10);
     EXPECT_TRUE(log.Has("refused by the test"));
+    // Boxes were rolled and the quick-slot bar used items.
+    EXPECT_GT(rolled, 10);
+    EXPECT_GT(quickUsed, 5);
 }
 
 }  // namespace

@@ -65,11 +65,7 @@ protected:
         Engine::SceneObject::Create("~DataBaseManager")->AddComponent<DataBaseManager>();
         if (withRegistry) {
             Engine::Runtime::Batch batch(*runtime);  // as a scene load: the start list is filled first
-            auto* host = Engine::SceneObject::Create("ItemStorages");
-            model = host->AddComponent<ItemStorageModel>();
-            controller = host->AddComponent<ItemStorageController>();
-            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-                Engine::Ref<Engine::Component>(controller)};
+            PlaceRegistry();
         }
         if (withRegistry) Frame();
     }
@@ -79,6 +75,16 @@ protected:
         DataBaseManager::OnDatabaseCommitted().Clear();
         Game::Character::EquipSystem::EquipController::OnEquipBroken().Clear();
         Engine::Paths::Reset();
+    }
+
+    // The storage registry's object: model, controller and their start list (their first-frame steps
+    // run in the next frame).
+    void PlaceRegistry() {
+        auto* host = Engine::SceneObject::Create("ItemStorages");
+        model = host->AddComponent<ItemStorageModel>();
+        controller = host->AddComponent<ItemStorageController>();
+        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+            Engine::Ref<Engine::Component>(controller)};
     }
 
     // The equipment's model, controller and start list (needs the registry).

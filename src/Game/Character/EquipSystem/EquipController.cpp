@@ -73,8 +73,10 @@ void EquipController::Subscribe() {
         };
     };
     Track(off(OnRecordEquipped.Add(this, &EquipController::SendAnalyticsOnEquip)));
-    if (auto* size = Game::Inventory::PlayerStorageSizeController::Instance())
+    if (auto* size = Game::Inventory::PlayerStorageSizeController::Instance()) {
         Track(off(OnRecordEquipped.Add(size, &Game::Inventory::PlayerStorageSizeController::HandleEquip)));
+        Track(off(OnRecordEquipped.Add(size, &Game::Inventory::PlayerStorageSizeController::UpdateQuickSlotSize)));
+    }
     auto& load = Patterns::SaveSystems::SaveController::OnLoad();
     Track([&load, token = load.Add(this, &EquipController::Load)] { load.Remove(token); });
 }

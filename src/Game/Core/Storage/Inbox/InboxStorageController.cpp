@@ -31,7 +31,11 @@ void InboxStorageController::TryTakeItem(const ItemRecordPtr& record) {
     if (!record) return;
     const ItemTypes type = Game::Constants::BalanceConverter::ToItemType(record->Id());
     if (type == ItemTypes::LootBox || type == ItemTypes::ShopLootbox) {
-        Game::Lootbox::LootboxController::Instance().Initialize(record, InboxStorage());
+        if (auto* lootboxes = Game::LootboxController::Instance())
+            lootboxes->Initialize(record, InboxStorage());
+        else
+            Engine::Debug::LogError(
+                "[InboxStorageController] No lootbox controller: " + record->ToString() + " stays in the inbox", this);
         return;
     }
     MoveToInventory(record);

@@ -25,6 +25,11 @@ std::shared_ptr<ItemStorage> PlayerStorageManager::InventoryStorage() {
                                                  PlayerStorageSizeController::InventoryLimit());
 }
 
+std::shared_ptr<ItemStorage> PlayerStorageManager::InventoryStorageIfReady() {
+    ItemStorageController* registry = ItemStorageController::Instance();
+    return registry && registry->Model() ? InventoryStorage() : nullptr;
+}
+
 Engine::Event<const ItemRecordPtr&>& PlayerStorageManager::OnInventoryDelete() {
     static Engine::Event<const ItemRecordPtr&> event;
     return event;

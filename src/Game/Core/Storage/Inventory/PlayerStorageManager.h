@@ -23,6 +23,8 @@ namespace Game::Inventory {
 class PlayerStorageManager : public Patterns::Portable::Singletons::AutoMonoSingleton<PlayerStorageManager> {
 public:
     static std::shared_ptr<ItemStorage> InventoryStorage();
+    // The same once the registry has its model; null (no log) before, as while a scene is loading.
+    static std::shared_ptr<ItemStorage> InventoryStorageIfReady();
     // Raised after DeleteFromInventory deleted a row.
     static Engine::Event<const ItemRecordPtr&>& OnInventoryDelete();
     // The architecture root's bus (null without a root).

@@ -7,6 +7,9 @@
 // - HandleEquip(record, state, balance): for an armour record, recounts EquipAdditiveSlots over the
 //   rows of the equipment storage (handler id 1) and resizes when the limit differs. The equipment
 //   controller's OnRecordEquipped is wired to it by the equipment code.
+// - UpdateQuickSlotSize(record, state, balance), wired right after HandleEquip: for an armour record,
+//   the quick-slot bar's BonusSlots become the sum of BonusQuickSlots over the armour rows worn, and
+//   the bar is rebuilt when that changed.
 // EquipAdditiveSlots is 0 at start and again when the controller is disabled.
 #include <cstdint>
 #include <memory>
@@ -35,6 +38,9 @@ public:
     void ResizeInventory();
     void HandleEquip(const ItemRecordPtr& itemRecord, bool state,
                      const std::shared_ptr<Game::DataBase::Classes::IEquipBalance>& balance);
+
+    void UpdateQuickSlotSize(const ItemRecordPtr& itemRecord, bool state,
+                             const std::shared_ptr<Game::DataBase::Classes::IEquipBalance>& balance);
 
     void OnDisable() override;
 };
