@@ -5,6 +5,7 @@
 #include "CommonCode/Patterns/Pool/SmartPool.h"
 #include "CommonCode/Scriptable/AudioEvents/AudioEvent.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
+#include "Game/Core/BuildSystem/BuildRootObject.h"
 #include "Game/Core/BuildSystem/MatrixManager.h"
 #include "Game/Core/BuildSystem/SerialObject.h"
 #include "Game/Core/ECS/Components/BehaviourComponent.h"
@@ -18,6 +19,7 @@
 
 using namespace WorldTests;
 using Game::BuildSystem::BuildObjectComponent;
+using Game::BuildSystem::BuildRootObject;
 using Game::BuildSystem::MatrixManager;
 using Game::BuildSystem::SerialObject;
 using Game::DataBase::Classes::SourceBalance;
@@ -145,14 +147,14 @@ TEST_F(WorldSystems, AnUpgradableWallGetsItsRow) {
 
 TEST_F(WorldSystems, ARemovedPartLeavesItsMatrixOrItsSaveRow) {
     auto* matrices = Engine::SceneObject::Create("Building")->AddComponent<MatrixManager>();
-    auto part = [this](const std::string& name, std::int32_t id) {
+    auto part = [this]<class P = BuildObjectComponent>(const std::string& name, std::int32_t id) {
         GameEntity* e = Object(name, id, false, false);
-        auto* build = e->Owner()->AddComponent<BuildObjectComponent>();
+        auto* build = e->Owner()->AddComponent<P>();
         Frame();
         return build;
     };
-    BuildObjectComponent* inMatrix = part("Floor", 0);
-    matrices->NewElement(nullptr, inMatrix, {0, 0, 0});
+    BuildObjectComponent* inMatrix = part.operator()<BuildRootObject>("Foundation", 0);
+    matrices->NewElement(nullptr, inMatrix, nullptr);
     ASSERT_NE(inMatrix->MatrixId(), 0);
     const std::int32_t matrixId = inMatrix->MatrixId();
     BuildObjectComponent* free = part("Chest", 7020);
@@ -168,8 +170,8 @@ TEST_F(WorldSystems, ARemovedPartLeavesItsMatrixOrItsSaveRow) {
         DestroySystem::ResetEntity e(p->Entity());
         Bus().PushEvent(e);
     }
-    EXPECT_TRUE(matrices->GetMatrix(matrixId)->rows.empty());
-    EXPECT_TRUE(matrices->GetMatrix(matrixId)->cells.empty());
+    ASSERT_NE(matrices->FindMatrixById(matrixId), nullptr);
+    EXPECT_TRUE(matrices->FindMatrixById(matrixId)->FindIndexes(inMatrix).empty());
     EXPECT_TRUE(rowOf(matrixPartId)) << "a matrix part's row is the matrix's business";
     EXPECT_FALSE(rowOf(7020));
     EXPECT_TRUE(log.Has("[BuildingSystem] Crate has no id: its save row is left as it is"));

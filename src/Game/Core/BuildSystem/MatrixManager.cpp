@@ -2,43 +2,305 @@
 
 #include <algorithm>
 
+#include "CommonCode/Patterns/ECS/SystemsManager.h"
+#include "Game/Core/BuildSystem/BuildExtensions.h"
+#include "Game/Core/BuildSystem/BuildRootObject.h"
+#include "Game/Core/BuildSystem/MatrixData.h"
+#include "Game/Core/ECS/Components/DestroyComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
-#include "engine/core/SceneObject.h"
+#include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/Renderer.h"
 
 namespace Game::BuildSystem {
 
-Game::Core::Development::Components::GameIdComponent* InitializedGameId(Patterns::ECS::GameEntity& entity);
+using Game::Core::Development::Components::GameIdComponent;
 
-MatrixManager::Matrix* MatrixManager::GetMatrix(std::int32_t matrixId) {
-    auto it = matrices_.find(matrixId);
-    return it == matrices_.end() ? nullptr : &it->second;
+namespace {
+constexpr const char* kArgumentError = "System.ArgumentException";
+
+std::int32_t PersistentId(BuildObjectComponent* part) {
+    auto* id = part ? part->GameId() : nullptr;
+    return id ? id->HandlerId() : 0;
 }
 
-void MatrixManager::NewElement(BuildObjectComponent* root, BuildObjectComponent* part, const Engine::Vector3Int& cell) {
-    auto* entity = part ? part->Entity() : nullptr;
-    if (!entity) {
-        Engine::Debug::LogError("[MatrixManager] A part without entity cannot join a matrix", this);
-        return;
+Engine::Vector3 V(const Engine::Vector3Int& v) { return static_cast<Engine::Vector3>(v); }
+}  // namespace
+
+std::shared_ptr<BuildMatrix> MatrixManager::NewMatrix(std::int32_t matrixId, BuildRootObject* root) {
+    Engine::Debug::Log("[MatrixManager] Creating New Matrix: " + std::to_string(matrixId), this);
+    auto matrix =
+        std::make_shared<BuildMatrix>(matrixId, Engine::Vector3Int::One(),
+                                      root ? root->Owner()->GetTransform().Rotation() : Engine::Quaternion::Identity());
+    matrix->Matrix3D::SetElement(Engine::Vector3Int::Zero(), BuildMatrix::Part(root));
+    if (root) root->SetMatrixId(matrixId);
+    _matrixList.push_back(matrix);
+    return matrix;
+}
+
+bool MatrixManager::NewElement(BuildObjectComponent* root, BuildObjectComponent* part,
+                               const SciptableObjects::Buildings::CarcassDot* dot) {
+    if (!Engine::Exists(part)) {
+        Engine::Debug::LogError("[MatrixManager] CANT CREATE NEW MATRIX! NO DATA", this);
+        return false;
     }
-    auto* id = InitializedGameId(*entity);
-    const std::int32_t matrixId = root ? root->MatrixId() : id->HandlerId();
-    part->SetMatrixId(matrixId);
-    Matrix& matrix = matrices_[matrixId];
-    matrix.rows.emplace_back(part);
-    matrix.cells.push_back(Cell{cell, part});
-}
-
-void MatrixManager::DeleteElementWithDependencies(BuildObjectComponent* part, Matrix* matrix) {
-    if (!matrix && part) matrix = GetMatrix(part->MatrixId());
+    if (!dot || !Engine::Exists(root)) {
+        part->CreateGameId();
+        if (auto* newRoot = dynamic_cast<BuildRootObject*>(part)) {
+            NewMatrix(PersistentId(part), newRoot);
+            return true;
+        }
+        Engine::Debug::LogError("[MatrixManager] CANT CREATE NEW MATRIX! NO DATA", this);
+        return false;
+    }
+    auto matrix = FindMatrixById(root->MatrixId());
     if (!matrix) {
-        Engine::Debug::LogError(
-            "[MatrixManager] No matrix " + std::to_string(part ? part->MatrixId() : 0) + " to delete a part from",
-            this);
+        part->CreateGameId();
+        Engine::Debug::LogException("Cant Find Existing Matrix " + std::to_string(root->MatrixId()), kArgumentError,
+                                    this);
+        return false;
+    }
+    const Engine::Vector3Int offset = Engine::Vector3Int::FloorToInt(dot->MatrixLocalDelta);
+    // A join the grid refuses changes nothing and gives no id.
+    if (!matrix->CanExpandWithElement(offset, part, root)) return false;
+    part->CreateGameId();
+    matrix->ExpandMatrixWithElement(offset, part, root);
+    SetBuildingMatrixData(*matrix, part, dynamic_cast<BuildRootObject*>(root));
+    return true;
+}
+
+std::shared_ptr<BuildMatrix> MatrixManager::FindMatrixById(std::int32_t id) const {
+    for (const auto& m : _matrixList)
+        if (m->Id == id) return m;
+    return nullptr;
+}
+
+void MatrixManager::SetBuildingMatrixData(BuildMatrix& matrix, BuildObjectComponent* part, BuildRootObject* root) {
+    if (!Engine::Exists(part)) {
+        DeactivateCombines(matrix, part, {});
         return;
     }
-    std::erase_if(matrix->rows, [part](const Engine::Ref<BuildObjectComponent>& r) { return r.Get() == part; });
-    std::erase_if(matrix->cells, [part](const Cell& c) { return c.part.Get() == part; });
+    DeactivateCombines(matrix, part, matrix.FindIndex(part));
+    part->SetParent(root);
+    part->SetMatrixId(matrix.Id);
+}
+
+void MatrixManager::DeactivateCombines(BuildMatrix& matrix, BuildObjectComponent* part, const Engine::Vector3Int& c) {
+    if (!Engine::Exists(part)) {
+        Engine::Debug::LogException("DeactivateCombines (Parameter 'buildObject')", kArgumentError, this);
+        return;
+    }
+    const auto neighbours = matrix.CombineNeighbours(c);
+    for (auto& pair : neighbours) part->SetActiveCombines(matrix.MatrixRotation * V(c - pair.Value()), false);
+    for (auto& pair : neighbours) {
+        if (!pair.Key()) {
+            Engine::Debug::LogError("DeactivateCombines Null Ref", this);
+            continue;
+        }
+        pair.Key()->SetActiveCombines(matrix.MatrixRotation * V(pair.Value() - c), false);
+    }
+}
+
+bool MatrixManager::IsStable(const BuildMatrix& matrix, Game::BuildSystem::BuildType buildType,
+                             const Engine::Vector3Int& c) {
+    using Game::BuildSystem::BuildType;
+    const Engine::Vector3 cell = V(c);
+    const Engine::Vector3 below = V(c - Engine::Vector3Int(0, 1, 0));
+    const Engine::Vector3 square(1.0f, 0.0f, 1.0f);
+    switch (buildType) {
+        case BuildType::Foundation: return BuildExtensions::NotNullCount(matrix, cell, {2.0f, 0.0f, 2.0f}) >= 1;
+        case BuildType::Floor:
+        case BuildType::Roof: return BuildExtensions::NotNullCount(matrix, below, square) > 2;
+        case BuildType::Wall:
+            return BuildExtensions::NotNullCount(matrix, below, square) +
+                       BuildExtensions::NotNullCount(matrix, V(c - Engine::Vector3Int(0, 2, 0)), {}) >=
+                   1;
+        case BuildType::Pole: return BuildExtensions::NotNullCount(matrix, below, square) >= 1;
+        default: return true;
+    }
+}
+
+std::optional<MatrixManager::Parts> MatrixManager::FindDependencies(const BuildMatrix& matrix,
+                                                                    const BuildObjectComponent& part,
+                                                                    const Engine::Vector3Int& c) {
+    using Game::BuildSystem::BuildType;
+    const Engine::Vector3Int centre = c + part.Size;
+    const std::string type = BuildTypeName(part.BuildType);
+    switch (part.BuildType) {
+        case BuildType::Foundation:
+        case BuildType::Floor:
+        case BuildType::Wall: {
+            const Engine::Vector3 extent = part.BuildType == BuildType::Wall ? Engine::Vector3(1.0f, 0.0f, 1.0f)
+                                                                             : Engine::Vector3(1.0f, 1.0f, 1.0f);
+            auto found = BuildExtensions::NotNullElements<BuildObjectComponent>(matrix, V(centre), extent);
+            Engine::Debug::Log(type + " " + std::to_string(found.size()), this);
+            return found;
+        }
+        case BuildType::Pole: {
+            auto found = BuildExtensions::NotNullElements<BuildObjectComponent>(matrix, V(centre), {1.0f, 0.0f, 1.0f});
+            Engine::Debug::Log(
+                type + " " + std::to_string(found.size()) + " " + CellText(centre + Engine::Vector3Int::Up()), this);
+            return found;
+        }
+        case BuildType::Stairs:
+        case BuildType::Roof: return std::nullopt;
+        case BuildType::Null: break;
+        default: Engine::Debug::LogError("[MatrixManager] Type Not Found", this); break;
+    }
+    Engine::Debug::Log("Object Stable " + type, this);
+    return std::nullopt;
+}
+
+void MatrixManager::RemovePart(BuildObjectComponent* part) {
+    if (!Engine::Exists(part)) return;
+    if (auto* entity = part->Entity()) {
+        entity->CreateAndAdd<Game::Core::Development::Components::DestroyComponent>();
+        return;
+    }
+    Engine::Runtime::Current().Destroy(part->Owner());
+}
+
+void MatrixManager::DropDownElement(BuildMatrix& matrix, BuildObjectComponent* d, const Engine::Vector3Int& p) {
+    if (!Engine::Exists(d)) return;
+    const Engine::Vector3Int t = p - Engine::Vector3Int(0, MATRIX_SIZE_Y, 0);
+    if (matrix.GetElement(t)) {
+        Engine::Debug::LogError("[MatrixManager] Position is not Free " + V(t).ToString(), this);
+        matrix.RemoveElement(d);
+        RemovePart(d);
+        return;
+    }
+    Engine::Debug::LogWarning(
+        "[MatrixManager] Move " + BuildTypeName(d->BuildType) + " To Free Position " + V(t).ToString(), this);
+    Engine::Transform& transform = d->Owner()->GetTransform();
+    transform.SetPosition(transform.Position() - transform.Up() * static_cast<float>(WORLD_SIZE_Y));
+    matrix.RemoveElement(d);
+    if (!matrix.Contains(t)) {
+        // Below the grid the part would stand unsaved with a stale matrix id: it is removed instead.
+        RemovePart(d);
+        return;
+    }
+    for (int i = 0; i < std::max(d->Size.y, 1); ++i) {
+        const Engine::Vector3Int cell = t + Engine::Vector3Int::Up() * i;
+        if (matrix.Contains(cell)) matrix.Matrix3D::SetElement(cell, BuildMatrix::Part(d));
+    }
+}
+
+void MatrixManager::MoveDependencies(BuildObjectComponent* part, const Engine::Vector3Int& c, BuildMatrix& matrix) {
+    if (!Engine::Exists(part)) return;
+    auto dependencies = FindDependencies(matrix, *part, c);
+    if (!dependencies) return;
+    Engine::Debug::LogWarning("[MatrixManager] Build Object Dependencies " + std::to_string(dependencies->size()),
+                              this);
+    for (auto& entry : *dependencies) {
+        BuildObjectComponent* d = entry.Get();
+        if (!d) continue;
+        const auto cells = matrix.FindIndexes(d);
+        if (cells.empty()) continue;  // already dropped out of the grid
+        const Engine::Vector3Int p = cells.front();
+        if (IsStable(matrix, d->BuildType, p)) continue;
+        DropDownElement(matrix, d, p);
+        MoveDependencies(d, p, matrix);
+    }
+}
+
+void MatrixManager::DeleteElementWithDependencies(BuildObjectComponent* part, std::shared_ptr<BuildMatrix> matrix) {
+    if (!Engine::Exists(part)) return;
+    if (part->MatrixId() == 0) {
+        Engine::Debug::LogError("buildObject.MatrixId == 0", this);
+        return;
+    }
+    if (!matrix) matrix = FindMatrixById(part->MatrixId());
+    if (!matrix) return;
+    const auto cells = matrix->FindIndexes(part);
+    MatrixData::DeleteRow(PersistentId(part));
+    // A part that holds no cell has no dependants to settle.
+    if (cells.empty()) return;
+    matrix->RemoveElement(part);
+    MoveDependencies(part, cells.front(), *matrix);
+}
+
+bool MatrixManager::ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjectComponent* newPart) {
+    if (!Engine::Exists(oldPart) || !Engine::Exists(newPart)) return false;
+    auto matrix = FindMatrixById(oldPart->MatrixId());
+    if (!matrix) return false;
+    matrix->ReplaceElement(oldPart, newPart);
+    SetBuildingMatrixData(*matrix, newPart, oldPart->GetParent());
+    auto* oldEntity = oldPart->Entity();
+    auto* oldId = oldEntity ? oldEntity->Get<GameIdComponent>() : nullptr;
+    const std::int32_t id = oldId ? oldId->HandlerId() : 0;
+    if (oldId) {
+        auto* runner = Patterns::ECS::SystemsManager::Instance();
+        if (auto* ids = runner ? runner->GetSystem<Game::Core::Development::Systems::GameIdentifierSystem>() : nullptr)
+            ids->Release(oldId);
+        oldId->SetHandlerId(0);
+        oldEntity->Delete<GameIdComponent>();
+    }
+    newPart->TakeOverGameId(id);
+    return true;
+}
+
+void MatrixManager::DeleteDependencies(BuildRootObject* root, const Engine::Vector3Int& c,
+                                       std::shared_ptr<BuildMatrix> matrix) {
+    if (!Engine::Exists(root)) {
+        Engine::Debug::LogError("[MatrixManager] Build Data Not Found", this);
+        return;
+    }
+    if (!matrix) matrix = FindMatrixById(root->MatrixId());
+    if (!matrix || !root->CarcassAsset) return;
+    const auto dots = root->CarcassAsset->Dots;
+    const auto cellOf = [&c](const SciptableObjects::Buildings::CarcassDot& dot) {
+        return Engine::Vector3Int(c.x + static_cast<int>(dot.MatrixLocalDelta.x),
+                                  c.y + static_cast<int>(dot.MatrixLocalDelta.y),
+                                  c.z + static_cast<int>(dot.MatrixLocalDelta.z));
+    };
+    for (const auto& dot : dots) {
+        const Engine::Vector3Int q = cellOf(dot);
+        BuildObjectComponent* part = matrix->GetElement(q).Get();
+        if (!part || dynamic_cast<BuildRootObject*>(part) || IsStable(*matrix, part->BuildType, q)) continue;
+        matrix->RemoveElement(part);
+        RemovePart(part);
+    }
+    for (const auto& dot : dots) {
+        const Engine::Vector3Int q = cellOf(dot);
+        auto* part = dynamic_cast<BuildRootObject*>(matrix->GetElement(q).Get());
+        if (part && !IsStable(*matrix, part->BuildType, q)) MoveDependencies(part, q, *matrix);
+    }
+}
+
+void MatrixManager::DeleteElement(BuildObjectComponent* part) {
+    if (!Engine::Exists(part)) return;
+    if (auto matrix = FindMatrixById(part->MatrixId())) matrix->RemoveElement(part);
+}
+
+std::vector<Engine::Ref<Engine::SceneObject>>& MatrixManager::debugPrimitives() {
+    static std::vector<Engine::Ref<Engine::SceneObject>> shapes = [] {
+        std::vector<Engine::Ref<Engine::SceneObject>> v;
+        v.reserve(10);
+        return v;
+    }();
+    return shapes;
+}
+
+void MatrixManager::BuildPrimitive(BuildObjectComponent* part, const Engine::Vector3Int& cell) {
+    using Game::BuildSystem::BuildType;
+    const char* shape = "Cube";
+    switch (part->BuildType) {
+        case BuildType::Wall: shape = "Sphere"; break;
+        case BuildType::Stairs: shape = "Quad"; break;
+        case BuildType::Pole: shape = "Cylinder"; break;
+        case BuildType::Null:
+        case BuildType::Foundation:
+        case BuildType::Floor:
+        case BuildType::Roof: break;
+        default: Engine::Debug::Log("Type not found. " + BuildTypeName(part->BuildType)); break;
+    }
+    Engine::SceneObject* object = Engine::SceneObject::Create(shape);
+    object->GetTransform().SetPosition(V(cell));
+    object->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::MeshPrimitives::Cube());
+    object->AddComponent<Engine::MeshRenderer>();
+    debugPrimitives().emplace_back(object);
 }
 
 }  // namespace Game::BuildSystem

@@ -1,44 +1,96 @@
 #pragma once
-// The scene's build matrices. So far what the entity systems use:
-// - `NewElement(root, part, cell)`: the part's `GameIdComponent` is numbered by the identity system
-//   before it is added; the part joins the root's matrix at the cell, or founds a new matrix (its own
-//   matrix id) when there is no root.
-// - `DeleteElementWithDependencies(part, matrix)`: the part's row and every cell it holds leave its
-//   matrix (the given one, else the part's); a part in no known matrix is logged.
-// The stability rules (parts resting on the removed one) come with the building code.
+// The scene's build matrices (a scene singleton; reach it through `Instance()` at each use). A matrix
+// is made when a root part is placed on its own; a part placed on a root's dot joins the root's
+// matrix. Matrices are held by shared pointers: a caller keeps the pointer only for one operation.
+//
+// - `NewElement(root, part, dot)`: the part joins the root's matrix at the root's first cell + the
+//   dot's `MatrixLocalDelta` (floored), growing the grid, or founds a matrix (no dot or root, and the
+//   part is a root). True when the part stands in a matrix. A join the grid refuses (see BuildMatrix)
+//   leaves the grid as it was and gives the part no id; no dot for a part that is no root, and a root
+//   in no matrix, are logged too (the part keeps its new id).
+// - `IsStable(matrix, type, cell)`: whether a part of that kind would stand there (live parts only).
+// - `DeleteElementWithDependencies(part, matrix)`: the part's "MatrixData" row and cells go, and the
+//   parts resting on it settle: they stay, drop one storey (3 cells, 4 world units) or, when the cell
+//   below is taken or lies below the grid, are handed to the entity removal chain.
+// - `ReplaceElementWith(old, new)`: `new` takes old's cells and persistent id (the id's registration
+//   moves with it).
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
+#include "Game/Core/BuildSystem/BuildMatrix.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
+#include "Game/Core/BuildSystem/Scriptable/CarcassDot.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/VectorInt.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::BuildSystem {
 
+class BuildRootObject;
+
 class MatrixManager : public Patterns::Portable::Singletons::SingletonMono<MatrixManager> {
 public:
-    struct Cell {
-        Engine::Vector3Int position;
-        Engine::Ref<BuildObjectComponent> part;
-    };
-    // A matrix: its parts (rows) and the cells they hold.
-    struct Matrix {
-        std::vector<Engine::Ref<BuildObjectComponent>> rows;
-        std::vector<Cell> cells;
-    };
+    using Parts = std::vector<Engine::Ref<BuildObjectComponent>>;
 
-    void NewElement(BuildObjectComponent* root, BuildObjectComponent* part, const Engine::Vector3Int& cell);
-    void DeleteElementWithDependencies(BuildObjectComponent* part, Matrix* matrix);
+    static constexpr int MATRIX_SIZE_Y = 3;
+    static constexpr int WORLD_SIZE_Y = 4;
 
-    Matrix* GetMatrix(std::int32_t matrixId);
-    const std::map<std::int32_t, Matrix>& Matrices() const { return matrices_; }
+    const std::vector<std::shared_ptr<BuildMatrix>>& MatrixList() const { return _matrixList; }
+    // Loading fills the list afresh.
+    void ClearMatrixList() { _matrixList.clear(); }
+    void AddMatrix(std::shared_ptr<BuildMatrix> matrix) { _matrixList.push_back(std::move(matrix)); }
+
+    std::shared_ptr<BuildMatrix> NewMatrix(std::int32_t matrixId, BuildRootObject* root);
+    bool NewElement(BuildObjectComponent* root, BuildObjectComponent* part,
+                    const SciptableObjects::Buildings::CarcassDot* dot);
+    std::shared_ptr<BuildMatrix> FindMatrixById(std::int32_t id) const;
+    void SetBuildingMatrixData(BuildMatrix& matrix, BuildObjectComponent* part, BuildRootObject* root);
+    void DeactivateCombines(BuildMatrix& matrix, BuildObjectComponent* part, const Engine::Vector3Int& cell);
+
+    static bool IsStable(const BuildMatrix& matrix, Game::BuildSystem::BuildType buildType,
+                         const Engine::Vector3Int& cell);
+    static bool IsStable(const BuildMatrix& matrix, const BuildObjectComponent& part, const Engine::Vector3Int& cell) {
+        return IsStable(matrix, part.BuildType, cell);
+    }
+    std::optional<Parts> FindDependencies(const BuildMatrix& matrix, const BuildObjectComponent& part,
+                                          const Engine::Vector3Int& cell);
+    void DropDownElement(BuildMatrix& matrix, BuildObjectComponent* part, const Engine::Vector3Int& cell);
+    void MoveDependencies(BuildObjectComponent* part, const Engine::Vector3Int& cell, BuildMatrix& matrix);
+    void DeleteElementWithDependencies(BuildObjectComponent* part, std::shared_ptr<BuildMatrix> matrix);
+    bool ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjectComponent* newPart);
+    void DeleteDependencies(BuildRootObject* root, const Engine::Vector3Int& cell, std::shared_ptr<BuildMatrix> matrix);
+    void DeleteElement(BuildObjectComponent* part);
+    void PrintMatrix(const BuildMatrix&) {}
+
+    // Developer view: one primitive shape per non-empty cell, one world unit per cell, by kind.
+    template <class E>
+    static void Build(const Extensions::Tri<E>& cells);
+    static std::vector<Engine::Ref<Engine::SceneObject>>& debugPrimitives();
+
+    // Hands a part to the entity removal chain (its object goes at the next removal pass).
+    static void RemovePart(BuildObjectComponent* part);
 
 private:
-    std::map<std::int32_t, Matrix> matrices_;
+    static void BuildPrimitive(BuildObjectComponent* part, const Engine::Vector3Int& cell);
+
+    std::vector<std::shared_ptr<BuildMatrix>> _matrixList;
 };
+
+template <class E>
+void MatrixManager::Build(const Extensions::Tri<E>& cells) {
+    for (auto& shape : debugPrimitives())
+        if (shape) Engine::Runtime::Current().Destroy(shape.Get());
+    debugPrimitives().clear();
+    for (std::size_t x = 0; x < cells.size(); ++x)
+        for (std::size_t z = 0; z < cells[x].size(); ++z)
+            for (std::size_t y = 0; y < cells[x][z].size(); ++y)
+                if (auto* part = dynamic_cast<BuildObjectComponent*>(cells[x][z][y].Get()))
+                    BuildPrimitive(part, {static_cast<int>(x), static_cast<int>(y), static_cast<int>(z)});
+}
 
 ENGINE_TYPE(MatrixManager, "Game.BuildSystem.MatrixManager");
 

@@ -65,6 +65,10 @@ void GameIdentifierSystem::InitializeComponent(GameIdComponent* idComponent) {
     Register(idComponent, GenerateId());
 }
 
+void GameIdentifierSystem::Release(GameIdComponent* idComponent) {
+    if (idComponent && Registered(idComponent->HandlerId()) == idComponent) Unregister(idComponent->HandlerId());
+}
+
 void GameIdentifierSystem::Reinitialize(GameIdComponent* idComponent) {
     if (!idComponent) return;
     const std::int32_t old = idComponent->HandlerId();

@@ -18,6 +18,7 @@
 // - `GenerateId()`: with an even chance (the engine's random source), the largest registered key + 1
 //   or the smallest - 1; stale entries count; an empty registry gives 1 or -1. A branch that would
 //   leave the 32-bit range takes the other one.
+// - `Release(id)`: the entry under the component's id goes when it names that component.
 // Entries are never removed when an entity goes; a destroyed holder counts as absent everywhere.
 #include <cstdint>
 #include <unordered_map>
@@ -37,6 +38,9 @@ public:
     void InitializeComponent(GameIdComponent* idComponent);
     void Reinitialize(GameIdComponent* idComponent);
     std::int32_t GenerateId();
+    // Frees the component's current id when the registry holds it for this very component (its id
+    // moves elsewhere, as when a construction part is restored or replaced).
+    void Release(GameIdComponent* idComponent);
 
     // The live component registered under `id`, else none.
     GameIdComponent* Registered(std::int32_t id) const;
