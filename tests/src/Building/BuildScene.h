@@ -9,7 +9,8 @@
 //   "CaneFoundation" a root (Terrain), carcass: foundations 2 cells east and west, walls 1 unit east
 //                    and west (cells (+-1, 1, 0)), a stairs dot below the grid (cell (1, -1, 0));
 //   "CaneWall"       a wall without tags;   "CaneFloor" a floor listing "Builded";
-//   "WoodenStairs"   stairs without tags;   "WorkTable" a free-standing part (Terrain) with its build
+//   "WoodenStairs"   stairs 3 cells high without tags (its dot's grid cannot hold it);   "WorkTable" a free-standing
+//   part (Terrain) with its build
 //                    box on its own object, a move module and its balance id.
 // Every part's build box is a child "Box" (2 x 0.5 x 2) unless said otherwise.
 #include <cstdlib>
@@ -66,7 +67,7 @@ protected:
         Part("CaneFoundation", BuildType::Foundation, {kGround}, true);
         Part("CaneWall", BuildType::Wall, {}, false, Engine::Vector3(2.0f, 2.0f, 0.2f));
         Part("CaneFloor", BuildType::Floor, {"Builded"}, false);
-        Part("WoodenStairs", BuildType::Stairs, {}, false);
+        Part("WoodenStairs", BuildType::Stairs, {}, false, {2.0f, 0.5f, 2.0f}, 3);
         templates->Register("WorkTable", [](Engine::SceneObject& o) {
             o.AddComponent<Game::Core::Development::Components::BalanceIdComponent>()->SetBalanceId("WorkTable");
             o.AddComponent<Patterns::ECS::GameEntity>();
@@ -129,8 +130,8 @@ protected:
         return step;
     }
     void Part(const std::string& name, BuildType type, std::vector<std::string> tags, bool root,
-              Engine::Vector3 box = {2.0f, 0.5f, 2.0f}) {
-        templates->Register(name, [this, type, tags, root, box](Engine::SceneObject& o) {
+              Engine::Vector3 box = {2.0f, 0.5f, 2.0f}, int height = 1) {
+        templates->Register(name, [this, type, tags, root, box, height](Engine::SceneObject& o) {
             o.AddComponent<Patterns::ECS::GameEntity>();
             BuildObjectComponent* part = nullptr;
             if (root) {
@@ -142,6 +143,7 @@ protected:
             }
             part->BuildType = type;
             part->tags = tags;
+            part->Size = {0, height, 0};
             Engine::CreateChild(o, "Box")->AddComponent<Engine::BoxCollider>()->SetSize(box);
         });
     }
