@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BuildScene.h"
+#include "Game/Core/BuildSystem/WIP/Filters/PlacingFilter.h"
+#include "Game/Core/BuildSystem/WIP/Filters/RaycastFilter.h"
+#include "Game/Core/BuildSystem/WIP/Filters/TagFilter.h"
 #include "support/VectorExpect.h"
 
 using namespace BuildTests;
@@ -136,6 +139,37 @@ TEST_F(Placement, TurnOnWhilePlacingIsRefused) {
         std::make_shared<PlacingData>(placement, &camera->GetTransform(), copy->GetComponent<BuildObjectComponent>()));
     EXPECT_TRUE(log.Has("[BuildController] -> TurnOn : Already active. Use TurnOff first! "));
     EXPECT_EQ(Current(), running.get());
+}
+
+TEST_F(Placement, TheRayFiltersMatchTheChecksNoHitStep) {
+    using namespace Scripts::Game::BuildSystem::Filters;
+    RaycastFilter ray;
+    TagFilter tag;
+    PlacingFilter none;
+    for (IPlacingFilter* filter : std::initializer_list<IPlacingFilter*>{&ray, &tag}) {
+        Aim({0, 3, -4}, {30, 0, 0});
+        auto* copy = Patterns::Pool::SmartPool::Instance()->Spawn(templates->Get("CaneFoundation"));
+        PlacingData data(placement, &camera->GetTransform(), copy->GetComponent<BuildObjectComponent>());
+        filter->FilterData(data);
+        EXPECT_TRUE(log.Has("FilterData before PrepareData")) << "no hit array yet";
+        EXPECT_EQ(data.BuildState(), BuildState::Default);
+        filter->PrepareData(data);
+        ASSERT_TRUE(data.RaycastHits.has_value());
+        EXPECT_EQ(data.RaycastHits->size(), 1u) << "the ground; the ghost's box is no hit";
+        filter->FilterData(data);
+        EXPECT_EQ(data.BuildState(), BuildState::Default) << "a hit: nothing to do";
+        Aim({0, 3, -4}, {-30, 0, 0});
+        filter->PrepareData(data);
+        filter->FilterData(data);
+        const Engine::Transform& eye = camera->GetTransform();
+        EXPECT_EQ(data.BuildState(), BuildState::Error);
+        EXPECT_EQ(data.ErrorMessage, "Cant place here!");
+        Testing::ExpectNear(copy->GetTransform().Position(), eye.Position() + eye.Forward() * 15.0f, "ghost");
+        none.PrepareData(data);
+        none.FilterData(data);
+        log.Clear();
+        Patterns::Pool::SmartPool::Instance()->Despawn(copy);
+    }
 }
 
 }  // namespace
