@@ -16,6 +16,7 @@
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "BuildingSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
@@ -351,9 +352,10 @@ private:
                 Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
                 Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
-                Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
-                Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary() +
-                Content::Scenes::AttackSceneContent::Summary() + Content::Scenes::ContainersSceneContent::Summary();
+                Content::Scenes::BuildingSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary() +
+                Content::Scenes::PlayerSceneContent::Summary() + Content::Scenes::InputSceneContent::Summary() +
+                Content::Scenes::DeathSceneContent::Summary() + Content::Scenes::AttackSceneContent::Summary() +
+                Content::Scenes::ContainersSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

@@ -20,6 +20,7 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "BuildingSceneContent.h"
 #include "CombatSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
@@ -122,6 +123,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     // The player comes from its template once loading has ended; its first frame starts the
     // autosave and loads a slot played before.
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
+    BuildingSceneContent::BuildGameScene();
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
     ContainersSceneContent::BuildGameScene(*systems, *runner, *canvasObject);

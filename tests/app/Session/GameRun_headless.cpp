@@ -112,6 +112,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("survival: health 600 of 600, hunger "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("containers: chest not opened, box not opened, crate 0 stacks\n"), std::string::npos)
         << first.out;
+    // The sample house: two foundations, four walls and a floor in one matrix.
+    EXPECT_NE(first.out.find("buildings: matrices 1, parts 7\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("death: alive, corpse none; effects on the player: DailyExperience"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;
@@ -124,8 +126,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     const float hunger = std::stof(keys["PLAYER_Eat"]);
     EXPECT_LT(hunger, 1200.0f);
     // The game tables come first, in their creation order (those whose owners have landed).
-    const std::vector<std::string> gameTables = {"UltimateKeyValue", "SerialObject",    "ItemRecord",
-                                                 "CraftingData",     "SmartAISaveData", "ShopHistoryData"};
+    const std::vector<std::string> gameTables = {"UltimateKeyValue", "SerialObject",    "ItemRecord", "CraftingData",
+                                                 "SmartAISaveData",  "ShopHistoryData", "MatrixData"};
     ASSERT_GE(tables.size(), gameTables.size());
     EXPECT_EQ(std::vector<std::string>(tables.begin(), tables.begin() + static_cast<long>(gameTables.size())),
               gameTables);

@@ -1,0 +1,27 @@
+#pragma once
+// The game scene's construction parts: the navigation-mesh pieces ("DynamicNavMesh/Foundation",
+// "DynamicNavMesh/Floor", "DynamicNavMesh/Stairs"), the connection marker template
+// ("Building/ConnectionMarker"), the foundation carcass ("FoundationCarcass": foundations two cells
+// apart, walls of two cells on the odd cells one level up, a floor three levels up) and a small house
+// joined through the scene's `MatrixManager`: a root foundation, a second foundation, four walls and
+// a floor, each placed with its navigation piece where its kind has one.
+#include <memory>
+#include <string>
+
+#include "Game/Core/BuildSystem/Scriptable/CarcassData.h"
+#include "engine/scenes/Templates.h"
+
+namespace Content::Scenes {
+
+class BuildingSceneContent {
+public:
+    static constexpr const char* MarkerTemplate = "Building/ConnectionMarker";
+
+    static void RegisterTemplates(Engine::Templates& templates);
+    static std::shared_ptr<SciptableObjects::Buildings::CarcassData> FoundationCarcass();
+    static void BuildGameScene();
+    // "  buildings: matrices M, parts P\n" while the game scene's matrix manager exists, else "".
+    static std::string Summary();
+};
+
+}  // namespace Content::Scenes
