@@ -1,6 +1,8 @@
 #include "Game/Core/BuildSystem/PlacingData.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "Game/Core/BuildSystem/BuildRootObject.h"
 #include "Game/Core/BuildSystem/ConstructController.h"
@@ -54,11 +56,15 @@ void PlacingData::UpdateConnections(const std::vector<BuildObjectComponent*>& pa
     float best = std::numeric_limits<float>::infinity();
     BuildObjectComponent* ghost = BuildObject.Get();
     if (!ghost) return;
+    // Many candidates hang on one root; its answer is the same each time, and a tie keeps the first.
+    std::vector<const BuildRootObject*> asked;
     for (BuildObjectComponent* part : parts) {
         if (!Engine::Exists(part) || part->MatrixId() == 0) continue;
         auto* root = dynamic_cast<BuildRootObject*>(part);
         if (!root) root = part->Parent.Get();
         if (!root || !root->CarcassAsset) continue;
+        if (std::find(asked.begin(), asked.end(), root) != asked.end()) continue;
+        asked.push_back(root);
         const auto dot = root->CarcassAsset->GetNearestAvailableDot(*root, point, ghost->BuildType);
         if (!dot) continue;
         const float d = (point - root->DotWorldPosition(*dot)).SqrMagnitude();
