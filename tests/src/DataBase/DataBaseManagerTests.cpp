@@ -172,7 +172,7 @@ TEST_F(ManagerTest, ADamagedSlotIsSetAsideAndTheSlotStartsNew) {
         m->CommitDatabase();
         EXPECT_EQ(TablesOf("1VirerovOvozOzorizuz.db"),
                   (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "Stock", "CraftingData",
-                                            "SmartAISaveData", "ShopHistoryData"}));
+                                            "SmartAISaveData", "ShopHistoryData", "MatrixData"}));
         m->ReinitializeDatabase(1);  // the new slot is sound: nothing more is set aside
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
         EXPECT_TRUE(DataBaseManager::DataBasePrefs()->HasKey("IsLaunched"));

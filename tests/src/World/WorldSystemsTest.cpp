@@ -6,6 +6,7 @@
 #include "CommonCode/Scriptable/AudioEvents/AudioEvent.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
 #include "Game/Core/BuildSystem/BuildRootObject.h"
+#include "Game/Core/BuildSystem/MatrixData.h"
 #include "Game/Core/BuildSystem/MatrixManager.h"
 #include "Game/Core/BuildSystem/SerialObject.h"
 #include "Game/Core/ECS/Components/BehaviourComponent.h"
@@ -175,6 +176,37 @@ TEST_F(WorldSystems, ARemovedPartLeavesItsMatrixOrItsSaveRow) {
     EXPECT_TRUE(rowOf(matrixPartId)) << "a matrix part's row is the matrix's business";
     EXPECT_FALSE(rowOf(7020));
     EXPECT_TRUE(log.Has("[BuildingSystem] Crate has no id: its save row is left as it is"));
+}
+
+// A wall that loses its foundation drops below the grid: the removal chain takes it, and its row.
+TEST_F(WorldSystems, APartDroppedOutOfItsMatrixGoesWithItsRow) {
+    auto* matrices = Engine::SceneObject::Create("Building")->AddComponent<MatrixManager>();
+    auto* root = Object("Foundation", 0, false, false)->Owner()->AddComponent<BuildRootObject>();
+    root->BuildType = Game::BuildSystem::BuildType::Foundation;
+    auto* wall = Object("Wall", 0, false, false)->Owner()->AddComponent<BuildObjectComponent>();
+    wall->BuildType = Game::BuildSystem::BuildType::Wall;
+    Frame();
+    ASSERT_TRUE(matrices->NewElement(nullptr, root, nullptr));
+    SciptableObjects::Buildings::CarcassDot dot;
+    dot.MatrixLocalDelta = {1, 1, 0};
+    ASSERT_TRUE(matrices->NewElement(root, wall, &dot)) << log.Dump();
+    const auto idOf = [](BuildObjectComponent* p) { return p->Entity()->Get<GameIdComponent>()->HandlerId(); };
+    const std::int32_t rootId = idOf(root), wallId = idOf(wall);
+    for (auto* p : {static_cast<BuildObjectComponent*>(root), wall})
+        Db()->WriteSingle(std::make_shared<Game::BuildSystem::MatrixData>(idOf(p), "Part", *p->Owner()));
+    const auto rowOf = [this](std::int32_t id) {
+        return Db()->GetRecord<Game::BuildSystem::MatrixData>(
+                   [id](const Game::BuildSystem::MatrixData& r) { return r.InstanceId == id; }) != nullptr;
+    };
+    Engine::Ref<Engine::SceneObject> wallObject = wall->Owner();
+
+    root->Entity()->CreateAndAdd<DestroyComponent>();
+    for (int i = 0; i < 4; ++i) Frame();
+
+    EXPECT_FALSE(rowOf(rootId));
+    EXPECT_FALSE(rowOf(wallId)) << "the dropped wall's row goes with it";
+    EXPECT_FALSE(wallObject) << "the dropped wall is removed\n" << log.Dump();
+    EXPECT_TRUE(matrices->FindMatrixById(rootId)->NotNullElementsPositions({0, 0, 0}, {2, 2, 2}).empty());
 }
 
 class CountingAudio : public SciptableObjects::AudioEvents::AudioEvent {
