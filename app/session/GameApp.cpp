@@ -16,6 +16,7 @@
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "BuildHubSceneContent.h"
 #include "BuildingSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
@@ -366,7 +367,7 @@ private:
                 Content::Scenes::BuildingSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary() +
                 Content::Scenes::PlayerSceneContent::Summary() + Content::Scenes::InputSceneContent::Summary() +
                 Content::Scenes::DeathSceneContent::Summary() + Content::Scenes::AttackSceneContent::Summary() +
-                Content::Scenes::ContainersSceneContent::Summary();
+                Content::Scenes::ContainersSceneContent::Summary() + Content::Scenes::BuildHubSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

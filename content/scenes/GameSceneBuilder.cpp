@@ -20,6 +20,7 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "BuildHubSceneContent.h"
 #include "BuildingSceneContent.h"
 #include "FireflySceneContent.h"
 #include "CombatSceneContent.h"
@@ -127,6 +128,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     // autosave and loads a slot played before.
     WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
     BuildingSceneContent::BuildGameScene();
+    BuildHubSceneContent::BuildGameScene();
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
     ContainersSceneContent::BuildGameScene(*systems, *runner, *canvasObject);

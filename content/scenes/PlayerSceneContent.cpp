@@ -15,6 +15,7 @@
 #include "Game/Character/Player/LevelingSystem.h"
 #include "Game/Character/Player/PlayerLevelManager.h"
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/Constants/Tags.h"
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Components/LookPointComponent.h"
@@ -110,6 +111,7 @@ void PlayerSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::
     OrderSystems(systems, runner);
 
     Engine::SceneObject* ground = Engine::SceneObject::Create("Ground");
+    ground->SetTag(Game::Constants::Tags::TERRAIN);  // foundations stand on it
     ground->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
 

@@ -6,7 +6,6 @@
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "CommonCode/Scriptable/AudioEvents/ScriptableAudioRandom.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
-#include "Game/Core/BuildSystem/MatrixManager.h"
 #include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Core/ECS/Systems/BalanceSystem.h"
@@ -93,7 +92,6 @@ void WorldObjectsSceneContent::BuildGameScene(Engine::SceneObject& systems, Patt
 
     spawn->_prefabsCollection =
         Engine::SceneObject::Create("EntityPrefabs")->AddComponent<Systems::EntityPrefabsCollection>();
-    Engine::SceneObject::Create("Building")->AddComponent<Game::BuildSystem::MatrixManager>();
     FollowAnalytics();
 
     WorldObject<EnvironmentObject>("OakTree", {4.0f, 0.0f, 6.0f}, kFirstId, true);

@@ -2,8 +2,9 @@
 // splits, swaps, whole-storage moves, equipping, taking off and wear over four storages and the
 // equipment, and of drops handed out into the inventory, spilled into sacks, gathered from them and
 // gone with a sack back in the pool, of crafts started, cancelled, taken and made instantly, and of
-// stacks put into the inbox and taken from it, of lootboxes rolled and collected and of quick-slot
-// items used, some of them while the database refuses writes, checks after
+// stacks put into the inbox and taken from it, of lootboxes rolled and collected, of quick-slot items
+// used and of constructions built from a recipe or an item, cancelled and continued, some of them while
+// the database refuses writes, checks after
 // every step that the items of each kind add up (the stored rows plus the sacks in the world), that
 // the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <map>
 #include <random>
 
+#include "../Building/BuildScene.h"
 #include "../Craft/CraftActionsScene.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "Game/Core/Storage/Inbox/InboxStorageController.h"
@@ -26,15 +28,20 @@ using DropTests::DropModule;
 
 namespace {
 
-class ItemConservation : public CraftTests::CraftActionsScene {
+class ItemConservation : public BuildTests::BuildScene {
 protected:
-    ItemConservation() : CraftActionsScene(11) {
+    ItemConservation() {
         // Two hand recipes over the run's items: 2 Wood + 1 Stone -> 1 Rope (5 s), 4 Fiber -> 2 Arrows (3 s).
         Recipe(9201, 0, 5.0f, CraftTests::kRopeItem);
         Ingredient(9201, kWood, 2);
         Ingredient(9201, kStone, 1);
         Recipe(9202, 0, 3.0f, kArrow, 2);
         Ingredient(9202, kFiber, 4);
+        // A work table built in place from 4 Wood.
+        Recipe(9203, 6, 0.0f, BuildTests::kTableItem);
+        Ingredient(9203, kWood, 4);
+        BuildTests::ConstructController::OnStructurePlaced().Add(hub,
+                                                                 [this](BuildTests::PlacingDataPtr d) { Placed(d); });
         Coins(1000000);
         storages = {model->GetOrCreateStorage(0, 11), model->GetOrCreateStorage(50, 6),
                     model->GetOrCreateStorage(51, 10),
@@ -275,6 +282,38 @@ protected:
         if (auto* button = view ? view->ButtonModule() : nullptr) button->Click();
         quickRow->Confirm(true);
     }
+    // Building: a recipe ghost holds its 4 Wood until it is placed (they are used up) or cancelled
+    // (they come back); an item placement uses its table when it is placed.
+    int built = 0;
+    int spots = 0;
+    void Placed(const BuildTests::PlacingDataPtr& data) {
+        if (data->CraftPivot) expected[kWood] -= 4;
+        if (data->ItemRecord) expected[BuildTests::kTableItem] -= 1;
+        ++built;
+    }
+    std::map<int, long long> InGhost() const {
+        if (Current() && Current()->CraftPivot) return {{kWood, 4}};
+        return {};
+    }
+    void BuildFromItem() {
+        const auto isTable = [](const ItemRecord& r) { return r.Id() == BuildTests::kTableItem; };
+        if (!inventory->FilteredRecord(isTable)) {
+            auto record = Item(BuildTests::kTableItem, Pick(1, 3));
+            const int count = record->Count();
+            auto left = inventory->Add(record);
+            expected[BuildTests::kTableItem] += count - (left ? left->Count() : 0);
+        }
+        auto tables = inventory->FilteredRecords(isTable);
+        if (!tables.empty())
+            hub->Construct(tables[static_cast<std::size_t>(Pick(0, static_cast<int>(tables.size()) - 1))]);
+    }
+    // A fresh spot on the ground for every accept, so that ghosts never meet the parts placed before.
+    void BuildAccept() {
+        ++spots;
+        Aim({static_cast<float>(spots % 30) * 3.0f - 45.0f, 3.0f, static_cast<float>(spots / 30) * 3.0f - 45.0f},
+            {30.0f, 0.0f, 0.0f});
+        placement->Accept();
+    }
 };
 
 TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
@@ -286,7 +325,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         ItemStorage& s = AnyStorage();
         std::string op;
         bool cancelled = false;
-        switch (Pick(0, 28)) {
+        switch (Pick(0, 32)) {
             case 0:
             case 1:
             case 2: {
@@ -426,6 +465,22 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 op = "QuickSlotUse";
                 QuickSlotUse();
                 break;
+            case 29:
+                op = "BuildFromRecipe";
+                hub->Construct(Rows(9203).front());
+                break;
+            case 30:
+                op = "BuildFromItem";
+                BuildFromItem();
+                break;
+            case 31:
+                op = "BuildAccept";  // continues a recipe or a stack while they last
+                BuildAccept();
+                break;
+            case 32:
+                op = "BuildCancel";
+                placement->Cancel();
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -445,6 +500,7 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
             if (n != 0) want[id] = n;
         auto held = Totals();
         for (const auto& [id, n] : SackTotals()) held[id] += n;
+        for (const auto& [id, n] : InGhost()) held[id] += n;
         ASSERT_EQ(held, want);
         ASSERT_EQ(CachedRows(), FileRows());
         for (const auto& r : *Db()->Table<ItemRecord>()) {
@@ -462,6 +518,8 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
     // Crafts were taken and refunded.
     EXPECT_GT(crafted, 20);
     EXPECT_GT(refunded, 10);
+    // Constructions were placed from recipes and items.
+    EXPECT_GT(built, 20);
     EXPECT_TRUE(log.Has("refused by the test"));
     // Boxes were rolled and the quick-slot bar used items.
     EXPECT_GT(rolled, 10);

@@ -1,23 +1,134 @@
 #include "Game/Core/BuildSystem/BuildSaveModule.h"
 
-#include <memory>
+#include <cmath>
 
+#include "CommonCode/Patterns/ECS/GameEntity.h"
+#include "CommonCode/Patterns/Pool/SmartPool.h"
+#include "Game/Core/BuildSystem/BuildObjectComponent.h"
 #include "Game/Core/BuildSystem/SerialObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/DataBase/PrefabsManager.h"
+#include "Game/Core/ECS/Components/GameIdComponent.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
+#include "engine/sql/SqlException.h"
 
 namespace Game::BuildSystem {
 
-void BuildSaveModule::RemoveData(std::int32_t instanceId) {
+using Game::Core::Development::Components::GameIdComponent;
+
+namespace {
+
+std::shared_ptr<Packages::SQLiteDatabase::DataService> Database(const std::string& what) {
     auto db = Game::DataBase::DataBaseManager::GameDataBase();
-    if (!db) {
-        Engine::Debug::LogError("[BuildSaveModule] No game database: the row of " + std::to_string(instanceId) +
-                                " stays");
+    if (!db) Engine::Debug::LogError("[BuildSaveModule] No game database: " + what);
+    return db;
+}
+
+bool Finite(const Engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+bool BuildSaveModule::AddEntity(Patterns::ECS::GameEntity* entity) {
+    auto* part = Engine::Exists(entity) ? entity->Get<BuildObjectComponent>() : nullptr;
+    if (!part) {
+        Engine::Debug::LogError("[Building] Not a construction part: nothing saved", entity);
+        return false;
+    }
+    auto* gameId = entity->Get<GameIdComponent>();
+    std::int32_t id = gameId ? gameId->HandlerId() : 0;
+    if (gameId && id == 0) Engine::Debug::LogException("[Building] if (gameId.HandlerId == 0)", "Exception", entity);
+    if (part->MatrixId() != 0) return true;  // saved with its matrix
+    if (id == 0) Engine::Debug::LogException("[Building] GameIdComponent is Missing", "Exception", entity);
+    return Add(entity->Owner(), id);
+}
+
+bool BuildSaveModule::Add(Engine::SceneObject* object, std::int32_t instanceId) {
+    Engine::Debug::Log("Add Building: " + std::to_string(instanceId));
+    if (!Engine::Exists(object)) {
+        Engine::Debug::LogError("[BuildSaveModule] No object to save under " + std::to_string(instanceId));
+        return false;
+    }
+    auto db = Database("the row of " + std::to_string(instanceId) + " is not written");
+    if (!db) return false;
+    auto row = std::make_shared<SerialObject>(instanceId, SerialObject::TemplateName(object->Name()), *object);
+    try {
+        db->WriteSingle(row, true);
+    } catch (const Engine::Sql::SqlException& e) {
+        Engine::Debug::LogError("[BuildSaveModule] The row of " + std::to_string(instanceId) +
+                                " was not written: " + e.what());
+        return false;
+    }
+    return true;
+}
+
+void BuildSaveModule::RemoveData(std::int32_t instanceId) {
+    Engine::Debug::Log("Remove Building: " + std::to_string(instanceId));
+    auto db = Database("the row of " + std::to_string(instanceId) + " stays");
+    if (!db) return;
+    try {
+        db->Delete(GetRecord(instanceId));
+    } catch (const Engine::Sql::SqlException& e) {
+        Engine::Debug::LogError("[BuildSaveModule] The row of " + std::to_string(instanceId) +
+                                " was not deleted: " + e.what());
+    }
+}
+
+std::shared_ptr<SerialObject> BuildSaveModule::GetRecord(std::int32_t instanceId) {
+    auto db = Game::DataBase::DataBaseManager::GameDataBase();
+    if (!db) return nullptr;
+    return db->GetRecord<SerialObject>([instanceId](const SerialObject& r) { return r.InstanceId == instanceId; });
+}
+
+bool BuildSaveModule::HasObject(std::int32_t instanceId) { return GetRecord(instanceId) != nullptr; }
+
+bool BuildSaveModule::HasObject(const std::string& objectId) {
+    auto db = Game::DataBase::DataBaseManager::GameDataBase();
+    return db && db->GetRecord<SerialObject>([&](const SerialObject& r) { return r.ObjectId == objectId; });
+}
+
+void BuildSaveModule::LoadLocation(int) {
+    auto db = Database("no construction is loaded");
+    if (!db) return;
+    const auto rows = *db->Table<SerialObject>();  // a snapshot: placing may write
+    for (const auto& row : rows)
+        if (row && row->ObjectId != CorpseKey) LoadRow(*row);
+}
+
+void BuildSaveModule::LoadRow(SerialObject& row) {
+    const std::string what = "[BuildSaveModule] Row " + std::to_string(row.InstanceId) + " (" + row.ObjectId + ")";
+    auto* prefabs = PrefabsManager::Instance();
+    if (!prefabs) {
+        Engine::Debug::LogError(what + " is not loaded: no PrefabsManager");
         return;
     }
-    if (auto row =
-            db->GetRecord<SerialObject>([instanceId](const SerialObject& r) { return r.InstanceId == instanceId; }))
-        db->Delete(row);
+    Engine::SceneObject* prefab = prefabs->GetPrefab(row.ObjectId);
+    if (!prefab) return;  // logged by the manager
+    if (!prefab->GetComponentInChildren<BuildObjectComponent>(true)) {
+        Engine::Debug::LogError(what + " is skipped: its template is no construction part");
+        return;
+    }
+    const Engine::Vector3 position = row.ParsedPosition();
+    const Engine::Vector3 rotation = row.EulerRotation();
+    if (!Finite(position) || !Finite(rotation)) {
+        Engine::Debug::LogError(what + " is skipped: its pose is not finite " + row.Position + " " + row.Rotation);
+        return;
+    }
+    Engine::SceneObject* copy = Patterns::Pool::SmartPool::Instance()->Spawn(prefab);
+    if (!copy) return;
+    copy->GetTransform().SetPosition(position);
+    copy->GetTransform().SetEulerAngles(rotation);
+    copy->SetName(row.ObjectId);
+    Engine::Debug::LogWarning("LoadLocation : " + row.ObjectId);
+    auto& runtime = Engine::Runtime::Current();
+    if (!copy->GetTransform().Parent() && runtime.ActiveScene()) runtime.MoveObjectToScene(copy, runtime.ActiveScene());
+    auto* part = copy->GetComponentInChildren<BuildObjectComponent>(true);
+    auto* entity = part ? part->Entity() : nullptr;
+    if (entity && entity->Get<GameIdComponent>())
+        Engine::Debug::LogError("Seems Like wrong init " + copy->Name(), part);
+    part->SetGameId(row.InstanceId);
+    part->Place(false, true);
 }
 
 }  // namespace Game::BuildSystem

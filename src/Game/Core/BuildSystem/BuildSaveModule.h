@@ -1,13 +1,49 @@
 #pragma once
-// The save rows ("SerialObject") of free-standing constructions. `RemoveData(id)` deletes the row of
-// that id from the current slot's game database (a missing row or database: nothing to delete).
+// The save rows ("SerialObject") of free-standing constructions in the current slot's game database,
+// read through the database's cached table (a row written in this run is seen at once, before any
+// commit). Without an open game database every call logs an error and does nothing.
+//
+// - AddEntity(entity): a placed part outside every matrix gets its row under its id; a part of a
+//   matrix is saved with the matrix. An id component missing or holding 0 logs
+//   "[Building] GameIdComponent is Missing" / "[Building] if (gameId.HandlerId == 0)" (exceptions) and
+//   the row is written under 0 all the same.
+// - Add(object, id): "Add Building: " + id; the row (template name = the object's name up to the first
+//   "(") replaces any row of that id. False when it was not written (logged).
+// - RemoveData(id): "Remove Building: " + id; a missing row is the data layer's "Try to Delete Null".
+// - GetRecord(id), HasObject(id), HasObject(template name).
+// - LoadLocation(slot): every row but the corpse's ("PLAYER_CORPSE_KEY") is spawned from its template
+//   with the stored pose and id ("LoadLocation : " + name, a warning). A row is skipped with a log
+//   when its template is missing or is no construction part (no BuildObjectComponent), or when its
+//   position or rotation is not finite; skipped rows stay in the table.
 #include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}
+namespace Patterns::ECS {
+class GameEntity;
+}
 
 namespace Game::BuildSystem {
 
+class SerialObject;
+
 class BuildSaveModule {
 public:
+    static constexpr const char* CorpseKey = "PLAYER_CORPSE_KEY";
+
+    static bool AddEntity(Patterns::ECS::GameEntity* entity);
+    static bool Add(Engine::SceneObject* object, std::int32_t instanceId);
     static void RemoveData(std::int32_t instanceId);
+    static std::shared_ptr<SerialObject> GetRecord(std::int32_t instanceId);
+    static bool HasObject(std::int32_t instanceId);
+    static bool HasObject(const std::string& objectId);
+    static void LoadLocation(int slot);
+
+private:
+    static void LoadRow(SerialObject& row);
 };
 
 }  // namespace Game::BuildSystem

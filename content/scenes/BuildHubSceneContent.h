@@ -1,0 +1,22 @@
+#pragma once
+// The game scene's build hub "Building": the `BuildController` with its placement controller
+// ("Construct": the preview effector and the rotation steps), the `MatrixManager` and the build
+// selector under it; the build camera ("BuildCamera", which takes the spawned player's camera as its
+// aim); the placeable templates listed with the prefabs: "CaneFoundation" (a root on the foundation
+// carcass, standing on "Terrain"), "CaneWall", "CaneFloor", and the work table and small chest as
+// free-standing parts standing on "Terrain".
+#include <string>
+
+#include "engine/scenes/Templates.h"
+
+namespace Content::Scenes {
+
+class BuildHubSceneContent {
+public:
+    static void RegisterTemplates(Engine::Templates& templates);
+    static void BuildGameScene();
+    // "  build hub: placing <part or none>, free-standing rows N\n" while the hub exists, else "".
+    static std::string Summary();
+};
+
+}  // namespace Content::Scenes
