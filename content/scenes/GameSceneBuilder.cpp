@@ -26,6 +26,7 @@
 #include "GameScreensSceneContent.h"
 #include "DeathSceneContent.h"
 #include "DropSceneContent.h"
+#include "EquipScreenSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
 #include "InteractionSceneContent.h"
@@ -108,6 +109,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     DropSceneContent::BuildGameScene(load);
     CraftSceneContent::BuildGameScene();
     GameScreensSceneContent::BuildGameScene(canvasObject);
+    EquipScreenSceneContent::BuildGameScene(canvasObject);
 
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);

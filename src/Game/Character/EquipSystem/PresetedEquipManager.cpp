@@ -47,6 +47,15 @@ void PresetedEquipManager::Initialize() {
             AllBalances.assign(rows->begin(), rows->end());
 }
 
+PresetedEquipManager::AttackPtr PresetedEquipManager::CreatureAttackOf(const std::string& weaponName) {
+    auto db = Game::DataBase::DataBaseManager::BalanceDataBase();
+    auto rows = db ? db->Table<Game::DataBase::Classes::AttackBalance>() : nullptr;
+    if (!rows) return nullptr;
+    const auto it = std::find_if(rows->begin(), rows->end(),
+                                 [&](const AttackPtr& r) { return r && r->AttackSource == weaponName; });
+    return it == rows->end() ? nullptr : *it;
+}
+
 std::int32_t PresetedEquipManager::PlayerLevel() {
     auto* player = Engine::Runtime::Current().FindObjectOfType<Game::Player::PlayerObject>();
     auto* level = player ? player->LevelController.Get() : nullptr;
@@ -82,16 +91,15 @@ void PresetedEquipManager::Equip() {
     equipped_ = weapon;
     if (!weapon) return;
     if (EquipVisualController* visuals = _VisualController.Get()) visuals->EquipWeapon(weapon.get());
-    const auto row = std::find_if(AllBalances.begin(), AllBalances.end(),
-                                  [&](const AttackPtr& r) { return r && r->AttackSource == weapon->Name(); });
-    if (row == AllBalances.end()) {
+    const AttackPtr row = CreatureAttackOf(weapon->Name());
+    if (!row) {
         Engine::Debug::LogWarning(
             "[PresetedEquipManager] No creature attack for " + weapon->Name() + ": the creature keeps its attacks",
             this);
         return;
     }
     auto* attack = entity ? entity->Get<Game::Environment::SmartAI::Modules::SmartAIAttack>() : nullptr;
-    if (attack) attack->Initialize({std::make_shared<AIAttackBalance>(**row)});
+    if (attack) attack->Initialize({std::make_shared<AIAttackBalance>(*row)});
 }
 
 }  // namespace Game::Character::EquipSystem

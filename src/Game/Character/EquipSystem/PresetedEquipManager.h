@@ -9,11 +9,12 @@
 //   candidates are the weapons named by a row of AllBalances with DamageScores not 0 whose weapon
 //   some recipe open at that level makes. One is picked uniformly (none: the creature stays as it
 //   is), shown through _VisualController, and the creature's SmartAIAttack gets the one-row list of
-//   the weapon's creature attack (a copy). A weapon without a creature attack row leaves the
-//   creature's attacks as they were, with a warning.
+//   the weapon's creature attack: a copy of the design table's first row named after it. A weapon
+//   without such a row leaves the creature's attacks as they were, with a warning.
 // - A creature without a behaviour machine is left to the creature AI, which creates and
 //   initializes it with the entity.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -47,6 +48,8 @@ public:
 
 private:
     static std::int32_t PlayerLevel();
+    // The first creature attack of the design table "AttackBalance" named after the weapon, or none.
+    static AttackPtr CreatureAttackOf(const std::string& weaponName);
     std::vector<WeaponPtr> Candidates(std::int32_t level) const;
 
     WeaponPtr equipped_;
