@@ -16,6 +16,8 @@
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "EquipScreenSceneContent.h"
+#include "TouchControlsSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
@@ -353,7 +355,9 @@ private:
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::SurvivalSceneContent::Summary() + Content::Scenes::PlayerSceneContent::Summary() +
                 Content::Scenes::InputSceneContent::Summary() + Content::Scenes::DeathSceneContent::Summary() +
-                Content::Scenes::AttackSceneContent::Summary() + Content::Scenes::ContainersSceneContent::Summary();
+                Content::Scenes::AttackSceneContent::Summary() + Content::Scenes::ContainersSceneContent::Summary() +
+                Content::Scenes::EquipScreenSceneContent::Summary() +
+                Content::Scenes::TouchControlsSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

@@ -4,6 +4,7 @@
 #include "CommonCode/Portable/UI/UISlot/Modules/BackgroundUIModule.h"
 #include "Game/Character/EquipSystem/InventoryCamera.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -60,6 +61,18 @@ void EquipScreenSceneContent::BuildGameScene(Engine::SceneObject* canvasObject) 
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->SetEnabled(false);
     cameraObject->AddComponent<Game::Character::EquipSystem::InventoryCamera>()->_camera = camera;
+}
+
+std::string EquipScreenSceneContent::Summary() {
+    auto* screen = Engine::Runtime::Current().FindObjectOfType<EquipSystemUIController>(true);
+    if (!screen) return "";
+    int slots = 0;
+    for (const auto& pair : screen->_wearSlots) slots += pair.Slot ? 1 : 0;
+    auto* preview = Engine::Runtime::Current().FindObjectOfType<Game::Character::EquipSystem::InventoryCamera>(true);
+    const bool cameraOn = preview && preview->_camera && preview->_camera->Enabled();
+    return "  equipment screen: " + std::to_string(slots) + " slots (" +
+           (screen->Owner()->ActiveInHierarchy() ? "shown" : "hidden") + "), preview camera " +
+           (cameraOn ? "on" : "off") + "\n";
 }
 
 }  // namespace Content::Scenes

@@ -7,6 +7,8 @@
 // EquipSlot(parent, name): one slot as the editor makes it: button, icon ("Image"), count ("Text"),
 // durability bar ("ImageFill") and background ("Background"), wired by Reset().
 #include "Game/Character/EquipSystem/Views/EquipSystemUIController.h"
+#include <string>
+
 #include "engine/core/SceneObject.h"
 
 namespace Content::Scenes {
@@ -14,6 +16,8 @@ namespace Content::Scenes {
 class EquipScreenSceneContent {
 public:
     static void BuildGameScene(Engine::SceneObject* canvasObject);
+    // "  equipment screen: N slots (shown|hidden), preview camera on|off\n", or "" without the screen.
+    static std::string Summary();
     static Patterns::Portable::UI::UISlot::SimpleUISlot* EquipSlot(Engine::SceneObject& parent,
                                                                    const std::string& name);
     // The screen with its slots and gradient (red when worn out, green when new), not yet initialized.

@@ -29,6 +29,7 @@
 #include "EquipScreenSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
+#include "TouchControlsSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "RenderSceneContent.h"
@@ -120,6 +121,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
 
     // The HUD's touch controls, attack panel and crosshair.
     InputSceneContent::BuildGameScene(*canvasObject);
+    TouchControlsSceneContent::BuildGameScene(*canvasObject);
 
     // The player comes from its template once loading has ended; its first frame starts the
     // autosave and loads a slot played before.
