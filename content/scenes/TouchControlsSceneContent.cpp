@@ -1,28 +1,20 @@
 #include "TouchControlsSceneContent.h"
 
+#include "InputSceneContent.h"
 #include "Packages/TouchInput/PinchInputHelper.h"
 #include "Packages/TouchInput/TouchpadInputHelper.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/scenes/Templates.h"
 #include "engine/text/Invariant.h"
-#include "engine/ui/Image.h"
 
 namespace Content::Scenes {
 
 namespace {
 
-// A control rectangle anchored at the bottom-left, pivot at its centre; the adapter goes on after the
-// control, so it links to it when it is created.
+// The control, then its adapter, so the adapter links to it when it is created.
 template <class Control, class Adapter>
 void Pad(Engine::SceneObject& parent, const char* name, Engine::Vector2 position, Engine::Vector2 size) {
-    auto* object = Engine::CreateChild(parent, name);
-    auto& t = object->GetTransform();
-    t.SetAnchorMin({0, 0});
-    t.SetAnchorMax({0, 0});
-    t.SetPivot({0.5f, 0.5f});
-    t.SetAnchoredPosition(position);
-    t.SetSizeDelta(size);
-    object->AddComponent<Engine::Image>();
+    Engine::SceneObject* object = InputSceneContent::ControlRect(parent, name, position, size);
     object->AddComponent<Control>();
     object->AddComponent<Adapter>();
 }
