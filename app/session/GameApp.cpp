@@ -18,6 +18,8 @@
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
 #include "BuildingSceneContent.h"
+#include "EquipScreenSceneContent.h"
+#include "TouchControlsSceneContent.h"
 #include "CharacterSceneContent.h"
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
@@ -367,7 +369,9 @@ private:
                 Content::Scenes::BuildingSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary() +
                 Content::Scenes::PlayerSceneContent::Summary() + Content::Scenes::InputSceneContent::Summary() +
                 Content::Scenes::DeathSceneContent::Summary() + Content::Scenes::AttackSceneContent::Summary() +
-                Content::Scenes::ContainersSceneContent::Summary() + Content::Scenes::BuildHubSceneContent::Summary();
+                Content::Scenes::ContainersSceneContent::Summary() + Content::Scenes::BuildHubSceneContent::Summary() +
+                Content::Scenes::EquipScreenSceneContent::Summary() +
+                Content::Scenes::TouchControlsSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();
             // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
             // a session that otherwise ran through.

@@ -29,8 +29,10 @@
 #include "GameScreensSceneContent.h"
 #include "DeathSceneContent.h"
 #include "DropSceneContent.h"
+#include "EquipScreenSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
+#include "TouchControlsSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "ItemToolsSceneContent.h"
 #include "PlayerSceneContent.h"
@@ -113,6 +115,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     CraftSceneContent::BuildGameScene();
     GameScreensSceneContent::BuildGameScene(canvasObject);
     ItemToolsSceneContent::BuildGameScene(canvasObject);
+    EquipScreenSceneContent::BuildGameScene(canvasObject);
 
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);
@@ -123,6 +126,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
 
     // The HUD's touch controls, attack panel and crosshair.
     InputSceneContent::BuildGameScene(*canvasObject);
+    TouchControlsSceneContent::BuildGameScene(*canvasObject);
 
     // The player comes from its template once loading has ended; its first frame starts the
     // autosave and loads a slot played before.

@@ -109,6 +109,11 @@ std::string InputSceneContent::Summary() {
     return line + "\n";
 }
 
+Engine::SceneObject* InputSceneContent::ControlRect(Engine::SceneObject& parent, const char* name,
+                                                    Engine::Vector2 position, Engine::Vector2 size) {
+    return Rect(parent, name, position, size);
+}
+
 void InputSceneContent::BuildGameScene(Engine::SceneObject& canvasObject) {
     if (auto* hud = canvasObject.GetComponentInChildren<Game::UI::GameCanvasUIController>(true)) BuildHud(*hud);
 }

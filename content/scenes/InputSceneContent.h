@@ -5,6 +5,8 @@
 // processor itself is part of the player's template (PlayerSceneContent).
 #include <string>
 
+#include "engine/math/Vector2.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -18,6 +20,9 @@ public:
     // "  input: ..." (the maps enabled, the move state, the cursor, the HUD's stick and touch pad), or
     // nothing without a player's input processor.
     static std::string Summary();
+    // A HUD control's rectangle with an image: anchored at the parent's bottom-left, pivot at its centre.
+    static Engine::SceneObject* ControlRect(Engine::SceneObject& parent, const char* name, Engine::Vector2 position,
+                                            Engine::Vector2 size);
 };
 
 }  // namespace Content::Scenes

@@ -50,6 +50,22 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
     return InputSystem::Current().GetMouse().WasReleasedThisFrame(MouseControl(button));
 }
+float Input::GetAxis(const std::string& name) {
+    auto& input = InputSystem::Current();
+    const Keyboard& keys = input.GetKeyboard();
+    const auto keyAxis = [&](const char* minus1, const char* minus2, const char* plus1, const char* plus2) {
+        const float plus = keys.IsPressed(plus1) || keys.IsPressed(plus2) ? 1.0f : 0.0f;
+        const float minus = keys.IsPressed(minus1) || keys.IsPressed(minus2) ? 1.0f : 0.0f;
+        return plus - minus;
+    };
+    const Vector2 stick = input.GetGamepad().ReadVector2("leftStick");
+    const auto clamp = [](float v) { return v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v); };
+    if (name == "Horizontal") return clamp(keyAxis("a", "leftArrow", "d", "rightArrow") + stick.x);
+    if (name == "Vertical") return clamp(keyAxis("s", "downArrow", "w", "upArrow") + stick.y);
+    if (name == "Mouse ScrollWheel") return input.GetMouse().ReadVector2("scroll").y;
+    return 0.0f;
+}
+
 Vector2 Input::MousePosition() { return InputSystem::Current().GetMouse().Position(); }
 int Input::TouchCount() { return InputSystem::Current().GetTouchscreen().TouchCount(); }
 TouchState Input::GetTouch(int index) {

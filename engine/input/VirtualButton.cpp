@@ -4,15 +4,22 @@
 
 namespace Engine {
 
-void VirtualButton::Press() {
+namespace {
+std::int64_t FrameNow() { return Runtime::HasCurrent() ? Runtime::Current().Time().frameCount : 0; }
+}  // namespace
+
+void VirtualButton::Press() { Press(PointerData{}); }
+
+void VirtualButton::Press(const PointerData& eventData) {
     if (pressed_) return;
+    lastPressEvent_ = eventData;
     pressed_ = true;
-    lastPressedFrame_ = Runtime::HasCurrent() ? Runtime::Current().Time().frameCount : 0;
+    lastPressedFrame_ = FrameNow();
 }
 
 void VirtualButton::Release() {
     pressed_ = false;
-    lastReleasedFrame_ = Runtime::HasCurrent() ? Runtime::Current().Time().frameCount : 0;
+    lastReleasedFrame_ = FrameNow();
 }
 
 }  // namespace Engine

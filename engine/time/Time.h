@@ -27,6 +27,8 @@ inline float FixedDelta() { return Runtime::Current().Time().fixedDeltaTime; }
 inline void SetFixedDelta(float s) { Runtime::Current().Time().fixedDeltaTime = s; }
 inline float FixedTime() { return static_cast<float>(Runtime::Current().Time().fixedTime); }
 inline std::int64_t FrameCount() { return Runtime::Current().Time().frameCount; }
+// Frames rendered since start: every frame renders headless, so this is the frame count.
+inline std::int64_t RenderedFrameCount() { return FrameCount(); }
 inline bool InPhysicsStep() { return Runtime::Current().Time().inPhysicsStep; }
 
 }  // namespace Engine::Time

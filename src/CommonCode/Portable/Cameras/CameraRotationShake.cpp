@@ -1,5 +1,9 @@
 #include "CommonCode/Portable/Cameras/CameraRotationShake.h"
 
+#include <cmath>
+
+#include "CommonCode/Portable/Cameras/ShakeProgress.h"
+#include "CommonCode/Portable/Extensions/QuaternionExtensions.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -12,9 +16,14 @@ ENGINE_TYPE(CameraRotationShake, "Patterns.Portable.Cameras.CameraRotationShake"
 
 namespace {
 
-float Fraction(float part, float duration) { return duration > 0.0f ? Engine::Mathf::Clamp01(part / duration) : 1.0f; }
-
-float Within(float limit) { return Engine::Random::Range(-limit, limit); }
+// A uniformly random rotation held within +-limit degrees about each local axis. A draw at a half
+// turn (w = 0) cannot be measured that way and counts as no turn.
+Engine::Quaternion LimitedRandomRotation(const Engine::Vector3& limit) {
+    const Engine::Quaternion q =
+        Extensions::QuaternionExtensions::ClampAxis(Engine::Random::RotationUniform(), limit).Normalized();
+    const bool finite = std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+    return finite ? q : Engine::Quaternion::Identity();
+}
 
 }  // namespace
 
@@ -32,19 +41,16 @@ void CameraRotationShake::Shake(float forceModifier, float duration) {
     Shake();
 }
 
-float CameraRotationShake::Progress() const { return Fraction(Engine::Time::GameTime() - _timer, ShakeDuration); }
+float CameraRotationShake::Progress() const { return ShakeProgress::Progress(_timer, ShakeDuration); }
 
-float CameraRotationShake::InvertedProgress() const {
-    return Fraction(_timer + ShakeDuration - Engine::Time::GameTime(), ShakeDuration);
-}
+float CameraRotationShake::InvertedProgress() const { return ShakeProgress::Inverted(_timer, ShakeDuration); }
 
-bool CameraRotationShake::IsShaking() const { return Engine::Time::GameTime() < _timer + ShakeDuration; }
+bool CameraRotationShake::IsShaking() const { return ShakeProgress::Running(_timer, ShakeDuration); }
 
 void CameraRotationShake::OnFrame() {
     if (!IsShaking()) return;
     const Engine::Vector3 limit = limits * (_modifier * InvertedProgress());
-    GetTransform().SetLocalRotation(_defaultQuaternion *
-                                    Engine::Quaternion::Euler(Within(limit.x), Within(limit.y), Within(limit.z)));
+    GetTransform().SetLocalRotation(_defaultQuaternion * LimitedRandomRotation(limit));
 }
 
 }  // namespace Patterns::Portable::Cameras

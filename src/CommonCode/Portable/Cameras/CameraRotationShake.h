@@ -5,8 +5,9 @@
 // - Shake(): restarts the shake with the current strength and duration; Shake(force, duration) with
 //   these. A shake that is running starts over.
 // - Every frame while now < `_timer` + ShakeDuration: the local rotation is the rest rotation turned
-//   by random angles within +-(limits x `_modifier` x InvertedProgress) degrees per axis, so it fades
-//   to nothing over its duration. Afterwards the rotation stays as the last frame set it.
+//   by a uniformly random rotation held (QuaternionExtensions::ClampAxis) within +-(limits x `_modifier` x
+//   InvertedProgress) degrees per axis, so it fades to nothing over its duration. Afterwards the rotation stays as the
+//   last frame set it.
 // Times are game time (scaled).
 #include "CommonCode/Patterns/Modularity/SerializableMonoModule.h"
 #include "engine/math/Quaternion.h"

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/text/Invariant.h"
 #include "engine/types/TypeRegistry.h"
 
 ENGINE_TYPE(RotationFrustrumClamper, "RotationFrustrumClamper");
@@ -43,4 +45,53 @@ Engine::Quaternion RotationFrustrumClamper::Clamp(const Engine::Quaternion& rota
 void RotationFrustrumClamper::Sync() {
     Engine::Transform& own = GetTransform();
     own.SetRotation(Clamp(own.Rotation()));
+}
+
+namespace {
+bool IsIdentity(const Engine::Quaternion& q) { return std::fabs(std::fabs(q.w) - 1.0f) < 1e-6f; }
+}  // namespace
+
+void RotationFrustrumClamper::Clamp1(const Engine::Vector3& axis) {
+    const Engine::Transform* root = Root.Get();
+    if (!root || axis.SqrMagnitude() < std::numeric_limits<float>::min()) return;
+    Engine::Transform& own = GetTransform();
+    const Engine::Vector3 n = axis.Normalized();
+    const Engine::Vector3 from = Engine::Vector3::ProjectOnPlane(root->Forward(), n);
+    const Engine::Vector3 to = Engine::Vector3::ProjectOnPlane(own.Forward(), n);
+    const float angleMin = Engine::Vector3::Dot(min, n);
+    const float angleMax = Engine::Vector3::Dot(max, n);
+    const float axisRotation = Engine::Vector3::SignedAngle(from, to, n);
+    Engine::Debug::Log("angleMin : " + Engine::Invariant::FormatFloat(angleMin), this);
+    Engine::Debug::Log("angleMax : " + Engine::Invariant::FormatFloat(angleMax), this);
+    Engine::Debug::Log("axisRotation : " + Engine::Invariant::FormatFloat(axisRotation), this);
+    float back = 0.0f;
+    if (axisRotation < angleMin) back = angleMin - axisRotation;
+    if (axisRotation > angleMax) back = angleMax - axisRotation;
+    if (back != 0.0f) own.SetRotation(Engine::Quaternion::AngleAxis(back, n) * own.Rotation());
+}
+
+Engine::Quaternion RotationFrustrumClamper::LimitSwing(const Engine::Quaternion& rotation, const Engine::Vector3& axis,
+                                                       float limit) {
+    if (axis.SqrMagnitude() < std::numeric_limits<float>::min() || IsIdentity(rotation) || limit >= 180.0f)
+        return rotation;
+    const Engine::Vector3 swung = rotation * axis;
+    const float angle = Engine::Vector3::Angle(axis, swung);
+    if (angle <= limit) return rotation;
+    const Engine::Quaternion swing = Engine::Quaternion::FromToRotation(axis, swung);
+    const Engine::Quaternion limited =
+        Engine::Quaternion::Slerp(Engine::Quaternion::Identity(), swing, std::max(limit, 0.0f) / angle);
+    return limited * Engine::Quaternion::Inverse(swing) * rotation;
+}
+
+Engine::Quaternion RotationFrustrumClamper::LimitTwist(const Engine::Quaternion& rotation, const Engine::Vector3& axis,
+                                                       const Engine::Vector3& orthoAxis, float limit) {
+    if (axis.SqrMagnitude() < std::numeric_limits<float>::min() || IsIdentity(rotation) || limit >= 180.0f)
+        return rotation;
+    limit = std::max(limit, 0.0f);
+    const Engine::Vector3 n = axis.Normalized();
+    const Engine::Quaternion swing = Engine::Quaternion::FromToRotation(n, rotation * n);
+    const Engine::Quaternion twist = Engine::Quaternion::Inverse(swing) * rotation;
+    const float angle = Engine::Vector3::SignedAngle(orthoAxis, twist * orthoAxis, n);
+    if (std::fabs(angle) <= limit) return rotation;
+    return swing * Engine::Quaternion::AngleAxis(angle < 0.0f ? -limit : limit, n);
 }

@@ -1,0 +1,30 @@
+#include "Game/Creatures/SmartAI/Modules/SmartAIAttack.h"
+
+#include "Game/Core/ECS/Components/AIBalanceComponent.h"
+#include "engine/core/SceneObject.h"
+
+namespace Game::Environment::SmartAI::Modules {
+
+ENGINE_TYPE(SmartAIAttack, "Game.Environment.SmartAI.Modules.SmartAIAttack")
+    .Base<Patterns::Modularity::SerializableMonoModule>();
+
+Engine::Animator* SmartAIAttack::Animator() {
+    if (!_animator) _animator = Owner()->GetComponentInChildren<Engine::Animator>(true);
+    return _animator.Get();
+}
+
+void SmartAIAttack::Initialize(const std::vector<AttackRow>& data) {
+    AttackBalances = data;
+    std::erase_if(AttackColliders, [](const auto& c) { return !c; });
+    if (AttackColliders.empty())
+        for (auto* collider :
+             Owner()->GetComponentsInChildren<Patterns::Portable::GameConditions::TriggerEnterCondition>(false))
+            AttackColliders.emplace_back(collider);
+    Patterns::ECS::GameEntity* entity = Entity();
+    auto* balance = entity ? entity->Get<Game::Core::Development::Components::AIBalanceComponent>() : nullptr;
+    const auto& row = balance ? balance->BehaviourBalance() : nullptr;
+    if (row && row->Id >= 0)
+        if (Engine::Animator* animator = Animator()) animator->SetInteger("HumanoidId", row->Id);
+}
+
+}  // namespace Game::Environment::SmartAI::Modules
