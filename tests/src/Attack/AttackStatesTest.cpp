@@ -217,6 +217,37 @@ TEST_F(AttackStatesTest, AnArrowStuckInATargetDestroyedBeforeItsReturnIsSimplyGo
     EXPECT_NE(Nock(), nullptr) << "the pool hands out a fresh arrow";
 }
 
+// A bow model with its own effects: without a spawn point of the state's own the arrow is nocked at the
+// model's, and the shot flashes the muzzle for a moment.
+TEST_F(AttackStatesTest, TheShotFlashesTheMuzzleAndNocksAtTheModelsSpawnPointWithoutItsOwn) {
+    Engine::SceneObject* model = templates->Get("WoodenBow");
+    ASSERT_NE(model, nullptr);
+    {
+        auto* effects = model->AddComponent<Game::Character::PlayerAttack::WeaponObject>();
+        effects->go = Engine::CreateChild(*model, "Flash");
+        effects->go->SetActive(false);
+        effects->ShellSpawnDot = &Engine::CreateChild(*model, "ShellSpawnDot")->GetTransform();
+    }
+    Bow()._shellSpawnDot = nullptr;
+    Equip(kWoodenBow);
+    Equip(kWoodenArrow, 3);
+    auto* effects = attack->VisualController()->WeaponObject();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(effects->ShellSpawnDot.Get(), nullptr);
+    ASSERT_NE(effects->ShellSpawnDot->Owner(), model->GetTransform().Find("ShellSpawnDot")->Owner());
+
+    Engine::Ref<Game::RigidbodyShellBehaviour> arrow = Nock();
+    ASSERT_TRUE(arrow) << log.Dump();
+    EXPECT_EQ(arrow->GetTransform().Parent(), effects->ShellSpawnDot.Get());
+    EXPECT_FALSE(effects->go->ActiveSelf());
+    attack->Attack();
+    for (int i = 0; i < 60 && arrow->Rigidbody->IsKinematic(); ++i) Frame();
+    ASSERT_FALSE(arrow->Rigidbody->IsKinematic());
+    EXPECT_TRUE(effects->go->ActiveSelf()) << "the flash of the shot";
+    Frames(6);
+    EXPECT_FALSE(effects->go->ActiveSelf());
+}
+
 // Arrows taken off while aiming: nothing is shot (a free arrow could be picked up as an item), the bow
 // does not wear and the nocked arrow goes back to the pool.
 TEST_F(AttackStatesTest, ArrowsTakenOffWhileAimingShootNothing) {
