@@ -171,6 +171,28 @@ TEST_F(AttackStatesTest, TheLastArrowOfAStackBringsTheNextAndTheLandingUsesTheSu
     }
 }
 
+// A supply without an attack row of its own: the arrow still sticks, but it deals nothing.
+TEST_F(AttackStatesTest, AnArrowWithoutARowSticksAndDealsNoDamage) {
+    using Game::DataBase::Classes::AttackBalance;
+    Equip(kWoodenBow);
+    Equip(kWoodenArrow, 2);
+    GameEntity* dummy = Creature("Dummy", 6.0f);
+    Listen(dummy);
+    auto db = Game::DataBase::DataBaseManager::BalanceDataBase();
+    auto rows = db->Table<AttackBalance>();
+    ASSERT_TRUE(rows);
+    std::erase_if(*rows, [](const auto& row) { return row->AttackSource == "WoodenArrow"; });
+
+    Engine::Ref<Game::RigidbodyShellBehaviour> arrow = Shoot();
+    for (int i = 0; i < 120 && arrow && !arrow->Rigidbody->IsKinematic(); ++i) Frame();
+    db->DeleteCache<AttackBalance>();
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->GetTransform().Parent(), &dummy->GetTransform()) << "stuck";
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Exception, "No Supply Balance WoodenArrow"));
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(Health(dummy), 100.0f);
+}
+
 TEST_F(AttackStatesTest, AnArrowInATreeIsPickedUpOnceAndGoesBackToThePoolAfterAMinute) {
     Equip(kWoodenBow);
     Equip(kWoodenArrow, 2);
