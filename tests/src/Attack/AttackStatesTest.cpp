@@ -270,22 +270,40 @@ TEST_F(AttackStatesTest, TheShotFlashesTheMuzzleAndNocksAtTheModelsSpawnPointWit
     EXPECT_FALSE(effects->go->ActiveSelf());
 }
 
-// Arrows taken off while aiming: nothing is shot (a free arrow could be picked up as an item), the bow
-// does not wear and the nocked arrow goes back to the pool.
-TEST_F(AttackStatesTest, ArrowsTakenOffWhileAimingShootNothing) {
+// No shot without an arrow used: arrows taken off while aiming, or an arrow whose use the slot refuses.
+// Nothing is thrown (a free arrow could be picked up as an item), the bow does not wear and the nocked
+// arrow goes back to the pool.
+TEST_F(AttackStatesTest, NoArrowUsedMeansNoShot) {
     auto bow = Equip(kWoodenBow);
     const int durability = bow->Durability();
     Equip(kWoodenArrow, 4);
-    Engine::Ref<Game::RigidbodyShellBehaviour> arrow = Nock();
-    ASSERT_TRUE(arrow);
-    equip->Unequip(Equipped(kWoodenArrow));
-    attack->Attack();
-    ASSERT_TRUE(UntilSwingEnds());
-    EXPECT_EQ(Owned(kWoodenArrow), 4);
-    EXPECT_EQ(Equipped(kWoodenBow)->Durability(), durability);
-    ASSERT_TRUE(arrow);
-    EXPECT_FALSE(arrow->Owner()->ActiveSelf()) << "back in the pool, not thrown";
-    EXPECT_EQ(Bow().SpawnedShell(), nullptr);
+    Db()->Connection()->Execute("create table FailControl (Active integer)");
+    Db()->Connection()->Execute("insert into FailControl values (0)");
+    FailUpdatesWhen("(select Active from FailControl) = 1 and OLD.HandlerId = 1");
+    struct Case {
+        const char* what;
+        bool takeOff;
+    };
+    for (const Case c : {Case{"taken off while aiming", true}, Case{"use refused", false}}) {
+        SCOPED_TRACE(c.what);
+        Engine::Ref<Game::RigidbodyShellBehaviour> arrow = Nock();
+        ASSERT_TRUE(arrow);
+        if (c.takeOff)
+            equip->Unequip(Equipped(kWoodenArrow));
+        else
+            Db()->Connection()->Execute("update FailControl set Active = 1");
+        attack->Attack();
+        ASSERT_TRUE(UntilSwingEnds());
+        Db()->Connection()->Execute("update FailControl set Active = 0");
+        EXPECT_EQ(Owned(kWoodenArrow), 4);
+        EXPECT_EQ(Equipped(kWoodenBow)->Durability(), durability);
+        ASSERT_TRUE(arrow);
+        EXPECT_FALSE(arrow->Owner()->ActiveSelf()) << "back in the pool, not thrown";
+        EXPECT_EQ(Bow().SpawnedShell(), nullptr);
+        // Armed again for the next case.
+        if (c.takeOff)
+            equip->TryEquip(inventory->FilteredRecord([](const ItemRecord& r) { return r.Id() == kWoodenArrow; }));
+    }
 }
 
 // A torch attack of 2.5 s with one hit: 1 at its first frame, 1 after each further second, 1 for the hit.

@@ -133,8 +133,12 @@ void RangeAttackState::ProcessAttackActive(bool state, int /*i*/) {
         DespawnShell();
         return;
     }
+    // A piece that could not be used (a refused write) shoots nothing either.
+    if (!UseSupply(supply)) {
+        DespawnShell();
+        return;
+    }
     if (PlayerAttack::WeaponObject* weapon = WeaponObject()) Engine::StartRoutine(module, weapon->Flicker());
-    Game::Character::EquipSystem::EquipController::Instance()->DiscardSupply(supply);
     WearWeapon(1);
     if (!Engine::Exists(shell)) return;
     ApplyHandsIK();
@@ -147,6 +151,18 @@ void RangeAttackState::ProcessAttackActive(bool state, int /*i*/) {
         if (auto state = self.lock()) state->SendDamage(hit, transform);
     });
     _spawnedShell = nullptr;
+}
+
+bool RangeAttackState::UseSupply(const SupplyPtr& supply) {
+    auto* equipment = Game::Character::EquipSystem::EquipController::Instance();
+    auto storage = equipment && equipment->Model() ? equipment->Model()->EquipStorage() : nullptr;
+    if (!storage) return false;
+    const std::int32_t id = supply->Id();
+    const ItemRecordPtr pieces = storage->FilteredRecord([id](const auto& r) { return r.Id() == id; });
+    if (!pieces) return false;
+    const std::int32_t before = pieces->Count();
+    equipment->DiscardSupply(supply);
+    return pieces->Count() < before;
 }
 
 void RangeAttackState::ApplyHandsIK() const {

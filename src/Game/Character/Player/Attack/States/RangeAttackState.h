@@ -10,6 +10,8 @@
 //   detached, turned along and thrown with the launch velocity. Its hit callback deals the weapon's
 //   row plus the row of the supply equipped at landing, parks the shell on the target (or makes it a
 //   pickup) and gives it back to the pool after 60 s. No stamina is drawn and no weapon trigger armed.
+// - No shot without a piece used: a supply gone while aiming, or a piece whose use was refused,
+//   sends the nocked shell back to the pool (a thrown one could be picked up as an item).
 // - Shells are held by handle: a held or flying shell destroyed meanwhile reads empty; one destroyed
 //   before its return to the pool is simply gone.
 // - Launch velocity: the shell's LaunchImpulse in its own frame; with an active receiver along the
@@ -71,6 +73,8 @@ protected:
     std::shared_ptr<AttackBalance> ShotAttack();
     // The character controller's hands IK, applied now (the pose the shell leaves from).
     void ApplyHandsIK() const;
+    // One piece of the equipped supply used (DiscardSupply); false when none went.
+    static bool UseSupply(const SupplyPtr& supply);
 
     std::shared_ptr<AttackIdleState> _idleState;
     Engine::Ref<Game::RigidbodyShellBehaviour> _spawnedShell;
