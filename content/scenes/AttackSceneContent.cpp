@@ -7,6 +7,8 @@
 #include "Game/Character/Player/Attack/HumanoidAttack.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
+#include "Game/Drop/DropInteraction.h"
+#include "Game/Drop/DropModule.h"
 #include "Game/Environment/EnvironmentObject.h"
 #include "Game/PlayerSpawn/PlayerSpawnController.h"
 #include "Game/Shells/CorkBehaviour.h"
@@ -60,6 +62,13 @@ void AddWeapon(Engine::SceneObject& weapon) {
     condition->SetActive(false);
 }
 
+// A shot that lands where nothing takes damage is an item to pick up once: one unit of its own item.
+void AddPickup(Engine::SceneObject& shell) {
+    shell.AddComponent<Patterns::ECS::GameEntity>()->SetBalanceId(shell.Name());
+    shell.AddComponent<Game::Drop::DropModule>();
+    shell.AddComponent<Game::Drop::DropInteraction>();
+}
+
 template <class S>
 void AddShell(Engine::SceneObject& shell) {
     auto* body = shell.AddComponent<Engine::Rigidbody>();
@@ -79,6 +88,8 @@ void AddShell(Engine::SceneObject& shell) {
     if constexpr (std::is_same_v<S, Game::CorkBehaviour>) {
         behaviour->_lineRenderer = Engine::CreateChild(shell, "Line")->AddComponent<Engine::LineRenderer>();
         behaviour->LaunchImpulse = kCastImpulse;
+    } else {
+        AddPickup(shell);
     }
     behaviour->Reset();
 }

@@ -21,7 +21,9 @@ public:
     ENGINE_SETTINGS_ASSET(DamageReceiverList)
     using ScriptableList::ScriptableList;
 
-    std::vector<Game::CombatSystem::DamageReceiver*> GetEnvironment(const Engine::Transform& root, float radius) const;
+    // Handles: a caller may keep the list across frames (a receiver destroyed meanwhile reads empty).
+    std::vector<Engine::Ref<Game::CombatSystem::DamageReceiver>> GetEnvironment(const Engine::Transform& root,
+                                                                                float radius) const;
 };
 
 }  // namespace SciptableObjects::SerializableList

@@ -18,49 +18,11 @@ class AttackHitsTest : public AttackScene {
 protected:
     AttackHitsTest() { stamina->refillFactor = 0.0f; }
 
-    // What `target` receives, as sent (before its armour).
-    std::vector<Game::DataBase::Classes::AttackData>& Listen(GameEntity* target) {
-        target->Get<DamageReceiver>()->OnDamageReceived.Add(
-            [this](const Game::DataBase::Classes::AttackData& a, Engine::Transform*) { received.push_back(a); });
-        return received;
-    }
-    // A drop source of the design record `name` ahead, as the bucket finds it (a trigger collider).
-    Game::Drop::DropModule* Source(const std::string& name, float z) {
-        auto record = Game::DataBase::DataBaseManager::BalanceDataService()
-                          ->GetRecord<Game::DataBase::Classes::SourceBalance, Game::DataBase::Classes::SourceBalance>(
-                              [&](const Game::DataBase::Classes::SourceBalance& s) { return s.SourceName() == name; });
-        EXPECT_NE(record, nullptr) << name;
-        Game::Drop::DropModule* module = nullptr;
-        {
-            Engine::Runtime::Batch batch(*runtime);
-            Engine::SceneObject* object = Engine::SceneObject::Create(name);
-            object->GetTransform().SetPosition(Engine::Vector3(0, 0, z));
-            object->AddComponent<Game::Core::Development::Components::BalanceHandlerComponent>()->SetSourceBalance(
-                record);
-            auto* box = object->AddComponent<Engine::BoxCollider>();
-            box->SetSize(Engine::Vector3(2, 3, 1));
-            box->SetIsTrigger(true);
-            object->AddComponent<GameEntity>();
-            module = object->AddComponent<Game::Drop::DropModule>();
-        }
-        module->Initialize(record);
-        Frame();
-        return module;
-    }
     int Count(const std::string& item) const {
         int n = 0;
         for (const auto& r : inventory->Records()) n += r->Name() == item ? r->Count() : 0;
         return n;
     }
-    // One swing from the request until layer 1 is back in "Default", the control held for `hold` s.
-    void FullSwing(float hold = 0.0f) {
-        Swing();
-        for (float t = 1.0f / 60.0f; t < hold; t += 1.0f / 60.0f) Swing();
-        ASSERT_TRUE(UntilSwingEnds());
-        Frame();
-    }
-
-    std::vector<Game::DataBase::Classes::AttackData> received;
 };
 
 TEST_F(AttackHitsTest, AReceiverInReachIsHitOncePerWindowAndTheWeaponWearsOncePerHit) {

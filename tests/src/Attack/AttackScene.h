@@ -8,6 +8,7 @@
 // `Equip(name)` gives the item and equips it (the player object's weapon hand-over is called here);
 // `Swing()` is one attack request and frame with the attack control down.
 #include <string>
+#include <vector>
 
 #include "../World/WorldScene.h"
 #include "AttackSceneContent.h"
@@ -17,6 +18,9 @@
 #include "Game/Character/Input/InputContextData.h"
 #include "Game/Character/Player/Attack/AttacksManager.h"
 #include "Game/Character/Player/Attack/HumanoidAttack.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Drop/DropModule.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -122,6 +126,53 @@ protected:
     }
     static float Health(GameEntity* e) { return e->Get<DamageReceiver>()->MetricHealth(); }
 
+    // What `target` receives, as sent (before its armour), in `received`.
+    void Listen(GameEntity* target) {
+        target->Get<DamageReceiver>()->OnDamageReceived.Add(
+            [this](const Game::DataBase::Classes::AttackData& a, Engine::Transform*) { received.push_back(a); });
+    }
+    // One swing from the request until layer 1 is back in "Default", the control held for `hold` s.
+    void FullSwing(float hold = 0.0f) {
+        Swing();
+        for (float t = 1.0f / 60.0f; t < hold; t += 1.0f / 60.0f) Swing();
+        ASSERT_TRUE(UntilSwingEnds());
+        Frame();
+    }
+    // A drop source of the design record `name` ahead, as the bucket finds it (a trigger collider;
+    // a solid one where a shell is to land on it).
+    Game::Drop::DropModule* Source(const std::string& name, float z, Engine::Vector3 size = {2, 3, 1},
+                                   bool trigger = true) {
+        auto record = Game::DataBase::DataBaseManager::BalanceDataService()
+                          ->GetRecord<Game::DataBase::Classes::SourceBalance, Game::DataBase::Classes::SourceBalance>(
+                              [&](const Game::DataBase::Classes::SourceBalance& s) { return s.SourceName() == name; });
+        EXPECT_NE(record, nullptr) << name;
+        Game::Drop::DropModule* module = nullptr;
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            Engine::SceneObject* object = Engine::SceneObject::Create(name);
+            object->GetTransform().SetPosition(Engine::Vector3(0, 0, z));
+            object->AddComponent<Game::Core::Development::Components::BalanceHandlerComponent>()->SetSourceBalance(
+                record);
+            auto* box = object->AddComponent<Engine::BoxCollider>();
+            box->SetSize(size);
+            box->SetIsTrigger(trigger);
+            object->AddComponent<GameEntity>();
+            module = object->AddComponent<Game::Drop::DropModule>();
+        }
+        module->Initialize(record);
+        Frame();
+        return module;
+    }
+    // Every piece of the item in the inventory and the equipment.
+    int Owned(int id) const {
+        int n = 0;
+        for (const auto& r : inventory->Records()) n += r->Id() == id ? r->Count() : 0;
+        for (const auto& r : equip->Model()->EquipStorage()->AllRecords()) n += r->Id() == id ? r->Count() : 0;
+        return n;
+    }
+
+    std::vector<Game::DataBase::Classes::AttackData> received;
+
     EquipController* equip = nullptr;
     Game::Character::Humanoid::StaminaModule* stamina = nullptr;
     Engine::Animator* animator = nullptr;
@@ -132,6 +183,9 @@ protected:
 constexpr int kStoneAxe = 13000008;  // Melee; row: reach 2, stamina 8, stamina damage 10, damage 15
 constexpr int kWoodenBow = 13000003;
 constexpr int kWoodenBucket = 13000006;  // row: reach 1.5, stamina 2
-constexpr int kWoodenArrow = 17000001;
+constexpr int kWoodenArrow = 17000001;   // row: damage 4, pierce 20 (added to the bow's 6 / 30)
+constexpr int kWoodenTorch = 13000004;   // row: reach 1.6, stamina 6, damage 6
+constexpr int kFishingRod = 13000005;
+constexpr int kWorm = 17000005;
 
 }  // namespace AttackTests

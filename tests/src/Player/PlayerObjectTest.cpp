@@ -17,6 +17,7 @@
 #include "Game/Core/DataBase/Classes/ArmourData.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Components/LookPointComponent.h"
+#include "Game/Character/EquipSystem/EquipArmourModule.h"
 #include "PlayerFixture.h"
 #include "Systems/SeamlessWorld/LocationManager.h"
 
@@ -230,6 +231,49 @@ TEST_F(PlayerObjectTest, TheArmourArithmeticOverDesignRows) {
         EXPECT_FLOAT_EQ(attack.DamageScores, c.damage);  // the caller's data stays
     }
     Game::DataBase::DataBaseManager::BalanceDataBase()->DeleteCache<ArmourData>();
+}
+
+// The hit wears every matching piece (a row listed twice wears twice); a preview wears nothing; the
+// component form answers the same over the controller and lets a hit through once it is gone.
+TEST_F(PlayerObjectTest, AHitWearsEachMatchingRowAndTheComponentFormIsTheSame) {
+    PlayerObject* player = SpawnPlayer();
+    const ItemRecordPtr hat = Equip(kHat);
+    const ItemRecordPtr vest = Equip(kVest);
+    ASSERT_TRUE(hat && vest);
+    const int hatBefore = hat->Durability();
+    const int vestBefore = vest->Durability();
+    auto* twin = player->Owner()->AddComponent<Game::Character::EquipSystem::EquipArmourModule>();
+    EXPECT_EQ(twin->EquipController(), equip);
+    Game::DataBase::Classes::AttackData attack;
+    attack.DamageScores = 100;
+    attack.Pierce = 30;
+    const Game::CombatSystem::IArmourModule* modules[] = {player->DamageReceiver()->Armour().get(), twin};
+
+    SetArmourRows({Row("FiberHat", 10, 2), Row("FiberVest", 40, 5)});
+    for (const auto* module : modules) {
+        EXPECT_NEAR(module->CalculateDamage(attack).DamageScores, 57.0f, 1e-3f);
+        EXPECT_FALSE(module->CanBeDamaged({}));
+    }
+    EXPECT_EQ(hat->Durability(), hatBefore) << "a preview wears nothing";
+    auto hit = attack;
+    twin->ProcessArmour(hit);
+    EXPECT_NEAR(hit.DamageScores, 57.0f, 1e-3f);
+    EXPECT_EQ(hat->Durability(), hatBefore - 1);
+    EXPECT_EQ(vest->Durability(), vestBefore - 1);
+
+    SetArmourRows({Row("FiberHat", 10, 2), Row("FiberHat", 10, 2)});
+    hit = attack;
+    player->DamageReceiver()->Armour()->ProcessArmour(hit);
+    EXPECT_NEAR(hit.DamageScores, 100.0f - 2 * 18.0f, 1e-3f);
+    EXPECT_EQ(hat->Durability(), hatBefore - 3) << "worn once per row";
+    EXPECT_EQ(vest->Durability(), vestBefore - 1);
+    Game::DataBase::DataBaseManager::BalanceDataBase()->DeleteCache<ArmourData>();
+
+    runtime->DestroyImmediate(equip->Owner());
+    hit = attack;
+    twin->ProcessArmour(hit);
+    EXPECT_FLOAT_EQ(hit.DamageScores, 100.0f) << "no controller: the hit passes";
+    EXPECT_TRUE(twin->CanBeDamaged({attack}));
 }
 
 TEST_F(PlayerObjectTest, OnlyAWeaponChangesTheAttackModulesWeapon) {

@@ -1,10 +1,10 @@
 // No operation of the storages makes or loses an item: a seeded random run of adds, discards, moves,
-// splits, swaps, whole-storage moves, equipping, taking off and wear over four storages and the
-// equipment, and of drops handed out into the inventory, spilled into sacks, gathered from them and
-// gone with a sack back in the pool, of crafts started, cancelled, taken and made instantly, and of
-// stacks put into the inbox and taken from it, of lootboxes rolled and collected, of quick-slot items
-// used and of constructions built from a recipe or an item, cancelled and continued, some of them while
-// the database refuses writes, checks after
+// splits, swaps, whole-storage moves, equipping, taking off, wear, hits and arrows shot (some picked up
+// again where they landed) over four storages and the equipment, and of drops handed out into the
+// inventory, spilled into sacks, gathered from them and gone with a sack back in the pool, of crafts
+// started, cancelled, taken and made instantly, and of stacks put into the inbox and taken from it, of
+// lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
+// an item, cancelled and continued, some of them while the database refuses writes, checks after
 // every step that the items of each kind add up (the stored rows plus the sacks in the world), that
 // the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "Game/Lootbox/LootboxController.h"
 #include "Game/UI/ContextMenuController.h"
 #include "Game/UI/OpenPackUIController.h"
+#include "Game/Drop/DropInteraction.h"
 #include "StorageFixture.h"
 
 using namespace StorageTests;
@@ -78,6 +79,7 @@ protected:
         const std::string active = "(select Active from FailControl) = 1";
         FailInsertsWhen(active + " and NEW.Count % 3 = 0");
         source = Source("Bush");
+        landedArrow = Source("WoodenArrow");
         FailUpdatesWhen(active + " and NEW.Count % 4 = 0");
         Db()->Connection()->Execute("create trigger FailDelete before delete on ItemRecord when " + active +
                                     " and OLD.Count % 5 = 0 begin select raise(abort, 'refused by the test'); end");
@@ -180,6 +182,17 @@ protected:
         }
     }
     DropModule* source = nullptr;
+    // An arrow shot into a tree: a pickup of one arrow.
+    DropModule* landedArrow = nullptr;
+
+    // One arrow used as a shot uses it; the ledger follows. 1 when one went.
+    long long UseArrow() {
+        const long long before = Totals()[kArrow];
+        equip->DiscardSupply(equip->Model()->GetSupplyBalance(kArrow));
+        const long long used = before - Totals()[kArrow];
+        expected[kArrow] -= used;
+        return used;
+    }
     int sunk = 0;
 
     // Crafting: the process the ledger waits on, with what it took and what it gives.
@@ -325,7 +338,8 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
         ItemStorage& s = AnyStorage();
         std::string op;
         bool cancelled = false;
-        switch (Pick(0, 32)) {
+        bool hit = false;
+        switch (Pick(0, 34)) {
             case 0:
             case 1:
             case 2: {
@@ -378,13 +392,16 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 if (auto row = AnyRow(*equipment)) equip->Unequip(row);
                 break;
             }
+            case 34: hit = true; [[fallthrough]];
             case 12: {
-                op = "Wear";
-                // A piece that breaks is gone; a like one may take its place.
+                // A piece that breaks is gone; a like one may take its place. A hit wears the weapon
+                // by 1 with its design record, as the attacks do.
+                op = hit ? "HitWear" : "Wear";
                 if (auto row = AnyRow(*equipment)) {
                     const int id = row->Id();
                     const int before = broken;
-                    equip->DiscardDurability(row, nullptr, Pick(1, 120));
+                    equip->DiscardDurability(row, hit ? equip->Model()->GetEquipBalance(row) : nullptr,
+                                             hit ? 1 : Pick(1, 120));
                     expected[id] -= broken - before;
                 }
                 break;
@@ -443,14 +460,25 @@ TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
                 op = "SupplyUse";
                 const bool armed =
                     equipment->FilteredRecord([](const ItemRecord& r) { return r.Id() == kArrow; }) != nullptr;
-                const long long before = Totals()[kArrow];
-                equip->DiscardSupply(equip->Model()->GetSupplyBalance(kArrow));
-                const long long used = before - Totals()[kArrow];
+                const long long used = UseArrow();
                 ASSERT_TRUE(used == 0 || used == 1) << used;
                 if (armed && !failing) {
                     ASSERT_EQ(used, 1);
                 }
-                expected[kArrow] -= used;
+                break;
+            }
+            case 33: {
+                op = "ArrowShotAndPickup";
+                // The shot arrow lands in a tree and is picked up: one arrow into the inventory (or a
+                // sack), once; one not picked up goes back to the pool with the arrow used.
+                if (UseArrow() != 1 || Pick(0, 2) == 0) break;
+                landedArrow->InitializeSourceItem(nullptr);
+                landedArrow->InitializeInteractable(true);
+                auto* pickup = landedArrow->Owner()->GetComponent<Game::Drop::DropInteraction>();
+                ASSERT_TRUE(pickup && pickup->IsActive());
+                pickup->Use();
+                ASSERT_FALSE(pickup->IsActive());
+                expected[kArrow] += 1;
                 break;
             }
             case 25:

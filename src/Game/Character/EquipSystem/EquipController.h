@@ -33,10 +33,13 @@
 // - The player's armour (IArmourModule): the worn armour pieces (equipment rows of type Armour) and
 //   every "ArmourBalance" row whose Source is a worn piece's name, in table order. With D the damage
 //   of the hit, each row takes DamageAbsorption + D / 5 x (1 - p) off, p being the attack's
-//   penetration of the row (ArmourModule::Penetration, not clamped: an attack far above the defences
-//   adds damage); the result is at least 0. ProcessArmour (the hit) then wears the first worn piece
-//   of each row by 1; CalculateDamage wears nothing. AsArmourModule() is the module a receiver holds:
-//   it reaches this controller through a handle and changes nothing once the controller is gone.
+//   penetration of the row (ArmourModule::Penetration: each difference to a defence clamped to 0..100,
+//   so p runs 0..3 and an attack beating a piece by more than 100 points in total adds damage); the
+//   result is at least 0. ProcessArmour (the hit) then wears the first worn piece of each row by 1;
+//   CalculateDamage wears nothing. AsArmourModule() is the module a receiver holds: it reaches this
+//   controller through a handle and changes nothing once the controller is gone. The *Of forms are the
+//   same over a controller that may be none (the hit then passes unchanged). The armour rows are read
+//   in WornArmour() only.
 // Main thread only; storage events of one operation are raised after it.
 #include <cstdint>
 #include <functional>
@@ -93,6 +96,9 @@ public:
     AttackData CalculateDamage(const AttackData& data) const override;
     bool CanBeDamaged(const std::vector<AttackData>& attacks) const override;
     std::shared_ptr<Game::CombatSystem::IArmourModule> AsArmourModule();
+    static void ProcessArmourOf(EquipController* controller, AttackData& data);
+    static AttackData CalculateDamageOf(const EquipController* controller, const AttackData& data);
+    static bool CanBeDamagedOf(const EquipController* controller, const std::vector<AttackData>& attacks);
 
     void OnCreate() override;
     void Subscribe() override;

@@ -16,25 +16,17 @@ using Game::DataBase::Classes::ArmourData;
 
 namespace {
 
-bool AnyDamage(const std::vector<Game::CombatSystem::IArmourModule::AttackData>& attacks) {
-    return std::any_of(attacks.begin(), attacks.end(), [](const auto& a) { return a.DamageScores > 0.0f; });
-}
-
 // Held by a damage receiver: the controller may go with its scene while the receiver stays.
 class EquipmentArmour : public Game::CombatSystem::IArmourModule {
 public:
     explicit EquipmentArmour(EquipController* controller) : controller_(controller) {}
 
-    void ProcessArmour(AttackData& data) override {
-        if (auto* controller = controller_.Get()) controller->ProcessArmour(data);
-    }
+    void ProcessArmour(AttackData& data) override { EquipController::ProcessArmourOf(controller_.Get(), data); }
     AttackData CalculateDamage(const AttackData& data) const override {
-        auto* controller = controller_.Get();
-        return controller ? controller->CalculateDamage(data) : data;
+        return EquipController::CalculateDamageOf(controller_.Get(), data);
     }
     bool CanBeDamaged(const std::vector<AttackData>& attacks) const override {
-        auto* controller = controller_.Get();
-        return controller ? controller->CanBeDamaged(attacks) : AnyDamage(attacks);
+        return EquipController::CanBeDamagedOf(controller_.Get(), attacks);
     }
 
 private:
@@ -42,6 +34,20 @@ private:
 };
 
 }  // namespace
+
+void EquipController::ProcessArmourOf(EquipController* controller, AttackData& data) {
+    if (controller) controller->ProcessArmour(data);
+}
+
+EquipController::AttackData EquipController::CalculateDamageOf(const EquipController* controller,
+                                                               const AttackData& data) {
+    return controller ? controller->CalculateDamage(data) : data;
+}
+
+bool EquipController::CanBeDamagedOf(const EquipController* controller, const std::vector<AttackData>& attacks) {
+    if (controller) return controller->CanBeDamaged(attacks);
+    return std::any_of(attacks.begin(), attacks.end(), [](const AttackData& a) { return a.DamageScores > 0.0f; });
+}
 
 std::shared_ptr<Game::CombatSystem::IArmourModule> EquipController::AsArmourModule() {
     return std::make_shared<EquipmentArmour>(this);

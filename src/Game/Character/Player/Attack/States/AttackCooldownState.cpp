@@ -158,6 +158,12 @@ void AttackCooldownState::ProcessAttack(DamageReceiver* damageReceiver, const At
     WearWeapon(1);
 }
 
+PlayerAttack::WeaponObject* AttackCooldownState::WeaponObject() const {
+    Owner* module = Module();
+    auto* view = module ? module->VisualController() : nullptr;
+    return view ? view->WeaponObject() : nullptr;
+}
+
 void AttackCooldownState::WearWeapon(int value) const {
     Owner* module = Module();
     if (!module) return;

@@ -27,6 +27,7 @@
 #include "CommonCode/Portable/GameConditions/IGameCondition.h"
 #include "CommonCode/Portable/GameConditions/TriggerEnterCondition.h"
 #include "Game/Character/Player/Attack/HumanoidAttack.h"
+#include "Game/Character/Player/Attack/WeaponObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -74,6 +75,8 @@ protected:
     Patterns::ECS::GameEntity* Sender() const;
     // The equipped weapon worn by `value` through the equipment controller.
     void WearWeapon(int value) const;
+    // The effects of the weapon model shown now (looked up at each use), none without one.
+    Game::Character::PlayerAttack::WeaponObject* WeaponObject() const;
 
     Engine::Ref<TriggerEnterCondition> _colliderCondition;
     float _cooldownTimer = std::numeric_limits<float>::lowest();

@@ -41,7 +41,7 @@ void AttackFishingState::Exit() {
 
 Game::CorkBehaviour* AttackFishingState::CreateSupply() {
     Engine::Transform* parent = _shellSpawnDot.Get();
-    const SupplyPtr supply = EquippedSupply().second;
+    const SupplyPtr supply = EquippedSupply();
     if (!parent || !supply) return nullptr;
     DespawnShell();
     Game::RigidbodyShellBehaviour* shell = TakeShell(*supply, *parent);

@@ -31,9 +31,11 @@ void AttackMeleeState::ProcessAttackActive(bool state, int i) {
     AttackCooldownState::ProcessAttackActive(state, i);
     if (state) {
         if (_pauseState->IsActive()) StateMachine->ChangeState(_pauseState);
+        if (PlayerAttack::WeaponObject* weapon = WeaponObject()) weapon->SetActiveFX(true);
         return;
     }
     Raycast();
+    if (PlayerAttack::WeaponObject* weapon = WeaponObject()) weapon->SetActiveFX(false);
 }
 
 void AttackMeleeState::Raycast() {

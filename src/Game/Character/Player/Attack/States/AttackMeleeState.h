@@ -1,7 +1,7 @@
 #pragma once
 // The melee swing (weapon kinds Melee, Spear and Pickaxe), over the shared hit window.
 // - Window opening with the attack control still held: the charge state runs (the swing holds).
-//   Trigger contacts are ignored while it runs.
+//   Trigger contacts are ignored while it runs. The weapon's trail plays while the window is open.
 // - A hit after a charge of more than 1 second uses a copy of the row with 1.5 x DamageScores and
 //   3 x StaminaDamage and draws its StaminaValue once more; the charge is spent by that first hit.
 // - Window closing: the aim-ray helper gives a last hit (a receiver hit in this window is skipped),

@@ -4,6 +4,7 @@
 #include "CommonCode/Portable/Extensions/RigidbodyExtensions.h"
 #include "CommonCode/Portable/Extensions/TransformExtensions.h"
 #include "Game/Character/EquipSystem/EquipController.h"
+#include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/Attack/AttacksManager.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
@@ -11,6 +12,7 @@
 #include "Game/Tips/TipsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
+#include "engine/routines/Routine.h"
 
 namespace Game::Character::PlayerAttack {
 
@@ -40,19 +42,11 @@ bool RangeAttackState::IsKind() const {
     return module && module->EquippedWeapon() && module->EquippedWeapon()->AttackType() == kind_;
 }
 
-std::pair<RangeAttackState::ItemRecordPtr, RangeAttackState::SupplyPtr> RangeAttackState::EquippedSupply() const {
+RangeAttackState::SupplyPtr RangeAttackState::EquippedSupply() const {
     Owner* module = Module();
     auto* equipment = Game::Character::EquipSystem::EquipController::Instance();
-    if (!module || !module->EquippedWeapon() || !equipment || !equipment->Model()) return {};
-    auto storage = equipment->Model()->EquipStorage();
-    if (!storage) return {};
-    const AttackType kind = module->EquippedWeapon()->AttackType();
-    for (const ItemRecordPtr& record : storage->AllRecords()) {
-        if (!record || record->Count() < 1) continue;
-        auto supply = std::dynamic_pointer_cast<Supply>(equipment->Model()->GetEquipBalance(record));
-        if (supply && supply->AttackType() == kind) return {record, supply};
-    }
-    return {};
+    if (!module || !module->EquippedWeapon() || !equipment) return nullptr;
+    return equipment->GetEquippedSupply(module->EquippedWeapon());
 }
 
 void RangeAttackState::Enter() {
@@ -88,8 +82,10 @@ Game::RigidbodyShellBehaviour* RangeAttackState::TakeShell(const Supply& supply,
 
 void RangeAttackState::SpawnShell() {
     Engine::Transform* parent = _shellSpawnDot.Get();
+    if (!parent)
+        if (PlayerAttack::WeaponObject* weapon = WeaponObject()) parent = weapon->ShellSpawnDot.Get();
     if (!parent) return;
-    const SupplyPtr supply = EquippedSupply().second;
+    const SupplyPtr supply = EquippedSupply();
     if (!supply) return;
     Game::RigidbodyShellBehaviour* shell = TakeShell(*supply, *parent);
     _spawnedShell = shell;
@@ -131,14 +127,21 @@ void RangeAttackState::ProcessAttackActive(bool state, int /*i*/) {
     if (!_spawnedShell) SpawnShell();
     Game::RigidbodyShellBehaviour* shell = _spawnedShell.Get();
     if (!shell) return;
-    auto* equipment = Game::Character::EquipSystem::EquipController::Instance();
-    if (auto [record, supply] = EquippedSupply(); record && equipment) {
-        // One piece: worn through its whole durability, which discards it from the stack.
-        const std::int32_t whole = std::max({record->Durability(), supply->Durability(), 1});
-        equipment->DiscardDurability(record, supply, whole);
+    // The supply went (taken off while aiming): no shot, as a free shell could be picked up as an item.
+    const SupplyPtr supply = EquippedSupply();
+    if (!supply) {
+        DespawnShell();
+        return;
     }
+    // A piece that could not be used (a refused write) shoots nothing either.
+    if (!UseSupply(supply)) {
+        DespawnShell();
+        return;
+    }
+    if (PlayerAttack::WeaponObject* weapon = WeaponObject()) Engine::StartRoutine(module, weapon->Flicker());
     WearWeapon(1);
     if (!Engine::Exists(shell)) return;
+    ApplyHandsIK();
     if (auto* trajectory = shell->Trajectory.Get()) trajectory->SetActive(false);
     shell->GetTransform().SetParent(nullptr, true);
     const Engine::Vector3 velocity = CalculateVelocity(*shell);
@@ -148,6 +151,25 @@ void RangeAttackState::ProcessAttackActive(bool state, int /*i*/) {
         if (auto state = self.lock()) state->SendDamage(hit, transform);
     });
     _spawnedShell = nullptr;
+}
+
+bool RangeAttackState::UseSupply(const SupplyPtr& supply) {
+    auto* equipment = Game::Character::EquipSystem::EquipController::Instance();
+    auto storage = equipment && equipment->Model() ? equipment->Model()->EquipStorage() : nullptr;
+    if (!storage) return false;
+    const std::int32_t id = supply->Id();
+    const ItemRecordPtr pieces = storage->FilteredRecord([id](const auto& r) { return r.Id() == id; });
+    if (!pieces) return false;
+    const std::int32_t before = pieces->Count();
+    equipment->DiscardSupply(supply);
+    return pieces->Count() < before;
+}
+
+void RangeAttackState::ApplyHandsIK() const {
+    Owner* module = Module();
+    Game::Player::PlayerObject* player = module ? module->Entity() : nullptr;
+    auto* controller = player ? player->HumanoidController.Get() : nullptr;
+    if (auto* hands = controller ? controller->aimIk.Get() : nullptr) hands->OnAfterFrame();
 }
 
 Engine::Vector3 RangeAttackState::CalculateVelocity(Game::RigidbodyShellBehaviour& shell) {
@@ -169,7 +191,7 @@ std::shared_ptr<Game::DataBase::Classes::AttackBalance> RangeAttackState::ShotAt
     Owner* module = Module();
     if (!module || !module->AttackBalance) return nullptr;
     auto attack = std::make_shared<AttackBalance>(*module->AttackBalance);
-    const SupplyPtr supply = EquippedSupply().second;
+    const SupplyPtr supply = EquippedSupply();
     if (!supply) return attack;
     const auto row = AttackRowOf(supply->Name());
     if (!row) {

@@ -3,11 +3,17 @@
 // - Enter: only with a supply of the weapon's kind equipped, else the tip "There is no supplies
 //   equipped." (3 s) and nothing starts (the state ends at the next test). Otherwise the weapon
 //   state's entry and the aim (`AttackIdleState`).
-// - Window opening: a shell of the supply's template is taken from the pool at the spawn point and
-//   held there. Closing (while the swing runs): one supply piece is used, the weapon worn by 1, and
-//   the shell detached, turned along and thrown with the launch velocity; its hit callback deals the
-//   weapon's row plus the supply's row, parks the shell on the target and gives it back to the pool
-//   after 60 s. No stamina is drawn and no weapon trigger armed.
+// - Window opening: a shell of the supply's template is taken from the pool at the spawn point (the
+//   state's own, else the weapon model's) and held there. Closing (while the swing runs): the muzzle
+//   flash, one supply piece used (DiscardSupply: the last one of a stack brings the next like stack
+//   from the inventory), the weapon worn by 1, the hands' IK applied once more, and the shell
+//   detached, turned along and thrown with the launch velocity. Its hit callback deals the weapon's
+//   row plus the row of the supply equipped at landing, parks the shell on the target (or makes it a
+//   pickup) and gives it back to the pool after 60 s. No stamina is drawn and no weapon trigger armed.
+// - No shot without a piece used: a supply gone while aiming, or a piece whose use was refused,
+//   sends the nocked shell back to the pool (a thrown one could be picked up as an item).
+// - Shells are held by handle: a held or flying shell destroyed meanwhile reads empty; one destroyed
+//   before its return to the pool is simply gone.
 // - Launch velocity: the shell's LaunchImpulse in its own frame; with an active receiver along the
 //   aim ray (radius 0.3, triggers ignored), the ballistic velocity to the hit point at that speed.
 // - Exit: the weapon state's exit; a shell still held goes back to the pool.
@@ -41,10 +47,10 @@ public:
     void Exit() override;
     void ProcessAttackActive(bool state, int i) override;
 
-    // The equipped supply of the weapon's kind (its row in the equipment storage and its design
-    // record), none when there is none.
-    std::pair<ItemRecordPtr, SupplyPtr> EquippedSupply() const;
-    bool CheckSupply() const { return EquippedSupply().first != nullptr; }
+    // The equipped supply of the weapon's kind (the equipment controller's GetEquippedSupply), none
+    // without one, without a weapon or without the controller.
+    SupplyPtr EquippedSupply() const;
+    bool CheckSupply() const { return EquippedSupply() != nullptr; }
     void SpawnShell();
     void DespawnShell();
     Engine::Vector3 CalculateVelocity(Game::RigidbodyShellBehaviour& shell);
@@ -65,6 +71,10 @@ protected:
     // What a shell hits with: the weapon's row plus the supply's, or the weapon's alone without a
     // supply; none when the supply has no row.
     std::shared_ptr<AttackBalance> ShotAttack();
+    // The character controller's hands IK, applied now (the pose the shell leaves from).
+    void ApplyHandsIK() const;
+    // One piece of the equipped supply used (DiscardSupply); false when none went.
+    static bool UseSupply(const SupplyPtr& supply);
 
     std::shared_ptr<AttackIdleState> _idleState;
     Engine::Ref<Game::RigidbodyShellBehaviour> _spawnedShell;
