@@ -2,6 +2,7 @@
 // aside and the game plays on; a save that could not be written is never counted as one.
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -78,6 +79,16 @@ TEST_F(DamagedData, ADamagedStoredFileIsSetAsideAndTheGamePlaysOn) {
                          [prefs](const std::string& path) { std::ofstream(path) << prefs; }, false});
     cases.push_back({"design data: random bytes", "BalanceUltimate.db", "[BalanceLoader] -> The design data",
                      Testing::DamagedSlots().front().make, true});
+    // A copy left by an older build, which lacked a table the game reads now.
+    cases.push_back({"design data: a table missing", "BalanceUltimate.db", "[BalanceLoader] -> The design data",
+                     [](const std::string& path) {
+                         const char* content = std::getenv("ISLES_CONTENT_DIR");
+                         ASSERT_NE(content, nullptr) << "ISLES_CONTENT_DIR is not set";
+                         std::filesystem::copy_file(std::string(content) + "/BalanceUltimate.db", path);
+                         Scalar(path, "drop table LevelDot");
+                         ASSERT_EQ(Scalar(path, "select count(*) from sqlite_master where name = 'LevelDot'"), "0");
+                     },
+                     true});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

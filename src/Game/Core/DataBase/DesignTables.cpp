@@ -6,7 +6,13 @@
 #include "Game/Core/DataBase/Classes/CraftRecord.h"
 #include "Game/Core/DataBase/Classes/DropBalance.h"
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
+#include "Game/Core/DataBase/Classes/UpgradeBalance.h"
 #include "Game/Core/DataBase/UltimateData.h"
+#include "Game/Character/Player/LevelDot.h"
+#include "Game/Core/CraftSystem/Workbenches/Data/WorkbenchBalance.h"
+#include "Game/Core/ECS/Systems/LootSystem/LootboxBalance.h"
+#include "Game/Creatures/SmartAI/AIBehaviourBalance.h"
+#include "Game/Lootbox/Data/ShopLootbox.h"
 #include "Game/Shop/ShopPivot.h"
 
 namespace Game::DataBase {
@@ -21,7 +27,13 @@ std::vector<const Engine::Sql::TableMapping*> DesignTables::Mappings() {
             &TableMapping::Get<ArmourData>(),
             &TableMapping::Get<AttackBalance>(),
             &TableMapping::Get<SourceBalance>(),
-            &TableMapping::Get<ShopPivot>()};
+            &TableMapping::Get<ShopPivot>(),
+            &TableMapping::Get<UpgradeBalance>(),
+            &TableMapping::Get<Craft::Workbenches::WorkbenchBalance>(),
+            &TableMapping::Get<Core::Development::Systems::LootboxBalance>(),
+            &TableMapping::Get<Environment::SmartAI::AIBehaviourBalance>(),
+            &TableMapping::Get<ShopLootbox>(),
+            &TableMapping::Get<Player::LevelDot>()};
 }
 
 }  // namespace Game::DataBase
