@@ -329,10 +329,10 @@ protected:
     }
 };
 
-TEST_F(ItemConservation, TwoThousandRandomOperationsKeepEveryItem) {
+TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
     std::map<std::string, int> ran;
     int equippedSteps = 0;
-    for (int step = 0; step < 2000; ++step) {
+    for (int step = 0; step < 3000; ++step) {
         const bool failing = Pick(0, 9) == 0;
         SetFailing(failing);
         ItemStorage& s = AnyStorage();
