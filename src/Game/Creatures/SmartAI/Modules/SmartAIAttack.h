@@ -25,6 +25,7 @@ public:
     std::vector<Engine::Ref<Patterns::Portable::GameConditions::TriggerEnterCondition>> AttackColliders;
     std::vector<AttackRow> AttackBalances;
 
+    using LogicComponent::Initialize;
     virtual void Initialize(const std::vector<AttackRow>& data);
 
     // The set animator, else the first on the object or below it (looked up again once it is gone).
