@@ -7,6 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# The compiler cache serves every clone alike (paths below the clone are hashed relative to it), so a
+# run after an earlier one, in any folder, compiles only what changed. CMake reads these at configure.
+if command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD"
+fi
 bash scripts/check-layers.sh
 bash scripts/check-format.sh
 cmake --preset dev >/dev/null
