@@ -1,6 +1,7 @@
 // The packaged design database as the game reads it: every item, recipe, drop, defence and attack of
 // the sample content must resolve to data that exists, or the game meets missing records at run time.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
 #include "Game/Core/DataBase/Classes/Supply.h"
 #include "Game/Core/DataBase/Classes/Weapon.h"
+#include "Game/Core/DataBase/DesignTables.h"
 #include "Game/Core/DataBase/UltimateData.h"
 #include "Game/Creatures/SmartAI/AIBehaviourBalance.h"
 #include "Game/Lootbox/Data/Lootbox.h"
@@ -321,4 +323,27 @@ TEST_F(DesignContent, TheCreatureBehaviourTableHoldsEveryColumnOfItsRow) {
     for (const auto& column : mapping.Columns()) mapped.push_back(column.name);
     EXPECT_EQ(service->Connection()->GetTableColumns("AIBehavourBalance"), mapped);
     EXPECT_NO_THROW(service->Table<Game::Environment::SmartAI::AIBehaviourBalance>());
+}
+
+// The design-data check sets aside a stored copy that lacks a table the game reads; it knows the
+// tables by their mappings, so every table of the package needs one, or an older copy passes the check.
+TEST_F(DesignContent, EveryPackagedTableHasItsMappingInTheDesignDataCheck) {
+    std::set<std::string> mapped;
+    for (const auto* mapping : Game::DataBase::DesignTables::Mappings()) mapped.insert(mapping->TableName());
+    const std::string path = std::string(std::getenv("ISLES_CONTENT_DIR")) + "/BalanceUltimate.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << path;
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    int tables = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        ++tables;
+        EXPECT_TRUE(mapped.count(name)) << "table \"" << name << "\" has no mapping in DesignTables::Mappings()";
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    EXPECT_GT(tables, 0);
 }
