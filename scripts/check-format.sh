@@ -10,6 +10,7 @@
 set -euo pipefail
 
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+source "$(dirname "${BASH_SOURCE[0]}")/list-sources.sh"
 cd "$root"
 
 format=""
@@ -25,14 +26,6 @@ if [ -z "$format" ]; then
 fi
 [ -f .clang-format ] || { echo "check-format: no .clang-format in $root" >&2; exit 1; }
 
-list_files() {
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files -z --cached --others --exclude-standard -- '*.h' '*.hpp' '*.inl' '*.cpp' '*.cc'
-    else
-        find . -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' -o -name '*.cc' \) \
-            -not -path './build/*' -print0
-    fi
-}
 
 # --dry-run --Werror reports "file:line:col: error: code should be clang-formatted"; keep the names.
 report="$(list_files | xargs -0 -r -n 40 -P 8 "$format" --style=file --dry-run --Werror 2>&1 || true)"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layers and the formatting (a second each), builds the dev
-# configuration (ASan + UBSan) and runs every test; then builds only the executables whose tests start
-# threads under ThreadSanitizer (preset tsan, target isles_threads_tests) and runs those (label
-# threads), then runs every fuzz target for a short, fixed time (scripts/fuzz.sh). Arguments go to
-# ctest, and a run given some (a chosen set of tests) leaves the thread-sanitizer and fuzz steps out.
+# Installs what is missing, checks the layers, the formatting and the co_await captures (a second
+# each), builds the dev configuration (ASan + UBSan) and runs every test; then builds only the
+# executables whose tests start threads under ThreadSanitizer (preset tsan, target
+# isles_threads_tests) and runs those (label threads), then runs every fuzz target for a short, fixed
+# time (scripts/fuzz.sh). Arguments go to ctest, and a run given some (a chosen set of tests) leaves
+# the thread-sanitizer and fuzz steps out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,6 +15,7 @@ if command -v ccache >/dev/null; then
 fi
 bash scripts/check-layers.sh
 bash scripts/check-format.sh
+bash scripts/check-coroutines.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)"
 ctest --preset dev -j "$(nproc)" "$@"

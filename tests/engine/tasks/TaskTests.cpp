@@ -154,17 +154,20 @@ TEST_F(Tasks, EscapingExceptionsAreLoggedNeverLost) {
 
 // Each worker waits for the test to open its gate, so every step below holds under any interleaving.
 Task<void> TwoWorkerSteps(Trace* tr, std::thread::id* workerId, Testing::Gate* first, Testing::Gate* second) {
-    int v = co_await RunOnWorker([workerId, first] {
+    // Named before the awaits (scripts/check-coroutines.sh).
+    auto firstStep = RunOnWorker([workerId, first] {
         *workerId = std::this_thread::get_id();
         if (!first->Wait()) throw std::runtime_error("the first worker was never released");
         return 7;
     });
+    int v = co_await firstStep;
     tr->Add("value " + std::to_string(v));
+    auto secondStep = RunOnWorker([second]() -> int {
+        if (!second->Wait()) throw std::runtime_error("the second worker was never released");
+        throw std::runtime_error("worker failed");
+    });
     try {
-        co_await RunOnWorker([second]() -> int {
-            if (!second->Wait()) throw std::runtime_error("the second worker was never released");
-            throw std::runtime_error("worker failed");
-        });
+        co_await secondStep;
     } catch (const std::exception& e) {
         tr->Add(e.what());
     }

@@ -60,8 +60,9 @@ void FollowTarget::SetActive(Engine::Transform* target) {
 
 Engine::Routine FollowTarget::Enumerator_LerpPositionSpeed(float time, Engine::Vector3 start, Engine::Vector3 end) {
     // Runs on this syncer (its host), so it stops when the syncer goes.
-    co_await Extensions::CoroutineExtensions::CycledAction(
+    auto lerp = Extensions::CoroutineExtensions::CycledAction(
         time, [this, start, end](float progress) { PositionSyncSpeed = Engine::Vector3::Lerp(start, end, progress); });
+    co_await std::move(lerp);
 }
 
 }  // namespace Patterns::Portable::Cameras
