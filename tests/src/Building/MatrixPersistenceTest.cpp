@@ -53,6 +53,10 @@ protected:
     // The next run: no part in the scene, the slot opened afresh (nothing cached), then the load signal.
     void FreshLoad() {
         for (auto* part : runtime->FindObjectsOfType<BuildObjectComponent>()) runtime->DestroyImmediate(part->Owner());
+        FreshLoadKeeping();
+    }
+    // The same with the parts in the scene kept.
+    void FreshLoadKeeping() {
         Game::DataBase::DataBaseManager::Instance()->ReinitializeDatabase(1);
         log.Clear();
         EXPECT_TRUE(SaveController::OnLoad().Raise("OnLoad", 1).empty()) << log.Dump();
@@ -273,6 +277,42 @@ TEST_F(MatrixPersistence, StoredGridsAreOutsideInputCheckedRowByRow) {
     SaveAndCommit();
     EXPECT_EQ(FileParts(), storedParts);
     EXPECT_EQ(FilePivots().size(), storedPivots.size());
+}
+
+TEST_F(MatrixPersistence, LoadingStopsWithoutRowsAndTheConstructorGuardsItsParts) {
+    BuildRootObject* kept = TurnedRoot({40.0f, 0.0f, 0.0f}, 0.0f);
+    FreshLoadKeeping();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "[MatrixManager] -> Load: NULL Pivot NOT FOUND"));
+    StorePivot(910, "(1, 1, 1)");
+    FreshLoadKeeping();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[MatrixManager] -> Load: NULL DATA NOT FOUND"));
+    EXPECT_EQ(Matrices()->MatrixList().size(), 1u) << "nothing loaded: the list stays";
+
+    // A stored id a live part already holds: the newcomer gets a fresh id and finds no row of its own.
+    StorePart(IdOf(kept), "CaneWall", 910, "(0,0,0)");
+    // A part of height 0 is written into its one cell.
+    Part("FlatPart", BuildType::Stairs, {}, false, {1.0f, 1.0f, 1.0f}, 0);
+    PrefabsManager::Instance()->PrefabsList->AddModule(Engine::Ref<Engine::SceneObject>(templates->Get("FlatPart")));
+    StorePivot(911, "(1, 1, 1)");
+    StorePart(912, "FlatPart", 911, "(0,0,0)");
+    log.Clear();
+    auto rows = *Db()->Table<MatrixData>();
+    MatrixPivot clash, flat, none;
+    clash.MatrixId = 910;
+    flat.MatrixId = 911;
+    for (MatrixPivot* pivot : {&clash, &flat, &none}) pivot->Size = "(1, 1, 1)";
+    BuildMatrix clashing(clash, rows, PrefabsManager::Instance());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "Null Save Data CaneWall")) << log.Dump();
+    ASSERT_TRUE(clashing.GetElement({0, 0, 0}));
+    EXPECT_NE(IdOf(clashing.GetElement({0, 0, 0}).Get()), IdOf(kept));
+    BuildMatrix flatMatrix(flat, rows, PrefabsManager::Instance());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[Matrix] Cant write to matrix with size 0 FlatPart"));
+    ASSERT_TRUE(flatMatrix.GetElement({0, 0, 0}));
+    EXPECT_EQ(IdOf(flatMatrix.GetElement({0, 0, 0}).Get()), 912);
+    const auto before = runtime->FindObjectsOfType<BuildObjectComponent>().size();
+    BuildMatrix empty(none, rows, PrefabsManager::Instance());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[Matrix] Constructor. 0 matrixID"));
+    EXPECT_EQ(runtime->FindObjectsOfType<BuildObjectComponent>().size(), before) << "nothing spawned";
 }
 
 // An older slot's table lacks "RootInstanceId": opening the slot adds the column and keeps the rows
