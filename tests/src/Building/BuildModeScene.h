@@ -19,7 +19,13 @@
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
 #include "Game/Core/ECS/Components/UpgradeBalanceComponent.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
+#include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
+#include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
+#include "engine/text/Invariant.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace BuildTests {
 
@@ -73,6 +79,12 @@ protected:
             popup = popupObject->AddComponent<BuildingUpgradePopupUIController>();
             popup->Reset();
             popup->_upgradeButton = Engine::CreateChild(*popupObject, "Upgrade")->AddComponent<Engine::Button>();
+            popup->_result = Slot(*popupObject, "Result");
+            Engine::SceneObject* list = Engine::CreateChild(*popupObject, "Cost");
+            popup->spawner = list->AddComponent<Patterns::Portable::UI::UISlot::Modules::SlotSpawner>();
+            auto* prefab = Slot(*popupObject, "CostSlot");
+            prefab->Owner()->SetActive(false);
+            popup->spawner->Initialize(&list->GetTransform(), prefab);
             upgrades->_uiController = popup;
             upgrade->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
                 Engine::Ref<Engine::Component>(upgrades)};
@@ -81,6 +93,30 @@ protected:
         Frame();
         log.Clear();
     }
+
+    // A slot with an icon and a text.
+    static Patterns::Portable::UI::UISlot::SimpleUISlot* Slot(Engine::SceneObject& parent, const char* name) {
+        Engine::SceneObject* object = Engine::CreateChild(parent, name);
+        object->AddComponent<Engine::Image>();
+        Engine::CreateChild(*object, "Count")->AddComponent<Engine::Text>();
+        object->AddComponent<Patterns::Portable::UI::UISlot::ImageUIModule>()->Reset();
+        object->AddComponent<Patterns::Portable::UI::UISlot::TextUIModule>()->Reset();
+        auto* slot = object->AddComponent<Patterns::Portable::UI::UISlot::SimpleUISlot>();
+        slot->Reset();
+        return slot;
+    }
+    static std::string Fmt(float v) { return Engine::Invariant::FormatFloat(v); }
+    // "text r,g,b,a" of every cost slot shown, in order.
+    std::vector<std::string> CostSlots() const {
+        std::vector<std::string> out;
+        for (const auto& entry : popup->spawner->Spawned())
+            if (auto* text = entry ? entry->Owner()->GetComponentInChildren<Engine::Text>() : nullptr) {
+                const Engine::Color c = text->GetColor();
+                out.push_back(text->GetText() + " " + Fmt(c.r) + "," + Fmt(c.g) + "," + Fmt(c.b) + "," + Fmt(c.a));
+            }
+        return out;
+    }
+    bool UpgradeButtonShown() const { return popup->_upgradeButton->Owner()->ActiveSelf(); }
 
     // The next free spot on the ground, then a placement of the template accepted there.
     BuildObjectComponent* Stand(const std::string& name) {
