@@ -71,8 +71,8 @@ protected:
             mover = Engine::CreateChild(hubObject, "Replace")->AddComponent<ReplaceManager>();
             destroyer->selector = mover->selector = hub->raycastSelection;
             Engine::SceneObject* upgrade = Engine::CreateChild(hubObject, "Upgrade");
-            model = upgrade->AddComponent<UpgradeModel>();
-            model->outliner = upgrade->AddComponent<Game::Environment::Effector::OutlineEffector>();
+            upgradeModel = upgrade->AddComponent<UpgradeModel>();
+            upgradeModel->outliner = upgrade->AddComponent<Game::Environment::Effector::OutlineEffector>();
             upgrades = upgrade->AddComponent<UpgradeController>();
             upgrades->selector = hub->raycastSelection;
             Engine::SceneObject* popupObject = Engine::CreateChild(hubObject, "UpgradePopup");
@@ -151,7 +151,7 @@ protected:
 
     DestroyBuildController* destroyer = nullptr;
     ReplaceManager* mover = nullptr;
-    UpgradeModel* model = nullptr;
+    UpgradeModel* upgradeModel = nullptr;
     UpgradeController* upgrades = nullptr;
     BuildingUpgradePopupUIController* popup = nullptr;
     int spot = 0;

@@ -41,7 +41,7 @@ protected:
     Upgrade() {
         auto rows = Game::DataBase::DataBaseManager::BalanceDataBase()->Table<UpgradeBalance>();
         rows->push_back(std::make_shared<UpgradeBalance>(UpgradeBalance{kFreeRecipe, kFloorItem, kWoodenWallItem}));
-        model->Initialize();  // the rows are read when the model initializes
+        upgradeModel->Initialize();  // the rows are read when the model initializes
         probe = std::make_shared<Probe>();
         root->EventManager()->SubscribeTo(probe, &Probe::OnUpgrade);
         root->EventManager()->SubscribeTo(probe, &Probe::OnAnalytics);
@@ -86,17 +86,17 @@ TEST_F(Upgrade, TheSelectorSelectsOnlyUpgradableConstructionsAndAPlacementClears
     BuildObjectComponent* table = Stand("WorkTable");
     ASSERT_NE(UpgradeOf(wall), nullptr) << "the upgrade system attached its row";
     std::vector<bool> seen;
-    model->OnObjectSelected().Add(hub, [&](bool state) { seen.push_back(state); });
+    upgradeModel->OnObjectSelected().Add(hub, [&](bool state) { seen.push_back(state); });
     Aimed(wall);
-    EXPECT_EQ(model->SelectedObject(), UpgradeOf(wall));
-    EXPECT_TRUE(model->IsActive());
+    EXPECT_EQ(upgradeModel->SelectedObject(), UpgradeOf(wall));
+    EXPECT_TRUE(upgradeModel->IsActive());
     Aimed(table);
-    EXPECT_EQ(model->SelectedObject(), nullptr) << "no upgrade row";
+    EXPECT_EQ(upgradeModel->SelectedObject(), nullptr) << "no upgrade row";
     Aimed(wall);
     Place("CaneFloor");
-    EXPECT_EQ(model->SelectedObject(), nullptr);
+    EXPECT_EQ(upgradeModel->SelectedObject(), nullptr);
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
-    model->OnObjectSelected().Clear();
+    upgradeModel->OnObjectSelected().Clear();
     placement->Cancel();
     EXPECT_EQ(upgrades->Components()->Collection().Count(), 1u) << "the wall; the table has no row";
 }
@@ -114,7 +114,7 @@ TEST_F(Upgrade, InsideAMatrixTheNewPartTakesTheCellsAndIdAndTheNextSaveWritesIts
     EXPECT_TRUE(popup->IsActive());
     EXPECT_TRUE(UpgradeButtonShown());
     EXPECT_EQ(CostSlots(), (std::vector<std::string>{"8/8 1,1,1,1", "2/2 1,1,1,1"}));
-    upgrades->ConfirmUpgrade(true, model->SelectedObject());
+    upgrades->ConfirmUpgrade(true, upgradeModel->SelectedObject());
 
     EXPECT_FALSE(popup->IsActive());
     EXPECT_EQ(Held(kPlank) + Held(kRope), 0) << "the cost left once";
@@ -126,7 +126,7 @@ TEST_F(Upgrade, InsideAMatrixTheNewPartTakesTheCellsAndIdAndTheNextSaveWritesIts
     EXPECT_EQ(CellsHeldBy(*matrix, wall), 0);
     EXPECT_FALSE(wall->Owner()->ActiveSelf()) << "the old object went back to the pool";
     EXPECT_FALSE(BuildSaveModule::HasObject(id)) << "a matrix part has no row of its own";
-    EXPECT_EQ(model->SelectedObject(), nullptr);
+    EXPECT_EQ(upgradeModel->SelectedObject(), nullptr);
 
     ASSERT_TRUE(Patterns::SaveSystems::SaveController::OnSave().Raise("OnSave", 1).empty()) << log.Dump();
     int rows = 0;
@@ -179,9 +179,9 @@ TEST_F(Upgrade, AnUpgradeWithoutCostRowsShowsTheButtonAndNoSlots) {
     Engine::SceneObject* copy = Patterns::Pool::SmartPool::Instance()->Spawn(templates->Get("CaneFloor"));
     copy->AddComponent<Game::Core::Development::Components::BalanceIdComponent>()->SetBalanceId("CaneFloor");
     auto* floor = copy->AddComponent<UpgradeBalanceComponent>();
-    floor->Config = model->GetUpgradeBalance(kFloorItem);
+    floor->Config = upgradeModel->GetUpgradeBalance(kFloorItem);
     ASSERT_NE(floor->Config, nullptr);
-    EXPECT_TRUE(model->GetUpgradeRecipe(floor).empty());
+    EXPECT_TRUE(upgradeModel->GetUpgradeRecipe(floor).empty());
     EXPECT_TRUE(upgrades->CanUpgrade(floor));
     upgrades->StartUpgrade(floor);
     EXPECT_TRUE(UpgradeButtonShown());
@@ -194,7 +194,7 @@ TEST_F(Upgrade, ASwapThatCannotHappenTakesNothing) {
     rows->insert(rows->begin(),
                  std::make_shared<UpgradeBalance>(UpgradeBalance{kMissingTargetRecipe, kCaneWallItem, kStoneWallItem}));
     Ingredient(kMissingTargetRecipe, kPlank, 2);
-    model->Initialize();
+    upgradeModel->Initialize();
     BuildObjectComponent* wall = FreePart("CaneWall", 4104, {9.0f, 0.0f, 30.0f});
     Store(kPlank, 2);
     upgrades->StartUpgrade(UpgradeOf(wall));
@@ -212,16 +212,16 @@ TEST_F(Upgrade, MissingPiecesAreLoggedNotThrown) {
     EXPECT_EQ(log.Count("Null Upgrade Object"), 1);
     EXPECT_TRUE(probe->upgraded.empty()) << "no message without a construction";
     EXPECT_EQ(answers, 0);
-    EXPECT_TRUE(model->GetUpgradeRecipe(nullptr).empty());
+    EXPECT_TRUE(upgradeModel->GetUpgradeRecipe(nullptr).empty());
     EXPECT_EQ(log.Count("GetUpgradeBalance null source"), 1);
-    EXPECT_FALSE(model->DoUpgrade(model->GetUpgradeBalance(kCaneWallItem)));
+    EXPECT_FALSE(upgradeModel->DoUpgrade(upgradeModel->GetUpgradeBalance(kCaneWallItem)));
     EXPECT_EQ(log.Count("[UpgradeManager] Active Upgrade not found."), 1);
     BuildObjectComponent* wall = FreePart("CaneWall", 4105, {12.0f, 0.0f, 30.0f});
-    model->SetSelectedObject(UpgradeOf(wall));
-    EXPECT_FALSE(model->DoUpgrade(nullptr));
+    upgradeModel->SetSelectedObject(UpgradeOf(wall));
+    EXPECT_FALSE(upgradeModel->DoUpgrade(nullptr));
     EXPECT_EQ(log.Count("Upgrade Record not found."), 1);
-    EXPECT_EQ(model->GetCurrentUpgradeLevel(), 0);
-    EXPECT_EQ(model->GetMaxUpgradeLevel(), 0);
+    EXPECT_EQ(upgradeModel->GetCurrentUpgradeLevel(), 0);
+    EXPECT_EQ(upgradeModel->GetMaxUpgradeLevel(), 0);
     EXPECT_EQ(UpgradeModel::GetSourceItemId("CaneWall"), kCaneWallItem);
     EXPECT_EQ(UpgradeModel::GetSourceItemId("NoSuchThing"), -1);
 }
@@ -231,17 +231,17 @@ TEST_F(Upgrade, TheChestScreensButtonShowsExactlyWhenTheChestCanBeUpgraded) {
     constexpr int kSmallChestItem = 15010016, kWoodenChestItem = 15010003, kChestRecipe = 9904;
     rows->push_back(std::make_shared<UpgradeBalance>(UpgradeBalance{kChestRecipe, kSmallChestItem, kWoodenChestItem}));
     Ingredient(kChestRecipe, kPlank, 1);
-    model->Initialize();
+    upgradeModel->Initialize();
     auto* view =
         Engine::SceneObject::Create("ChestUpgrade")->AddComponent<Game::BuildSystem::Upgrade::UpgradeUIController>();
     view->upgradeButton = Engine::CreateChild(*view->Owner(), "Button")->AddComponent<Engine::Button>();
     BuildObjectComponent* chest = Stand("SmallChest");
     // The upgrade system read its rows before this one was added: the component as it would attach it.
-    chest->Owner()->AddComponent<UpgradeBalanceComponent>()->Config = model->GetUpgradeBalance(kSmallChestItem);
+    chest->Owner()->AddComponent<UpgradeBalanceComponent>()->Config = upgradeModel->GetUpgradeBalance(kSmallChestItem);
     const auto shown = [view] { return view->upgradeButton->Owner()->ActiveSelf(); };
     view->UpdateButtonState(ChestOf(chest));
     EXPECT_FALSE(shown()) << "a plank lacks";
-    EXPECT_EQ(model->SelectedObject(), UpgradeOf(chest));
+    EXPECT_EQ(upgradeModel->SelectedObject(), UpgradeOf(chest));
     Store(kPlank, 1);
     view->UpdateButtonState(ChestOf(chest));
     EXPECT_TRUE(shown());
