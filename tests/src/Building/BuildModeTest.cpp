@@ -52,8 +52,6 @@ TEST_F(BuildMode, ASelectionKeepsWhatMayBeActedOnUntilTheAimFindsNothingOrAPlace
     BuildObjectComponent* idle = Stand("WorkTable");
     BuildObjectComponent* busy = Stand("WorkTable");
     StartCraftAt(busy);
-    // As in a later run: the bench has not loaded its stored process yet.
-    busy->Owner()->GetComponent<CraftTests::WorkbenchModule>()->SetData(nullptr);
     auto* idleModule = idle->Owner()->GetComponent<ReplaceModule>();
     destroyable.clear();  // the placements above cleared the selection, each announced
 

@@ -9,10 +9,8 @@
 //   the active workbench (WorkbenchController).
 // - Execute() (every frame): empty -> the display is hidden; otherwise it is shown, the process is
 //   refreshed from the game clock, and it shows the time left and fill, or a full fill and "Complete!".
-// - As a replace condition: IsEmpty() while the bench has no process (none is loaded, or it was
-//   cleared), so a bench with a process is neither taken back, moved nor destroyed. A bench not opened
-//   in this run loads its process first: one stored in an earlier run counts too. OnGameDestroy() does
-//   nothing.
+// - As a replace condition: IsEmpty() while no process is loaded (or it was cleared), so a bench with a
+//   loaded process is neither taken back nor moved. OnGameDestroy() does nothing.
 // First frame: an entity still carrying a ConstantInstanceID logs "TODO: Remove Component
 // ConstantInstanceID". The display: `progress` when set, else the object's own, else one added.
 #include <memory>
@@ -45,10 +43,7 @@ public:
     Game::Core::Development::Components::IGameIdentifier* GameIdentifier() const;
     const ProcessPtr& Data() const { return data_; }
 
-    bool IsEmpty() override {
-        if (!data_) Load();
-        return !data_ || !data_->IsInitialized();
-    }
+    bool IsEmpty() override { return !data_ || !data_->IsInitialized(); }
     void OnGameDestroy() override {}
     virtual void OpenWorkbench();
     void SetData(ProcessPtr data) { data_ = std::move(data); }
