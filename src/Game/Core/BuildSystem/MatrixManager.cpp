@@ -227,6 +227,11 @@ bool MatrixManager::ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjec
     if (!matrix) return false;
     matrix->ReplaceElement(oldPart, newPart);
     SetBuildingMatrixData(*matrix, newPart, oldPart->GetParent());
+    HandOverGameId(oldPart, newPart);
+    return true;
+}
+
+std::int32_t MatrixManager::HandOverGameId(BuildObjectComponent* oldPart, BuildObjectComponent* newPart) {
     auto* oldEntity = oldPart->Entity();
     auto* oldId = oldEntity ? oldEntity->Get<GameIdComponent>() : nullptr;
     const std::int32_t id = oldId ? oldId->HandlerId() : 0;
@@ -238,7 +243,7 @@ bool MatrixManager::ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjec
         oldEntity->Delete<GameIdComponent>();
     }
     newPart->TakeOverGameId(id);
-    return true;
+    return id;
 }
 
 void MatrixManager::DeleteDependencies(BuildRootObject* root, const Engine::Vector3Int& c,

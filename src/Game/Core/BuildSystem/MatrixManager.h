@@ -62,6 +62,8 @@ public:
     void MoveDependencies(BuildObjectComponent* part, const Engine::Vector3Int& cell, BuildMatrix& matrix);
     void DeleteElementWithDependencies(BuildObjectComponent* part, std::shared_ptr<BuildMatrix> matrix);
     bool ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjectComponent* newPart);
+    // The old part's persistent id moves to the new part (its registration with it); the id, 0 for none.
+    static std::int32_t HandOverGameId(BuildObjectComponent* oldPart, BuildObjectComponent* newPart);
     void DeleteDependencies(BuildRootObject* root, const Engine::Vector3Int& cell, std::shared_ptr<BuildMatrix> matrix);
     void DeleteElement(BuildObjectComponent* part);
     void PrintMatrix(const BuildMatrix&) {}
