@@ -15,6 +15,8 @@
 #include "Architecture/Core/View/UIController.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
 #include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
+#include "Game/Core/BuildSystem/Upgrade/UpgradeController.h"
+#include "Game/Core/CraftSystem/CraftController.h"
 #include "Game/Core/CraftSystem/CraftRuntimeData.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -22,13 +24,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
-namespace Game::Craft {
-class CraftController;
-}
-
 namespace Game::BuildSystem::Upgrade {
-
-class UpgradeController;
 
 class BuildingUpgradePopupUIController
     : public Architecture::Core::View::UIController,
