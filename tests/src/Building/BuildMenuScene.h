@@ -1,7 +1,9 @@
 #pragma once
-// The build scene with the build menu's screens: the HUD controls (attack and build panels), the build
+// The build scene with the build mode's tools (destroy, move, upgrade under the hub) and the build menu's
+// screens: the HUD controls (an attack panel and the build controls with their six buttons), the build
 // menu holding the recipe list (a spawner of list slots with their nested ingredient lists, and the two
-// tab buttons in a radio group). A recipe built in place: 4 Wood -> WorkTable.
+// tab buttons in a radio group), the upgrade list and the tab bar. A recipe built in place:
+// 4 Wood -> WorkTable.
 #include <string>
 #include <vector>
 
@@ -11,7 +13,11 @@
 #include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SpawnerUIModule.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "Architecture/Core/Controller/ControllerInitHelper.h"
+#include "Game/Core/BuildSystem/UI/BuildInputUIController.h"
+#include "Game/Core/BuildSystem/UI/BuildMenuTabsUIController.h"
 #include "Game/Core/BuildSystem/UI/BuildMenuUIController.h"
+#include "Game/Core/BuildSystem/UI/BuildUpgradeUIController.h"
 #include "Game/Core/BuildSystem/UI/BuildRecipesUIController.h"
 #include "Game/UI/HudMenuUIController.h"
 #include "Game/UI/PlayerControlsUIController.h"
@@ -21,8 +27,11 @@
 
 namespace BuildTests {
 
+using Scripts::Game::Core::BuildSystem::UI::BuildInputUIController;
+using Scripts::Game::Core::BuildSystem::UI::BuildMenuTabsUIController;
 using Scripts::Game::Core::BuildSystem::UI::BuildMenuUIController;
 using Scripts::Game::Core::BuildSystem::UI::BuildRecipesUIController;
+using Scripts::Game::Core::BuildSystem::UI::BuildUpgradeUIController;
 using UISlot = Patterns::Portable::UI::UISlot::SimpleUISlot;
 
 constexpr int kTableRecipe = 9301;  // 4 Wood -> WorkTable, built in place
@@ -34,10 +43,16 @@ protected:
         Ingredient(kTableRecipe, StorageTests::kWood, 4);
         using Architecture::Core::View::UIController;
         using namespace Patterns::Portable::UI;
+        BuildTools();
         auto* hudObject = hud->Owner();
         controls = View<Game::UI::PlayerControlsUIController>(*hudObject, "UserControlls");
         controls->attackControls = View<UIController>(*controls->Owner(), "AttackControls");
-        controls->buildControls = View<UIController>(*controls->Owner(), "BuildControls");
+        input = View<BuildInputUIController>(*controls->Owner(), "BuildControls");
+        for (auto* button : {&input->acceptButton, &input->destroyButton, &input->cancelButton, &input->moveButton,
+                             &input->upgradeButton, &input->rotateButton})
+            *button = Engine::CreateChild(*input->Owner(), "Button")->AddComponent<Engine::Button>();
+        controls->buildControls = input;
+        input->InitializeInternal();  // as the view registry does: hidden until the HUD shows it
         hudMenu = View<Game::UI::HudMenuUIController>(*hudObject, "HudMenu");
 
         buildMenu = View<BuildMenuUIController>(*hudObject, "BuildMenu");
@@ -46,20 +61,46 @@ protected:
         auto* slotTemplate = BuildRecipesUIController::CreateSlotTemplate(*list, "RecipeSlot");
         recipes->spawner = list->AddComponent<Patterns::Portable::UI::UISlot::Modules::SlotSpawner>();
         recipes->spawner->Initialize(&Engine::CreateChild(*list, "SlotsRoot")->GetTransform(), slotTemplate);
-        auto* tabs = Engine::CreateChild(*recipes->Owner(), "Tabs");
-        recipes->constructions = Tab(*tabs, "Constructions");
-        recipes->furniture = Tab(*tabs, "Furniture");
-        recipes->buttonGroup = tabs->AddComponent<Buttons::GameButtonGroup>();
+        auto* tabRow = Engine::CreateChild(*recipes->Owner(), "Tabs");
+        recipes->constructions = Tab(*tabRow, "Constructions");
+        recipes->furniture = Tab(*tabRow, "Furniture");
+        recipes->buttonGroup = tabRow->AddComponent<Buttons::GameButtonGroup>();
         recipes->buttonGroup->Init(
             std::vector<Buttons::GameButton*>{recipes->constructions.Get(), recipes->furniture.Get()});
+        upgrades = View<BuildUpgradeUIController>(*buildMenu->Owner(), "Upgrades");
+        auto* upgradeList = Engine::CreateChild(*upgrades->Owner(), "List");
+        auto* upgradeSlot = BuildRecipesUIController::CreateSlotTemplate(*upgradeList, "UpgradeSlot");
+        upgrades->spawner = upgradeList->AddComponent<Patterns::Portable::UI::UISlot::Modules::SlotSpawner>();
+        upgrades->spawner->Initialize(&Engine::CreateChild(*upgradeList, "SlotsRoot")->GetTransform(), upgradeSlot);
+        tabs = View<BuildMenuTabsUIController>(*buildMenu->Owner(), "TabBar");
+        tabs->recipesUIController = recipes;
+        tabs->upgradeUIController = upgrades;
+        tabs->constructionsButton = recipes->constructions->Button();
+        tabs->furnitureButton = recipes->furniture->Button();
+        tabs->upgradeButton = Engine::CreateChild(*tabs->Owner(), "Upgrade")->AddComponent<Engine::Button>();
         buildMenu->buildRecipesUIController = recipes;
         buildMenu->playerControlsUIController = controls;
-        buildMenu->panels = {Engine::Ref<UIController>(recipes)};
+        buildMenu->panels = {Engine::Ref<UIController>(recipes), Engine::Ref<UIController>(upgrades)};
         hudMenu->buildMenu = buildMenu;
         recipes->Owner()->SetActive(false);
         buildMenu->Owner()->SetActive(false);
         Frame();
         log.Clear();
+    }
+
+    // The hub's destroy, move and upgrade tools, as the game scene holds them.
+    void BuildTools() {
+        Engine::Runtime::Batch batch(*runtime);
+        auto& hubObject = *hub->Owner();
+        Engine::CreateChild(hubObject, "Destroy")->AddComponent<Game::BuildSystem::Replace::DestroyBuildController>();
+        Engine::CreateChild(hubObject, "Replace")->AddComponent<Game::BuildSystem::Replace::ReplaceManager>();
+        auto* upgrade = Engine::CreateChild(hubObject, "Upgrade");
+        upgrade->AddComponent<Game::BuildSystem::Upgrade::UpgradeModel>();
+        auto* controller = upgrade->AddComponent<Game::BuildSystem::Upgrade::UpgradeController>();
+        controller->selector = hub->raycastSelection;
+        upgrade->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+            Engine::Ref<Engine::Component>(controller)};
+        hub->Reset();
     }
 
     template <class T>
@@ -71,7 +112,9 @@ protected:
     static Patterns::Portable::UI::Buttons::GameButton* Tab(Engine::SceneObject& parent, const char* name) {
         auto* object = Engine::CreateChild(parent, name);
         object->AddComponent<Engine::Button>();
-        return object->AddComponent<Patterns::Portable::UI::Buttons::GameButton>();
+        auto* tab = object->AddComponent<Patterns::Portable::UI::Buttons::GameButton>();
+        tab->Reset();
+        return tab;
     }
 
     // The listed slots, in order.
@@ -101,6 +144,9 @@ protected:
     static void Press(UISlot* slot) { slot->ButtonModule()->Click(); }
 
     Game::UI::PlayerControlsUIController* controls = nullptr;
+    BuildInputUIController* input = nullptr;
+    BuildUpgradeUIController* upgrades = nullptr;
+    BuildMenuTabsUIController* tabs = nullptr;
     Game::UI::HudMenuUIController* hudMenu = nullptr;
     BuildMenuUIController* buildMenu = nullptr;
     BuildRecipesUIController* recipes = nullptr;
