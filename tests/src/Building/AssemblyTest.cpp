@@ -4,6 +4,7 @@
 
 #include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "Architecture/EventManager/EventManager.h"
+#include "AssemblySite.h"
 #include "BuildScene.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/BorderUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/uGUI/DragUIModule.h"
@@ -21,6 +22,7 @@
 
 using namespace BuildTests;
 using namespace Game::BuildSystem::ConstructionAssemble;
+using namespace AssemblyTests;
 using Game::Interaction::GameInteractables::StorageHandlerComponent;
 using Game::Inventory::ItemRecord;
 using StorageTests::kStone;
@@ -33,30 +35,12 @@ struct Heard : std::enable_shared_from_this<Heard> {
     void On(AssembleController::ConstructionAssembled& m) { ids.push_back(m.ItemId); }
 };
 
-constexpr int kSiteItem = 15009901;  // "AssemblySite": 5 Wood and 2 Stone make a WoodenWall
-constexpr int kTargetItem = 15010006;
-constexpr int kSiteRecipe = 9401;
-
 class Assembly : public BuildScene {
 protected:
     Assembly() {
-        auto db = Game::DataBase::DataBaseManager::BalanceDataBase();
-        db->Table<Patterns::Portable::SQLiteDatabase::UltimateData>()->push_back(
-            std::make_shared<Patterns::Portable::SQLiteDatabase::UltimateData>(kSiteItem, "Name", "AssemblySite"));
-        auto row = std::make_shared<Game::DataBase::Classes::UpgradeBalance>();
-        row->RecepieId = kSiteRecipe;
-        row->SourceObjectId = kSiteItem;
-        row->TargetObjectId = kTargetItem;
-        db->Table<Game::DataBase::Classes::UpgradeBalance>()->push_back(row);
-        Ingredient(kSiteRecipe, kWood, 5);
-        Ingredient(kSiteRecipe, kStone, 2);
+        controller = AssemblyTests::AddAssembly(*runtime, kWood, 5, kStone, 2);
         {
             Engine::Runtime::Batch batch(*runtime);
-            auto* host = Engine::SceneObject::Create("Assembly");
-            host->AddComponent<Game::BuildSystem::Upgrade::UpgradeModel>();
-            controller = host->AddComponent<AssembleController>();
-            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-                Engine::Ref<Engine::Component>(controller)};
             BuildPanel();
         }
         Frame();
@@ -83,14 +67,8 @@ protected:
         player->panels.emplace_back(inventoryMenu);
     }
 
-    // A site entity of the balance name under the persistent id.
     Patterns::ECS::GameEntity* Site(int id, const char* balance = "AssemblySite") {
-        Engine::Runtime::Batch batch(*runtime);
-        auto* object = Engine::SceneObject::Create("Site");
-        object->AddComponent<GameIdComponent>()->SetHandlerId(id);
-        object->AddComponent<Game::Core::Development::Components::BalanceIdComponent>()->SetBalanceId(balance);
-        object->AddComponent<AssembleComponent>();
-        return object->AddComponent<Patterns::ECS::GameEntity>();
+        return AssemblyTests::AddSite(*runtime, id, balance);
     }
     static AssembleComponent* Of(Patterns::ECS::GameEntity* site) { return site->Get<AssembleComponent>(); }
     static int SiteHeld(Patterns::ECS::GameEntity* site, int id) {

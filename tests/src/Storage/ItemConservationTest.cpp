@@ -3,15 +3,16 @@
 // again where they landed) over four storages and the equipment, and of drops handed out into the
 // inventory, spilled into sacks, gathered from them and gone with a sack back in the pool, of crafts
 // started, cancelled, taken and made instantly, and of stacks put into the inbox and taken from it, of
-// lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
-// an item, cancelled and continued, some of them while the database refuses writes, checks after
-// every step that the items of each kind add up (the stored rows plus the sacks in the world), that
-// the cache and the database agree, and that every stored stack holds 1 .. its limit.
+// lootboxes rolled and collected, of quick-slot items used, of constructions built from a recipe or
+// an item, cancelled and continued, and of deliveries to an assembly site and its items handed back, some of them while
+// the database refuses writes, checks after every step that the items of each kind add up (the stored rows plus the
+// sacks in the world), that the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
+#include "../Building/AssemblySite.h"
 #include "../Building/BuildScene.h"
 #include "../Craft/CraftActionsScene.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
@@ -71,7 +72,10 @@ protected:
             bar->AddComponent<Game::QuickSlots::QuickSlotsManager>()->_uiController = quickRow;
         }
         Game::UI::ContextMenuController::OnUseFinished().Add([this](const ItemRecordPtr&) { ++quickUsed; });
+        // An assembly site asking for 5 Wood and 3 Stone.
+        assembly = AssemblyTests::AddAssembly(*runtime, kWood, 5, kStone, 3);
         Frame();
+        site = AssemblyTests::AddSite(*runtime, 61)->Get<AssemblyTests::AssembleComponent>();
         Game::Character::EquipSystem::EquipController::OnEquipBroken().Add([this](const ItemRecordPtr&) { ++broken; });
         // While FailControl.Active is 1, writes of some rows are refused.
         Db()->Connection()->Execute("create table FailControl (Active integer)");
@@ -320,6 +324,26 @@ protected:
         if (!tables.empty())
             hub->Construct(tables[static_cast<std::size_t>(Pick(0, static_cast<int>(tables.size()) - 1))]);
     }
+    // Assembly: deliveries from the inventory or of one stack of any storage, and handing them back.
+    AssemblyTests::AssembleController* assembly = nullptr;
+    AssemblyTests::AssembleComponent* site = nullptr;
+    int delivered = 0;  // deliveries that moved something
+    int AtSite() const {
+        const auto storage = AssemblyTests::AssembleController::SiteStorage(site);
+        int n = 0;
+        for (const auto& r : storage->AllRecords()) n += r->Count();
+        return n;
+    }
+    void Deliver() {
+        const int before = AtSite();
+        if (Pick(0, 1) == 0) {
+            assembly->CollectResourcesFromPlayer(site);
+        } else {
+            const auto& from = storages[static_cast<std::size_t>(Pick(0, 3))];
+            if (auto row = AnyRow(*from)) assembly->CollectResource(site, row, from);
+        }
+        delivered += AtSite() > before;
+    }
     // A fresh spot on the ground for every accept, so that ghosts never meet the parts placed before.
     void BuildAccept() {
         ++spots;
@@ -339,7 +363,7 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
         std::string op;
         bool cancelled = false;
         bool hit = false;
-        switch (Pick(0, 34)) {
+        switch (Pick(0, 36)) {
             case 0:
             case 1:
             case 2: {
@@ -509,6 +533,14 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
                 op = "BuildCancel";
                 placement->Cancel();
                 break;
+            case 35:
+                op = "AssemblyDeliver";
+                Deliver();
+                break;
+            case 36:
+                op = "AssemblyReturn";
+                assembly->ReturnItems(site);
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -548,6 +580,7 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(refunded, 10);
     // Constructions were placed from recipes and items.
     EXPECT_GT(built, 20);
+    EXPECT_GT(delivered, 20);
     EXPECT_TRUE(log.Has("refused by the test"));
     // Boxes were rolled and the quick-slot bar used items.
     EXPECT_GT(rolled, 10);

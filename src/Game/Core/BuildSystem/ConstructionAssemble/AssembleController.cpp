@@ -202,6 +202,14 @@ void AssembleController::Subscribe() {
         entityAdded_ = registry->OnEntityAdded().Add(this, &AssembleController::InitEntity);
 }
 
+void AssembleController::Initialize() {
+    auto* registry = entities_.Get();
+    if (!registry) return;
+    const auto listed = registry->Entities();
+    for (const auto& entity : listed)
+        if (auto* site = SiteOf(entity.Get()); site && site->RecipeId == 0) InitEntity(entity.Get());
+}
+
 void AssembleController::Unsubscribe() {
     if (auto* registry = entities_.Get()) registry->OnEntityAdded().Remove(entityAdded_);
     entities_ = nullptr;

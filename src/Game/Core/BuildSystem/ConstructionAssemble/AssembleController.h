@@ -6,6 +6,7 @@
 //   its balance name (GetSourceItemId), its 10-slot storage (StorageHandlerComponent) and an
 //   AssembleInteractionComponent that opens it (TryOpenUI). A name without a "Name" design row warns
 //   once per name and the site gets no option; a site without a row gets none either (silently).
+//   Sites of the scene's own load, listed before the model read its rows, are set up at Initialize.
 // - TryOpenUI(entity): the player canvas, its inventory menu and that menu's AssembleUIController,
 //   initialized with the site.
 // - GetItemTotalCount(id, storage): the sum of Count over the storage's records of that item.
@@ -72,6 +73,9 @@ public:
 
     void Subscribe() override;
     void Unsubscribe() override;
+    // The sites the registry listed before the upgrade model had read its rows (the scene's own, made
+    // with it in one load) are set up again now.
+    void Initialize() override;
 
 private:
     // Moves up to `missing` of the item from the source into the site (see above); what moved.
