@@ -24,7 +24,8 @@ constexpr int kSiteItem = 15009901;
 constexpr int kTargetItem = 15010006;
 constexpr int kSiteRecipe = 9401;
 
-// The design rows (added to the cached tables, before the model reads them) and the controller.
+// The design rows (added to the cached tables) and the controller, over the scene's upgrade model (it
+// reads its rows again) or a model of its own.
 inline AssembleController* AddAssembly(Engine::Runtime& runtime, int wood, int woodCount, int stone, int stoneCount) {
     auto db = Game::DataBase::DataBaseManager::BalanceDataBase();
     db->Table<Patterns::Portable::SQLiteDatabase::UltimateData>()->push_back(
@@ -43,7 +44,10 @@ inline AssembleController* AddAssembly(Engine::Runtime& runtime, int wood, int w
     }
     Engine::Runtime::Batch batch(runtime);
     auto* host = Engine::SceneObject::Create("Assembly");
-    host->AddComponent<Game::BuildSystem::Upgrade::UpgradeModel>();
+    if (auto* model = runtime.FindObjectOfType<Game::BuildSystem::Upgrade::UpgradeModel>())
+        model->Initialize();
+    else
+        host->AddComponent<Game::BuildSystem::Upgrade::UpgradeModel>();
     auto* controller = host->AddComponent<AssembleController>();
     host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
         Engine::Ref<Engine::Component>(controller)};

@@ -1,19 +1,17 @@
 #pragma once
-// The build scene with the build mode's tools (destroy, move, upgrade under the hub) and the build menu's
-// screens: the HUD controls (an attack panel and the build controls with their six buttons), the build
-// menu holding the recipe list (a spawner of list slots with their nested ingredient lists, and the two
-// tab buttons in a radio group), the upgrade list and the tab bar. A recipe built in place:
-// 4 Wood -> WorkTable.
+// The build mode's scene (destroy, move and upgrade under the hub) with the build menu's screens: the HUD controls (an
+// attack panel and the build controls with their six buttons), the build menu holding the recipe list (a spawner of
+// list slots with their nested ingredient lists, and the two tab buttons in a radio group), the upgrade list and the
+// tab bar. A recipe built in place: 4 Wood -> WorkTable.
 #include <string>
 #include <vector>
 
-#include "BuildScene.h"
+#include "BuildModeScene.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
 #include "CommonCode/Portable/UI/Buttons/GameButtonGroup.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SpawnerUIModule.h"
 #include "Game/Constants/BalanceConverter.h"
-#include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "Game/Core/BuildSystem/UI/BuildInputUIController.h"
 #include "Game/Core/BuildSystem/UI/BuildMenuTabsUIController.h"
 #include "Game/Core/BuildSystem/UI/BuildMenuUIController.h"
@@ -36,14 +34,13 @@ using UISlot = Patterns::Portable::UI::UISlot::SimpleUISlot;
 
 constexpr int kTableRecipe = 9301;  // 4 Wood -> WorkTable, built in place
 
-class BuildMenuScene : public BuildScene {
+class BuildMenuScene : public BuildModeScene {
 protected:
     BuildMenuScene() {
         Recipe(kTableRecipe, 6, 0.0f, kTableItem);
         Ingredient(kTableRecipe, StorageTests::kWood, 4);
         using Architecture::Core::View::UIController;
         using namespace Patterns::Portable::UI;
-        BuildTools();
         auto* hudObject = hud->Owner();
         controls = View<Game::UI::PlayerControlsUIController>(*hudObject, "UserControlls");
         controls->attackControls = View<UIController>(*controls->Owner(), "AttackControls");
@@ -86,21 +83,6 @@ protected:
         buildMenu->Owner()->SetActive(false);
         Frame();
         log.Clear();
-    }
-
-    // The hub's destroy, move and upgrade tools, as the game scene holds them.
-    void BuildTools() {
-        Engine::Runtime::Batch batch(*runtime);
-        auto& hubObject = *hub->Owner();
-        Engine::CreateChild(hubObject, "Destroy")->AddComponent<Game::BuildSystem::Replace::DestroyBuildController>();
-        Engine::CreateChild(hubObject, "Replace")->AddComponent<Game::BuildSystem::Replace::ReplaceManager>();
-        auto* upgrade = Engine::CreateChild(hubObject, "Upgrade");
-        upgrade->AddComponent<Game::BuildSystem::Upgrade::UpgradeModel>();
-        auto* controller = upgrade->AddComponent<Game::BuildSystem::Upgrade::UpgradeController>();
-        controller->selector = hub->raycastSelection;
-        upgrade->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-            Engine::Ref<Engine::Component>(controller)};
-        hub->Reset();
     }
 
     template <class T>

@@ -3,17 +3,19 @@
 // again where they landed) over four storages and the equipment, and of drops handed out into the
 // inventory, spilled into sacks, gathered from them and gone with a sack back in the pool, of crafts
 // started, cancelled, taken and made instantly, and of stacks put into the inbox and taken from it, of
-// lootboxes rolled and collected, of quick-slot items used, of constructions built from a recipe or
-// an item, cancelled and continued, and of deliveries to an assembly site and its items handed back, some of them while
-// the database refuses writes, checks after every step that the items of each kind add up (the stored rows plus the
-// sacks in the world), that the cache and the database agree, and that every stored stack holds 1 .. its limit.
+// lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
+// an item, cancelled and continued, of placed tables destroyed, moved and taken back, and upgraded for
+// a stone, and of deliveries to an assembly site and its items handed back, some of them while the
+// database refuses writes, checks after every step that the items of each kind add up (the stored rows
+// plus the sacks in the world), that the cache and the database agree, and that every stored stack
+// holds 1 .. its limit.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
 #include "../Building/AssemblySite.h"
-#include "../Building/BuildScene.h"
+#include "../Building/BuildModeScene.h"
 #include "../Craft/CraftActionsScene.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "Game/Core/Storage/Inbox/InboxStorageController.h"
@@ -21,6 +23,7 @@
 #include "Game/Lootbox/LootboxController.h"
 #include "Game/UI/ContextMenuController.h"
 #include "Game/UI/OpenPackUIController.h"
+#include "Game/Core/ECS/Components/DestroyComponent.h"
 #include "Game/Drop/DropInteraction.h"
 #include "StorageFixture.h"
 
@@ -30,7 +33,7 @@ using DropTests::DropModule;
 
 namespace {
 
-class ItemConservation : public BuildTests::BuildScene {
+class ItemConservation : public BuildTests::BuildModeScene {
 protected:
     ItemConservation() {
         // Two hand recipes over the run's items: 2 Wood + 1 Stone -> 1 Rope (5 s), 4 Fiber -> 2 Arrows (3 s).
@@ -42,6 +45,12 @@ protected:
         // A work table built in place from 4 Wood.
         Recipe(9203, 6, 0.0f, BuildTests::kTableItem);
         Ingredient(9203, kWood, 4);
+        // A placed work table is upgraded in place for one Stone.
+        Ingredient(9204, kStone, 1);
+        Game::DataBase::DataBaseManager::BalanceDataBase()->Table<Game::DataBase::Classes::UpgradeBalance>()->push_back(
+            std::make_shared<Game::DataBase::Classes::UpgradeBalance>(
+                Game::DataBase::Classes::UpgradeBalance{9204, BuildTests::kTableItem, BuildTests::kTableItem}));
+        upgradeModel->Initialize();
         BuildTests::ConstructController::OnStructurePlaced().Add(hub,
                                                                  [this](BuildTests::PlacingDataPtr d) { Placed(d); });
         Coins(1000000);
@@ -324,6 +333,43 @@ protected:
         if (!tables.empty())
             hub->Construct(tables[static_cast<std::size_t>(Pick(0, static_cast<int>(tables.size()) - 1))]);
     }
+    // A placed work table standing in the world (not the ghost, not on its way out), or none.
+    BuildTests::BuildObjectComponent* AnyTable() {
+        std::vector<BuildTests::BuildObjectComponent*> tables;
+        for (auto* part : runtime->FindObjectsOfType<BuildTests::BuildObjectComponent>())
+            if (part != Ghost() && !part->Owner()->DestroyPending() && KindOf(part) == "WorkTable" &&
+                !part->Owner()->GetComponent<Game::Core::Development::Components::DestroyComponent>())
+                tables.push_back(part);
+        return tables.empty() ? nullptr
+                              : tables[static_cast<std::size_t>(Pick(0, static_cast<int>(tables.size()) - 1))];
+    }
+    // The move of a table cancelled at once: it comes back as one table item (inventory or sack).
+    void MoveCancel() {
+        auto* table = AnyTable();
+        if (!table) return;
+        Aimed(table);
+        hub->Replace();
+        if (Ghost() != table) return;
+        placement->Cancel();
+        expected[BuildTests::kTableItem] += 1;
+        ++moved;
+    }
+    int moved = 0;
+    int destroyed = 0;
+    // A table upgraded into a new table for one Stone, when it is paid and swapped.
+    int upgraded = 0;
+    void UpgradeTable() {
+        auto* table = AnyTable();
+        if (!table) return;
+        auto* component = table->Owner()->GetComponent<BuildTests::UpgradeBalanceComponent>();
+        if (!component) {
+            component = table->Owner()->AddComponent<BuildTests::UpgradeBalanceComponent>();
+            component->Config = upgradeModel->GetUpgradeBalance(BuildTests::kTableItem);
+        }
+        if (!upgrades->TryToUpgrade(component)) return;
+        expected[kStone] -= 1;
+        ++upgraded;
+    }
     // Assembly: deliveries from the inventory or of one stack of any storage, and handing them back.
     AssemblyTests::AssembleController* assembly = nullptr;
     AssemblyTests::AssembleComponent* site = nullptr;
@@ -363,7 +409,7 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
         std::string op;
         bool cancelled = false;
         bool hit = false;
-        switch (Pick(0, 36)) {
+        switch (Pick(0, 39)) {
             case 0:
             case 1:
             case 2: {
@@ -534,10 +580,26 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
                 placement->Cancel();
                 break;
             case 35:
+                op = "Destroy";  // a placed part is used up: nothing comes back
+                if (auto* table = AnyTable()) {
+                    Aimed(table);
+                    hub->Destroy();
+                    destroyed += QueuedHit(table) != nullptr;
+                }
+                break;
+            case 36:
+                op = "MoveCancel";
+                MoveCancel();
+                break;
+            case 37:
+                op = "Upgrade";
+                UpgradeTable();
+                break;
+            case 38:
                 op = "AssemblyDeliver";
                 Deliver();
                 break;
-            case 36:
+            case 39:
                 op = "AssemblyReturn";
                 assembly->ReturnItems(site);
                 break;
@@ -580,6 +642,10 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(refunded, 10);
     // Constructions were placed from recipes and items.
     EXPECT_GT(built, 20);
+    // Placed tables were destroyed, taken back and upgraded.
+    EXPECT_GT(destroyed, 10);
+    EXPECT_GT(moved, 10);
+    EXPECT_GT(upgraded, 5);
     EXPECT_GT(delivered, 20);
     EXPECT_TRUE(log.Has("refused by the test"));
     // Boxes were rolled and the quick-slot bar used items.
