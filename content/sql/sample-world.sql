@@ -363,4 +363,4 @@ insert into "UpgradeBalance" ("RecepieId", "SourceObjectId", "TargetObjectId") v
 
 -- The assembly site's item (of the kind the build menu's upgrade list leaves out).
 insert into "UltimateData" ("Id", "PropertyName", "Value") values
-(15010100, 'Name', 'WallFrame'), (15010100, 'StackCount', '1');
+(15010100, 'Name', 'WallFrame'), (15010100, 'StackCount', '30');
