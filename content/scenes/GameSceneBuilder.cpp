@@ -24,6 +24,7 @@
 #include "BuildingSceneContent.h"
 #include "FireflySceneContent.h"
 #include "CombatSceneContent.h"
+#include "BuildMenuSceneContent.h"
 #include "BuildModeSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
@@ -138,6 +139,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
     ContainersSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     BuildModeSceneContent::BuildGameScene(*canvasObject);
+    BuildMenuSceneContent::BuildGameScene(*canvasObject);
     DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());

@@ -357,4 +357,10 @@ insert into "AttackBalance" ("AttackDistance", "AttackSource", "AttackId", "Atta
 -- Wall upgrades: cane to wooden, wooden to stone (the recipes of the target walls).
 insert into "UpgradeBalance" ("RecepieId", "SourceObjectId", "TargetObjectId") values
 (607, 15000005, 15010006),
-(615, 15010006, 15020005);
+(615, 15010006, 15020005),
+-- The assembly site by the camp: a wall frame that collects the wooden wall's resources.
+(607, 15010100, 15010006);
+
+-- The assembly site's item (of the kind the build menu's upgrade list leaves out).
+insert into "UltimateData" ("Id", "PropertyName", "Value") values
+(15010100, 'Name', 'WallFrame'), (15010100, 'StackCount', '30');

@@ -117,8 +117,12 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     // The sample house: two foundations, four walls and a floor in one matrix.
     EXPECT_NE(first.out.find("buildings: matrices 1, parts 7\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("build hub: placing none, free-standing rows 0\n"), std::string::npos) << first.out;
-    // The world's cane wall and the four of the sample house.
-    EXPECT_NE(first.out.find("build mode: upgradable constructions 5\n"), std::string::npos) << first.out;
+    // The world's cane wall, the four of the sample house, and the wall frame assembly site (its kind has
+    // an upgrade row).
+    EXPECT_NE(first.out.find("build mode: upgradable constructions 6\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("build menu: 17 recipes built in place; assembly site WallFrame 0/10\n"),
+              std::string::npos)
+        << first.out;
     EXPECT_NE(first.out.find("death: alive, corpse none; effects on the player: DailyExperience"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;

@@ -5,14 +5,16 @@
 // started, cancelled, taken and made instantly, and of stacks put into the inbox and taken from it, of
 // lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
 // an item, cancelled and continued, of placed tables destroyed, moved and taken back, and upgraded for
-// a stone, some of them while the database refuses writes, checks after
-// every step that the items of each kind add up (the stored rows plus the sacks in the world), that
-// the cache and the database agree, and that every stored stack holds 1 .. its limit.
+// a stone, and of deliveries to an assembly site and its items handed back, some of them while the
+// database refuses writes, checks after every step that the items of each kind add up (the stored rows
+// plus the sacks in the world), that the cache and the database agree, and that every stored stack
+// holds 1 .. its limit.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
+#include "../Building/AssemblySite.h"
 #include "../Building/BuildModeScene.h"
 #include "../Craft/CraftActionsScene.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
@@ -79,7 +81,10 @@ protected:
             bar->AddComponent<Game::QuickSlots::QuickSlotsManager>()->_uiController = quickRow;
         }
         Game::UI::ContextMenuController::OnUseFinished().Add([this](const ItemRecordPtr&) { ++quickUsed; });
+        // An assembly site asking for 5 Wood and 3 Stone.
+        assembly = AssemblyTests::AddAssembly(*runtime, kWood, 5, kStone, 3);
         Frame();
+        site = AssemblyTests::AddSite(*runtime, 61)->Get<AssemblyTests::AssembleComponent>();
         Game::Character::EquipSystem::EquipController::OnEquipBroken().Add([this](const ItemRecordPtr&) { ++broken; });
         // While FailControl.Active is 1, writes of some rows are refused.
         Db()->Connection()->Execute("create table FailControl (Active integer)");
@@ -365,6 +370,26 @@ protected:
         expected[kStone] -= 1;
         ++upgraded;
     }
+    // Assembly: deliveries from the inventory or of one stack of any storage, and handing them back.
+    AssemblyTests::AssembleController* assembly = nullptr;
+    AssemblyTests::AssembleComponent* site = nullptr;
+    int delivered = 0;  // deliveries that moved something
+    int AtSite() const {
+        const auto storage = AssemblyTests::AssembleController::SiteStorage(site);
+        int n = 0;
+        for (const auto& r : storage->AllRecords()) n += r->Count();
+        return n;
+    }
+    void Deliver() {
+        const int before = AtSite();
+        if (Pick(0, 1) == 0) {
+            assembly->CollectResourcesFromPlayer(site);
+        } else {
+            const auto& from = storages[static_cast<std::size_t>(Pick(0, 3))];
+            if (auto row = AnyRow(*from)) assembly->CollectResource(site, row, from);
+        }
+        delivered += AtSite() > before;
+    }
     // A fresh spot on the ground for every accept, so that ghosts never meet the parts placed before.
     void BuildAccept() {
         ++spots;
@@ -384,7 +409,7 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
         std::string op;
         bool cancelled = false;
         bool hit = false;
-        switch (Pick(0, 37)) {
+        switch (Pick(0, 39)) {
             case 0:
             case 1:
             case 2: {
@@ -570,6 +595,14 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
                 op = "Upgrade";
                 UpgradeTable();
                 break;
+            case 38:
+                op = "AssemblyDeliver";
+                Deliver();
+                break;
+            case 39:
+                op = "AssemblyReturn";
+                assembly->ReturnItems(site);
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -613,6 +646,7 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(destroyed, 10);
     EXPECT_GT(moved, 10);
     EXPECT_GT(upgraded, 5);
+    EXPECT_GT(delivered, 20);
     EXPECT_TRUE(log.Has("refused by the test"));
     // Boxes were rolled and the quick-slot bar used items.
     EXPECT_GT(rolled, 10);
