@@ -503,4 +503,5 @@ insert into "WorkbenchBalance" ("ObjectId", "WorkbenchType", "Level", "TimeDisca
 ('WorkTable', 1, 1, '0'),
 ('Campfire', 2, 1, '0'),
 ('StoneCutter', 3, 1, '0'),
-('Smithy', 4, 1, '0');
+('Smithy', 4, 1, '0'),
+('RoastingPit', 8, 1, '0');
