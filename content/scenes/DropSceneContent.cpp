@@ -45,6 +45,7 @@ const Source kSources[] = {
     {"FiberPlant", {4.0f, 0.0f, 1.0f}, 7102},
     {"Twigs", {-3.0f, 0.0f, 2.5f}, 7103},
     {"LooseStones", {2.0f, 0.0f, -4.0f}, 7104},
+    {"Driftwood", {-3.5f, 0.0f, -2.5f}, 7105},
 };
 
 // What the player gathered and the spills, since the game scene was built.
