@@ -17,6 +17,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
+#include "BuildModeSceneContent.h"
 #include "BuildingSceneContent.h"
 #include "EquipScreenSceneContent.h"
 #include "TouchControlsSceneContent.h"
@@ -371,6 +372,7 @@ private:
                 Content::Scenes::PlayerSceneContent::Summary() + Content::Scenes::InputSceneContent::Summary() +
                 Content::Scenes::DeathSceneContent::Summary() + Content::Scenes::AttackSceneContent::Summary() +
                 Content::Scenes::ContainersSceneContent::Summary() + Content::Scenes::BuildHubSceneContent::Summary() +
+                Content::Scenes::BuildModeSceneContent::Summary() +
                 Content::Scenes::EquipScreenSceneContent::Summary() +
                 Content::Scenes::TouchControlsSceneContent::Summary();
             gameSeconds_ = runner.GameSeconds();

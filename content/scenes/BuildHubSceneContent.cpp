@@ -10,7 +10,9 @@
 #include "Game/Core/BuildSystem/BuildCameraComponent.h"
 #include "Game/Core/BuildSystem/BuildController.h"
 #include "Game/Core/BuildSystem/BuildRootObject.h"
+#include "Game/Core/BuildSystem/Replace/ReplaceModule.h"
 #include "Game/Core/BuildSystem/SerialObject.h"
+#include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
 #include "Game/PlayerSpawn/PlayerSpawnController.h"
@@ -29,6 +31,9 @@ namespace {
 
 constexpr const char* kFoundation = "CaneFoundation";
 constexpr const char* kWall = "CaneWall";
+// The walls one upgrade row turns into each other (design table "UpgradeBalance").
+constexpr const char* kWoodenWall = "WoodenWall";
+constexpr const char* kStoneWall = "StoneWall";
 constexpr const char* kFloor = "CaneFloor";
 
 // The part component, its bulk (off until placed) and the entity, on a template object.
@@ -51,6 +56,20 @@ void MakePlaceable(Engine::Templates& templates, const char* name) {
     Engine::SceneObject* object = templates.Get(name);
     if (!object || object->GetComponent<BuildObjectComponent>()) return;
     MakePart(*object, BuildType::Null, 1, {1.5f, 1.0f, 1.0f}, {Game::Constants::Tags::TERRAIN});
+}
+
+// A placed part knows its item by its balance id: the upgrade system finds its row by it.
+void Named(Engine::Templates& templates, const char* name) {
+    Engine::SceneObject* object = templates.Get(name);
+    if (object && !object->GetComponent<Game::Core::Development::Components::BalanceIdComponent>())
+        object->AddComponent<Game::Core::Development::Components::BalanceIdComponent>()->SetBalanceId(name);
+}
+
+// The player may move the object or take it back (the move manager, the "Take" option).
+void Movable(Engine::Templates& templates, const char* name) {
+    Engine::SceneObject* object = templates.Has(name) ? templates.Get(name) : nullptr;
+    if (object && !object->GetComponent<Game::Modules::Pickupable::ReplaceModule>())
+        object->AddComponent<Game::Modules::Pickupable::ReplaceModule>();
 }
 
 std::shared_ptr<SciptableObjects::Buildings::CarcassData> RotationSteps() {
@@ -80,16 +99,20 @@ void BuildHubSceneContent::RegisterTemplates(Engine::Templates& templates) {
             root->CarcassAsset = BuildingSceneContent::FoundationCarcass();
             root->VisualDotPrefab = Engine::Templates::Current().Get(BuildingSceneContent::MarkerTemplate);
         });
-    if (!templates.Has(kWall))
-        templates.Register(kWall, [](Engine::SceneObject& o) {
-            MakePart(o, BuildType::Wall, 2, {4.0f, 4.0f, 0.4f}, {});
-        });
+    for (const char* wall : {kWall, kWoodenWall, kStoneWall}) {
+        if (!templates.Has(wall))
+            templates.Register(wall, [](Engine::SceneObject& o) {
+                MakePart(o, BuildType::Wall, 2, {4.0f, 4.0f, 0.4f}, {});
+            });
+        Named(templates, wall);
+    }
     if (!templates.Has(kFloor))
         templates.Register(kFloor, [](Engine::SceneObject& o) {
             MakePart(o, BuildType::Floor, 1, {4.0f, 0.4f, 4.0f}, {});
         });
     MakePlaceable(templates, CraftSceneContent::BenchTemplate);
     MakePlaceable(templates, ContainersSceneContent::ChestTemplate);
+    Movable(templates, CraftSceneContent::BenchTemplate);
 }
 
 void BuildHubSceneContent::BuildGameScene() {
@@ -100,8 +123,8 @@ void BuildHubSceneContent::BuildGameScene() {
     RegisterTemplates(templates);
     // The prefab list is made afresh with each game scene.
     if (auto* prefabs = Engine::Runtime::Current().FindObjectOfType<PrefabsManager>(); prefabs && prefabs->PrefabsList)
-        for (const char* name :
-             {kFoundation, kWall, kFloor, CraftSceneContent::BenchTemplate, ContainersSceneContent::ChestTemplate})
+        for (const char* name : {kFoundation, kWall, kWoodenWall, kStoneWall, kFloor, CraftSceneContent::BenchTemplate,
+                                 ContainersSceneContent::ChestTemplate})
             prefabs->PrefabsList->AddModule(Engine::Ref<Engine::SceneObject>(templates.Get(name)));
 
     Engine::SceneObject* hubObject = Engine::SceneObject::Create("Building");

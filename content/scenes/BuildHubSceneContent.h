@@ -3,8 +3,9 @@
 // ("Construct": the preview effector and the rotation steps), the `MatrixManager` and the build
 // selector under it; the build camera ("BuildCamera", which takes the spawned player's camera as its
 // aim); the placeable templates listed with the prefabs: "CaneFoundation" (a root on the foundation
-// carcass, standing on "Terrain"), "CaneWall", "CaneFloor", and the work table and small chest as
-// free-standing parts standing on "Terrain".
+// carcass, standing on "Terrain"), the walls "CaneWall", "WoodenWall" and "StoneWall" (named by their
+// balance ids, so that their upgrade rows find them), "CaneFloor", and the work table (movable: a
+// ReplaceModule) and small chest as free-standing parts standing on "Terrain".
 #include <string>
 
 #include "engine/scenes/Templates.h"

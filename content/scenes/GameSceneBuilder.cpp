@@ -24,6 +24,7 @@
 #include "BuildingSceneContent.h"
 #include "FireflySceneContent.h"
 #include "CombatSceneContent.h"
+#include "BuildModeSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
 #include "GameScreensSceneContent.h"
@@ -138,6 +139,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
     SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
     ContainersSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
+    BuildModeSceneContent::BuildGameScene(*canvasObject);
     DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
     PlayerSceneContent::BuildGameScene(*systems, *runner);
     AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());

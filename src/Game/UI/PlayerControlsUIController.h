@@ -1,9 +1,15 @@
 #pragma once
-// The HUD's touch controls: a parent of the attack panel (PlayerAttackUIController), holding the
-// touch pad that turns the look and the stick that moves.
+// The HUD's touch controls: a parent of the attack panel (PlayerAttackUIController) and the build
+// controls, holding the touch pad that turns the look and the stick that moves.
+//
+// UpdateSubView(): the build controls are shown while `upgrading` is set (the build menu is open) or a
+// placement runs, the attack controls otherwise. While enabled it updates on every placement start and
+// end, so a placement started from the inventory shows the build controls too.
+#include "Architecture/Core/View/UIController.h"
 #include "Architecture/Core/View/UIControllerParent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/events/Event.h"
 
 namespace Game::UI {
 
@@ -12,6 +18,21 @@ public:
     // Scene data.
     Engine::Ref<Engine::SceneObject> TouchPad;
     Engine::Ref<Engine::SceneObject> Joystick;
+    Engine::Ref<Architecture::Core::View::UIController> attackControls;
+    Engine::Ref<Architecture::Core::View::UIController> buildControls;
+
+    bool upgrading = false;
+
+    // A placement of the build hub is running.
+    static bool IsPlacing();
+    void UpdateSubView();
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    Engine::EventToken placement_;
 };
 
 }  // namespace Game::UI

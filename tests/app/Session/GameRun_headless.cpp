@@ -117,6 +117,7 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     // The sample house: two foundations, four walls and a floor in one matrix.
     EXPECT_NE(first.out.find("buildings: matrices 1, parts 7\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("build hub: placing none, free-standing rows 0\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("build mode: upgradable constructions 1\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("death: alive, corpse none; effects on the player: DailyExperience"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;

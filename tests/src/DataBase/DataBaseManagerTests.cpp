@@ -170,9 +170,10 @@ TEST_F(ManagerTest, ADamagedSlotIsSetAsideAndTheSlotStartsNew) {
         EXPECT_TRUE(std::filesystem::is_symlink(path + ".corrupt") || std::filesystem::exists(path + ".corrupt"));
         DataBaseManager::DataBasePrefs()->WriteKey("IsLaunched", true);
         m->CommitDatabase();
-        EXPECT_EQ(TablesOf("1VirerovOvozOzorizuz.db"),
-                  (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "Stock", "CraftingData",
-                                            "SmartAISaveData", "ShopHistoryData", "MatrixData", "LevelStatisticData"}));
+        EXPECT_EQ(
+            TablesOf("1VirerovOvozOzorizuz.db"),
+            (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "Stock", "CraftingData", "SmartAISaveData",
+                                      "ShopHistoryData", "MatrixData", "MatrixPivot", "LevelStatisticData"}));
         m->ReinitializeDatabase(1);  // the new slot is sound: nothing more is set aside
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
         EXPECT_TRUE(DataBaseManager::DataBasePrefs()->HasKey("IsLaunched"));

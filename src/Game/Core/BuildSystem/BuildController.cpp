@@ -40,7 +40,18 @@ std::shared_ptr<Game::Inventory::ItemStorage> BuildController::InventoryStorage(
 
 void BuildController::Reset() {
     constructController = Owner()->GetComponentInChildren<Game::BuildSystem::ConstructController>(true);
+    upgradeController = Owner()->GetComponentInChildren<Upgrade::UpgradeController>(true);
+    replaceManager = Owner()->GetComponentInChildren<Replace::ReplaceManager>(true);
     matrixManager = Owner()->GetComponentInChildren<MatrixManager>(true);
+    destroyBuildController = Owner()->GetComponentInChildren<Replace::DestroyBuildController>(true);
+}
+
+void BuildController::Replace() {
+    if (auto* mover = replaceManager.Get()) mover->Replace(_activeCamera.Get());
+}
+
+void BuildController::Destroy() {
+    if (auto* destroyer = destroyBuildController.Get()) destroyer->Destroy();
 }
 
 void BuildController::OnEnable() {

@@ -12,6 +12,7 @@
 //   placed. The item is taken when the placement is accepted.
 // - `TryContinue(data)`, after every accepted placement: the same recipe again while the inventory
 //   holds its resources for one more; the same stack again while it still holds an item.
+// - `Replace()`: the move manager's Replace with the active camera; `Destroy()`: the destroy controller's.
 // - `SetRoot(root)`: the aiming transform of the enabled build camera (none when it is disabled), for
 //   placement and for the selector.
 // Enabled, it listens to the build camera, the slot load (the saved free-standing objects), the item
@@ -23,6 +24,9 @@
 #include "Game/Core/BuildSystem/ConstructController.h"
 #include "Game/Core/BuildSystem/MatrixManager.h"
 #include "Game/Core/BuildSystem/RaycastSelection.h"
+#include "Game/Core/BuildSystem/Replace/DestroyBuildController.h"
+#include "Game/Core/BuildSystem/Replace/ReplaceManager.h"
+#include "Game/Core/BuildSystem/Upgrade/UpgradeController.h"
 #include "Game/Core/Storage/ItemStorage.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -38,13 +42,21 @@ class BuildController : public Patterns::Portable::Singletons::SingletonMono<Bui
 public:
     using CraftPivotPtr = PlacingData::CraftPivotPtr;
 
-    // scene data (Reset fills the first two from the object and its children)
+    // scene data (Reset fills all but the selector and the camera from the object and its children)
     Engine::Ref<Game::BuildSystem::ConstructController> constructController;
+    Engine::Ref<Game::BuildSystem::Upgrade::UpgradeController> upgradeController;
+    Engine::Ref<Game::BuildSystem::Replace::ReplaceManager> replaceManager;
     Engine::Ref<Game::BuildSystem::MatrixManager> matrixManager;
+    Engine::Ref<Game::BuildSystem::Replace::DestroyBuildController> destroyBuildController;
     Engine::Ref<Game::BuildSystem::RaycastSelection> raycastSelection;
     Engine::Ref<Engine::Transform> _activeCamera;
 
     Game::BuildSystem::ConstructController* ConstructController() const { return constructController.Get(); }
+    Game::BuildSystem::Upgrade::UpgradeController* UpgradeController() const { return upgradeController.Get(); }
+    Game::BuildSystem::Replace::ReplaceManager* ReplaceManager() const { return replaceManager.Get(); }
+    Game::BuildSystem::Replace::DestroyBuildController* DestroyBuildController() const {
+        return destroyBuildController.Get();
+    }
     Game::BuildSystem::RaycastSelection* RaycastSelection() const { return raycastSelection.Get(); }
     Game::Craft::CraftController* CraftController() const;
     std::shared_ptr<Game::Inventory::ItemStorage> InventoryStorage() const;
@@ -52,6 +64,8 @@ public:
     void Construct(const CraftPivotPtr& pivot);
     void Construct(const Game::Inventory::ItemRecordPtr& record);
     void TryContinue(PlacingDataPtr placingData);
+    void Replace();
+    void Destroy();
     void SetRoot(Engine::Transform* root);
     void Reset();
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
+#include "Game/Core/BuildSystem/BuildRootObject.h"
+#include "Game/Core/BuildSystem/BuildSaveModule.h"
+#include "Game/Core/BuildSystem/MatrixData.h"
+#include "Game/Core/BuildSystem/MatrixPivot.h"
+#include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
 
@@ -11,10 +17,85 @@ namespace Game::BuildSystem {
 namespace {
 std::string PartText(const BuildObjectComponent* part) { return part ? part->ToString() : std::string("null"); }
 std::string NameOf(const BuildObjectComponent* part) { return part ? part->Owner()->Name() : std::string("null"); }
+
 }  // namespace
+
+std::int32_t PersistentIdOf(BuildObjectComponent* part) {
+    auto* id = part ? part->GameId() : nullptr;
+    return id ? id->HandlerId() : 0;
+}
+
+bool BuildMatrix::SizeInBounds(const Engine::Vector3Int& size) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (size[axis] < 0 || size[axis] > MaxAxisCells) return false;
+    return static_cast<std::int64_t>(size.x) * size.y * size.z <= MaxCells;
+}
 
 std::string CellText(const Engine::Vector3Int& cell) {
     return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ", " + std::to_string(cell.z) + ")";
+}
+
+BuildMatrix::BuildMatrix(MatrixPivot& pivot, const std::vector<std::shared_ptr<MatrixData>>& rows,
+                         PrefabsManager* prefabs)
+    : Matrix3D(pivot.MatrixId, Engine::Vector3Int::Zero(), Engine::Quaternion::Euler(pivot.EulerRotation())) {
+    // A stored size is outside input: one out of bounds leaves the grid without cells.
+    if (const Engine::Vector3Int size = pivot.MatrixSize(); SizeInBounds(size)) _elements = Resize(size);
+    if (Id == 0) {
+        Engine::Debug::LogError("[Matrix] Constructor. 0 matrixID");
+        return;
+    }
+    for (const auto& row : rows)
+        if (row && row->MatrixId == Id) LoadPart(*row, prefabs);
+    SetUpParents(rows);
+}
+
+void BuildMatrix::LoadPart(MatrixData& row, PrefabsManager* prefabs) {
+    const auto cell = SerialObject::ReadIntVector(row.MatrixPosition);
+    if (!cell || !Contains(*cell)) {
+        Engine::Debug::LogError("[Matrix] " + row.ToString() + " is skipped: its cell \"" + row.MatrixPosition +
+                                "\" lies outside the grid " + CellText(Size()));
+        return;
+    }
+    BuildObjectComponent* part = BuildSaveModule::SpawnPart(row, prefabs);
+    if (!part) return;
+    part->SetGameId(row.InstanceId);
+    part->Place(false, true);
+    if (part->Size.y == 0) {
+        Engine::Debug::LogError("[Matrix] Cant write to matrix with size 0 " + row.ObjectId, part);
+        Matrix3D::SetElement(*cell, Part(part));
+    }
+    SetElement(*cell, part);
+    DeactivateCombinesNearby(part, *cell);
+    part->SetMatrixId(Id);
+}
+
+void BuildMatrix::SetUpParents(const std::vector<std::shared_ptr<MatrixData>>& rows) {
+    // The first row of each id, and the first live part of each id in scan order.
+    std::unordered_map<std::int32_t, MatrixData*> rowOf;
+    for (const auto& row : rows)
+        if (row) rowOf.emplace(row->InstanceId, row.get());
+    std::unordered_map<std::int32_t, BuildObjectComponent*> partOf;
+    ForEachElement([&partOf](const Part& part, const Engine::Vector3Int&) {
+        if (part && part->GameId()) partOf.emplace(PersistentIdOf(part.Get()), part.Get());
+    });
+    ForEachElement([&](const Part& cellPart, const Engine::Vector3Int& cell) {
+        BuildObjectComponent* part = cellPart.Get();
+        if (!part) return;
+        if (!part->GameId()) {
+            Engine::Debug::LogError("GameId Is Missing " + part->Owner()->Name(), part);
+            return;
+        }
+        const auto row = rowOf.find(PersistentIdOf(part));
+        if (row == rowOf.end()) {
+            Engine::Debug::LogError("Null Save Data " + part->Owner()->Name(), part);
+            return;
+        }
+        // 0 names no root.
+        if (const std::int32_t rootId = row->second->RootInstanceId; rootId != 0)
+            if (const auto root = partOf.find(rootId); root != partOf.end())
+                part->SetParent(dynamic_cast<BuildRootObject*>(root->second));
+        DeactivateCombinesNearby(part, cell);
+    });
 }
 
 void BuildMatrix::SetElement(const Engine::Vector3Int& cell, BuildObjectComponent* part) {

@@ -11,21 +11,44 @@
 //   RootNotFound  "), a target below the grid ("OutOfRange. Expand exception ...") and an occupied
 //   target ("Final Pos [x y z]") are logged and answer false with the grid exactly as it was.
 // - `DeactivateCombinesNearby(part, cell)`: the part hides its joining pieces facing its neighbours.
+// - The loading constructor (pivot, rows, template lookup): a grid of the pivot's size and rotation;
+//   each row of this matrix is spawned from its template at its pose with its id, placed and written
+//   into its cell and the cells above it; then every part's parent becomes the live root of the grid
+//   carrying the row's `RootInstanceId` (none found, or 0: the parent stays). Stored rows are outside
+//   input: a size out of bounds (`SizeInBounds`) gives no cells, and a row whose cell lies outside the grid, whose pose
+//   is not finite or whose template is missing or no construction part is logged and skipped (its row stays in the
+//   table).
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
 #include "Game/Core/BuildSystem/Matrix3D.h"
 #include "engine/core/Ref.h"
 
+class PrefabsManager;
+
 namespace Game::BuildSystem {
+
+class MatrixData;
+class MatrixPivot;
+
+// The persistent id of a part (its entity's id component), 0 when it has none.
+std::int32_t PersistentIdOf(BuildObjectComponent* part);
 
 class BuildMatrix : public Matrix3D<Engine::Ref<BuildObjectComponent>> {
 public:
     using Part = Engine::Ref<BuildObjectComponent>;
 
+    // The largest grid a stored size may ask for.
+    static constexpr int MaxAxisCells = 256;
+    static constexpr std::int64_t MaxCells = 1000000;
+    static bool SizeInBounds(const Engine::Vector3Int& size);
+
     BuildMatrix() = default;
     BuildMatrix(std::int32_t id, const Engine::Vector3Int& size, const Engine::Quaternion& rotation)
         : Matrix3D(id, size, rotation) {}
+    BuildMatrix(MatrixPivot& pivot, const std::vector<std::shared_ptr<MatrixData>>& rows, PrefabsManager* prefabs);
 
     using Matrix3D::SetElement;
     // The part with its height: its cell and the Size.y - 1 cells above it.
@@ -44,6 +67,9 @@ public:
     Cells CombineNeighbours(const Engine::Vector3Int& cell) const;
 
 private:
+    void LoadPart(MatrixData& row, PrefabsManager* prefabs);
+    void SetUpParents(const std::vector<std::shared_ptr<MatrixData>>& rows);
+
     struct Growth {
         Engine::Vector3Int size, shift, target;
         bool grows = false;

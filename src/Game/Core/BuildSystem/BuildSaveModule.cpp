@@ -96,37 +96,42 @@ void BuildSaveModule::LoadLocation(int) {
         if (row && row->ObjectId != CorpseKey) LoadRow(*row);
 }
 
-void BuildSaveModule::LoadRow(SerialObject& row) {
+BuildObjectComponent* BuildSaveModule::SpawnPart(SerialObject& row, PrefabsManager* prefabs) {
     const std::string what = "[BuildSaveModule] Row " + std::to_string(row.InstanceId) + " (" + row.ObjectId + ")";
-    auto* prefabs = PrefabsManager::Instance();
     if (!prefabs) {
         Engine::Debug::LogError(what + " is not loaded: no PrefabsManager");
-        return;
+        return nullptr;
     }
     Engine::SceneObject* prefab = prefabs->GetPrefab(row.ObjectId);
-    if (!prefab) return;  // logged by the manager
+    if (!prefab) return nullptr;  // logged by the manager
     if (!prefab->GetComponentInChildren<BuildObjectComponent>(true)) {
         Engine::Debug::LogError(what + " is skipped: its template is no construction part");
-        return;
+        return nullptr;
     }
     const Engine::Vector3 position = row.ParsedPosition();
     const Engine::Vector3 rotation = row.EulerRotation();
     if (!Finite(position) || !Finite(rotation)) {
         Engine::Debug::LogError(what + " is skipped: its pose is not finite " + row.Position + " " + row.Rotation);
-        return;
+        return nullptr;
     }
     Engine::SceneObject* copy = Patterns::Pool::SmartPool::Instance()->Spawn(prefab);
-    if (!copy) return;
+    if (!copy) return nullptr;
+    if (copy->GetTransform().Parent()) copy->GetTransform().SetParent(nullptr);
     copy->GetTransform().SetPosition(position);
     copy->GetTransform().SetEulerAngles(rotation);
     copy->SetName(row.ObjectId);
-    Engine::Debug::LogWarning("LoadLocation : " + row.ObjectId);
     auto& runtime = Engine::Runtime::Current();
-    if (!copy->GetTransform().Parent() && runtime.ActiveScene()) runtime.MoveObjectToScene(copy, runtime.ActiveScene());
-    auto* part = copy->GetComponentInChildren<BuildObjectComponent>(true);
-    auto* entity = part ? part->Entity() : nullptr;
+    if (runtime.ActiveScene()) runtime.MoveObjectToScene(copy, runtime.ActiveScene());
+    return copy->GetComponentInChildren<BuildObjectComponent>(true);
+}
+
+void BuildSaveModule::LoadRow(SerialObject& row) {
+    BuildObjectComponent* part = SpawnPart(row, PrefabsManager::Instance());
+    if (!part) return;
+    Engine::Debug::LogWarning("LoadLocation : " + row.ObjectId);
+    auto* entity = part->Entity();
     if (entity && entity->Get<GameIdComponent>())
-        Engine::Debug::LogError("Seems Like wrong init " + copy->Name(), part);
+        Engine::Debug::LogError("Seems Like wrong init " + row.ObjectId, part);
     part->SetGameId(row.InstanceId);
     part->Place(false, true);
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class PrefabsManager;
 namespace Engine {
 class SceneObject;
 }
@@ -28,6 +29,7 @@ class GameEntity;
 
 namespace Game::BuildSystem {
 
+class BuildObjectComponent;
 class SerialObject;
 
 class BuildSaveModule {
@@ -41,6 +43,10 @@ public:
     static bool HasObject(std::int32_t instanceId);
     static bool HasObject(const std::string& objectId);
     static void LoadLocation(int slot);
+    // A copy of the row's construction template (looked up in `prefabs`) at the row's pose, named after the template
+    // and without a parent in the active scene: the part, or none when the row is skipped (no template, no construction
+    // part, a pose that is not finite; each logged). Matrix loading spawns through it.
+    static BuildObjectComponent* SpawnPart(SerialObject& row, PrefabsManager* prefabs);
 
 private:
     static void LoadRow(SerialObject& row);

@@ -7,11 +7,29 @@ namespace Game::BuildSystem {
 
 [[maybe_unused]] const bool matrixDataTable = Game::DataBase::GameTables::Register<MatrixData>("MatrixData");
 
+MatrixData::MatrixData(std::int32_t instanceId, std::string objectId, const Engine::SceneObject& object,
+                       std::int32_t matrixId, const Engine::Vector3Int& cell, std::int32_t rootInstanceId)
+    : SerialObject(instanceId, std::move(objectId), object),
+      MatrixId(matrixId),
+      MatrixPosition(MatrixPositionText(cell)),
+      RootInstanceId(rootInstanceId) {}
+
+std::string MatrixData::MatrixPositionText(const Engine::Vector3Int& cell) {
+    return "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "," + std::to_string(cell.z) + ")";
+}
+
+std::string MatrixData::ToString() const {
+    return "[MatrixData] InstanceId " + std::to_string(InstanceId) + ", ObjectId " + ObjectId + ", MatrixId " +
+           std::to_string(MatrixId);
+}
+
 void MatrixData::DeleteRow(std::int32_t instanceId) {
     auto db = Game::DataBase::DataBaseManager::GameDataBase();
     if (!db) return;
-    if (auto row = db->GetRecord<MatrixData>([instanceId](const MatrixData& r) { return r.InstanceId == instanceId; }))
-        db->Delete(row);
+    // By key, in the file too: the cached list need not hold every stored row.
+    auto key = std::make_shared<MatrixData>();
+    key->InstanceId = instanceId;
+    db->Delete(key);
 }
 
 }  // namespace Game::BuildSystem

@@ -1,14 +1,21 @@
 #include "Game/Core/BuildSystem/MatrixManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "Game/Core/BuildSystem/BuildExtensions.h"
 #include "Game/Core/BuildSystem/BuildRootObject.h"
 #include "Game/Core/BuildSystem/MatrixData.h"
+#include "Game/Core/BuildSystem/MatrixPivot.h"
+#include "Game/Core/BuildSystem/MatrixSaveModule.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/DataBase/PrefabsManager.h"
 #include "Game/Core/ECS/Components/DestroyComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/render/MeshPrimitives.h"
@@ -20,11 +27,6 @@ using Game::Core::Development::Components::GameIdComponent;
 
 namespace {
 constexpr const char* kArgumentError = "System.ArgumentException";
-
-std::int32_t PersistentId(BuildObjectComponent* part) {
-    auto* id = part ? part->GameId() : nullptr;
-    return id ? id->HandlerId() : 0;
-}
 
 Engine::Vector3 V(const Engine::Vector3Int& v) { return static_cast<Engine::Vector3>(v); }
 }  // namespace
@@ -49,7 +51,7 @@ bool MatrixManager::NewElement(BuildObjectComponent* root, BuildObjectComponent*
     if (!dot || !Engine::Exists(root)) {
         part->CreateGameId();
         if (auto* newRoot = dynamic_cast<BuildRootObject*>(part)) {
-            NewMatrix(PersistentId(part), newRoot);
+            NewMatrix(PersistentIdOf(part), newRoot);
             return true;
         }
         Engine::Debug::LogError("[MatrixManager] CANT CREATE NEW MATRIX! NO DATA", this);
@@ -214,7 +216,7 @@ void MatrixManager::DeleteElementWithDependencies(BuildObjectComponent* part, st
     if (!matrix) matrix = FindMatrixById(part->MatrixId());
     if (!matrix) return;
     const auto cells = matrix->FindIndexes(part);
-    MatrixData::DeleteRow(PersistentId(part));
+    MatrixData::DeleteRow(PersistentIdOf(part));
     // A part that holds no cell has no dependants to settle.
     if (cells.empty()) return;
     matrix->RemoveElement(part);
@@ -227,6 +229,11 @@ bool MatrixManager::ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjec
     if (!matrix) return false;
     matrix->ReplaceElement(oldPart, newPart);
     SetBuildingMatrixData(*matrix, newPart, oldPart->GetParent());
+    HandOverGameId(oldPart, newPart);
+    return true;
+}
+
+std::int32_t MatrixManager::HandOverGameId(BuildObjectComponent* oldPart, BuildObjectComponent* newPart) {
     auto* oldEntity = oldPart->Entity();
     auto* oldId = oldEntity ? oldEntity->Get<GameIdComponent>() : nullptr;
     const std::int32_t id = oldId ? oldId->HandlerId() : 0;
@@ -238,7 +245,7 @@ bool MatrixManager::ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjec
         oldEntity->Delete<GameIdComponent>();
     }
     newPart->TakeOverGameId(id);
-    return true;
+    return id;
 }
 
 void MatrixManager::DeleteDependencies(BuildRootObject* root, const Engine::Vector3Int& c,
@@ -272,6 +279,104 @@ void MatrixManager::DeleteDependencies(BuildRootObject* root, const Engine::Vect
 void MatrixManager::DeleteElement(BuildObjectComponent* part) {
     if (!Engine::Exists(part)) return;
     if (auto matrix = FindMatrixById(part->MatrixId())) matrix->RemoveElement(part);
+}
+
+void MatrixManager::OnEnable() {
+    saveToken_ = Patterns::SaveSystems::SaveController::OnSave().Add(this, &MatrixManager::Save);
+    loadToken_ = Patterns::SaveSystems::SaveController::OnLoad().Add(this, &MatrixManager::Loading);
+}
+
+void MatrixManager::OnDisable() {
+    Patterns::SaveSystems::SaveController::OnSave().Remove(saveToken_);
+    Patterns::SaveSystems::SaveController::OnLoad().Remove(loadToken_);
+}
+
+void MatrixManager::Save(int) {
+    if (_matrixList.empty()) return;
+    Engine::Debug::Log("[MatrixManager] -> SaveGameFiles.", this);
+    Engine::Debug::Log("[MatrixManager] -> Matrix Count: " + std::to_string(_matrixList.size()), this);
+    MatrixSaveModule::Rows rows;
+    MatrixSaveModule::Pivots pivots(_matrixList.size());
+    std::set<std::int32_t> written;
+    for (std::size_t i = 0; i < _matrixList.size(); ++i) {
+        const BuildMatrix& matrix = *_matrixList[i];
+        pivots[i] = std::make_shared<MatrixPivot>(matrix.Id, matrix.Size(), matrix.MatrixRotation);
+        matrix.ForEachElement([&](const BuildMatrix::Part& cell, const Engine::Vector3Int& at) {
+            BuildObjectComponent* part = cell.Get();
+            if (!part) return;
+            const std::int32_t key = PersistentIdOf(part);
+            if (!written.insert(key).second) return;  // each part once, from its first cell
+            rows.push_back(std::make_shared<MatrixData>(key, SerialObject::TemplateName(part->Owner()->Name()),
+                                                        *part->Owner(), matrix.Id, at,
+                                                        PersistentIdOf(part->GetParent())));
+        });
+    }
+    MatrixSaveModule::Save(rows, pivots);
+    // Parts that left every grid since they were stored: their rows would respawn them.
+    std::vector<std::int32_t> gone;
+    std::set_difference(storedIds_.begin(), storedIds_.end(), written.begin(), written.end(), std::back_inserter(gone));
+    MatrixSaveModule::DeleteRows(gone);
+    storedIds_ = std::move(written);
+}
+
+bool MatrixManager::CanLoad(MatrixPivot& pivot, bool hasRows) {
+    const std::string id = std::to_string(pivot.MatrixId);
+    if (!hasRows) {
+        Engine::Debug::LogError("[Matrix] No data loaded for " + id, this);
+        return false;
+    }
+    if (pivot.MatrixId == 0) {
+        Engine::Debug::LogError("matrix.MatrixId == 0", this);
+        return false;
+    }
+    const auto size = SerialObject::ReadIntVector(pivot.Size);
+    if (!size || !BuildMatrix::SizeInBounds(*size)) {
+        Engine::Debug::LogError(
+            "[MatrixManager] -> Load: matrix " + id + " is skipped: its size \"" + pivot.Size + "\" is out of bounds",
+            this);
+        return false;
+    }
+    const Engine::Vector3 euler = pivot.EulerRotation();
+    if (!std::isfinite(euler.x) || !std::isfinite(euler.y) || !std::isfinite(euler.z)) {
+        Engine::Debug::LogError(
+            "[MatrixManager] -> Load: matrix " + id + " is skipped: its rotation is not finite " + pivot.Rotation,
+            this);
+        return false;
+    }
+    return true;
+}
+
+void MatrixManager::Loading(int) {
+    auto db = Game::DataBase::DataBaseManager::GameDataBase();
+    if (!db) {
+        Engine::Debug::LogError("[MatrixManager] -> Load: no game database", this);
+        return;
+    }
+    // Snapshots: placing the parts may write.
+    const auto pivots = *db->Table<MatrixPivot>();
+    if (pivots.empty()) {
+        Engine::Debug::Log("[MatrixManager] -> Load: NULL Pivot NOT FOUND", this);
+        return;
+    }
+    const auto rows = *db->Table<MatrixData>();
+    if (rows.empty()) {
+        Engine::Debug::LogError("[MatrixManager] -> Load: NULL DATA NOT FOUND", this);
+        return;
+    }
+    _matrixList.clear();
+    storedIds_.clear();
+    auto* prefabs = PrefabsManager::Instance();
+    for (const auto& pivot : pivots) {
+        if (!pivot) continue;
+        const bool hasRows = std::any_of(rows.begin(), rows.end(),
+                                         [&pivot](const auto& row) { return row && row->MatrixId == pivot->MatrixId; });
+        if (!CanLoad(*pivot, hasRows)) continue;
+        auto matrix = std::make_shared<BuildMatrix>(*pivot, rows, prefabs);
+        matrix->ForEachElement([this](const BuildMatrix::Part& part, const Engine::Vector3Int&) {
+            if (part) storedIds_.insert(PersistentIdOf(part.Get()));
+        });
+        _matrixList.push_back(std::move(matrix));
+    }
 }
 
 std::vector<Engine::Ref<Engine::SceneObject>>& MatrixManager::debugPrimitives() {

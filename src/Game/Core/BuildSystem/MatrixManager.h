@@ -14,9 +14,18 @@
 //   below is taken or lies below the grid, are handed to the entity removal chain.
 // - `ReplaceElementWith(old, new)`: `new` takes old's cells and persistent id (the id's registration
 //   moves with it).
+// - `Save(slot)` (on the save signal while enabled): nothing without matrices; else one "MatrixPivot"
+//   row per matrix and one "MatrixData" row per live part, written once from its first cell in scan
+//   order (key: its persistent id, 0 without one), into the slot's open transaction. The rows of
+//   parts that stood in a grid in this run (loaded or saved) and stand in none now are deleted, so a
+//   part gone by any road is not respawned; rows no load used stay.
+// - `Loading(slot)` (on the load signal while enabled; `Load()` the same): the list is made afresh
+//   from the slot's pivots and rows (see BuildMatrix's loading constructor); a pivot without rows,
+//   with id 0, with a size out of bounds or a rotation that is not finite is logged and skipped.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
@@ -25,12 +34,14 @@
 #include "Game/Core/BuildSystem/Scriptable/CarcassDot.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/events/Event.h"
 #include "engine/math/VectorInt.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::BuildSystem {
 
 class BuildRootObject;
+class MatrixPivot;
 
 class MatrixManager : public Patterns::Portable::Singletons::SingletonMono<MatrixManager> {
 public:
@@ -62,9 +73,18 @@ public:
     void MoveDependencies(BuildObjectComponent* part, const Engine::Vector3Int& cell, BuildMatrix& matrix);
     void DeleteElementWithDependencies(BuildObjectComponent* part, std::shared_ptr<BuildMatrix> matrix);
     bool ReplaceElementWith(BuildObjectComponent* oldPart, BuildObjectComponent* newPart);
+    // The old part's persistent id moves to the new part (its registration with it); the id, 0 for none.
+    static std::int32_t HandOverGameId(BuildObjectComponent* oldPart, BuildObjectComponent* newPart);
     void DeleteDependencies(BuildRootObject* root, const Engine::Vector3Int& cell, std::shared_ptr<BuildMatrix> matrix);
     void DeleteElement(BuildObjectComponent* part);
     void PrintMatrix(const BuildMatrix&) {}
+
+    void Save(int slot);
+    void Loading(int slot);
+    void Load() { Loading(0); }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Developer view: one primitive shape per non-empty cell, one world unit per cell, by kind.
     template <class E>
@@ -76,8 +96,12 @@ public:
 
 private:
     static void BuildPrimitive(BuildObjectComponent* part, const Engine::Vector3Int& cell);
+    bool CanLoad(MatrixPivot& pivot, bool hasRows);
 
     std::vector<std::shared_ptr<BuildMatrix>> _matrixList;
+    // Ids whose "MatrixData" rows this run loaded or wrote.
+    std::set<std::int32_t> storedIds_;
+    Engine::EventToken saveToken_, loadToken_;
 };
 
 template <class E>

@@ -47,16 +47,40 @@ std::string SerialObject::TemplateName(const std::string& objectName) {
     return objectName.substr(0, objectName.find('('));
 }
 
-Engine::Vector3 SerialObject::Parsed(Engine::Vector3& cache, const std::string& text) {
-    if (cache != Engine::Vector3{}) return cache;
+std::string SerialObject::RotationText(const Engine::Quaternion& rotation) {
+    return VectorText(Positive(rotation.EulerAngles()));
+}
+
+namespace {
+// A damaged row reads as zero; the loader decides what to do with it.
+template <class V, class Parse>
+V ParsedOnce(V& cache, const std::string& text, Parse parse) {
+    if (cache != V{}) return cache;
     try {
-        cache = Patterns::ParseExtension::ToVector3(text);
+        cache = parse(text);
     } catch (const std::invalid_argument& e) {
-        // A damaged row reads as the origin; the loader decides what to do with it.
         Engine::Debug::LogError(std::string("[SerialObject] ") + e.what());
-        cache = Engine::Vector3{};
+        cache = V{};
     }
     return cache;
+}
+}  // namespace
+
+Engine::Vector3 SerialObject::Parsed(Engine::Vector3& cache, const std::string& text) {
+    return ParsedOnce(cache, text, [](const std::string& t) { return Patterns::ParseExtension::ToVector3(t); });
+}
+
+Engine::Vector3Int SerialObject::Parsed(Engine::Vector3Int& cache, const std::string& text) {
+    return ParsedOnce(cache, text, [](const std::string& t) { return Patterns::ParseExtension::ToVector3Int(t); });
+}
+
+std::optional<Engine::Vector3Int> SerialObject::ReadIntVector(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return Patterns::ParseExtension::ToVector3Int(text);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 Engine::Vector3 SerialObject::ParsedPosition() { return Parsed(parsedPosition_, Position); }

@@ -8,12 +8,14 @@
 // `ParseExtension::ToVector3`; the vector is cached and parsed again while it is zero (so a row at the
 // origin parses on every read). A text that does not parse gives the zero vector and a log line.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "CommonCode/Packages/SQLiteDatabase/TableAttributes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/VectorInt.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::BuildSystem {
@@ -34,6 +36,14 @@ public:
     static std::string VectorText(const Engine::Vector3& v);
     // The template name of an object name: up to (not including) the first "(".
     static std::string TemplateName(const std::string& objectName);
+    // The rotation as Euler angles, each in [0, 360), in the vector text form.
+    static std::string RotationText(const Engine::Quaternion& rotation);
+    // A derived vector of a text column: the cache, parsed again while it is zero. A text that does
+    // not parse logs an error and reads as zero.
+    static Engine::Vector3 Parsed(Engine::Vector3& cache, const std::string& text);
+    static Engine::Vector3Int Parsed(Engine::Vector3Int& cache, const std::string& text);
+    // An integer vector text read without a log: none when it is empty or does not parse.
+    static std::optional<Engine::Vector3Int> ReadIntVector(const std::string& text);
 
     Engine::Vector3 ParsedPosition();
     Engine::Vector3 EulerRotation();
@@ -48,7 +58,6 @@ public:
 private:
     // Each angle in [0, 360) as its three-decimal text shows it.
     static Engine::Vector3 Positive(const Engine::Vector3& euler);
-    static Engine::Vector3 Parsed(Engine::Vector3& cache, const std::string& text);
 
     Engine::Vector3 parsedPosition_{};
     Engine::Vector3 eulerRotation_{};

@@ -11,10 +11,43 @@ namespace Game::Modules::Pickupable {
 using Game::Core::Development::Components::BalanceHandlerComponent;
 using Game::Core::Development::Components::DestroyComponent;
 
+bool ReplaceModule::AllEmpty(const Engine::SceneObject* object) {
+    if (!object) return false;
+    for (IReplacableCondition* condition : object->GetComponents<IReplacableCondition>())
+        if (!condition->IsEmpty()) return false;
+    return true;
+}
+
+void ReplaceModule::GatherConditions() {
+    replacables.clear();
+    for (IReplacableCondition* condition : Owner()->GetComponents<IReplacableCondition>())
+        if (auto* component = dynamic_cast<Engine::Component*>(condition)) replacables.emplace_back(component);
+    gathered_ = true;
+}
+
+void ReplaceModule::Initialize(Engine::Component* host) {
+    LogicComponentManager::Initialize(host);
+    GatherConditions();
+    if (auto* option = FirstOrCreate<ReplaceInteraction>()) option->Initialize(this);
+}
+
+bool ReplaceModule::CanReplace() {
+    if (!gathered_) GatherConditions();
+    for (const auto& held : replacables)
+        if (auto* condition = dynamic_cast<IReplacableCondition*>(held.Get()); condition && !condition->IsEmpty())
+            return false;
+    return true;
+}
+
 void ReplaceModule::MoveToInventory() {
     auto* entity = Entity();
     if (!entity) {
         Engine::Debug::LogError("[ReplaceModule] No entity on " + Owner()->Name() + ": nothing taken back", this);
+        return;
+    }
+    // Already on its way out: its item was handed out then.
+    if (entity->Get<DestroyComponent>()) {
+        Engine::Debug::LogWarning("[ReplaceModule] " + Owner()->Name() + " is already taken back", this);
         return;
     }
     auto* balance = entity->Get<BalanceHandlerComponent>();
@@ -22,7 +55,7 @@ void ReplaceModule::MoveToInventory() {
     auto* drop = entity->GetOrCreate<Game::Drop::DropModule>();
     drop->InitializeSourceItem(source);
     drop->AddOrDrop();
-    if (!entity->Get<DestroyComponent>()) entity->CreateAndAdd<DestroyComponent>();
+    entity->CreateAndAdd<DestroyComponent>();
 }
 
 }  // namespace Game::Modules::Pickupable

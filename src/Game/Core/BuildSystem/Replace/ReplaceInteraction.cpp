@@ -1,0 +1,26 @@
+#include "Game/Core/BuildSystem/Replace/ReplaceInteraction.h"
+
+#include "Game/Core/BuildSystem/Replace/ReplaceModule.h"
+#include "engine/log/Debug.h"
+#include "engine/types/TypeRegistry.h"
+
+namespace Game::Modules::Pickupable {
+
+void ReplaceInteraction::OnCreate() {
+    InteractionObject::OnCreate();
+    if (auto* module = GetComponent<ReplaceModule>()) Initialize(module);
+}
+
+void ReplaceInteraction::Use() {
+    ReplaceModule* module = Entity();
+    if (!module) {
+        Engine::Debug::LogError("[ReplaceInteraction] Use: no module", this);
+        return;
+    }
+    module->MoveToInventory();
+}
+
+ENGINE_TYPE(ReplaceInteraction, "Game.Modules.Pickupable.ReplaceInteraction")
+    .Base<Game::Interaction::InteractableModule>();
+
+}  // namespace Game::Modules::Pickupable
