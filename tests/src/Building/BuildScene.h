@@ -34,8 +34,13 @@
 #include "Game/Core/BuildSystem/SerialObject.h"
 #include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
+#include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/ECS/Systems/BalanceSystem.h"
+#include "Game/Core/ECS/Systems/BattleSystem.h"
 #include "Game/Core/ECS/Systems/BuildingSystem.h"
 #include "Game/Core/ECS/Systems/DestroySystem.h"
+#include "Game/Core/ECS/Systems/DissolveSystem.h"
+#include "Game/Core/ECS/Systems/UpgradeSystem.h"
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
 #include "Game/Environment/Effector/MaterialSwapEffector.h"
 #include "engine/physics/BoxCollider.h"
@@ -54,7 +59,8 @@ constexpr const char* kGround = "Terrain";
 
 class BuildScene : public CraftTests::CraftActionsScene {
 protected:
-    BuildScene() {
+    // `withCombat`: the balance, upgrade, battle and dissolve systems too, and a player entity.
+    explicit BuildScene(bool withCombat = false) {
         if (const char* content = std::getenv("ISLES_CONTENT_DIR"))
             std::filesystem::copy_file(std::string(content) + "/BalanceUltimate.db",
                                        Engine::Paths::PersistentFolder() + "/BalanceUltimate.db",
@@ -85,7 +91,16 @@ protected:
             using namespace Game::Core::Development::Systems;
             auto* systems = Engine::SceneObject::Create("BuildSystems");
             systems->AddComponent<GameIdentifierSystem>();
+            if (withCombat) {
+                systems->AddComponent<BalanceSystem>();
+                systems->AddComponent<UpgradeSystem>();
+            }
             systems->AddComponent<BuildingSystem>();
+            if (withCombat) {
+                systems->AddComponent<BattleSystem>();
+                systems->AddComponent<DissolveSystem>();
+                Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();
+            }
             systems->AddComponent<DestroySystem>();
             auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
             runner->_entityManager = runtime->FindObjectOfType<Patterns::ECS::EntityManager>();
