@@ -301,6 +301,7 @@ void SessionRunner::Execute(const SessionStep& step) {
         case Kind::TakeCrafted: TakeCrafted(); break;
         case Kind::Equip: Equip(step); break;
         case Kind::Dump: Dump(step); break;
+        case Kind::Build: Build(step); break;
     }
 }
 

@@ -96,6 +96,7 @@ private:
     void TakeCrafted();
     void Equip(const SessionStep& step);
     void Dump(const SessionStep& step);
+    void Build(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -11,17 +11,22 @@
 #include "Game/Character/EquipSystem/EquipController.h"
 #include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "Game/Core/BuildSystem/BuildCameraComponent.h"
+#include "Game/Core/BuildSystem/BuildController.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
+#include "Game/Core/BuildSystem/UI/BuildRecipesUIController.h"
 #include "Game/Core/BuildSystem/ConstructController.h"
 #include "Game/Core/CraftSystem/CraftController.h"
 #include "Game/Core/CraftSystem/CraftModel.h"
 #include "Game/Core/CraftSystem/Workbenches/WorkbenchController.h"
 #include "Game/Core/CraftSystem/Workbenches/WorkbenchModule.h"
 #include "Game/Core/Interaction/InteractionController.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Interaction/InteractionProgressController.h"
 #include "Game/Core/Interaction/InteractionUsingController.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Drop/DropModule.h"
+#include "Game/Tips/TipsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
@@ -37,6 +42,17 @@ using Game::Interaction::InteractionController;
 
 // Closer than this the player stops walking and waits for the interaction target.
 constexpr float kStopDistance = 0.4f;
+// The build camera's aim while a build action runs.
+constexpr const char* kAimName = "SessionBuildAim";
+constexpr float kAimHeight = 12.0f;
+constexpr const char* kMenuName = "SessionBuildMenu";
+
+// ": " + the tip on screen, or nothing.
+std::string TipShown() {
+    auto* tips = Game::Tips::TipsManager::HasInstance() ? Game::Tips::TipsManager::Instance() : nullptr;
+    const auto& queue = tips ? tips->Queue() : std::vector<std::shared_ptr<Game::Tips::GameTip>>{};
+    return queue.empty() || !queue.back() ? std::string() : ": " + queue.back()->Message;
+}
 
 struct OnExit {
     std::function<void()> run;
@@ -221,7 +237,59 @@ void SessionRunner::Equip(const SessionStep& step) {
     if (!worn->FilteredRecord(isItem)) throw StepFailed{step.argument + " was not equipped"};
 }
 
+void SessionRunner::Build(const SessionStep& step) {
+    using Scripts::Game::Core::BuildSystem::UI::BuildRecipesUIController;
+    auto* hub = Game::BuildSystem::BuildController::Instance();
+    auto* placement = hub ? hub->ConstructController() : nullptr;
+    auto* camera = runtime_.FindObjectOfType<Game::BuildSystem::BuildCameraComponent>();
+    auto* menu = runtime_.FindObjectOfType<BuildRecipesUIController>(true);
+    if (!menu && placement) {
+        // A scene without the build menu on screen: its list, unseen, starts the same placements.
+        Engine::SceneObject* host = Engine::SceneObject::Create(kMenuName);
+        host->SetActive(false);
+        menu = host->AddComponent<BuildRecipesUIController>();
+    }
+    if (!placement || !camera || !menu) throw StepFailed{"there is no building in this scene"};
+    if (placement->PlacingData()) throw StepFailed{"a placement runs already"};
+    // The build camera aims from above, straight down at the point, while this action runs.
+    Engine::SceneObject* aim = runtime_.FindObject(kAimName);
+    if (!aim) aim = Engine::SceneObject::Create(kAimName);
+    aim->GetTransform().SetPosition({step.x, kAimHeight, step.y});
+    aim->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    const Engine::Ref<Game::BuildSystem::BuildCameraComponent> held(camera);
+    const Engine::Ref<Engine::Transform> before = camera->root;
+    auto reroot = [held](Engine::Transform* root) {
+        if (auto* c = held.Get()) {
+            c->root = root;
+            c->SetEnabled(false);
+            c->SetEnabled(true);
+        }
+    };
+    reroot(&aim->GetTransform());
+    OnExit restore{[&] { reroot(before.Get()); }};
+
+    const std::string where = " at " + Fixed(step.x, 2) + " " + Fixed(step.y, 2);
+    if (!menu->BuildItem(step.argument) || !placement->PlacingData())
+        throw StepFailed{"the build menu cannot build " + step.argument + TipShown()};
+    for (int i = 0; i < step.count; ++i) placement->Rotate();
+    // Let the placement test the spot a few times.
+    const double until = GameSeconds() + 4 * Game::BuildSystem::ConstructController::CheckPeriod;
+    while (GameSeconds() < until) Frame();
+    const auto data = placement->PlacingData();
+    if (!placement->Accept()) {
+        const std::string why = data ? data->ErrorMessage : std::string();
+        placement->Cancel();
+        throw StepFailed{"cannot build " + step.argument + where + (why.empty() ? TipShown() : ": " + why)};
+    }
+    // The hub goes on with the next of the same; the session builds one.
+    if (placement->PlacingData()) placement->Cancel();
+}
+
 void SessionRunner::Dump(const SessionStep& step) {
+    // What a slot played before holds is there once the player has started (the slot is loaded then).
+    if (Patterns::SaveSystems::SaveController::Instance() &&
+        !WaitFor([] { return Patterns::SaveSystems::SaveController::Instance()->IsPlaying(); }))
+        throw StepFailed{"no slot is being played" + TimedOut()};
     std::vector<std::string> lines{"inventory:"};
     for (auto& line : Stacks(Game::Inventory::PlayerStorageManager::InventoryStorageIfReady())) lines.push_back(line);
     lines.push_back("equipment:");

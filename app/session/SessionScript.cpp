@@ -224,6 +224,27 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
             step.kind = SessionStep::Kind::Craft;
             step.argument = item;
             step.count = count;
+        } else if (command == "build") {
+            auto [item, rest1] = Split(rest);
+            auto [at, rest2] = Split(rest1);
+            auto [xText, rest3] = Split(rest2);
+            auto [zText, rest4] = Split(rest3);
+            auto [rotate, stepsText] = Split(rest4);
+            const auto x = ParseNumber(xText), z = ParseNumber(zText);
+            int steps = 0;
+            bool good = !item.empty() && at == "at" && x && z;
+            if (good && !rotate.empty()) {
+                const char* end = stepsText.data() + stepsText.size();
+                auto [ptr, ec] = std::from_chars(stepsText.data(), end, steps);
+                good = rotate == "rotate" && !stepsText.empty() && ec == std::errc() && ptr == end && steps >= 0 &&
+                       steps <= 64;
+            }
+            if (!good) fail("build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1");
+            step.kind = SessionStep::Kind::Build;
+            step.argument = item;
+            step.x = *x;
+            step.y = *z;
+            step.count = steps;
         } else if (command == "take") {
             if (rest != "crafted") fail("take needs \"crafted\"");
             step.kind = SessionStep::Kind::TakeCrafted;
@@ -233,7 +254,7 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
         } else {
             fail("unknown action \"" + command +
                  "\"; known: click, choose, accept, wait, move, look, press, save, quit, gather, use, craft, take, "
-                 "equip, dump");
+                 "equip, build, dump");
         }
         script.steps.push_back(std::move(step));
     }

@@ -21,7 +21,10 @@
 //   wait until crafted      until the running craft is done
 //   take crafted            take the finished craft of the open workbench
 //   equip ITEM              equip the first inventory stack of that item
-//   dump FILE               write the inventory, the equipment and the placed parts as text
+//   build ITEM at X Z [rotate N]  build the item (the build menu's stack of it, else its recipe) with the
+//                           build camera aimed down at the point, turned N steps, and accept
+//   dump FILE               write the inventory, the equipment and the placed parts as text (once a
+//                           slot is being played)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -49,17 +52,18 @@ struct SessionStep {
         WaitUntilCrafted,
         TakeCrafted,
         Equip,
-        Dump
+        Dump,
+        Build
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
     std::string argument;  // path, scene, key, object or item name, file
     double seconds = 0.0;  // wait, move
-    float x = 0.0f;        // move: stick right; look: degrees to the right
-    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle)
+    float x = 0.0f;        // move: stick right; look: degrees to the right; build: X
+    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build: Z
     int slot = 0;          // choose slot
-    int count = 1;         // craft: times
+    int count = 1;         // craft: times; build: rotation steps
 };
 
 struct SessionScript {

@@ -101,11 +101,12 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 4, drops 0\n"),
               std::string::npos)
         << first.out;
-    EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones, Driftwood; gathered nothing\n"),
-              std::string::npos)
+    EXPECT_NE(
+        first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones, Driftwood; gathered nothing\n"),
+        std::string::npos)
         << first.out;
     EXPECT_NE(
-        first.out.find("crafting: 24 recipe rows by hand, recipe 1 selected (SelectRecipe, level 1); no process\n"),
+        first.out.find("crafting: 25 recipe rows by hand, recipe 1 selected (SelectRecipe, level 1); no process\n"),
         std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)
@@ -117,7 +118,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     // The sample house: two foundations, four walls and a floor in one matrix.
     EXPECT_NE(first.out.find("buildings: matrices 1, parts 7\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("build hub: placing none, free-standing rows 0\n"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("build mode: upgradable constructions 1\n"), std::string::npos) << first.out;
+    // The sample house's four walls and the wall standing alone can be upgraded.
+    EXPECT_NE(first.out.find("build mode: upgradable constructions 5\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("death: alive, corpse none; effects on the player: DailyExperience"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;
