@@ -5,6 +5,7 @@
 #include "Game/Core/CraftSystem/Workbenches/Extractor/AdvancedWorkbenchModule.h"
 #include "Game/Core/CraftSystem/Workbenches/Extractor/ExtractorController.h"
 #include "Game/Core/CraftSystem/Workbenches/Extractor/ExtractorUIController.h"
+#include "Game/Core/CraftSystem/Workbenches/Extractor/ExtractorUpgradeUIController.h"
 #include "Game/Core/CraftSystem/Workbenches/WorkbenchController.h"
 #include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
@@ -60,6 +61,7 @@ void BuildPanel(Engine::SceneObject& canvas) {
     progress->ProgressText = Engine::CreateChild(*progress->Owner(), "Time")->AddComponent<Engine::Text>();
     progress->ProgressFill = Engine::CreateChild(*progress->Owner(), "Fill")->AddComponent<Engine::Image>();
     panel->ProgressPanel = progress;
+    Engine::CreateChild(*object, "Upgrade")->AddComponent<Game::UI::ExtractorUpgradeUIController>()->Reset();
     panel->CollectChildren();
     menu->panels.push_back(Engine::Ref<Architecture::Core::View::UIController>(panel));
     menu->CollectChildren();

@@ -1,8 +1,8 @@
 #pragma once
 // The extractor in the game scene: "Extractors" (the ExtractorController on its start list), the
-// extractor panel "Extractor" in the inventory menu, the template "RoastingPit" (a bench of type 8 that
-// roasts what its recipes take, unit by unit) and one placed near the start (persistent id PitId; its
-// output storage uses PitId + 1).
+// extractor panel "Extractor" in the inventory menu (with its upgrade panel "Upgrade"), the template
+// "RoastingPit" (a bench of type 8 that roasts what its recipes take, unit by unit) and one placed near
+// the start (persistent id PitId; its output storage uses PitId + 1).
 #include <cstdint>
 #include <string>
 
