@@ -30,6 +30,7 @@
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "CraftSceneContent.h"
+#include "ExtractorSceneContent.h"
 #include "ItemToolsSceneContent.h"
 #include "DropSceneContent.h"
 #include "InputSceneContent.h"
@@ -364,9 +365,9 @@ private:
             settings_ = SettingsSummary();
             periphery_ =
                 Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
-                Content::Scenes::ItemToolsSceneContent::Summary() + Content::Scenes::RenderSceneContent::Summary() +
-                Content::Scenes::AchievementSceneContent::Summary() + Content::Scenes::CombatSceneContent::Summary() +
-                Content::Scenes::CharacterSceneContent::Summary() +
+                Content::Scenes::ExtractorSceneContent::Summary() + Content::Scenes::ItemToolsSceneContent::Summary() +
+                Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
+                Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
                 Content::Scenes::WorldObjectsSceneContent::Summary() +
                 Content::Scenes::BuildingSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary() +
                 Content::Scenes::PlayerSceneContent::Summary() + Content::Scenes::InputSceneContent::Summary() +

@@ -129,17 +129,19 @@ std::string SessionRunner::TimedOut() const {
     return text;
 }
 
-namespace {
+namespace {}  // namespace
 
 // The stick the session moves with: the HUD's on-screen stick (a virtual gamepad's left stick), else
 // the gamepad's left stick itself. "Move" reads both.
-void SendStick(const Engine::Vector2& value) {
+void SessionRunner::SendStick(const Engine::Vector2& value) {
     auto* stick = Engine::Runtime::Current().FindObjectOfType<Patterns::Portable::Controlls::StickControl>();
     if (stick && stick->Device())
         stick->SendValueToControl(value);
     else
         Engine::InputSystem::Current().GetGamepad().SetVector2("leftStick", value);
 }
+
+namespace {
 
 // The look's device delta (the HUD's touch pad, else the pen) that the look module turns into
 // `degrees`: "Look" inverts y, the module scales by its sensitivity over the screen's density.
@@ -292,6 +294,14 @@ void SessionRunner::Execute(const SessionStep& step) {
             break;
         }
         case Kind::Quit: Engine::App::Quit(); throw Stop{ExitCode::Ok, ""};
+        case Kind::Gather: Gather(step); break;
+        case Kind::Use: UseBench(step); break;
+        case Kind::Craft: Craft(step); break;
+        case Kind::WaitUntilCrafted: WaitUntilCrafted(); break;
+        case Kind::TakeCrafted: TakeCrafted(); break;
+        case Kind::Equip: Equip(step); break;
+        case Kind::Dump: Dump(step); break;
+        case Kind::Build: Build(step); break;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Options.h"
 #include "SessionScript.h"
 #include "engine/core/Runtime.h"
+#include "engine/math/Vector2.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/UIDriver.h"
 
@@ -80,6 +81,22 @@ private:
     bool StartUpPassed() const;
     // " within 120.0 s", and where the start-up waits when it has not passed yet.
     std::string TimedOut() const;
+    // The move stick (the HUD's, else the gamepad's).
+    static void SendStick(const Engine::Vector2& value);
+
+    // The playing actions (SessionRunnerActions.cpp): through the game's own controllers.
+    // Walks to the nearest object of the name whose option is active, until that option is the
+    // interaction target; `what` names the action in errors.
+    Engine::SceneObject* Approach(const std::string& name, const char* what,
+                                  const std::function<bool(Engine::SceneObject&)>& accepts);
+    void Gather(const SessionStep& step);
+    void UseBench(const SessionStep& step);
+    void Craft(const SessionStep& step);
+    void WaitUntilCrafted();
+    void TakeCrafted();
+    void Equip(const SessionStep& step);
+    void Dump(const SessionStep& step);
+    void Build(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

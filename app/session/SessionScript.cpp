@@ -163,8 +163,11 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
                 auto [what, name] = Split(arg);
                 if (what == "player" && name.empty()) {
                     step.kind = SessionStep::Kind::WaitUntilPlayer;
+                } else if (what == "crafted" && name.empty()) {
+                    step.kind = SessionStep::Kind::WaitUntilCrafted;
                 } else {
-                    if (what != "scene" || name.empty()) fail("wait until needs \"scene NAME\" or \"player\"");
+                    if (what != "scene" || name.empty())
+                        fail("wait until needs \"scene NAME\", \"player\" or \"crafted\"");
                     step.kind = SessionStep::Kind::WaitUntilScene;
                     step.argument = name;
                 }
@@ -199,12 +202,59 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
                 fail("press needs a key of the keyboard, like Escape, Enter, Space, A or F1");
             step.kind = SessionStep::Kind::Press;
             step.argument = rest;
+        } else if (command == "gather" || command == "use" || command == "equip" || command == "dump") {
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
+                fail(command + (command == "dump" ? " needs one file name" : " needs one name, like Twigs"));
+            using Kind = SessionStep::Kind;
+            step.kind = command == "gather"  ? Kind::Gather
+                        : command == "use"   ? Kind::Use
+                        : command == "equip" ? Kind::Equip
+                                             : Kind::Dump;
+            step.argument = rest;
+        } else if (command == "craft") {
+            auto [item, times] = Split(rest);
+            int count = 1;
+            if (!times.empty()) {
+                const char* end = times.data() + times.size();
+                auto [ptr, ec] = std::from_chars(times.data() + 1, end, count);
+                if (times[0] != 'x' || ec != std::errc() || ptr != end || count < 1 || count > 10) count = 0;
+            }
+            if (item.empty() || count == 0)
+                fail("craft needs an item name and at most a count x1 to x10, like craft Rope x2");
+            step.kind = SessionStep::Kind::Craft;
+            step.argument = item;
+            step.count = count;
+        } else if (command == "build") {
+            auto [item, rest1] = Split(rest);
+            auto [at, rest2] = Split(rest1);
+            auto [xText, rest3] = Split(rest2);
+            auto [zText, rest4] = Split(rest3);
+            auto [rotate, stepsText] = Split(rest4);
+            const auto x = ParseNumber(xText), z = ParseNumber(zText);
+            int steps = 0;
+            bool good = !item.empty() && at == "at" && x && z;
+            if (good && !rotate.empty()) {
+                const char* end = stepsText.data() + stepsText.size();
+                auto [ptr, ec] = std::from_chars(stepsText.data(), end, steps);
+                good = rotate == "rotate" && !stepsText.empty() && ec == std::errc() && ptr == end && steps >= 0 &&
+                       steps <= 64;
+            }
+            if (!good) fail("build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1");
+            step.kind = SessionStep::Kind::Build;
+            step.argument = item;
+            step.x = *x;
+            step.y = *z;
+            step.count = steps;
+        } else if (command == "take") {
+            if (rest != "crafted") fail("take needs \"crafted\"");
+            step.kind = SessionStep::Kind::TakeCrafted;
         } else if (command == "save" || command == "quit") {
             if (!rest.empty()) fail(command + " takes nothing after it");
             step.kind = command == "save" ? SessionStep::Kind::Save : SessionStep::Kind::Quit;
         } else {
             fail("unknown action \"" + command +
-                 "\"; known: click, choose, accept, wait, move, look, press, save, quit");
+                 "\"; known: click, choose, accept, wait, move, look, press, save, quit, gather, use, craft, take, "
+                 "equip, build, dump");
         }
         script.steps.push_back(std::move(step));
     }

@@ -15,6 +15,16 @@
 //   press KEY               press and release a key of the keyboard ("Escape", "Enter", "A", "F1")
 //   save                    save the slot being played (waits until one is)
 //   quit                    leave the game (the slot being played is saved)
+//   gather NAME             walk to the nearest object of that name and hold its gather option for its time
+//   use NAME                walk to the nearest workbench of that name and open it
+//   craft ITEM [xN]         start the recipe of that item (N times, 1..10) by hand, or at the open workbench
+//   wait until crafted      until the running craft is done
+//   take crafted            take the finished craft of the open workbench
+//   equip ITEM              equip the first inventory stack of that item
+//   build ITEM at X Z [rotate N]  build the item (the build menu's stack of it, else its recipe) with the
+//                           build camera aimed down at the point, turned N steps, and accept
+//   dump FILE               write the inventory, the equipment and the placed parts as text (once a
+//                           slot is being played)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -35,16 +45,25 @@ struct SessionStep {
         Look,
         Press,
         Save,
-        Quit
+        Quit,
+        Gather,
+        Use,
+        Craft,
+        WaitUntilCrafted,
+        TakeCrafted,
+        Equip,
+        Dump,
+        Build
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
-    std::string argument;  // path, scene or key
+    std::string argument;  // path, scene, key, object or item name, file
     double seconds = 0.0;  // wait, move
-    float x = 0.0f;        // move: stick right; look: degrees to the right
-    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle)
+    float x = 0.0f;        // move: stick right; look: degrees to the right; build: X
+    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build: Z
     int slot = 0;          // choose slot
+    int count = 1;         // craft: times; build: rotation steps
 };
 
 struct SessionScript {

@@ -30,15 +30,16 @@ using Game::Interaction::GameInteractables::ChestModule;
 using Game::Interaction::GameInteractables::StorageHandlerComponent;
 namespace Components = Game::Core::Development::Components;
 
-// An entity with its persistent id and design name; its modules come after.
-void BuildEntity(Engine::SceneObject& object, const char* balanceId, std::int32_t id) {
+// An entity with its persistent id and design name; its modules come after. `keyed`: the id component
+// is there even without an id (a part the player builds gets its id when it is placed).
+void BuildEntity(Engine::SceneObject& object, const char* balanceId, std::int32_t id, bool keyed = true) {
     object.AddComponent<Game::Environment::Effector::OutlineEffector>();
     object.AddComponent<Components::BalanceIdComponent>()->SetBalanceId(balanceId);
-    object.AddComponent<Components::GameIdComponent>()->SetHandlerId(id);
+    if (keyed || id != 0) object.AddComponent<Components::GameIdComponent>()->SetHandlerId(id);
 }
 
 void BuildChest(Engine::SceneObject& chest, std::int32_t id) {
-    BuildEntity(chest, ContainersSceneContent::ChestTemplate, id);
+    BuildEntity(chest, ContainersSceneContent::ChestTemplate, id, false);
     chest.AddComponent<ChestModule>();
     chest.AddComponent<Patterns::ECS::GameEntity>();
 }

@@ -1,6 +1,7 @@
 #include "DropSceneContent.h"
 
 #include <map>
+#include <span>
 #include <memory>
 #include <vector>
 
@@ -41,10 +42,21 @@ struct Source {
 // Gathered by hand (no health, a positive interaction time); the first is within reach of the
 // interaction point while it stands at the origin.
 const Source kSources[] = {
-    {"BerryBush", {0.6f, 0.0f, 0.4f}, 7101},
-    {"FiberPlant", {4.0f, 0.0f, 1.0f}, 7102},
-    {"Twigs", {-3.0f, 0.0f, 2.5f}, 7103},
-    {"LooseStones", {2.0f, 0.0f, -4.0f}, 7104},
+    {"BerryBush", {0.6f, 0.0f, 0.4f}, 7101},   {"FiberPlant", {4.0f, 0.0f, 1.0f}, 7102},
+    {"Twigs", {-3.0f, 0.0f, 2.5f}, 7103},      {"LooseStones", {2.0f, 0.0f, -4.0f}, 7104},
+    {"Driftwood", {-3.5f, 0.0f, -2.5f}, 7105},
+};
+// More of the same around the start, so that a session can gather what a few buildings take without
+// waiting for the sources to grow back. The summary names only the first of each.
+const Source kMoreSources[] = {
+    {"Twigs", {-4.0f, 0.0f, 3.5f}, 7111},      {"Twigs", {-5.0f, 0.0f, 2.0f}, 7112},
+    {"Twigs", {-4.5f, 0.0f, 0.5f}, 7113},      {"Twigs", {-6.0f, 0.0f, 3.0f}, 7114},
+    {"Twigs", {-5.0f, 0.0f, 4.5f}, 7115},      {"Twigs", {-3.0f, 0.0f, 4.5f}, 7116},
+    {"Twigs", {-6.5f, 0.0f, 1.0f}, 7117},      {"Twigs", {-2.0f, 0.0f, 3.5f}, 7118},
+    {"Twigs", {-7.0f, 0.0f, 2.5f}, 7119},      {"FiberPlant", {5.0f, 0.0f, 0.5f}, 7121},
+    {"FiberPlant", {4.5f, 0.0f, -0.5f}, 7122}, {"FiberPlant", {5.5f, 0.0f, -1.5f}, 7123},
+    {"FiberPlant", {3.5f, 0.0f, -1.0f}, 7124}, {"FiberPlant", {6.0f, 0.0f, 0.0f}, 7125},
+    {"Driftwood", {-4.5f, 0.0f, -3.5f}, 7131}, {"Driftwood", {-2.5f, 0.0f, -3.5f}, 7132},
 };
 
 // What the player gathered and the spills, since the game scene was built.
@@ -119,13 +131,14 @@ void DropSceneContent::BuildGameScene(Packages::SceneLoader::SceneLoadComponent*
     fishing->AddComponent<Game::Fishing::FishingManager>();
 
     std::vector<Engine::Ref<DropModule>> modules;
-    for (const Source& source : kSources) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(source.name);
-        object->GetTransform().SetPosition(source.position);
-        object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(source.id);
-        AddOption(*object);
-        modules.emplace_back(object->GetComponent<DropModule>());
-    }
+    for (std::span<const Source> list : {std::span<const Source>(kSources), std::span<const Source>(kMoreSources)})
+        for (const Source& source : list) {
+            Engine::SceneObject* object = Engine::SceneObject::Create(source.name);
+            object->GetTransform().SetPosition(source.position);
+            object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(source.id);
+            AddOption(*object);
+            modules.emplace_back(object->GetComponent<DropModule>());
+        }
     load->OnStart.AddWired([modules] { BindSources(modules); });
 }
 

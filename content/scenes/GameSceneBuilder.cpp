@@ -32,6 +32,7 @@
 #include "DeathSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipScreenSceneContent.h"
+#include "ExtractorSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
 #include "TouchControlsSceneContent.h"
@@ -118,6 +119,7 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     GameScreensSceneContent::BuildGameScene(canvasObject);
     ItemToolsSceneContent::BuildGameScene(canvasObject);
     EquipScreenSceneContent::BuildGameScene(canvasObject);
+    ExtractorSceneContent::BuildGameScene(*canvasObject);
 
     // The camera render loop, the fires' point lights and the wind; the achievements.
     RenderSceneContent::BuildGameScene(systems);

@@ -27,6 +27,7 @@ insert into "CraftPivot" ("RecepieId", "PlayerLevel", "WorkbenchType", "Workbenc
 (22, 0, 0, 0, 10, 15000002, 1, 1),  -- Campfire
 (23, 0, 0, 0, 10, 15000007, 1, 1),  -- StrawBed
 (24, 1, 0, 0, 20, 15010003, 1, 1),  -- WoodenChest
+(25, 0, 0, 0, 10, 15010016, 1, 1),  -- SmallChest
 -- work table
 (101, 0, 1, 1, 4, 11010002, 2, 1),  -- Plank
 (102, 1, 1, 1, 12, 13000003, 1, 1),  -- WoodenBow
@@ -220,6 +221,8 @@ insert into "CraftTable" ("RecepieId", "ResourceId", "ResourceCount") values
 (23, 11000005, 10),  -- Leaves
 (24, 11000001, 12),  -- Wood
 (24, 11010001, 2),  -- Rope
+(25, 11000001, 6),  -- Wood
+(25, 11010001, 1),  -- Rope
 -- work table
 (101, 11000001, 2),  -- Wood
 (102, 11000004, 3),  -- Stick
@@ -503,4 +506,5 @@ insert into "WorkbenchBalance" ("ObjectId", "WorkbenchType", "Level", "TimeDisca
 ('WorkTable', 1, 1, '0'),
 ('Campfire', 2, 1, '0'),
 ('StoneCutter', 3, 1, '0'),
-('Smithy', 4, 1, '0');
+('Smithy', 4, 1, '0'),
+('RoastingPit', 8, 1, '0');

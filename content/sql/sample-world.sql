@@ -66,7 +66,9 @@ insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "Dr
 (59, 'WhiteWolf', 'White wolf', 150, 150, 1200, 2, 44, 4, 55, 0),
 (60, 'Bear', 'Bear', 300, 300, 1800, 2, 50, 5, 80, 0),
 (61, 'PolarBear', 'Polar bear', 380, 380, 1800, 2, 55, 5, 100, 0),
-(62, 'Shark', 'Shark', 250, 250, 1800, 2, 60, 6, 90, 0);
+(62, 'Shark', 'Shark', 250, 250, 1800, 2, 60, 6, 90, 0),
+-- a gathered world object
+(63, 'Driftwood', 'Driftwood', -1, -1, 300, 1, -1, 0, 1, 0);
 
 -- Drops of world objects and creatures (DropName is an item name).
 insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") values
@@ -105,6 +107,7 @@ insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") value
 ('Twigs', 'Worm', 1, 0.2),
 ('LooseStones', 'Stone', 2, 1),
 ('LooseStones', 'Flint', 1, 0.4),
+('Driftwood', 'Wood', 3, 1),
 ('FishingSystem', 'RawFish', 1, 0.6),
 ('FishingSystem', 'Stick', 1, 0.5),
 ('SandPile', 'Sand', 3, 1),

@@ -101,11 +101,12 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 4, drops 0\n"),
               std::string::npos)
         << first.out;
-    EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones; gathered nothing\n"),
-              std::string::npos)
+    EXPECT_NE(
+        first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones, Driftwood; gathered nothing\n"),
+        std::string::npos)
         << first.out;
     EXPECT_NE(
-        first.out.find("crafting: 24 recipe rows by hand, recipe 1 selected (SelectRecipe, level 1); no process\n"),
+        first.out.find("crafting: 25 recipe rows by hand, recipe 1 selected (SelectRecipe, level 1); no process\n"),
         std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)

@@ -76,7 +76,29 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait 0s", "wait needs a duration"},
         {"wait 2 s", "wait needs a duration"},
         {"wait until GameScene", "wait until needs \"scene NAME\""},
-        {"wait until player now", "wait until needs \"scene NAME\" or \"player\""},
+        {"wait until player now", "wait until needs \"scene NAME\", \"player\" or \"crafted\""},
+        {"wait until crafted soon", "wait until needs"},
+        {"gather", "gather needs one name"},
+        {"gather Fiber Plant", "gather needs one name"},
+        {"use", "use needs one name"},
+        {"equip", "equip needs one name"},
+        {"dump", "dump needs one file name"},
+        {"craft", "craft needs an item name"},
+        {"craft Rope 2", "craft needs an item name and at most a count"},
+        {"craft Rope x0", "craft needs an item name and at most a count"},
+        {"craft Rope x11", "craft needs an item name and at most a count"},
+        {"craft Rope x", "craft needs an item name and at most a count"},
+        {"craft Rope x2 now", "craft needs an item name and at most a count"},
+        {"take", "take needs \"crafted\""},
+        {"take all", "take needs \"crafted\""},
+        {"build CaneWall", "build needs an item and a point"},
+        {"build CaneWall at 1", "build needs an item and a point"},
+        {"build CaneWall on 1 2", "build needs an item and a point"},
+        {"build CaneWall at 1 z", "build needs an item and a point"},
+        {"build CaneWall at 1 2 turn 1", "build needs an item and a point"},
+        {"build CaneWall at 1 2 rotate", "build needs an item and a point"},
+        {"build CaneWall at 1 2 rotate -1", "build needs an item and a point"},
+        {"build CaneWall at 1 2 rotate 1 more", "build needs an item and a point"},
         {"move 0 1", "move needs X and Y from -1 to 1 and a duration"},
         {"move 0 1.5 2s", "move needs X and Y from -1 to 1 and a duration"},
         {"move left 1 2s", "move needs X and Y from -1 to 1 and a duration"},
@@ -102,6 +124,29 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
     }
 }
 
+TEST(SessionScript, ReadsTheGameActions) {
+    const auto script = SessionScript::Parse(
+        "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
+        "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n",
+        "g.txt");
+    ASSERT_EQ(script.steps.size(), 10u);
+    const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft, Kind::Craft, Kind::WaitUntilCrafted,
+                          Kind::TakeCrafted, Kind::Equip, Kind::Build, Kind::Build, Kind::Dump};
+    for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
+    EXPECT_EQ(script.steps[0].argument, "Twigs");
+    EXPECT_EQ(script.steps[1].argument, "WorkTable");
+    EXPECT_EQ(script.steps[2].count, 1);
+    EXPECT_EQ(script.steps[3].argument, "Plank");
+    EXPECT_EQ(script.steps[3].count, 3);
+    EXPECT_EQ(script.steps[6].argument, "BuildingHammer");
+    EXPECT_EQ(script.steps[7].argument, "CaneFoundation");
+    EXPECT_FLOAT_EQ(script.steps[7].x, 4.0f);
+    EXPECT_FLOAT_EQ(script.steps[7].y, -2.5f);
+    EXPECT_EQ(script.steps[7].count, 0);
+    EXPECT_EQ(script.steps[8].count, 2);
+    EXPECT_EQ(script.steps[9].argument, "out/run1.txt");
+}
+
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
 TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
     const auto script = SessionScript::Parse(
@@ -122,7 +167,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit (\"wa\\x00it\\x01 2s\")");
+            "save, quit, gather, use, craft, take, equip, build, dump (\"wa\\x00it\\x01 2s\")");
     }
 }
 

@@ -5,10 +5,10 @@
 // started, cancelled, taken and made instantly, and of stacks put into the inbox and taken from it, of
 // lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
 // an item, cancelled and continued, of placed tables destroyed, moved and taken back, and upgraded for
-// a stone, and of deliveries to an assembly site and its items handed back, some of them while the
-// database refuses writes, checks after every step that the items of each kind add up (the stored rows
-// plus the sacks in the world), that the cache and the database agree, and that every stored stack
-// holds 1 .. its limit.
+// a stone, of deliveries to an assembly site and its items handed back, and of stacks put into an
+// extractor, turned into its product and taken out, some of them while the database refuses writes,
+// checks after every step that the items of each kind add up (the stored rows plus the sacks in the
+// world), that the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +18,9 @@
 #include "../Building/BuildModeScene.h"
 #include "../Craft/CraftActionsScene.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
+#include "Game/Core/CraftSystem/Workbenches/Data/WorkbenchBalance.h"
+#include "Game/Core/CraftSystem/Workbenches/Extractor/AdvancedWorkbenchModule.h"
+#include "Game/Core/CraftSystem/Workbenches/WorkbenchComponent.h"
 #include "Game/Core/Storage/Inbox/InboxStorageController.h"
 #include "Game/Core/Storage/Inventory/QuickSlots/QuickSlotsManager.h"
 #include "Game/Lootbox/LootboxController.h"
@@ -51,6 +54,9 @@ protected:
             std::make_shared<Game::DataBase::Classes::UpgradeBalance>(
                 Game::DataBase::Classes::UpgradeBalance{9204, BuildTests::kTableItem, BuildTests::kTableItem}));
         upgradeModel->Initialize();
+        // An extractor of a bench type of its own: 2 Stone -> 2 Arrows a unit, 10 s.
+        Recipe(9205, 9, 10.0f, kArrow, 2);
+        Ingredient(9205, kStone, 2);
         BuildTests::ConstructController::OnStructurePlaced().Add(hub,
                                                                  [this](BuildTests::PlacingDataPtr d) { Placed(d); });
         Coins(1000000);
@@ -79,6 +85,13 @@ protected:
             quickRow->IsUse = true;
             quickRow->slotTemplate = Game::QuickSlots::QuickSlotsUIController::CreateSlotTemplate(*rowObject, "Slot");
             bar->AddComponent<Game::QuickSlots::QuickSlotsManager>()->_uiController = quickRow;
+            auto* pitObject = Engine::SceneObject::Create("Pit");
+            pitObject->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(9301);
+            pit = pitObject->AddComponent<Game::Craft::Workbenches::AdvancedWorkbenchModule>();
+            auto balance = std::make_shared<Game::Craft::Workbenches::WorkbenchBalance>();
+            balance->SetWorkbenchType(9);
+            pitObject->AddComponent<Game::Craft::Workbenches::WorkbenchComponent>()->SetBalance(balance);
+            pitObject->AddComponent<Patterns::ECS::GameEntity>();
         }
         Game::UI::ContextMenuController::OnUseFinished().Add([this](const ItemRecordPtr&) { ++quickUsed; });
         // An assembly site asking for 5 Wood and 3 Stone.
@@ -308,6 +321,36 @@ protected:
         if (auto* button = view ? view->ButtonModule() : nullptr) button->Click();
         quickRow->Confirm(true);
     }
+    // The extractor: a stone stack of any storage goes in whole (what lay there comes out in exchange);
+    // finished units turn 2 Stone into 2 Arrows; the product goes to the inventory.
+    Game::Craft::Workbenches::AdvancedWorkbenchModule* pit = nullptr;
+    int extracted = 0;
+    void ExtractorPut(ItemStorage& s) {
+        auto stones = s.FilteredRecords([](const ItemRecord& r) { return r.Id() == kStone; });
+        if (stones.empty()) return;
+        auto row = stones[static_cast<std::size_t>(Pick(0, static_cast<int>(stones.size()) - 1))];
+        if (pit->CanTransfer(row)) pit->ItemMoved(s, row);
+    }
+    void ExtractorComplete() {
+        auto count = [](const std::shared_ptr<ItemStorage>& storage, int id) {
+            long long n = 0;
+            for (const auto& r : storage->AllRecords()) n += r->Id() == id ? r->Count() : 0;
+            return n;
+        };
+        const long long stones = count(pit->SourceStorage(), kStone), arrows = count(pit->TargetStorage(), kArrow);
+        clock->Advance(Pick(1, 40));
+        pit->CheckCraftComplete();
+        const long long spent = stones - count(pit->SourceStorage(), kStone);
+        const long long made = count(pit->TargetStorage(), kArrow) - arrows;
+        ASSERT_EQ(made, spent) << "2 Stone make 2 Arrows";
+        expected[kStone] -= spent;
+        expected[kArrow] += made;
+        extracted += made > 0;
+    }
+    void ExtractorTake() {
+        auto rows = pit->TargetStorage()->AllRecords();
+        if (!rows.empty()) pit->TargetStorage()->Move(rows.front(), *inventory, inventory->MinimalEmptySlotId(), true);
+    }
     // Building: a recipe ghost holds its 4 Wood until it is placed (they are used up) or cancelled
     // (they come back); an item placement uses its table when it is placed.
     int built = 0;
@@ -409,7 +452,7 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
         std::string op;
         bool cancelled = false;
         bool hit = false;
-        switch (Pick(0, 39)) {
+        switch (Pick(0, 42)) {
             case 0:
             case 1:
             case 2: {
@@ -603,6 +646,18 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
                 op = "AssemblyReturn";
                 assembly->ReturnItems(site);
                 break;
+            case 40:
+                op = "ExtractorPut";
+                ExtractorPut(s);
+                break;
+            case 41:
+                op = "ExtractorComplete";
+                ExtractorComplete();
+                break;
+            case 42:
+                op = "ExtractorTake";
+                ExtractorTake();
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -651,6 +706,8 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
     // Boxes were rolled and the quick-slot bar used items.
     EXPECT_GT(rolled, 10);
     EXPECT_GT(quickUsed, 5);
+    // The extractor made arrows from stone.
+    EXPECT_GT(extracted, 10);
 }
 
 }  // namespace

@@ -24,22 +24,36 @@ GameIdentifierSystem::GameIdComponent* GameIdentifierSystem::Registered(std::int
     return it == _idComponents.end() ? nullptr : it->second.Get();
 }
 
-void GameIdentifierSystem::Register(GameIdComponent* idComponent, std::int32_t key) {
-    idComponent->SetHandlerId(key);
-    if (_idComponents.empty()) low_ = high_ = key;
+void GameIdentifierSystem::Span(std::int32_t key) {
+    if (!HasKeys()) low_ = high_ = key;
     low_ = std::min(low_, key);
     high_ = std::max(high_, key);
+}
+
+void GameIdentifierSystem::Register(GameIdComponent* idComponent, std::int32_t key) {
+    idComponent->SetHandlerId(key);
+    Span(key);
     _idComponents[key] = idComponent;
 }
 
-void GameIdentifierSystem::Unregister(std::int32_t key) {
-    if (!_idComponents.erase(key) || (key != low_ && key != high_) || _idComponents.empty()) return;
-    // The range lost an end: find it again.
-    low_ = high_ = _idComponents.begin()->first;
-    for (const auto& [k, holder] : _idComponents) {
-        low_ = std::min(low_, k);
-        high_ = std::max(high_, k);
+bool GameIdentifierSystem::Reserve(std::int32_t key) {
+    if (IsReserved(key)) return true;
+    if (GameIdComponent* holder = Registered(key)) {
+        Engine::Debug::LogError("[GameIdSystem] Cannot reserve GameId " + std::to_string(key) + ": it is in use",
+                                holder->Owner());
+        return false;
     }
+    Span(key);
+    reserved_.insert(key);
+    return true;
+}
+
+void GameIdentifierSystem::Unregister(std::int32_t key) {
+    if (!_idComponents.erase(key) || (key != low_ && key != high_) || !HasKeys()) return;
+    // The range lost an end: find it again.
+    low_ = high_ = _idComponents.empty() ? *reserved_.begin() : _idComponents.begin()->first;
+    for (const auto& [k, holder] : _idComponents) Span(k);
+    for (std::int32_t k : reserved_) Span(k);
 }
 
 void GameIdentifierSystem::InitializeComponent(GameIdComponent* idComponent) {
@@ -55,8 +69,15 @@ void GameIdentifierSystem::InitializeComponent(GameIdComponent* idComponent) {
         key = instanceId ? *instanceId : GenerateId();
     }
     GameIdComponent* holder = Registered(key);
-    if (!holder) {
+    if (!holder && !IsReserved(key)) {
         Register(idComponent, key);
+        return;
+    }
+    if (!holder) {
+        Engine::Debug::LogWarning(
+            "[GameIdSystem] GameId " + std::to_string(key) + " is reserved: " + object->Name() + " gets another",
+            object);
+        Register(idComponent, GenerateId());
         return;
     }
     Engine::Debug::LogError(
@@ -84,8 +105,8 @@ std::int32_t GameIdentifierSystem::GenerateId() { return GenerateIdAround(0); }
 
 std::int32_t GameIdentifierSystem::GenerateIdAround(std::int32_t pivot) {
     const bool up = 2.0f * Engine::Random::Value() - 1.0f > 0.0f;
-    const std::int64_t low = _idComponents.empty() ? pivot : low_;
-    const std::int64_t high = _idComponents.empty() ? pivot : high_;
+    const std::int64_t low = HasKeys() ? low_ : pivot;
+    const std::int64_t high = HasKeys() ? high_ : pivot;
     const std::int64_t above = high + 1, below = low - 1;
     const bool aboveFits = above <= std::numeric_limits<std::int32_t>::max();
     const bool belowFits = below >= std::numeric_limits<std::int32_t>::min();

@@ -19,9 +19,13 @@
 //   or the smallest - 1; stale entries count; an empty registry gives 1 or -1. A branch that would
 //   leave the 32-bit range takes the other one.
 // - `Release(id)`: the entry under the component's id goes when it names that component.
+// - `Reserve(key)`: a key an owner uses for a second storage of its own (an extractor's output at its
+//   id + 1) is given to no entity: a newcomer asking for it is treated as colliding, and `GenerateId`
+//   steps over it. A key a live entity holds already cannot be reserved (an error, false).
 // Entries are never removed when an entity goes; a destroyed holder counts as absent everywhere.
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <optional>
 
 #include "CommonCode/Patterns/ECS/AbstractSystem.h"
@@ -41,6 +45,8 @@ public:
     // Frees the component's current id when the registry holds it for this very component (its id
     // moves elsewhere, as when a construction part is restored or replaced).
     void Release(GameIdComponent* idComponent);
+    bool Reserve(std::int32_t key);
+    bool IsReserved(std::int32_t key) const { return reserved_.count(key) != 0; }
 
     // The live component registered under `id`, else none.
     GameIdComponent* Registered(std::int32_t id) const;
@@ -52,9 +58,13 @@ private:
     std::int32_t GenerateIdAround(std::int32_t pivot);
     void Register(GameIdComponent* idComponent, std::int32_t key);
     void Unregister(std::int32_t key);
+    // Widens the key range by `key`.
+    void Span(std::int32_t key);
+    bool HasKeys() const { return !_idComponents.empty() || !reserved_.empty(); }
 
     std::unordered_map<std::int32_t, Engine::Ref<GameIdComponent>> _idComponents;
-    // The smallest and largest key (stale entries included); valid while the registry is not empty.
+    std::unordered_set<std::int32_t> reserved_;
+    // The smallest and largest key (stale entries and reservations included); valid while HasKeys().
     std::int32_t low_ = 0, high_ = 0;
 };
 

@@ -1,0 +1,1 @@
+#include "Game/Core/CraftSystem/Workbenches/Extractor/ExtractorUpgradeUIController.h"
