@@ -700,7 +700,8 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
     // Placed tables were destroyed, taken back and upgraded.
     EXPECT_GT(destroyed, 10);
     EXPECT_GT(moved, 10);
-    EXPECT_GT(upgraded, 5);
+    // (Fewer: the assembly site and the extractor take the wood and stone that tables and upgrades need.)
+    EXPECT_GT(upgraded, 3);
     EXPECT_GT(delivered, 20);
     EXPECT_TRUE(log.Has("refused by the test"));
     // Boxes were rolled and the quick-slot bar used items.
