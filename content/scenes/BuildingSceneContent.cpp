@@ -33,21 +33,6 @@ CarcassDot Dot(const char* name, BuildType type, Engine::Vector3 world, float tu
     return dot;
 }
 
-// A part on its own object: the entity, the part component, its bulk and its colliders off until placed.
-template <class P = BuildObjectComponent>
-P* NewPart(const std::string& name, BuildType type, int height, const Engine::Vector3& position,
-           const Engine::Quaternion& rotation) {
-    Engine::SceneObject* object = Engine::SceneObject::Create(name);
-    object->GetTransform().SetPositionAndRotation(position, rotation);
-    auto* part = object->AddComponent<P>();
-    part->BuildType = type;
-    part->Size = {0, height, 0};
-    object->AddComponent<Engine::BoxCollider>();
-    part->InitColliders();
-    object->AddComponent<Patterns::ECS::GameEntity>();
-    return part;
-}
-
 // Joins the sample house on its first frame, once the parts' entities are bound.
 class SampleHouse : public Engine::Component {
 public:
@@ -108,7 +93,7 @@ void BuildingSceneContent::BuildGameScene() {
     const Engine::Vector3 site(12.0f, 0.0f, -8.0f);
     const Engine::Quaternion facing = Engine::Quaternion::Identity();
 
-    auto* root = NewPart<BuildRootObject>("Foundation", BuildType::Foundation, 1, site, facing);
+    auto* root = BuildingSceneContent::NewPart<BuildRootObject>("Foundation", BuildType::Foundation, 1, site, facing);
     root->CarcassAsset = carcass;
     root->VisualDotPrefab = templates.Get(MarkerTemplate);
     auto* house = Engine::SceneObject::Create("SampleHouse")->AddComponent<SampleHouse>();
@@ -118,14 +103,15 @@ void BuildingSceneContent::BuildGameScene() {
         const Engine::Quaternion turn = facing * dot.WorldLocalRotation;
         BuildObjectComponent* part = nullptr;
         if (dot.Name == std::string("FoundationRight")) {
-            auto* next = NewPart<BuildRootObject>("Foundation", BuildType::Foundation, 1, at, turn);
+            auto* next =
+                BuildingSceneContent::NewPart<BuildRootObject>("Foundation", BuildType::Foundation, 1, at, turn);
             next->CarcassAsset = carcass;
             next->VisualDotPrefab = root->VisualDotPrefab;
             part = next;
         } else if (dot.BuildType == BuildType::Wall) {
-            part = NewPart("CaneWall", BuildType::Wall, 2, at, turn);
+            part = BuildingSceneContent::NewPart("CaneWall", BuildType::Wall, 2, at, turn);
         } else if (dot.BuildType == BuildType::Floor) {
-            part = NewPart("Floor", BuildType::Floor, 1, at, turn);
+            part = BuildingSceneContent::NewPart("Floor", BuildType::Floor, 1, at, turn);
         }
         if (part) house->joins.emplace_back(part, dot);
     }
