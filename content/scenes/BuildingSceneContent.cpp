@@ -1,14 +1,15 @@
 #include "BuildingSceneContent.h"
 
 #include <set>
-#include <utility>
-#include <vector>
 
-#include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Core/BuildSystem/BuildRootObject.h"
+#include "CommonCode/Patterns/Pool/SmartPool.h"
 #include "Game/Core/BuildSystem/MatrixManager.h"
+#include "Game/Core/BuildSystem/MatrixPivot.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Debug.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace Content::Scenes {
@@ -17,6 +18,7 @@ using Game::BuildSystem::BuildObjectComponent;
 using Game::BuildSystem::BuildRootObject;
 using Game::BuildSystem::BuildType;
 using Game::BuildSystem::MatrixManager;
+using Game::BuildSystem::MatrixPivot;
 using SciptableObjects::Buildings::CarcassData;
 using SciptableObjects::Buildings::CarcassDot;
 
@@ -33,23 +35,52 @@ CarcassDot Dot(const char* name, BuildType type, Engine::Vector3 world, float tu
     return dot;
 }
 
-// Joins the sample house on its first frame, once the parts' entities are bound.
+// The build hub's part templates (BuildHubSceneContent), listed with the prefabs: a saved part is
+// respawned from the template its name gives.
+constexpr const char* kFoundation = "CaneFoundation";
+constexpr const char* kWall = "CaneWall";
+constexpr const char* kFloor = "CaneFloor";
+
+template <class P = BuildObjectComponent>
+P* NewPart(const char* templateName, const Engine::Vector3& position, const Engine::Quaternion& rotation) {
+    auto& templates = Engine::Templates::Current();
+    if (!templates.Has(templateName)) return nullptr;
+    Engine::SceneObject* copy =
+        Patterns::Pool::SmartPool::Instance()->Spawn(templates.Get(templateName), position, rotation);
+    return copy ? copy->GetComponent<P>() : nullptr;
+}
+
+// Builds the sample house on its first frame from the part templates, joined through the scene's
+// matrix manager. A slot that holds matrices has its buildings already (they are loaded from it when
+// the player starts): the house is not built a second time.
 class SampleHouse : public Engine::Component {
 public:
     void OnStart() override {
         auto* manager = MatrixManager::Instance();
-        if (!manager || !root) return;
-        manager->NewElement(nullptr, root.Get(), nullptr);
+        if (!manager || !Engine::Templates::HasCurrent()) return;
+        if (auto db = Game::DataBase::DataBaseManager::GameDataBase(); db && !db->Table<MatrixPivot>()->empty()) {
+            Engine::Debug::Log("[SampleHouse] The slot holds its buildings: the sample house is not built again", this);
+            return;
+        }
+        auto* root = NewPart<BuildRootObject>(kFoundation, site, facing);
+        if (!root) return;
+        manager->NewElement(nullptr, root, nullptr);
         root->Place(false, true);
-        for (auto& [part, dot] : joins) {
+        for (const CarcassDot& dot : root->CarcassAsset->Dots) {
+            const char* kind = dot.Name == std::string("FoundationRight") ? kFoundation
+                               : dot.BuildType == BuildType::Wall         ? kWall
+                               : dot.BuildType == BuildType::Floor        ? kFloor
+                                                                          : nullptr;
+            if (!kind) continue;
+            auto* part = NewPart(kind, site + facing * dot.WorldLocalDelta, facing * dot.WorldLocalRotation);
             if (!part) continue;
-            manager->NewElement(root.Get(), part.Get(), &dot);
+            manager->NewElement(root, part, &dot);
             part->Place(false, true);
         }
     }
 
-    Engine::Ref<BuildRootObject> root;
-    std::vector<std::pair<Engine::Ref<BuildObjectComponent>, CarcassDot>> joins;
+    Engine::Vector3 site;
+    Engine::Quaternion facing = Engine::Quaternion::Identity();
 };
 
 }  // namespace
@@ -87,34 +118,9 @@ void BuildingSceneContent::RegisterTemplates(Engine::Templates& templates) {
 
 void BuildingSceneContent::BuildGameScene() {
     if (!Engine::Templates::HasCurrent()) return;
-    auto& templates = Engine::Templates::Current();
-    RegisterTemplates(templates);
-    const auto carcass = FoundationCarcass();
-    const Engine::Vector3 site(12.0f, 0.0f, -8.0f);
-    const Engine::Quaternion facing = Engine::Quaternion::Identity();
-
-    auto* root = BuildingSceneContent::NewPart<BuildRootObject>("Foundation", BuildType::Foundation, 1, site, facing);
-    root->CarcassAsset = carcass;
-    root->VisualDotPrefab = templates.Get(MarkerTemplate);
+    RegisterTemplates(Engine::Templates::Current());
     auto* house = Engine::SceneObject::Create("SampleHouse")->AddComponent<SampleHouse>();
-    house->root = root;
-    for (const CarcassDot& dot : carcass->Dots) {
-        const Engine::Vector3 at = site + dot.WorldLocalDelta;
-        const Engine::Quaternion turn = facing * dot.WorldLocalRotation;
-        BuildObjectComponent* part = nullptr;
-        if (dot.Name == std::string("FoundationRight")) {
-            auto* next =
-                BuildingSceneContent::NewPart<BuildRootObject>("Foundation", BuildType::Foundation, 1, at, turn);
-            next->CarcassAsset = carcass;
-            next->VisualDotPrefab = root->VisualDotPrefab;
-            part = next;
-        } else if (dot.BuildType == BuildType::Wall) {
-            part = BuildingSceneContent::NewPart("CaneWall", BuildType::Wall, 2, at, turn);
-        } else if (dot.BuildType == BuildType::Floor) {
-            part = BuildingSceneContent::NewPart("Floor", BuildType::Floor, 1, at, turn);
-        }
-        if (part) house->joins.emplace_back(part, dot);
-    }
+    house->site = {12.0f, 0.0f, -8.0f};
 }
 
 std::string BuildingSceneContent::Summary() {

@@ -3,8 +3,10 @@
 // "DynamicNavMesh/Floor", "DynamicNavMesh/Stairs"), the connection marker template
 // ("Building/ConnectionMarker"), the foundation carcass ("FoundationCarcass": foundations two cells
 // apart, walls of two cells on the odd cells one level up, a floor three levels up) and a small house
-// joined through the scene's `MatrixManager`: a root foundation, a second foundation, four walls and
-// a floor, each placed with its navigation piece where its kind has one.
+// copied from the build hub's part templates and joined through the scene's `MatrixManager` on the
+// scene's first frame: a root foundation, a second foundation, four walls and a floor, each placed
+// with its navigation piece where its kind has one. A slot that holds matrices keeps its own: the
+// house is built only while the slot has none stored.
 #include <memory>
 #include <string>
 

@@ -130,7 +130,7 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_LT(hunger, 1200.0f);
     // The game tables come first, in their creation order (those whose owners have landed).
     const std::vector<std::string> gameTables = {"UltimateKeyValue", "SerialObject",    "ItemRecord", "CraftingData",
-                                                 "SmartAISaveData",  "ShopHistoryData", "MatrixData"};
+                                                 "SmartAISaveData",  "ShopHistoryData", "MatrixData", "MatrixPivot"};
     ASSERT_GE(tables.size(), gameTables.size());
     EXPECT_EQ(std::vector<std::string>(tables.begin(), tables.begin() + static_cast<long>(gameTables.size())),
               gameTables);
@@ -144,6 +144,8 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(second.out.find("loads: 1"), std::string::npos) << second.out;
     // Achievements are kept device-wide: the minutes of both runs count.
     EXPECT_NE(second.out.find("achievements: Survivor 4/10\n"), std::string::npos) << second.out;
+    // The sample house comes back from the slot, once.
+    EXPECT_NE(second.out.find("buildings: matrices 1, parts 7\n"), std::string::npos) << second.out;
     EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
     // The second run goes on from the stored stats.
     EXPECT_LT(std::stof(ReadSlot(1)["PLAYER_Eat"]), hunger);
