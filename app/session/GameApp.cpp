@@ -48,6 +48,7 @@
 #include "SessionRunner.h"
 #include "SessionScript.h"
 #include "StartUpSceneContent.h"
+#include "WorldStateHash.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/SystemInfo.h"
@@ -240,6 +241,9 @@ public:
                     << slot.tables << " tables\n";
             else
                 out << "  slot database: none written\n";
+            if (const auto state = slot.exists ? WorldStateHash::OfSlot(slotPath_) : std::nullopt)
+                out << "  world state: hash " << WorldStateHash::Hex(state->hash) << " over " << state->rows
+                    << " rows\n";
             if (slot.hasItems)
                 out << "  inventory: " << slot.inventoryStacks << " stacks, " << slot.inventoryItems << " items"
                     << (inventoryLimit_ ? " in " + std::to_string(*inventoryLimit_) + " slots" : std::string())

@@ -10,7 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "CommonCode/Patterns/ECS/GameEntity.h"
+#include "Game/Core/BuildSystem/BuildObjectComponent.h"
 #include "Game/Core/BuildSystem/Scriptable/CarcassData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scenes/Templates.h"
 
 namespace Content::Scenes {
@@ -18,6 +22,21 @@ namespace Content::Scenes {
 class BuildingSceneContent {
 public:
     static constexpr const char* MarkerTemplate = "Building/ConnectionMarker";
+
+    // A part on its own object: the entity, the part component, its bulk and its colliders off until placed.
+    template <class P = Game::BuildSystem::BuildObjectComponent>
+    static P* NewPart(const std::string& name, Game::BuildSystem::BuildType type, int height,
+                      const Engine::Vector3& position, const Engine::Quaternion& rotation) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        object->GetTransform().SetPositionAndRotation(position, rotation);
+        auto* part = object->AddComponent<P>();
+        part->BuildType = type;
+        part->Size = {0, height, 0};
+        object->AddComponent<Engine::BoxCollider>();
+        part->InitColliders();
+        object->AddComponent<Patterns::ECS::GameEntity>();
+        return part;
+    }
 
     static void RegisterTemplates(Engine::Templates& templates);
     static std::shared_ptr<SciptableObjects::Buildings::CarcassData> FoundationCarcass();

@@ -46,6 +46,7 @@ Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (Runtime::HasCurrent()) Runtime::Current().StructureChanged(*this);
     if (owner_ && Runtime::HasCurrent()) Runtime::Current().SetComponentEnabled(this, value);
 }
 

@@ -68,6 +68,7 @@ Runtime::~Runtime() {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (!(*it)->destroyed_) DestroyObjectNow(*it);
     objects_.clear();
+    StructureChanged();
     batchDepth_ = 0;
     batch_.clear();
     FlushGraveyard();
@@ -337,6 +338,7 @@ void Runtime::Retire(SceneObject* o) {
 
 void Runtime::SetSubtreeScene(SceneObject* o, Scene* s) {
     o->scene_ = s;
+    StructureChanged(*o);
     for (Transform* c : o->transform_->Children()) SetSubtreeScene(c->Owner(), s);
 }
 
@@ -384,6 +386,7 @@ void Runtime::UnloadScene(Scene* scene) {
     for (Component* c : comps) {
         if (c->created_ && !c->destroyed_) {
             c->destroyed_ = true;
+            StructureChanged(*c);
             CallHook(c, "OnDestroyed", [c] { c->OnDestroyed(); });
         }
     }
@@ -393,6 +396,7 @@ void Runtime::UnloadScene(Scene* scene) {
             RemoveHooked(c.get());
         }
     }
+    for (SceneObject* o : all) StructureChanged(*o);
     for (SceneObject* o : all) {
         for (auto& c : o->components_) c->Kill();
         o->destroyed_ = true;
@@ -455,6 +459,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& src, Scene* scene, CloneScope
     SceneObject* o = SceneObject::Create(src.Name(), scene);
     o->activeSelf_ = src.activeSelf_;
     o->activeInHierarchy_ = false;  // computed once the whole tree stands
+    StructureChanged(*o);
     o->layer_ = src.layer_;
     o->tag_ = src.tag_;
     Transform& t = *o->transform_;
@@ -481,6 +486,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& src, Scene* scene, CloneScope
         c->type_ = sc->type_;
         c->seq_ = NextSeq();
         o->components_.emplace_back(c);
+        StructureChanged(*c);
         scope.Map(sc.get(), c);
         batch_.push_back(c);
     }
@@ -588,6 +594,7 @@ void Runtime::DestroyObjectNow(SceneObject* root) {
     std::vector<SceneObject*> all;
     CollectSubtree(root, all);
     for (SceneObject* o : all) o->destroyed_ = true;
+    for (SceneObject* o : all) StructureChanged(*o);
     for (SceneObject* o : all)
         for (auto& c : o->components_) {
             Disable(c.get());
@@ -617,9 +624,11 @@ void Runtime::DestroyComponentNow(Component* c) {
     NotifyHostStopped(c);
     if (c->created_ && !c->destroyed_) {
         c->destroyed_ = true;
+        StructureChanged(*c);
         CallHook(c, "OnDestroyed", [c] { c->OnDestroyed(); });
     }
     c->destroyed_ = true;
+    StructureChanged(*c);
     RemoveHooked(c);
     c->Kill();
     std::erase(destroyComponents_, c);  // a pending destroy of the same component must not outlive it

@@ -13,11 +13,13 @@
 //   7. the EndOfFrame phase;
 //   8. deferred destroys (disable hook, destroy hook, then the object is absent);
 //   9. frame count + 1.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -138,14 +140,26 @@ public:
         }
         return nullptr;
     }
+    // Every searchable component of type T in object order. The list of a type is kept until one of
+    // its components is added, destroyed, enabled or disabled, or its object activated, deactivated or
+    // moved to another scene: a frame that changes none of them asks each type once.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (!Searchable(o.get(), includeInactive)) continue;
-            for (auto* t : o->GetComponents<T>())
-                if (includeInactive || t->Enabled()) out.push_back(t);
+        FoundList& found = found_[std::type_index(typeid(T))][includeInactive ? 1 : 0];
+        if (!found.is) found.is = [](const Component& c) { return SceneObject::IsA<T>(c); };
+        if (!found.valid) {
+            found.items.clear();
+            for (auto& o : objects_) {
+                if (!Searchable(o.get(), includeInactive)) continue;
+                for (auto& c : o->components_)
+                    if (!c->destroyed_ && (includeInactive || c->Enabled()) && found.is(*c))
+                        found.items.push_back(dynamic_cast<T*>(c.get()));
+            }
+            found.valid = true;
         }
+        std::vector<T*> out;
+        out.reserve(found.items.size());
+        for (void* t : found.items) out.push_back(static_cast<T*>(t));
         return out;
     }
     SceneObject* FindObject(const std::string& name) const;
@@ -171,6 +185,21 @@ public:
     std::int64_t NextSeq() { return ++seq_; }
     void RegisterObject(std::unique_ptr<SceneObject> o);
     void SetSubtreeScene(SceneObject* o, Scene* s);
+    // What the find functions see of this component changed (added, destroyed, enabled or disabled,
+    // its object activated, deactivated or moved to another scene): the kept lists of its types go.
+    void StructureChanged(const Component& c) {
+        for (auto& [type, lists] : found_)
+            for (FoundList& list : lists)
+                if (list.valid && list.is(c)) list.valid = false;
+    }
+    void StructureChanged(const SceneObject& o) {
+        for (auto& c : o.components_) StructureChanged(*c);
+    }
+    // Anything may have changed: every kept list goes.
+    void StructureChanged() {
+        for (auto& [type, lists] : found_)
+            for (FoundList& list : lists) list.valid = false;
+    }
 
 private:
     // False for an emptied slot of objects_.
@@ -232,6 +261,13 @@ private:
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     bool needCompact_ = false;
+    // The lists FindObjectsOfType found, per type and with inactive objects or without.
+    struct FoundList {
+        bool valid = false;
+        bool (*is)(const Component&) = nullptr;  // SceneObject::IsA<T>
+        std::vector<void*> items;
+    };
+    mutable std::unordered_map<std::type_index, std::array<FoundList, 2>> found_;
     // Destroyed objects and components wait here until no hook can be on the stack.
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;

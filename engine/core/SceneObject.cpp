@@ -26,6 +26,7 @@ SceneObject* SceneObject::Create(const std::string& name, Scene* scene) {
     t->enableHookRan_ = true;
     o->transform_ = t;
     o->components_.emplace_back(t);
+    rt.StructureChanged(*t);
     return o;
 }
 
@@ -48,6 +49,7 @@ Component* SceneObject::AddComponent(const ComponentTypeInfo& type) {
     auto& rt = Runtime::Current();
     c->seq_ = rt.NextSeq();
     components_.emplace_back(c);
+    rt.StructureChanged(*c);
     rt.OnComponentAdded(c);
     return c;
 }
@@ -79,6 +81,7 @@ void SceneObject::RefreshActive(bool parentActive, std::vector<Component*>& acti
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        Runtime::Current().StructureChanged(*this);
         for (auto& c : components_) {
             if (c.get() == transform_) continue;
             (now ? activated : deactivated).push_back(c.get());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (!c->destroyed_ && IsA<T>(*c)) return dynamic_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
@@ -64,7 +65,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (!c->destroyed_ && IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         return out;
     }
     // The object itself, then its descendants depth-first, in component order.
@@ -106,6 +107,18 @@ public:
     Component* GetComponent(std::type_index type) const { return GetComponentExact(type); }
 
     std::string ToString() const override;
+
+    // Whether a component is a T, asked of dynamic_cast once per exact type of component (a miss walks
+    // the class tree and compares names across the shared libraries). Main thread only, as scene
+    // objects are.
+    template <class T>
+    static bool IsA(const Component& c) {
+        if (!c.type_) return dynamic_cast<const T*>(&c) != nullptr;
+        static std::unordered_map<const ComponentTypeInfo*, bool> kinds;
+        auto [kind, added] = kinds.try_emplace(c.type_, false);
+        if (added) kind->second = dynamic_cast<const T*>(&c) != nullptr;
+        return kind->second;
+    }
 
 private:
     friend class Runtime;

@@ -2,11 +2,15 @@
 
 #include <filesystem>
 
+#include "CodeLinked/ApplicationLoaders/MainMenuUIController.h"
 #include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
 #include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "SceneFlowContent.h"
+#include "StartUpSceneContent.h"
+#include "Wrappers/Login/LoginUIController.h"
 #include "engine/io/Paths.h"
 
 namespace Testing {
@@ -52,6 +56,23 @@ bool StartUpFixture::FirstSlotToTheMenu() {
     if (!RunUntil([&] { return log.Has("[PM] 4 _privacyController"); })) return false;
     runtime->FindObjectOfType<PrivacyPolicyUIController>()->CloseButton->Click();
     return RunUntil([&] { return Loaded("MenuScene"); });
+}
+
+bool StartUpFixture::IntoTheGame() {
+    probe->SetFreeBytes(1 << 30);
+    fake->Set(Content::Scenes::StartUpSceneContent::TimeUrl, Engine::FakeReply::Ok("\"2024-05-01T12:00:00.0000000Z\""));
+    fake->Set(Content::Scenes::StartUpSceneContent::VersionListUrl,
+              Engine::FakeReply::Ok(R"({"items":[{"key":"minversionandroid","value":"0.0.1"}]})"));
+    if (!scenes->LoadScene("FirstScene")) return false;
+    Frame();
+    auto* login = runtime->FindObjectOfType<Wrappers::Login::LoginUIController>();
+    if (!login) return false;
+    login->_incognitoButton->Click();
+    if (!RunUntil([&] { return log.Has("[PM] 4 ServerManager"); }) || !FirstSlotToTheMenu()) return false;
+    auto* menu = runtime->FindObjectOfType<CodeLinked::ApplicationLoaders::MainMenuUIController>();
+    if (!menu) return false;
+    menu->_play->Click();
+    return RunUntil([&] { return Loaded("GameScene") && Game::Player::PlayerObject::HasInstance(); });
 }
 
 }  // namespace Testing

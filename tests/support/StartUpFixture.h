@@ -47,6 +47,10 @@ protected:
     // At the slot chooser: the first slot, connect, the privacy policy accepted; true once the menu
     // is loaded.
     bool FirstSlotToTheMenu();
+    // The whole start-up as a player goes through it, the start-up's web requests answered, room on
+    // the disk: incognito, the first slot, privacy, Play; true once "GameScene" is loaded and its
+    // player stands.
+    bool IntoTheGame();
 
     std::unique_ptr<Engine::SceneManager> scenes = std::make_unique<Engine::SceneManager>(*runtime);
     std::unique_ptr<Engine::Resources> resources = std::make_unique<Engine::Resources>();

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "CodeLinked/ApplicationLoaders/MainMenuUIController.h"
 #include "Game/Character/EquipSystem/EquipController.h"
 #include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/Attack/AttacksManager.h"
@@ -18,14 +17,11 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Environment/EnvironmentObject.h"
-#include "StartUpSceneContent.h"
-#include "Wrappers/Login/LoginUIController.h"
 #include "engine/core/Runtime.h"
 #include "support/StartUpFixture.h"
 
 namespace {
 
-using namespace CodeLinked::ApplicationLoaders;
 using Game::DataBase::Classes::ItemRecord;
 using Patterns::SaveSystems::SaveController;
 
@@ -37,32 +33,10 @@ T* Find() {
     return Engine::Runtime::Current().FindObjectOfType<T>();
 }
 
-class AttackGameScene : public Testing::StartUpFixture {
-protected:
-    AttackGameScene() {
-        probe->SetFreeBytes(1 << 30);
-        fake->Set(Content::Scenes::StartUpSceneContent::TimeUrl,
-                  Engine::FakeReply::Ok("\"2024-05-01T12:00:00.0000000Z\""));
-        fake->Set(Content::Scenes::StartUpSceneContent::VersionListUrl,
-                  Engine::FakeReply::Ok(R"({"items":[{"key":"minversionandroid","value":"0.0.1"}]})"));
-    }
-
-    // Start-up as a player goes through it: incognito, slot 1, privacy, Play.
-    void IntoTheGame() {
-        ASSERT_TRUE(scenes->LoadScene("FirstScene"));
-        Frame();
-        Find<Wrappers::Login::LoginUIController>()->_incognitoButton->Click();
-        ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 4 ServerManager"); })) << log.Dump();
-        ASSERT_TRUE(FirstSlotToTheMenu());
-        Find<MainMenuUIController>()->_play->Click();
-        ASSERT_TRUE(RunUntil([&] { return Loaded("GameScene") && Game::Player::PlayerObject::HasInstance(); }))
-            << log.Dump();
-    }
-};
+using AttackGameScene = Testing::StartUpFixture;
 
 TEST_F(AttackGameScene, ThePlayerEquipsTheAxeAndFellsTheOak) {
-    IntoTheGame();
-    if (HasFatalFailure()) return;
+    ASSERT_TRUE(IntoTheGame()) << log.Dump();
     Game::Player::PlayerObject* player = Game::Player::PlayerObject::Instance();
     Game::Player::HumanoidAttack* attack = player->Attack.Get();
     ASSERT_NE(attack, nullptr);
