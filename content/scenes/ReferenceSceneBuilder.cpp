@@ -124,7 +124,11 @@ Engine::SceneObject* FromTemplate(const char* key, const Engine::Vector3& positi
     }
     Engine::SceneObject* object =
         Engine::Templates::Current().Instantiate(key, position, Engine::Quaternion::Identity());
-    if (object) object->GetComponent<Components::GameIdComponent>()->SetHandlerId(id);
+    if (!object) return nullptr;
+    // Some templates (the small chest) carry no id of their own: a placed copy gets one here.
+    auto* gameId = object->GetComponent<Components::GameIdComponent>();
+    if (!gameId) gameId = object->AddComponent<Components::GameIdComponent>();
+    gameId->SetHandlerId(id);
     return object;
 }
 
