@@ -8,10 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# The compiler cache serves every clone alike (paths below the clone are hashed relative to it), so a
-# run after an earlier one, in any folder, compiles only what changed. CMake reads these at configure.
+# The compiler cache serves every clone alike (paths below the clone are hashed relative to it, and the
+# build folder is left out of the hash, which debug builds would otherwise add), so a run after an
+# earlier one, in any folder, compiles only what changed. CMake reads these at configure.
 if command -v ccache >/dev/null; then
-    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD"
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 fi
 bash scripts/check-layers.sh
 bash scripts/check-format.sh
