@@ -23,7 +23,7 @@
 #include "SettingsSceneContent.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
-#include "Services/ConcreteServices/Analytics/AnalyticsService.h"
+#include "Wrappers/Analytics/AnalyticsService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceUIController.h"
 #include "Services/ConcreteServices/CheckVersion/CheckVersionController.h"

@@ -19,7 +19,7 @@
 #include "Game/Core/ECS/Systems/UpgradeSystem.h"
 #include "Game/Environment/Effector/DissolveEffector.h"
 #include "Game/Environment/EnvironmentObject.h"
-#include "Services/ConcreteServices/Analytics/AnalyticsService.h"
+#include "Wrappers/Analytics/AnalyticsService.h"
 #include "Wrappers/Analytics/AnalyticsController.h"
 #include "Wrappers/Analytics/Modules/BattleAnalyticsModule.h"
 #include "Wrappers/Analytics/Modules/DropAnalyticsModule.h"

@@ -37,8 +37,8 @@ Engine::Sql::DatabaseCheckResult CheckCopy(const std::string& path, const std::s
 }
 }  // namespace
 
-int BalanceLoader::CachedVersion() { return Engine::Prefs::GetInt(DOWNLOADED_CONFIG_VERSION_KEY, -1); }
-void BalanceLoader::SetCachedVersion(int version) { Engine::Prefs::SetInt(DOWNLOADED_CONFIG_VERSION_KEY, version); }
+int BalanceLoader::CachedVersion() { return Game::Constants::BalanceVersion::Cached(); }
+void BalanceLoader::SetCachedVersion(int version) { Game::Constants::BalanceVersion::SetCached(version); }
 std::string BalanceLoader::FINAL_BALANCE_PATH() {
     return CodeLinked::ApplicationLoaders::ServerManager::ApplicationSpecifiedPath();
 }

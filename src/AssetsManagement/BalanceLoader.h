@@ -19,7 +19,8 @@
 
 #include "AssetsManagement/BalanceConfig.h"
 #include "AssetsManagement/UI/UpdateDataUIController.h"
-#include "CodeLinked/ApplicationLoaders/InitOperation.h"
+#include "Architecture/Common/InitOperation.h"
+#include "Game/Constants/BalanceVersion.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/log/RepeatedLog.h"
@@ -32,7 +33,7 @@ class BalanceLoader : public CodeLinked::ApplicationLoaders::InitOperation {
 public:
     static constexpr const char* BALANCE_VERSION = "11";
     static constexpr const char* CONFIG = "BalanceConfig.txt";
-    static constexpr const char* DOWNLOADED_CONFIG_VERSION_KEY = "BALANCE_CONFIG_VERSION";
+    static constexpr const char* DOWNLOADED_CONFIG_VERSION_KEY = Game::Constants::BalanceVersion::PrefsKey;
     static constexpr float RetryDelay = 3.0f;
 
     // Set in the scene.

@@ -12,7 +12,7 @@
 
 #include "AssetsManagement/BundlesConfig.h"
 #include "AssetsManagement/UI/UpdateDataUIController.h"
-#include "CodeLinked/ApplicationLoaders/IOperation.h"
+#include "Architecture/Common/IOperation.h"
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"

@@ -5,28 +5,10 @@
 // CreateServices and CreateManagers. Class order -156: it is created before every other component.
 #include <memory>
 
+#include "Architecture/Core/ArchitectureFwd.h"
 #include "Architecture/Providers/ExecutionOrderConstants.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace Architecture::EventManager {
-class EventManager;
-}
-namespace Architecture::Core::Model {
-class ModelManager;
-}
-namespace Architecture::Core::Controller {
-class ControllersManager;
-}
-namespace Architecture::Core::View {
-class UIManager;
-}
-namespace Architecture::Common {
-class SerializerManager;
-}
-namespace Architecture::Providers::ResourcesProvider {
-class ResourcesManager;
-}
 
 namespace Architecture::Core {
 

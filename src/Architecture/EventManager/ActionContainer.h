@@ -3,8 +3,6 @@
 // subscriber's life is an Engine::Event holding this one handler: a component through its life token,
 // a plain object through a weak reference held for the length of each call. Once the subscriber is
 // gone the registration is dead: never called, never counted, never equal to a handler.
-#include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,15 +18,9 @@ namespace Architecture::EventManager {
 
 namespace detail {
 
-using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
-
-template <class M>
-MethodKey KeyOf(M m) {
-    static_assert(sizeof(M) <= sizeof(MethodKey), "member pointer too large");
-    MethodKey k{};
-    std::memcpy(k.data(), &m, sizeof(M));
-    return k;
-}
+// A method is keyed as the engine's events key theirs.
+using Engine::detail::KeyOf;
+using Engine::detail::MethodKey;
 
 template <class M>
 struct MethodTraits;

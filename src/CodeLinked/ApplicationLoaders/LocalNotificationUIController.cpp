@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "AppRoot/ApplicationManager.h"
 #include "Services/ConcreteServices/Notifications/NotificationService.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 #include "engine/log/Debug.h"
 #include "engine/text/DateTime.h"
 
@@ -12,9 +12,8 @@ namespace CodeLinked::ApplicationLoaders {
 
 namespace {
 std::shared_ptr<Services::ConcreteServices::NotificationService> Service() {
-    auto* root = AppRoot::ApplicationManager::Instance();
-    if (!root || !root->ServicesManager()) return nullptr;
-    return root->ServicesManager()->GetService<Services::ConcreteServices::NotificationService>();
+    auto* manager = Services::Core::CurrentServicesManager();
+    return manager ? manager->GetService<Services::ConcreteServices::NotificationService>() : nullptr;
 }
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "CodeLinked/ApplicationLoaders/ProjectManager.h"
 
-#include "AppRoot/ApplicationManager.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "AssetsManagement/BalanceLoader.h"
@@ -11,6 +10,7 @@
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
 #include "Services/Core/ServicesInitializedEvent.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 #include "Architecture/Common/TypeNames.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Debug.h"
@@ -26,8 +26,7 @@ void ProjectManager::OnCreate() {
         Engine::Debug::LogError("[PM] No architecture root: the services gate cannot pass", this);
     // The services may have finished before this scene object existed: their message is gone, so
     // the finished run counts as the message.
-    if (auto* app = AppRoot::ApplicationManager::Instance();
-        app && app->ServicesManager() && app->ServicesManager()->Run().IsCompletedSuccessfully())
+    if (auto* manager = Services::Core::CurrentServicesManager(); manager && manager->Run().IsCompletedSuccessfully())
         IsServicesInitialized = true;
 }
 
@@ -45,8 +44,8 @@ std::string ProjectManager::GateProblem() const {
     if (gate_ == "sign-in") return "neither signed in nor chosen to play incognito";
     if (gate_ == "services") {
         std::string waiting;
-        if (auto* app = AppRoot::ApplicationManager::Instance(); app && app->ServicesManager())
-            for (const auto& service : app->ServicesManager()->Services()) {
+        if (auto* manager = Services::Core::CurrentServicesManager())
+            for (const auto& service : manager->Services()) {
                 if (!service || !service->IsNecessary() || service->State() == Services::Core::ServiceState::Success)
                     continue;
                 const Services::Core::IService& waitingFor = *service;

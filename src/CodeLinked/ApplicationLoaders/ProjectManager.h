@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Architecture/Core/View/UIController.h"
-#include "CodeLinked/ApplicationLoaders/InitOperation.h"
+#include "Architecture/Common/InitOperation.h"
 #include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
 #include "Wrappers/Login/LoginUIController.h"

@@ -1,17 +1,16 @@
 #include "CodeLinked/ApplicationLoaders/SocialPanelUIController.h"
 
-#include "AppRoot/ApplicationManager.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 
 namespace CodeLinked::ApplicationLoaders {
 
 using Services::ConcreteServices::Native::Authentication::AuthenticationManager;
 
 void SocialPanelUIController::OnCreate() {
-    auto* root = AppRoot::ApplicationManager::Instance();
-    if (root && root->ServicesManager())
-        _authenticationBehaviour = root->ServicesManager()->GetService<AuthenticationManager>();
+    if (auto* manager = Services::Core::CurrentServicesManager())
+        _authenticationBehaviour = manager->GetService<AuthenticationManager>();
 }
 
 void SocialPanelUIController::OnEnable() {

@@ -4,7 +4,7 @@
 #include <bit>
 #include <limits>
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "CommonCode/Portable/Extensions/TransformExtensions.h"
 #include "Game/Character/Humanoid/HumanoidController.h"
@@ -52,7 +52,7 @@ Engine::Material* DropScanner::OutlineMaterial() const {
 void DropScanner::Find(const std::vector<std::int32_t>& itemId) {
     if (itemId.empty()) return;
     ResolveFeatures();
-    if (auto* root = AppRoot::ApplicationManager::Instance(); root && root->EventManager())
+    if (auto* root = Architecture::Core::AbstractArchitectureManager::Instance(); root && root->EventManager())
         root->EventManager()->PushEvent(Services::ConcreteServices::Analytics::CompleteAnalyticsEvent(
             "DropScanner",
             {Services::ConcreteServices::Analytics::AnalyticsParam("Scan", std::int64_t{itemId.front()})}));

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CodeLinked/ApplicationLoaders/InitOperation.h"
+#include "Architecture/Common/InitOperation.h"
 #include "Packages/Cloud/CloudSaveMeta.h"
 #include "platform/SavedGames/ISavedGamesClient.h"
 

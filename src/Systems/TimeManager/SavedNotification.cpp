@@ -1,8 +1,8 @@
 #include "Systems/TimeManager/SavedNotification.h"
 
-#include "AppRoot/ApplicationManager.h"
 #include "Services/ConcreteServices/Notifications/NotificationChannelConfig.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 
@@ -14,8 +14,7 @@ namespace Systems::TimeManager {
 namespace {
 // The notification service of the architecture root's services manager; none without a root.
 std::shared_ptr<NotificationService> RootNotificationService() {
-    auto* root = AppRoot::ApplicationManager::Instance();
-    auto* manager = root ? root->ServicesManager() : nullptr;
+    auto* manager = Services::Core::CurrentServicesManager();
     return manager ? manager->GetService<NotificationService>() : nullptr;
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #include "Wrappers/Login/LoginUIController.h"
 
-#include "AppRoot/ApplicationManager.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 #include "engine/log/Debug.h"
 
 namespace Wrappers::Login {
@@ -11,9 +11,8 @@ using Services::ConcreteServices::Native::Authentication::AuthenticationManager;
 using Services::ConcreteServices::Native::Authentication::AuthenticationState;
 
 AuthenticationManager* LoginUIController::Service() {
-    auto* root = AppRoot::ApplicationManager::Instance();
-    if (!root || !root->ServicesManager()) return nullptr;
-    return root->ServicesManager()->GetService<AuthenticationManager>().get();
+    auto* manager = Services::Core::CurrentServicesManager();
+    return manager ? manager->GetService<AuthenticationManager>().get() : nullptr;
 }
 
 bool LoginUIController::IsDone() const {

@@ -10,6 +10,7 @@
 #include "Architecture/EventManager/EventManager.h"
 #include "Architecture/Providers/ResourcesProvider/ResourcesManager.h"
 #include "Architecture/Providers/Settings/SettingsCollection.h"
+#include "Services/Core/ServicesManagerAccess.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
@@ -131,4 +132,21 @@ TEST_F(RootFixture, SecondRootReplacesTheInstancesWithFreshRegistries) {
     EXPECT_NE(second->EventManager(), firstBus);
     EXPECT_EQ(first->EventManager(), firstBus);
     EXPECT_NE(second->ModelManager(), first->ModelManager());
+}
+
+TEST_F(RootFixture, TheServicesAccessPointAnswersTheCurrentRootsManager) {
+    EXPECT_EQ(Services::Core::CurrentServicesManager(), nullptr) << "no root yet";
+    auto make = [&](const std::string& name) {
+        Engine::Runtime::Batch batch(*runtime);
+        auto* root = Engine::SceneObject::Create(name)->AddComponent<TestRoot>();
+        root->SettingsCollection = std::make_shared<Game::GameSetups::SettingsCollection>();
+        return root;
+    };
+    TestRoot* first = make("First");
+    ASSERT_NE(first->ServicesManager(), nullptr);
+    EXPECT_EQ(Services::Core::CurrentServicesManager(), first->ServicesManager());
+    TestRoot* second = make("Second");
+    EXPECT_EQ(Services::Core::CurrentServicesManager(), second->ServicesManager());
+    runtime->DestroyImmediate(second->Owner());
+    EXPECT_EQ(Services::Core::CurrentServicesManager(), nullptr) << "the current root is gone";
 }

@@ -5,7 +5,7 @@
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Systems/TimeManager/FirstLaunchController.h"
-#include "Systems/TimeManager/IsLaunchedChecker.h"
+#include "Game/Core/SaveSystems/IsLaunchedChecker.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Paths.h"

@@ -2,7 +2,7 @@
 // event to the recording back-end.
 #include <gtest/gtest.h>
 
-#include "Services/ConcreteServices/Analytics/AnalyticsService.h"
+#include "Wrappers/Analytics/AnalyticsService.h"
 #include "Services/Core/ServicesManager.h"
 #include "ServicesTestSupport.h"
 #include "Wrappers/Analytics/AnalyticsController.h"

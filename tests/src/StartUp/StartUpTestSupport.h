@@ -13,7 +13,7 @@
 #include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "AssetsManagement/UI/UpdateDataUIController.h"
 #include "CodeLinked/ApplicationLoaders/DiskSpaceManager.h"
-#include "CodeLinked/ApplicationLoaders/InitOperation.h"
+#include "Architecture/Common/InitOperation.h"
 #include "CodeLinked/ApplicationLoaders/PrivacyPolicyUIController.h"
 #include "CodeLinked/ApplicationLoaders/ProjectManager.h"
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"

@@ -10,7 +10,7 @@
 #include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
 #include "Game/Shop/ShopRewardsController.h"
 #include "CommonCode/Portable/Extensions/Anticheat/SafePlayerPrefs.h"
-#include "Services/ConcreteServices/Analytics/AnalyticsService.h"
+#include "Wrappers/Analytics/AnalyticsService.h"
 #include "Services/Core/ServicesManager.h"
 #include "StorageFixture.h"
 #include "engine/prefs/Prefs.h"

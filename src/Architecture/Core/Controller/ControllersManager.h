@@ -8,12 +8,9 @@
 
 #include "Architecture/Common/Exceptions.h"
 #include "Architecture/Common/TypeNames.h"
+#include "Architecture/Core/ArchitectureFwd.h"
 #include "Architecture/Core/Controller/IController.h"
 #include "engine/log/Debug.h"
-
-namespace Architecture::Core::Model {
-class ModelManager;
-}
 
 namespace Architecture::Core::Controller {
 

@@ -3,12 +3,7 @@
 // model handed in, and the four lifecycle steps.
 #include <typeindex>
 
-namespace Architecture::EventManager {
-class EventManager;
-}
-namespace Architecture::Core::Model {
-class IModel;
-}
+#include "Architecture/Core/ArchitectureFwd.h"
 
 namespace Architecture::Core::Controller {
 

@@ -4,9 +4,7 @@
 //
 // The contract's initialization step is named InitializeInternal here: component models keep the
 // name Initialize for their own first-frame step.
-namespace Architecture::Core {
-class AbstractArchitectureManager;
-}
+#include "Architecture/Core/ArchitectureFwd.h"
 
 namespace Architecture::Core::Model {
 

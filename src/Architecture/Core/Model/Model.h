@@ -6,11 +6,8 @@
 // earliest in the next frame. Plain models are held by shared_ptr, so `this` can subscribe to the bus.
 #include <memory>
 
+#include "Architecture/Core/ArchitectureFwd.h"
 #include "Architecture/Core/Model/IModel.h"
-
-namespace Architecture::Providers::ResourcesProvider {
-class ResourcesManager;
-}
 
 namespace Architecture::Core::Model {
 

@@ -8,16 +8,10 @@
 // since the root replaces it whenever a slot database opens.
 #include <memory>
 
+#include "Architecture/Core/ArchitectureFwd.h"
 #include "Architecture/Core/Model/IModel.h"
 #include "Architecture/Providers/ExecutionOrderConstants.h"
 #include "engine/core/Component.h"
-
-namespace Architecture::Common {
-class SerializerManager;
-}
-namespace Architecture::Providers::ResourcesProvider {
-class ResourcesManager;
-}
 
 namespace Architecture::Core::Model {
 

@@ -3,14 +3,8 @@
 // the optional show/hide animation of a controller's object.
 #include <functional>
 
+#include "Architecture/Core/ArchitectureFwd.h"
 #include "engine/events/Event.h"
-
-namespace Architecture::Providers::ResourcesProvider {
-class ResourcesManager;
-}
-namespace Architecture::Core {
-class AbstractArchitectureManager;
-}
 
 namespace Architecture::Core::View {
 

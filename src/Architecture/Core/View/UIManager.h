@@ -10,21 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "Architecture/Core/ArchitectureFwd.h"
 #include "Architecture/Core/View/UIControllerParent.h"
 #include "Architecture/Core/View/UIEvent.h"
 #include "Architecture/Providers/Assets/Abstracts/IAssetsCollection.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
-
-namespace Architecture::EventManager {
-class EventManager;
-}
-namespace Architecture::Core::Controller {
-class ControllersManager;
-}
-namespace Architecture::Providers::ResourcesProvider {
-class ResourcesManager;
-}
 
 namespace Architecture::Core::View {
 

@@ -3,16 +3,15 @@
 // services manager, or none (no root, no manager, no such service).
 #include <memory>
 
-#include "AppRoot/ApplicationManager.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 
 namespace Tools::Admin {
 
 template <class T>
 std::shared_ptr<T> AdminService() {
-    auto* root = AppRoot::ApplicationManager::Instance();
-    if (!root || !root->ServicesManager()) return nullptr;
-    return root->ServicesManager()->GetService<T>();
+    auto* manager = Services::Core::CurrentServicesManager();
+    return manager ? manager->GetService<T>() : nullptr;
 }
 
 }  // namespace Tools::Admin

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Constants/BalanceConverter.h"
@@ -42,7 +42,7 @@ const std::string kPrefix = "[CraftManager] ";
 constexpr int kMaxRecipeDepth = 8;
 
 Architecture::EventManager::EventManager* RootBus() {
-    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     return root ? root->EventManager() : nullptr;
 }
 

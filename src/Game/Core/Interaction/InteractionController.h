@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
-#include "CommonCode/Scriptable/SerializableList/InteractableList.h"
+#include "Game/Core/Interaction/InteractableList.h"
 #include "Game/Core/Interaction/InteractableModule.h"
 #include "Game/Core/Interaction/InteractionProgressController.h"
 #include "Game/Core/Interaction/InteractionSelectionController.h"

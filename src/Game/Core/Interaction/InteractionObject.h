@@ -16,7 +16,7 @@
 //   leaves it, its disable hook running first).
 #include <string>
 
-#include "CommonCode/Scriptable/SerializableList/InteractableList.h"
+#include "Game/Core/Interaction/InteractableList.h"
 #include "Game/Core/Interaction/InteractableModule.h"
 #include "Game/Environment/Effector/OutlineEffector.h"
 #include "engine/core/Ref.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "CommonCode/Scriptable/SerializableList/InteractableList.h"
+#include "Game/Core/Interaction/InteractableList.h"
 #include "Game/Core/Interaction/InteractableModule.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
@@ -74,7 +74,7 @@ std::int32_t ChestModule::Capacity() {
 }
 
 Game::UI::ChestController* ChestModule::Controller() const {
-    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     auto* controllers = root ? root->ControllersManager() : nullptr;
     return controllers ? controllers->GetController<Game::UI::ChestController>() : nullptr;
 }

@@ -1,6 +1,6 @@
 #include "Game/Core/ECS/Systems/BalanceSystem.h"
 
-#include "AssetsManagement/BalanceLoader.h"
+#include "Game/Constants/BalanceVersion.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
@@ -37,7 +37,7 @@ void BalanceSystem::InitializeComponent(Patterns::ECS::GameEntity* entity) {
     const std::string& id = idComponent->BalanceId();
     if (Record record = ReceiveBalance(id)) {
         handler->SetSourceBalance(std::move(record));
-        idComponent->SetBalanceVersion(Patterns::Loaders::BalanceLoader::CachedVersion());
+        idComponent->SetBalanceVersion(Game::Constants::BalanceVersion::Cached());
         return;
     }
     if (!handler->SourceBalance() || id.empty()) handler->SetSourceBalance(std::make_shared<SourceBalance>(id));

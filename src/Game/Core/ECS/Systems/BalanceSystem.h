@@ -5,8 +5,9 @@
 // - `ReceiveBalance(id)`: the first design row of that `SourceName`, looked up once per id for the
 //   system's life; a miss is cached too.
 // - At creation: found, the handler takes it and the id component the downloaded design version
-//   (`BalanceLoader::CachedVersion`); not found, a handler without record, or any handler when the id
-//   is empty, gets an empty record named by the id; an editor-set record otherwise stays.
+//   (`BalanceVersion::Cached`, the same as `BalanceLoader::CachedVersion`); not found, a handler
+//   without record, or any handler when the id is empty, gets an empty record named by the id; an
+//   editor-set record otherwise stays.
 #include <map>
 #include <memory>
 #include <string>

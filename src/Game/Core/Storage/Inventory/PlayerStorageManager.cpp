@@ -1,6 +1,6 @@
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
@@ -36,7 +36,7 @@ Engine::Event<const ItemRecordPtr&>& PlayerStorageManager::OnInventoryDelete() {
 }
 
 Architecture::EventManager::EventManager* PlayerStorageManager::EventManager() {
-    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     return root ? root->EventManager() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <exception>
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "CommonCode/Portable/Extensions/Selection/SelectionExtension.h"
@@ -104,7 +104,7 @@ void LootSystem::OpenLootBox(GameEntity* entity) {
     auto* menu = canvas ? canvas->SetActiveController<Game::UI::InventoryMenuUIController>() : nullptr;
     if (auto* panel = menu ? menu->SetActiveController<LootUIController>() : nullptr)
         panel->SetStorage(loot->Storage());
-    auto* root = AppRoot::ApplicationManager::Instance();
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     if (auto* bus = root ? root->EventManager() : nullptr) bus->PushEvent(LootOpen(loot ? loot->Index() : -1));
 }
 

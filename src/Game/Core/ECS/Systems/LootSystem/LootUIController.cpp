@@ -1,6 +1,6 @@
 #include "Game/Core/ECS/Systems/LootSystem/LootUIController.h"
 
-#include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/AbstractArchitectureManager.h"
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/uGUI/DragUIModule.h"
@@ -70,7 +70,7 @@ void LootUIController::Fill(SimpleUISlot& slot, const ItemRecordPtr& record) {
         Engine::Ref<SimpleUISlot> shown(&slot);
         const std::int32_t itemId = record->Id();
         hold->SetCallback([shown, itemId](bool state) {
-            auto* root = AppRoot::ApplicationManager::Instance();
+            auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
             auto* bus = root ? root->EventManager() : nullptr;
             auto* at = shown.Get();
             if (bus && at)

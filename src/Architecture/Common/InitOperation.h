@@ -1,7 +1,7 @@
 #pragma once
 // A start-up operation placed in the first scene: the sequencer calls Initialize() once, which starts
 // the work and returns at once, then polls IsDone() once per frame.
-#include "CodeLinked/ApplicationLoaders/IOperation.h"
+#include "Architecture/Common/IOperation.h"
 #include "engine/core/Component.h"
 
 namespace CodeLinked::ApplicationLoaders {

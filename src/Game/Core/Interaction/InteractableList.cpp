@@ -1,4 +1,4 @@
-#include "CommonCode/Scriptable/SerializableList/InteractableList.h"
+#include "Game/Core/Interaction/InteractableList.h"
 
 namespace SciptableObjects::SerializableList {
 

@@ -1,4 +1,4 @@
-#include "Services/ConcreteServices/Analytics/AnalyticsService.h"
+#include "Wrappers/Analytics/AnalyticsService.h"
 
 #include "Architecture/EventManager/EventManager.h"
 #include "Wrappers/Analytics/AnalyticsController.h"
