@@ -84,6 +84,7 @@ bool DataService::CanBegin() const {
 
 void DataService::BeginTransactions() {
     Conn().BeginTransaction();
+    ++transactionNumber_;
     Info("BeginTransaction ");
 }
 

@@ -14,6 +14,7 @@
 // - Database errors (Engine::Sql::SqlException) reach the caller.
 // Main thread only.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,11 @@ public:
     bool CanBegin() const;
     void BeginTransactions();
     void CommitTransactions();
+    // Counts the transactions begun through BeginTransactions: a caller that must know its
+    // transaction is still the open one (SQLite ends a transaction by itself on some errors, and the
+    // next write begins a new one) compares the number with the one it saw when it began.
+    std::uint64_t TransactionNumber() const { return transactionNumber_; }
+    bool IsInTransaction() const { return _connection && _connection->IsInTransaction(); }
     void RunInTransaction(const std::function<void()>& action);
 
     // Schema.
@@ -240,6 +246,7 @@ private:
     std::unique_ptr<Engine::Sql::SQLiteConnection> _connection;
     std::string filePath_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _cachedTables;
+    std::uint64_t transactionNumber_ = 0;
 };
 
 // ---- templates ----
@@ -254,9 +261,9 @@ std::shared_ptr<TableList<T>> DataService::Table() {
     }
     const auto& m = Mapping<T>();
     auto list = std::make_shared<TableList<T>>();
+    const std::string name = Engine::Sql::detail::SimpleTypeName(typeid(T));
     Conn().ForEachRow(m, m.SelectAllSql(), {},
                       [&](std::shared_ptr<void> r) { list->push_back(std::static_pointer_cast<T>(std::move(r))); });
-    const std::string name = Engine::Sql::detail::SimpleTypeName(typeid(T));
     Info("Table Loaded " + name + " : " + std::to_string(list->size()));
     _cachedTables[key] = list;
     if (list->empty()) Engine::Debug::LogWarning("Empty Table [" + name + "] Path: " + filePath_ + " ");

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,11 +236,21 @@ void SerializationSystem::MakeSnapshot(int /*slot*/) {
         Engine::Debug::LogError("[Serialization] No game database to take the snapshot into", this);
         return;
     }
+    // The rows join the save's transaction; the save commits once, after every owner wrote.
     if (db->CanBegin()) db->BeginTransactions();
+    int failed = 0;
+    std::string first;
     for (std::type_index type : StoredTypes())
-        for (const auto& component : _state.GetComponents(type)) Write(component.Get(), type);
-    db->CommitTransactions();
+        for (const auto& component : _state.GetComponents(type)) {
+            // A component gone since it was indexed is no state to keep (Write logs it).
+            const bool live = IsLive(component.Get());
+            if (!Write(component.Get(), type) && live && failed++ == 0) first = ClassName(type);
+        }
     Engine::Debug::Log(db->FilePath());
+    // Logged row by row by Write; a save that lost a component's state is no save.
+    if (failed > 0)
+        throw std::runtime_error(std::to_string(failed) + " component row" + (failed > 1 ? "s" : "") +
+                                 " could not be written (the first a " + first + ")");
 }
 
 void SerializationSystem::SerializeTestCommand() {
