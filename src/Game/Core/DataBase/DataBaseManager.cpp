@@ -51,6 +51,12 @@ std::shared_ptr<DataBaseManager::DataService> DataBaseManager::BalanceDataBase()
     return m->_balanceDataBase;
 }
 
+std::shared_ptr<DataBaseManager::DataService> DataBaseManager::OpenedBalanceDataBase() {
+    if (!HasInstance()) return nullptr;  // no manager is made for the asking
+    auto* m = Instance();
+    return m ? m->_balanceDataBase : nullptr;
+}
+
 std::shared_ptr<Game::Constants::BalanceDataService> DataBaseManager::BalanceDataService() {
     auto* m = Instance();
     if (!m) return nullptr;

@@ -44,6 +44,8 @@ public:
     static void SetGameDataBase(std::shared_ptr<DataService> db);
     // Opened on first read, the packaged copy made first when missing.
     static std::shared_ptr<DataService> BalanceDataBase();
+    // The design database when it has been opened already; null otherwise (nothing is opened).
+    static std::shared_ptr<DataService> OpenedBalanceDataBase();
     // The typed design records, made on first read over BalanceDataBase and kept with the manager.
     static std::shared_ptr<Game::Constants::BalanceDataService> BalanceDataService();
     // Made on first read over the game database; null while none is open.
