@@ -10,6 +10,7 @@
 #include "CommonCode/Packages/SQLiteDatabase/RowRef.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/DataBase/GameTables.h"
 #include "Game/Core/ECS/Components/HealthComponent.h"
 #include "Game/Core/ECS/Components/RespawnTimerComponent.h"
 #include "Game/Core/ECS/Components/SpawnIdComponent.h"
@@ -51,6 +52,12 @@ std::int32_t GameIdOf(const Patterns::ECS::AbstractComponent* component) {
 }
 
 }  // namespace
+
+// Every slot holds the stored components' tables: created with the slot, checked when it opens.
+[[maybe_unused]] const bool componentTables = [] {
+    for (std::type_index type : SerializationSystem::StoredTypes()) Game::DataBase::GameTables::Register(type);
+    return true;
+}();
 
 SerializationSystem::SerializationSystem() : _state(StoredTypes()) {}
 
