@@ -320,12 +320,21 @@ TEST_F(DamagedData, DamagedItemAndBuildRowsAreLoggedOnceAndTheRestLoads) {
     }
 
     // Every pivot deleted: the parts of each matrix get an error line and their rows stay.
-    const auto [orphans, orphanDump] = restoreAndDump([&] { Scalar(path, "delete from MatrixPivot"); });
+    const std::string partRows = [&] {
+        std::filesystem::remove_all(Data());
+        std::filesystem::copy(kept, Data(), std::filesystem::copy_options::recursive);
+        return Scalar(path, "select count(*) from MatrixData");
+    }();
+    const auto orphaned = restoreAndDump([&] { Scalar(path, "delete from MatrixPivot"); });
+    const Output& orphans = orphaned.first;
     EXPECT_EQ(orphans.code, 0) << orphans.out << orphans.err;
-    EXPECT_EQ(Occurrences(orphans.err, "has no pivot; its "), 1) << orphans.err;
-    EXPECT_NE(orphans.err.find("left in the file unused"), std::string::npos) << orphans.err;
-    EXPECT_NE(Scalar(path, "select count(*) from MatrixData"), "0");
-    EXPECT_EQ(orphanDump.find("CaneFoundation at"), std::string::npos) << orphanDump;
+    EXPECT_GE(Occurrences(orphans.err, "[error] [MatrixManager] -> Load: matrix "), 1) << orphans.err;
+    EXPECT_EQ(Occurrences(orphans.err, "[error] [MatrixManager] -> Load: matrix "),
+              Occurrences(orphans.err, " left in the file unused"))
+        << orphans.err;
+    // None deleted (the sample house, built again on a slot without matrices, may write its rows anew).
+    EXPECT_GE(std::stoi(Scalar(path, "select count(*) from MatrixData")), std::stoi(partRows));
+    EXPECT_NE(partRows, "0");
 }
 
 }  // namespace

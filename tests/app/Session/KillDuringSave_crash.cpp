@@ -269,15 +269,14 @@ TEST(KillDuringSave, APartAndTheItemsItCostAreBothInTheSlotOrBothAbsentAfterAKil
         for (auto& pivot : Rows(slot, "MatrixPivot")) state.parts.push_back(pivot);
         return state;
     };
-    const State before = read();
-    ASSERT_TRUE(before.parts.empty());
+    const State before = read();  // the sample house stands already
 
     const std::vector<std::string> build =
         run(Script(temp, "build.txt", std::string(kIntoTheGame) + "build CaneFoundation at 6 6\nsave\nquit\n"));
     const auto built = game.Run(build);
     ASSERT_EQ(built.code, 0) << built.out << built.err;
     const State after = read();
-    ASSERT_FALSE(after.parts.empty());
+    ASSERT_NE(after.parts, before.parts) << "no part was built";
     ASSERT_NE(after.items, before.items) << "the part cost nothing";
 
     int older = 0, newer = 0;
