@@ -302,12 +302,13 @@ TEST_F(DamagedData, DamagedItemAndBuildRowsAreLoggedOnceAndTheRestLoads) {
          "insert into MatrixData (MatrixId, MatrixPosition, RootInstanceId, InstanceId, ObjectId, Rotation, "
          "Position) select MatrixId, MatrixPosition, RootInstanceId, InstanceId + 1000, ObjectId, "
          "Rotation, Position from MatrixData limit 1",
-         "is left in the file unused: its cell ", "select count(*) from MatrixData where InstanceId > 1000"},
+         "is left in the file unused: its cell ",
+         "select count(*) - count(distinct MatrixId || MatrixPosition) from MatrixData"},
         {"a copied free-standing object",
          "insert into SerialObject (InstanceId, ObjectId, Rotation, Position) select InstanceId + 1000, ObjectId, "
          "Rotation, Position from SerialObject where ObjectId != 'PLAYER_CORPSE_KEY' limit 1",
          ") is left in the file unused: an earlier row stands one at ",
-         "select count(*) from SerialObject where InstanceId > 1000"},
+         "select count(*) - count(distinct ObjectId || Position) from SerialObject"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
