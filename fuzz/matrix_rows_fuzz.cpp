@@ -1,7 +1,11 @@
 // Stored build grids (a slot may come back from a cloud copy): a pivot's size and rotation and a part
-// row's cell and position, one text a line. Every text reads or is refused; a grid is made only within
-// its bounds, and a cell that reads is written back to the same text form and reads again the same.
+// row's cell and position, one text a line; then more rows as pairs of lines (cell, position), every
+// second one of a matrix that has no pivot. Every text reads or is refused; a grid is made only within
+// its bounds, rows that repeat a cell or name no pivot are refused without a crash, and a cell that
+// reads is written back to the same text form and reads again the same.
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "Fuzz.h"
 #include "Game/Core/BuildSystem/BuildMatrix.h"
@@ -19,7 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pivot.Size = fields[0];
     pivot.Rotation = fields[1];
     pivot.EulerRotation();
-    BuildMatrix matrix(pivot, {}, nullptr);
+    std::vector<std::shared_ptr<MatrixData>> rows;
+    for (std::string cell, position; rows.size() < 16 && std::getline(lines, cell) && std::getline(lines, position);) {
+        auto extra = std::make_shared<MatrixData>();
+        extra->InstanceId = static_cast<std::int32_t>(rows.size()) + 2;
+        extra->MatrixId = rows.size() % 2 == 0 ? 1 : 2;
+        extra->MatrixPosition = cell;
+        extra->Position = position;
+        rows.push_back(std::move(extra));
+    }
+    BuildMatrix matrix(pivot, rows, nullptr);
     Fuzz::Expect(BuildMatrix::SizeInBounds(matrix.Size()), "a stored size made a grid out of bounds");
 
     MatrixData row;

@@ -31,6 +31,7 @@ public:
         void* p = own_ ? row : row_.Upcast(row, field_.Owner());
         field_.Set(p, ColumnTraits<V>::Read(s, col));
     }
+    std::string Unfit(const Statement& s, int col) const override { return ColumnTraits<V>::Unfit(s, col); }
 
 private:
     const TypedField<V>& field_;
@@ -51,6 +52,9 @@ public:
     void Read(const Statement& s, int col, void* row) const override {
         const std::int64_t n = s.Int64(col);
         field_.Write(row_.Upcast(row, field_.Owner()), [&](void* v) { field_.Type().enumSet(v, n); });
+    }
+    std::string Unfit(const Statement& s, int col) const override {
+        return detail::UnfitInteger(s, col, INT64_MIN, INT64_MAX, "an integer");
     }
 
 private:

@@ -146,6 +146,40 @@ void SQLiteConnection::ForEachRow(const TableMapping& m, const std::string& sql,
     }
 }
 
+void SQLiteConnection::ForEachCheckedRow(
+    const TableMapping& m, const std::string& sql,
+    const std::function<void(std::shared_ptr<void>, const std::string& key)>& each,
+    const std::function<void(const std::string& key, const std::string& problem)>& unfit) {
+    Statement& s = Prepare(sql);
+    Done d{s};
+    std::vector<const ColumnInfo*> cols;
+    int keyColumn = -1;
+    bool matched = false;
+    while (s.Step()) {
+        if (!matched) {
+            cols = MatchColumns(s, m);
+            for (std::size_t i = 0; i < cols.size(); ++i)
+                if (cols[i] && cols[i]->primaryKey) keyColumn = static_cast<int>(i);
+            matched = true;
+        }
+        const std::string key = keyColumn < 0 ? std::string() : std::string(s.Text(keyColumn));
+        std::string problem;
+        for (std::size_t i = 0; i < cols.size() && problem.empty(); ++i)
+            if (cols[i])
+                if (std::string why = cols[i]->access->Unfit(s, static_cast<int>(i)); !why.empty())
+                    problem = cols[i]->name + " holds " + why;
+        if (!problem.empty()) {
+            unfit(key, problem);
+            continue;
+        }
+        auto row = m.CreateRow();
+        if (!row) throw SqlException(0, "Row class " + m.ClassName() + " cannot be created");
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            if (cols[i]) cols[i]->access->Read(s, static_cast<int>(i), row.get());
+        each(std::move(row), key);
+    }
+}
+
 std::vector<std::shared_ptr<void>> SQLiteConnection::Query(const TableMapping& m, const std::string& sql,
                                                            const std::vector<SqlValue>& args) {
     std::vector<std::shared_ptr<void>> rows;

@@ -57,6 +57,12 @@ public:
     // Calls `each` with every new row (typed readers avoid a second list).
     void ForEachRow(const TableMapping& m, const std::string& sql, const std::vector<SqlValue>& args,
                     const std::function<void(std::shared_ptr<void>)>& each);
+    // As ForEachRow, with every stored value checked against its member (ColumnTraits Unfit): a row
+    // holding one that does not fit goes to `unfit` with the reason, never to `each`. Both get the
+    // text of the row's stored primary key (empty without one).
+    void ForEachCheckedRow(const TableMapping& m, const std::string& sql,
+                           const std::function<void(std::shared_ptr<void>, const std::string& key)>& each,
+                           const std::function<void(const std::string& key, const std::string& problem)>& unfit);
 
     std::shared_ptr<void> Find(const TableMapping& m, const SqlValue& primaryKey);
 

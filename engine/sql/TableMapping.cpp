@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
@@ -33,6 +34,41 @@ DateTime ReadDateColumn(const Statement& s, int col) {
                     std::string(text) + "\"");
     return DateTime();
 }
+
+namespace detail {
+
+std::string StoredValueText(const Statement& s, int col) {
+    switch (s.ColumnType(col)) {
+        case SQLITE_NULL: return "no value";
+        case SQLITE_INTEGER: return "the integer " + std::to_string(s.Int64(col));
+        case SQLITE_FLOAT: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", s.Double(col));
+            return std::string("the real number ") + text;
+        }
+        case SQLITE_BLOB: return "a blob of " + std::to_string(sqlite3_column_bytes(s.Handle(), col)) + " bytes";
+        default: {
+            std::string text(s.Text(col).substr(0, 40));
+            return "the text \"" + text + "\"";
+        }
+    }
+}
+
+std::string UnfitInteger(const Statement& s, int col, std::int64_t low, std::int64_t high, const char* what) {
+    if (s.ColumnType(col) == SQLITE_INTEGER) {
+        const std::int64_t v = s.Int64(col);
+        if (v >= low && v <= high) return {};
+    }
+    return StoredValueText(s, col) + ", not " + what;
+}
+
+std::string UnfitNumber(const Statement& s, int col) {
+    const int type = s.ColumnType(col);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return {};
+    return StoredValueText(s, col) + ", not a number";
+}
+
+}  // namespace detail
 
 std::string ColumnInfo::Declaration() const {
     std::string d = TableMapping::Quote(name) + " " + ColumnTypeName(type);

@@ -34,6 +34,8 @@ public:
     virtual ~ColumnAccess() = default;
     virtual void Bind(Statement& s, int index, const void* row) const = 0;
     virtual void Read(const Statement& s, int col, void* row) const = 0;
+    // Why the stored value does not fit the member (ColumnTraits<V>::Unfit); empty when it fits.
+    virtual std::string Unfit(const Statement& s, int col) const = 0;
 };
 
 struct ColumnInfo {
@@ -112,6 +114,7 @@ public:
     void Read(const Statement& s, int col, void* row) const override {
         static_cast<T*>(row)->*m_ = ColumnTraits<V>::Read(s, col);
     }
+    std::string Unfit(const Statement& s, int col) const override { return ColumnTraits<V>::Unfit(s, col); }
 
 private:
     V C::*m_;
@@ -127,6 +130,7 @@ public:
     void Read(const Statement& s, int col, void* row) const override {
         std::invoke(s_, *static_cast<T*>(row), ColumnTraits<V>::Read(s, col));
     }
+    std::string Unfit(const Statement& s, int col) const override { return ColumnTraits<V>::Unfit(s, col); }
 
 private:
     G g_;

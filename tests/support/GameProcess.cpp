@@ -12,6 +12,11 @@ extern char** environ;
 
 namespace Testing {
 
+void GameProcess::SetEnv(const std::string& name, const std::string& value) {
+    std::erase_if(env_, [&](const auto& entry) { return entry.first == name; });
+    if (!value.empty()) env_.emplace_back(name, value);
+}
+
 pid_t GameProcess::Start(const std::vector<std::string>& args) {
     outPath_ = folder_ + "/out" + std::to_string(runs_);
     errPath_ = folder_ + "/err" + std::to_string(runs_);
@@ -22,6 +27,17 @@ pid_t GameProcess::Start(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        const std::string var = *e;
+        bool replaced = false;
+        for (const auto& [name, value] : env_) replaced = replaced || var.rfind(name + "=", 0) == 0;
+        if (!replaced) vars.push_back(var);
+    }
+    for (const auto& [name, value] : env_) vars.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (auto& v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
     const std::uint64_t limit = fileSizeLimit_;
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
@@ -34,7 +50,7 @@ pid_t GameProcess::Start(const std::vector<std::string>& args) {
         const rlimit rl{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
         ::setrlimit(RLIMIT_FSIZE, &rl);
     }
-    ::execve(argv[0], argv.data(), environ);
+    ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
 }
 

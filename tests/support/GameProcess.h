@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Testing {
@@ -22,6 +23,9 @@ public:
 
     // Files the program writes may grow to this many bytes, no further (a full disk); 0: no limit.
     void SetFileSizeLimit(std::uint64_t bytes) { fileSizeLimit_ = bytes; }
+    // An environment variable of the later runs, beside this process's own; an empty value removes
+    // it again.
+    void SetEnv(const std::string& name, const std::string& value);
 
     // Starts the program and waits until it ends.
     Output Run(const std::vector<std::string>& args);
@@ -33,6 +37,7 @@ public:
 private:
     std::string executable_, folder_;
     std::uint64_t fileSizeLimit_ = 0;
+    std::vector<std::pair<std::string, std::string>> env_;
     int runs_ = 0;
     std::string outPath_, errPath_;
 };

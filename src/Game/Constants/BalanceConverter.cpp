@@ -44,6 +44,25 @@ std::optional<std::string> BalanceConverter::ToName(std::int32_t id) {
     return std::nullopt;
 }
 
+std::optional<std::unordered_set<std::int32_t>> BalanceConverter::KnownIds() {
+    std::shared_ptr<DataService> managed;
+    DataService* db = overrideDataBase;
+    if (!db) {
+        managed = Game::DataBase::DataBaseManager::OpenedBalanceDataBase();
+        db = managed.get();
+    }
+    if (!db || !db->IsOpen()) return std::nullopt;
+    std::unordered_set<std::int32_t> ids;
+    try {
+        for (const auto& row : *db->Table<UltimateData>())
+            if (row && row->PropertyName == "Name") ids.insert(row->Id);
+    } catch (const std::exception&) {
+        return std::nullopt;  // the design data's own loader reports an unreadable table
+    }
+    if (ids.empty()) return std::nullopt;
+    return ids;
+}
+
 std::int32_t BalanceConverter::ToId(std::string_view name) {
     std::int32_t id = -1;
     ToId(name, id);

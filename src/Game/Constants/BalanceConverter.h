@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "Game/Constants/ItemTypes.h"
 
@@ -24,6 +25,8 @@ public:
 
     // The `Value` of the first "Name" row of the id; none with an error log.
     static std::optional<std::string> ToName(std::int32_t id);
+    // The ids that have a "Name" row; none (quietly) while no design database is open.
+    static std::optional<std::unordered_set<std::int32_t>> KnownIds();
     // The id of the first row (any property) whose value is the name's first word; -1 for an empty
     // name (no lookup) or no match (warning).
     static std::int32_t ToId(std::string_view name);

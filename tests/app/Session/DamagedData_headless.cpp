@@ -194,4 +194,148 @@ TEST_F(DamagedData, ASaveOnAFullDiskIsNotCountedAndTheLastCommittedSaveStays) {
     EXPECT_NE(next.out.find("committed 2"), std::string::npos) << next.out;
 }
 
+constexpr const char* kIntoTheGame =
+    "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
+    "wait until player\n";
+
+// A game table dropped from a slot: in a slot that was played the file is set aside as damaged (its
+// items and parts would be lost or come back a run later); in a new one the table is made.
+TEST_F(DamagedData, AGameTableMissingFromAPlayedSlotSetsTheSlotAside) {
+    const std::string path = Data() + "/" + kSlot;
+    const std::string played = (temp.Path() / "played.txt").string();
+    std::ofstream(played) << kIntoTheGame << "gather Twigs\nsave\nquit\n";
+    for (const char* table : {"ItemRecord", "SerialObject", "UltimateKeyValue", "MatrixData", "HealthComponent"}) {
+        SCOPED_TRACE(table);
+        std::filesystem::remove_all(Data());
+        ASSERT_EQ(game.Run({"--data-dir", Data(), "--script", played}).code, 0);
+        ASSERT_EQ(Scalar(path, std::string("drop table ") + table), "<error>");  // no row to answer
+        ASSERT_EQ(Scalar(path, std::string("select count(*) from sqlite_master where name = '") + table + "'"), "0");
+        const std::string bytes = Testing::FileBytes(path);
+        const Output run = Play(game);
+        EXPECT_EQ(run.code, 0) << run.out << run.err;
+        EXPECT_EQ(
+            Occurrences(run.err, std::string("[error] [DataBaseManager] The game database ") + path +
+                                     " is damaged (the table " + table + " is missing from a slot that was played)"),
+            1)
+            << run.err;
+        EXPECT_EQ(Testing::FileBytes(path + ".corrupt"), bytes);
+        EXPECT_NE(run.out.find("slot: 1 (new)"), std::string::npos) << run.out;
+    }
+    // A slot never played (no "IsLaunched", no rows) only lacks what it was never given.
+    std::filesystem::remove_all(Data());
+    std::filesystem::create_directories(Data());
+    sqlite3* made = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &made), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(made, "create table UltimateKeyValue (Key varchar primary key not null, Value varchar)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(made);
+    const Output fresh = Play(game);
+    EXPECT_EQ(fresh.code, 0) << fresh.out << fresh.err;
+    EXPECT_NE(fresh.out.find("slot: 1 (new)"), std::string::npos) << fresh.out;
+    EXPECT_NE(fresh.out.find("log: 0 errors"), std::string::npos) << fresh.err;
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt"));
+    EXPECT_EQ(Scalar(path, "select count(*) from sqlite_master where name = 'ItemRecord'"), "1");
+}
+
+// Damaged item and build rows in a played slot: each is logged once and left in the file, and the
+// rest of the slot loads as it was (the same dump as the undamaged slot).
+TEST_F(DamagedData, DamagedItemAndBuildRowsAreLoggedOnceAndTheRestLoads) {
+    const std::string path = Data() + "/" + kSlot;
+    const std::string kept = (temp.Path() / "kept").string();
+    std::string build = kIntoTheGame;
+    for (int i = 0; i < 6; ++i) build += "gather FiberPlant\n";
+    for (int i = 0; i < 10; ++i) build += "gather Twigs\n";
+    build += "gather LooseStones\n";
+    for (int i = 0; i < 3; ++i) build += "gather Driftwood\n";
+    build +=
+        "craft Rope x4\nwait until crafted\ncraft BuildingHammer\nwait until crafted\n"
+        "equip BuildingHammer\ncraft SmallChest\nwait until crafted\n"
+        "build CaneFoundation at 6 6\nbuild SmallChest at 2 8\nsave\nquit\n";
+    const std::string built = (temp.Path() / "build.txt").string();
+    std::ofstream(built) << build;
+    std::filesystem::remove_all(Data());
+    const Output first = game.Run({"--data-dir", Data(), "--seed", "3", "--script", built});
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    std::filesystem::copy(Data(), kept, std::filesystem::copy_options::recursive);
+    const std::string dumpScript = (temp.Path() / "dump.txt").string();
+    const std::string dumpFile = (temp.Path() / "dump.out").string();
+    std::ofstream(dumpScript) << kIntoTheGame << "dump " << dumpFile << "\nquit\n";
+    auto restoreAndDump = [&](const std::function<void()>& damage) {
+        std::filesystem::remove_all(Data());
+        std::filesystem::copy(kept, Data(), std::filesystem::copy_options::recursive);
+        damage();
+        std::filesystem::remove(dumpFile);
+        const Output run = game.Run({"--data-dir", Data(), "--seed", "3", "--script", dumpScript});
+        return std::make_pair(run, Testing::FileBytes(dumpFile));
+    };
+    const auto [sound, soundDump] = restoreAndDump([] {});
+    ASSERT_EQ(sound.code, 0) << sound.out << sound.err;
+    ASSERT_NE(soundDump.find("CaneFoundation at"), std::string::npos) << soundDump;
+    ASSERT_NE(soundDump.find("SmallChest at"), std::string::npos) << soundDump;
+
+    struct Case {
+        const char* kind;
+        std::string sql;    // the damage
+        std::string line;   // logged once
+        std::string stays;  // a query that answers 1 while the damaged row is in the file
+    };
+    const Case cases[] = {
+        {"an item count below 1",
+         "insert into ItemRecord (ComplexId, HandlerId, SlotId, SlotLimit, Durability, Id, Name, Count) select '0_90', "
+         "0, 90, SlotLimit, Durability, Id, Name, -5 from ItemRecord where "
+         "HandlerId = 0 limit 1",
+         "[DataService] The ItemRecord row 0_90 is damaged (count -5 is outside 1..",
+         "select count(*) from ItemRecord where ComplexId = '0_90'"},
+        {"an item the design data does not know",
+         "insert into ItemRecord (ComplexId, HandlerId, SlotId, SlotLimit, Durability, Id, Name, Count) values "
+         "('0_91', 0, 91, 30, 0, 11999999, 'Nothing', 3)",
+         "[DataService] The ItemRecord row 0_91 is damaged (the design data knows no item 11999999)",
+         "select count(*) from ItemRecord where ComplexId = '0_91'"},
+        {"an item count past 32 bits",
+         "insert into ItemRecord (ComplexId, HandlerId, SlotId, SlotLimit, Durability, Id, Name, Count) select '0_92', "
+         "0, 92, SlotLimit, Durability, Id, Name, 4294967297 from ItemRecord "
+         "where HandlerId = 0 limit 1",
+         "[DataService] The ItemRecord row 0_92 is damaged (Count holds the integer 4294967297, not a 32-bit integer)",
+         "select count(*) from ItemRecord where ComplexId = '0_92'"},
+        {"a second part in an occupied cell",
+         "insert into MatrixData (MatrixId, MatrixPosition, RootInstanceId, InstanceId, ObjectId, Rotation, "
+         "Position) select MatrixId, MatrixPosition, RootInstanceId, InstanceId + 1000, ObjectId, "
+         "Rotation, Position from MatrixData limit 1",
+         "is left in the file unused: its cell ",
+         "select count(*) - count(distinct MatrixId || MatrixPosition) from MatrixData"},
+        {"a copied free-standing object",
+         "insert into SerialObject (InstanceId, ObjectId, Rotation, Position) select InstanceId + 1000, ObjectId, "
+         "Rotation, Position from SerialObject where ObjectId != 'PLAYER_CORPSE_KEY' limit 1",
+         ") is left in the file unused: an earlier row stands one at ",
+         "select count(*) - count(distinct ObjectId || Position) from SerialObject"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto [run, dump] = restoreAndDump([&] { Scalar(path, c.sql); });
+        EXPECT_EQ(run.code, 0) << run.out << run.err;
+        EXPECT_EQ(Occurrences(run.err, c.line), 1) << run.err;
+        EXPECT_EQ(Occurrences(run.err, "[error]"), 1) << run.err;
+        EXPECT_EQ(dump, soundDump);
+        EXPECT_EQ(Scalar(path, c.stays), "1");
+    }
+
+    // Every pivot deleted: the parts of each matrix get an error line and their rows stay.
+    const std::string partRows = [&] {
+        std::filesystem::remove_all(Data());
+        std::filesystem::copy(kept, Data(), std::filesystem::copy_options::recursive);
+        return Scalar(path, "select count(*) from MatrixData");
+    }();
+    const auto orphaned = restoreAndDump([&] { Scalar(path, "delete from MatrixPivot"); });
+    const Output& orphans = orphaned.first;
+    EXPECT_EQ(orphans.code, 0) << orphans.out << orphans.err;
+    EXPECT_GE(Occurrences(orphans.err, "[error] [MatrixManager] -> Load: matrix "), 1) << orphans.err;
+    EXPECT_EQ(Occurrences(orphans.err, "[error] [MatrixManager] -> Load: matrix "),
+              Occurrences(orphans.err, " left in the file unused"))
+        << orphans.err;
+    // None deleted (the sample house, built again on a slot without matrices, may write its rows anew).
+    EXPECT_GE(std::stoi(Scalar(path, "select count(*) from MatrixData")), std::stoi(partRows));
+    EXPECT_NE(partRows, "0");
+}
+
 }  // namespace

@@ -48,18 +48,25 @@ protected:
 };
 
 TEST_F(ManagerTest, NoSlotChosenOpensSlotOneWithTheKnownGameTablesInOrder) {
-    EXPECT_FALSE(GameTables::Register<Stock>("NoSuchTable"));
-    // The nine game tables in creation order; the owners of the others register theirs as they land.
+    // The nine first game tables in creation order, then every other table as its owner registered it
+    // (the stored entity components by their class); a new one joins at the end.
+    EXPECT_TRUE(GameTables::Register<Stock>("NoSuchTable"));
+    EXPECT_EQ(GameTables::Entries().back().name, "NoSuchTable");
+    GameTables::Unregister("NoSuchTable");
+    EXPECT_NE(GameTables::Entries().back().name, "NoSuchTable");
     std::vector<std::string> names, registered;
     for (const auto& e : GameTables::Entries()) {
         names.push_back(e.name);
         // A slot's table is named by its row class (CraftProcessData rows live in "CraftingData").
         if (e.rowClass) registered.push_back(Engine::Sql::TableMapping::Get(*e.rowClass).TableName());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "ItemRecord", "CraftProcessData",
-                                               "SmartAISaveData", "ShopHistoryData", "MatrixData", "MatrixPivot",
-                                               "LevelStatisticData"}));
-    for (const char* table : {"UltimateKeyValue", "ItemRecord", "SmartAISaveData", "ShopHistoryData"})
+    ASSERT_GE(names.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 9),
+              (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "ItemRecord", "CraftProcessData",
+                                        "SmartAISaveData", "ShopHistoryData", "MatrixData", "MatrixPivot",
+                                        "LevelStatisticData"}));
+    for (const char* table : {"UltimateKeyValue", "ItemRecord", "SmartAISaveData", "ShopHistoryData", "HealthComponent",
+                              "TransformComponent", "DeadComponent"})
         EXPECT_NE(std::find(registered.begin(), registered.end(), table), registered.end()) << table;
     int pushed = 0;
     DataBaseManager::SetSerializerCreatedHandler([&] {
@@ -170,10 +177,13 @@ TEST_F(ManagerTest, ADamagedSlotIsSetAsideAndTheSlotStartsNew) {
         EXPECT_TRUE(std::filesystem::is_symlink(path + ".corrupt") || std::filesystem::exists(path + ".corrupt"));
         DataBaseManager::DataBasePrefs()->WriteKey("IsLaunched", true);
         m->CommitDatabase();
+        const auto tables = TablesOf("1VirerovOvozOzorizuz.db");
+        ASSERT_GE(tables.size(), 9u);
         EXPECT_EQ(
-            TablesOf("1VirerovOvozOzorizuz.db"),
+            std::vector<std::string>(tables.begin(), tables.begin() + 9),
             (std::vector<std::string>{"UltimateKeyValue", "SerialObject", "Stock", "CraftingData", "SmartAISaveData",
                                       "ShopHistoryData", "MatrixData", "MatrixPivot", "LevelStatisticData"}));
+        EXPECT_NE(std::find(tables.begin(), tables.end(), "HealthComponent"), tables.end());
         m->ReinitializeDatabase(1);  // the new slot is sound: nothing more is set aside
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
         EXPECT_TRUE(DataBaseManager::DataBasePrefs()->HasKey("IsLaunched"));

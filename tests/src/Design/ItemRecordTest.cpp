@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "DesignDatabase.h"
 #include "Game/Core/DataBase/Classes/ItemRecord.h"
+#include "engine/sql/SQLiteConnection.h"
 #include "engine/text/Hash.h"
 #include "support/LogCapture.h"
 
@@ -127,4 +131,65 @@ TEST(ItemRecordTable, RowsWithAndWithoutSlotReadBack) {
     EXPECT_EQ((*rows)[1]->SlotId(), std::nullopt);
     EXPECT_EQ((*rows)[1]->Durability(), 90);
     EXPECT_EQ((*rows)[1]->Name(), "Axe");
+}
+
+// Damaged rows of a slot's item table, read through the data service: each is logged once with its
+// key and left in the file as it is; the sound rows read as stored.
+TEST(StoredItemRows, ADamagedRowIsLoggedOnceAndLeftInTheFileUnused) {
+    Testing::DesignDatabase design(Testing::DesignSchemaSql() + Testing::DesignSampleSql());
+    Testing::TempDir temp;
+    const std::string path = temp.Str() + "/slot.db";
+    Testing::LogCapture log;
+    using Packages::SQLiteDatabase::DataService;
+    struct Case {
+        const char* kind;
+        const char* values;  // ComplexId, HandlerId, SlotId, SlotLimit, Durability, Id, Name, Count
+        const char* line;    // the reason logged
+    };
+    const Case cases[] = {
+        {"a negative count", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', -5", "count -5 is outside 1..30"},
+        {"a zero count", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', 0", "count 0 is outside 1..30"},
+        {"a count above its stack", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', 31", "count 31 is outside 1..30"},
+        {"a text count", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', 'many'", "Count holds the text \"many\""},
+        {"no count", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', NULL", "Count holds no value"},
+        {"a count past 32 bits", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', 4294967297",
+         "Count holds the integer 4294967297, not a 32-bit integer"},
+        {"a real count", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', 1e300", "Count holds the real number 1e+300"},
+        {"a slot past the equipment", "'1_20', 1, 20, 1, 0, 13010001, 'Axe', 1", "slot 20 is outside its storage"},
+        {"a negative slot", "'0_-3', 0, -3, 30, 0, 11000001, 'Wood', 1", "slot -3 is outside its storage"},
+        {"no slot", "'0_', 0, NULL, 30, 0, 11000001, 'Wood', 1", "it has no slot"},
+        {"a slot another row holds", "'0_7', 0, 0, 30, 0, 11000001, 'Wood', 1",
+         "its key does not match its HandlerId and SlotId (0_0)"},
+        {"an unknown item", "'0_5', 0, 5, 30, 0, 11999999, 'Nothing', 1", "the design data knows no item 11999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove(path);
+        {
+            DataService db(path, false, true);
+            db.CreateTable<ItemRecord>();
+            Engine::Sql::SQLiteConnection& raw = *db.Connection();
+            raw.Execute(
+                "insert into ItemRecord (ComplexId, HandlerId, SlotId, SlotLimit, Durability, Id, Name, Count) "
+                "values ('0_0', 0, 0, 30, 0, 11000001, 'Wood', 7)");
+            raw.Execute(std::string("insert into ItemRecord (ComplexId, HandlerId, SlotId, SlotLimit, Durability, Id, "
+                                    "Name, Count) values (") +
+                        c.values + ")");
+        }
+        DataService db(path, false, true);
+        log.Clear();
+        auto rows = db.Table<ItemRecord>();
+        ASSERT_EQ(rows->size(), 1u) << log.Dump();
+        EXPECT_EQ(rows->front()->ComplexId(), "0_0");
+        EXPECT_EQ(rows->front()->Count(), 7);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(log.Has(LogLevel::Error, "[DataService] The ItemRecord row ")) << log.Dump();
+        EXPECT_TRUE(log.Has(LogLevel::Error, c.line)) << log.Dump();
+        EXPECT_TRUE(log.Has(LogLevel::Error, "; it is left in the file unused")) << log.Dump();
+        // Read again (the cache dropped): no second line; the row is still there.
+        db.DeleteCache<ItemRecord>();
+        EXPECT_EQ(db.Table<ItemRecord>()->size(), 1u);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+        EXPECT_EQ(std::get<std::int64_t>(db.Connection()->ExecuteScalar("select count(*) from ItemRecord").value), 2);
+    }
 }

@@ -84,12 +84,19 @@ bool DataService::CanBegin() const {
 
 void DataService::BeginTransactions() {
     Conn().BeginTransaction();
+    ++transactionNumber_;
     Info("BeginTransaction ");
 }
 
 void DataService::CommitTransactions() {
     Info("Commit!");
     Conn().Commit();
+}
+
+void DataService::LeaveRowUnused(const std::string& table, const std::string& key, const std::string& problem) {
+    if (!unusedRows_.insert(table + " " + key).second) return;
+    Engine::Debug::LogError("[DataService] The " + table + " row " + (key.empty() ? "without a key" : key) +
+                            " is damaged (" + problem + "); it is left in the file unused");
 }
 
 void DataService::RunInTransaction(const std::function<void()>& action) { Conn().RunInTransaction(action); }

@@ -12,14 +12,22 @@
 //   equality gives `GetHashCode()` agreeing with it, so that Write<T> and Update<T> merge n cached
 //   and m written rows in n + m steps (RowIndex.h); without one they scan the list for each row.
 // - Database errors (Engine::Sql::SqlException) reach the caller.
+// - Rows checked when read: a row class that declares `StoredRowCheck` (a class with
+//   `std::string Problem(const T& row, const std::string& storedKey)`, one object per table read)
+//   gets every stored value checked against its member (engine/sql/ColumnTraits.h) and then its own
+//   check. A row that fails either is not cached: its error line ("[DataService] The <table> row
+//   <key> is damaged (<why>); it is left in the file unused") is logged once per file and key, and
+//   the row stays in the file as it is.
 // Main thread only.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "CommonCode/Packages/SQLiteDatabase/IDataService.h"
@@ -71,6 +79,11 @@ public:
     bool CanBegin() const;
     void BeginTransactions();
     void CommitTransactions();
+    // Counts the transactions begun through BeginTransactions: a caller that must know its
+    // transaction is still the open one (SQLite ends a transaction by itself on some errors, and the
+    // next write begins a new one) compares the number with the one it saw when it began.
+    std::uint64_t TransactionNumber() const { return transactionNumber_; }
+    bool IsInTransaction() const { return _connection && _connection->IsInTransaction(); }
     void RunInTransaction(const std::function<void()>& action);
 
     // Schema.
@@ -217,6 +230,8 @@ private:
             throw;
         }
     }
+    // Logs a damaged row once per key.
+    void LeaveRowUnused(const std::string& table, const std::string& key, const std::string& problem);
     void BeginWhenNone() {
         if (CanBegin()) BeginTransactions();
     }
@@ -240,6 +255,8 @@ private:
     std::unique_ptr<Engine::Sql::SQLiteConnection> _connection;
     std::string filePath_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _cachedTables;
+    std::uint64_t transactionNumber_ = 0;
+    std::unordered_set<std::string> unusedRows_;  // "<table> <key>" of the damaged rows logged
 };
 
 // ---- templates ----
@@ -254,9 +271,23 @@ std::shared_ptr<TableList<T>> DataService::Table() {
     }
     const auto& m = Mapping<T>();
     auto list = std::make_shared<TableList<T>>();
-    Conn().ForEachRow(m, m.SelectAllSql(), {},
-                      [&](std::shared_ptr<void> r) { list->push_back(std::static_pointer_cast<T>(std::move(r))); });
     const std::string name = Engine::Sql::detail::SimpleTypeName(typeid(T));
+    if constexpr (requires { typename T::StoredRowCheck; }) {
+        typename T::StoredRowCheck check;
+        Conn().ForEachCheckedRow(
+            m, m.SelectAllSql(),
+            [&](std::shared_ptr<void> r, const std::string& key) {
+                auto row = std::static_pointer_cast<T>(std::move(r));
+                if (std::string problem = check.Problem(*row, key); !problem.empty())
+                    LeaveRowUnused(m.TableName(), key, problem);
+                else
+                    list->push_back(std::move(row));
+            },
+            [&](const std::string& key, const std::string& problem) { LeaveRowUnused(m.TableName(), key, problem); });
+    } else {
+        Conn().ForEachRow(m, m.SelectAllSql(), {},
+                          [&](std::shared_ptr<void> r) { list->push_back(std::static_pointer_cast<T>(std::move(r))); });
+    }
     Info("Table Loaded " + name + " : " + std::to_string(list->size()));
     _cachedTables[key] = list;
     if (list->empty()) Engine::Debug::LogWarning("Empty Table [" + name + "] Path: " + filePath_ + " ");

@@ -56,6 +56,12 @@ void BuildMatrix::LoadPart(MatrixData& row, PrefabsManager* prefabs) {
                                 "\" lies outside the grid " + CellText(Size()));
         return;
     }
+    // The first row of a cell wins: a second one (a copied row) would stand a second part there.
+    if (const Part& earlier = GetElement(*cell)) {
+        Engine::Debug::LogError("[Matrix] " + row.ToString() + " is left in the file unused: its cell " +
+                                CellText(*cell) + " holds " + PartText(earlier.Get()) + " already");
+        return;
+    }
     BuildObjectComponent* part = BuildSaveModule::SpawnPart(row, prefabs);
     if (!part) return;
     part->SetGameId(row.InstanceId);

@@ -17,7 +17,7 @@
 //   carrying the row's `RootInstanceId` (none found, or 0: the parent stays). Stored rows are outside
 //   input: a size out of bounds (`SizeInBounds`) gives no cells, and a row whose cell lies outside the grid, whose pose
 //   is not finite or whose template is missing or no construction part is logged and skipped (its row stays in the
-//   table).
+//   table). The first row of a cell wins: a later row of an occupied cell is logged and left in the table.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "Game/Core/BuildSystem/BuildSaveModule.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "CommonCode/Patterns/Pool/SmartPool.h"
@@ -92,8 +94,17 @@ void BuildSaveModule::LoadLocation(int) {
     auto db = Database("no construction is loaded");
     if (!db) return;
     const auto rows = *db->Table<SerialObject>();  // a snapshot: placing may write
-    for (const auto& row : rows)
-        if (row && row->ObjectId != CorpseKey) LoadRow(*row);
+    // The first row of a template at a place wins: a copied row would stand a second object there.
+    std::set<std::pair<std::string, std::string>> placed;
+    for (const auto& row : rows) {
+        if (!row || row->ObjectId == CorpseKey) continue;
+        if (!placed.emplace(row->ObjectId, row->Position).second) {
+            Engine::Debug::LogError("[BuildSaveModule] Row " + std::to_string(row->InstanceId) + " (" + row->ObjectId +
+                                    ") is left in the file unused: an earlier row stands one at " + row->Position);
+            continue;
+        }
+        LoadRow(*row);
+    }
 }
 
 BuildObjectComponent* BuildSaveModule::SpawnPart(SerialObject& row, PrefabsManager* prefabs) {

@@ -14,7 +14,8 @@
 // - LoadLocation(slot): every row but the corpse's ("PLAYER_CORPSE_KEY") is spawned from its template
 //   with the stored pose and id ("LoadLocation : " + name, a warning). A row is skipped with a log
 //   when its template is missing or is no construction part (no BuildObjectComponent), or when its
-//   position or rotation is not finite; skipped rows stay in the table.
+//   position or rotation is not finite, or when an earlier row of its template stands at its position
+//   (a copied row); skipped rows stay in the table.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <set>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "Game/Core/BuildSystem/BuildExtensions.h"
@@ -346,6 +348,21 @@ bool MatrixManager::CanLoad(MatrixPivot& pivot, bool hasRows) {
     return true;
 }
 
+void MatrixManager::ReportRowsWithoutPivot(const std::vector<std::shared_ptr<MatrixPivot>>& pivots,
+                                           const std::vector<std::shared_ptr<MatrixData>>& rows) {
+    std::set<std::int32_t> known;
+    for (const auto& pivot : pivots)
+        if (pivot) known.insert(pivot->MatrixId);
+    std::map<std::int32_t, int> orphans;  // matrix id -> its rows
+    for (const auto& row : rows)
+        if (row && !known.count(row->MatrixId)) ++orphans[row->MatrixId];
+    for (const auto& [id, count] : orphans)
+        Engine::Debug::LogError("[MatrixManager] -> Load: matrix " + std::to_string(id) + " has no pivot; its " +
+                                    std::to_string(count) + " part row" + (count > 1 ? "s are" : " is") +
+                                    " left in the file unused",
+                                this);
+}
+
 void MatrixManager::Loading(int) {
     auto db = Game::DataBase::DataBaseManager::GameDataBase();
     if (!db) {
@@ -354,11 +371,12 @@ void MatrixManager::Loading(int) {
     }
     // Snapshots: placing the parts may write.
     const auto pivots = *db->Table<MatrixPivot>();
+    const auto rows = *db->Table<MatrixData>();
+    ReportRowsWithoutPivot(pivots, rows);
     if (pivots.empty()) {
         Engine::Debug::Log("[MatrixManager] -> Load: NULL Pivot NOT FOUND", this);
         return;
     }
-    const auto rows = *db->Table<MatrixData>();
     if (rows.empty()) {
         Engine::Debug::LogError("[MatrixManager] -> Load: NULL DATA NOT FOUND", this);
         return;

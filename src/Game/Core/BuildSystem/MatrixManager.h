@@ -21,7 +21,8 @@
 //   part gone by any road is not respawned; rows no load used stay.
 // - `Loading(slot)` (on the load signal while enabled; `Load()` the same): the list is made afresh
 //   from the slot's pivots and rows (see BuildMatrix's loading constructor); a pivot without rows,
-//   with id 0, with a size out of bounds or a rotation that is not finite is logged and skipped.
+//   with id 0, with a size out of bounds or a rotation that is not finite is logged and skipped; the
+//   rows of a matrix without a pivot get an error line and stay in the table.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -97,6 +98,9 @@ public:
 private:
     static void BuildPrimitive(BuildObjectComponent* part, const Engine::Vector3Int& cell);
     bool CanLoad(MatrixPivot& pivot, bool hasRows);
+    // Rows of a matrix that has no pivot cannot be placed: an error line per matrix, rows kept.
+    void ReportRowsWithoutPivot(const std::vector<std::shared_ptr<MatrixPivot>>& pivots,
+                                const std::vector<std::shared_ptr<MatrixData>>& rows);
 
     std::vector<std::shared_ptr<BuildMatrix>> _matrixList;
     // Ids whose "MatrixData" rows this run loaded or wrote.

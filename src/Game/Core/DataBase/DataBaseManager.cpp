@@ -10,6 +10,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/sql/DatabaseCheck.h"
+#include "engine/sql/SQLiteConnection.h"
 
 namespace Game::DataBase {
 namespace {
@@ -26,11 +27,38 @@ Seams& S() {
 // The files SQLite keeps beside a database; they belong to it and move with it.
 const std::vector<std::string> kSideFiles = {"-journal", "-wal", "-shm"};
 
-std::vector<const Engine::Sql::TableMapping*> GameTableMappings() {
+std::vector<const Engine::Sql::TableMapping*> GameTableMappings(bool onlyRequiredInPlayedSlots = false) {
     std::vector<const Engine::Sql::TableMapping*> mappings;
     for (const auto& e : GameTables::Entries())
-        if (e.rowClass) mappings.push_back(Engine::Sql::TableMapping::Find(*e.rowClass));
+        if (e.rowClass && (e.requiredInPlayedSlots || !onlyRequiredInPlayedSlots))
+            if (const auto* mapping = Engine::Sql::TableMapping::Find(*e.rowClass)) mappings.push_back(mapping);
     return mappings;
+}
+
+// Why a sound file is still damaged: a game table is missing from a slot that was played (it holds
+// "IsLaunched", or any game table holds rows). A new slot gets its tables made. Empty when fine.
+std::string MissingFromPlayedSlot(const std::string& path) {
+    std::string missing;
+    bool played = false;
+    try {
+        Engine::Sql::SQLiteConnection db(path, Engine::Sql::ReadOnly);
+        for (const Engine::Sql::TableMapping* mapping : GameTableMappings(true)) {
+            const std::string& table = mapping->TableName();
+            if (!db.TableExists(table)) {
+                if (missing.empty()) missing = table;
+                continue;
+            }
+            if (played) continue;
+            const std::string quoted = Engine::Sql::TableMapping::Quote(table);
+            played = table == "UltimateKeyValue"
+                         ? !db.ExecuteScalar("select 1 from " + quoted + " where Key = 'IsLaunched'").IsNull()
+                         : !db.ExecuteScalar("select 1 from " + quoted + " limit 1").IsNull();
+        }
+    } catch (const Engine::Sql::SqlException&) {
+        return {};  // the check before this one examined the file; what it could not read it reported
+    }
+    if (!played || missing.empty()) return {};
+    return "the table " + missing + " is missing from a slot that was played";
 }
 }  // namespace
 
@@ -49,6 +77,12 @@ std::shared_ptr<DataBaseManager::DataService> DataBaseManager::BalanceDataBase()
     if (!m->_balanceDataBase)
         m->_balanceDataBase = std::make_shared<DataService>(DatabaseConstants::BalanceName(), true);
     return m->_balanceDataBase;
+}
+
+std::shared_ptr<DataBaseManager::DataService> DataBaseManager::OpenedBalanceDataBase() {
+    if (!HasInstance()) return nullptr;  // no manager is made for the asking
+    auto* m = Instance();
+    return m ? m->_balanceDataBase : nullptr;
 }
 
 std::shared_ptr<Game::Constants::BalanceDataService> DataBaseManager::BalanceDataService() {
@@ -100,7 +134,10 @@ void DataBaseManager::ReinitializeDatabase(int saveId) {
 
 std::shared_ptr<DataBaseManager::DataService> DataBaseManager::OpenGameDataBase(const std::string& name) {
     const std::string path = DataService::GetPath(name);
-    const auto check = Engine::Sql::DatabaseCheck::Inspect(path, GameTableMappings());
+    auto check = Engine::Sql::DatabaseCheck::Inspect(path, GameTableMappings());
+    if (check.state == Engine::Sql::DatabaseCheckResult::State::Sound)
+        if (std::string missing = MissingFromPlayedSlot(path); !missing.empty())
+            check = {Engine::Sql::DatabaseCheckResult::State::Damaged, missing};
     if (check.Damaged() && !SetAside(path, check.reason)) return nullptr;
     if (check.state == Engine::Sql::DatabaseCheckResult::State::Unreadable)
         Engine::Debug::LogError("[DataBaseManager] Cannot examine the game database " + path + ": " + check.reason);

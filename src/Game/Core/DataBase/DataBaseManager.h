@@ -7,8 +7,9 @@
 // - SetSaveFinishedSignal: the save controller's OnSaveFinished; the manager commits on it while
 //   enabled.
 //
-// Opening a slot checks its file first (engine/sql/DatabaseCheck.h: quick check, the game tables
-// against their row classes). A damaged file is renamed aside ("<file>.corrupt", then "-2", ...)
+// Opening a slot checks its file first (engine/sql/DatabaseCheck.h: quick check, the game tables of
+// GameTables against their row classes; in a slot that was played, "IsLaunched" or rows in any game
+// table, a missing game table is damage too). A damaged file is renamed aside ("<file>.corrupt", then "-2", ...)
 // with its journal, an error line names both files, the player is told through the error dialog and
 // the slot starts new. While no game database is open there is no key-value store (DataBasePrefs()
 // is null) and a save commits nothing: CommitDatabase logs an error and OnDatabaseCommitted is not
@@ -44,6 +45,8 @@ public:
     static void SetGameDataBase(std::shared_ptr<DataService> db);
     // Opened on first read, the packaged copy made first when missing.
     static std::shared_ptr<DataService> BalanceDataBase();
+    // The design database when it has been opened already; null otherwise (nothing is opened).
+    static std::shared_ptr<DataService> OpenedBalanceDataBase();
     // The typed design records, made on first read over BalanceDataBase and kept with the manager.
     static std::shared_ptr<Game::Constants::BalanceDataService> BalanceDataService();
     // Made on first read over the game database; null while none is open.

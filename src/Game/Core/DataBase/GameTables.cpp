@@ -23,19 +23,42 @@ std::vector<GameTables::Entry>& List() {
 
 const std::vector<GameTables::Entry>& GameTables::Entries() { return List(); }
 
-bool GameTables::Register(const std::string& name, std::type_index rowClass) {
+bool GameTables::Register(const std::string& name, std::type_index rowClass, bool requiredInPlayedSlots) {
+    if (name.empty()) {
+        Engine::Debug::LogError("[DataBaseManager] A game table needs a name");
+        return false;
+    }
     for (auto& e : List())
         if (e.name == name) {
             e.rowClass = rowClass;
+            e.requiredInPlayedSlots = requiredInPlayedSlots;
             return true;
         }
-    Engine::Debug::LogError("[DataBaseManager] No game table named " + name);
-    return false;
+    List().push_back({name, rowClass, requiredInPlayedSlots});
+    return true;
+}
+
+bool GameTables::Register(std::type_index rowClass, bool requiredInPlayedSlots) {
+    for (auto& e : List())
+        if (e.rowClass == rowClass) {
+            e.requiredInPlayedSlots = requiredInPlayedSlots;
+            return true;
+        }
+    List().push_back({std::string(), rowClass, requiredInPlayedSlots});
+    return true;
 }
 
 void GameTables::Unregister(const std::string& name) {
-    for (auto& e : List())
-        if (e.name == name && e.name != "UltimateKeyValue") e.rowClass.reset();
+    constexpr std::size_t kFirst = 9;  // the tables every slot had from the start
+    auto& list = List();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name != name || name == "UltimateKeyValue") continue;
+        if (i < kFirst)
+            list[i].rowClass.reset();
+        else
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
 }
 
 }  // namespace Game::DataBase

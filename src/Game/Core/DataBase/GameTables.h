@@ -1,7 +1,13 @@
 #pragma once
-// The tables every slot's game database is created with, in creation order. The list is filled in
-// advance with the names; each row class's owner attaches its class (GameTables::Register<T>), and
-// a name without a class yet is skipped when a database is set up.
+// The tables of every slot's game database, in creation order. Each row class's owner registers its
+// table (GameTables::Register<T>(name)) beside the class; a registered table is created when a slot
+// is set up and checked when a slot is opened (against its row class; in a slot that was played, a
+// missing one makes the slot damaged: docs/save-road.md). The nine first tables keep their places in
+// the order; any other joins at the end when it registers. A name of the nine without a class yet is
+// skipped.
+//
+// A table that comes with a later version of the game than slots already played registers with
+// `requiredInPlayedSlots` false, so that those slots, which never had it, are not taken for damaged.
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -14,17 +20,21 @@ public:
     struct Entry {
         std::string name;
         std::optional<std::type_index> rowClass;
+        bool requiredInPlayedSlots = true;
     };
 
     // The entries in creation order.
     static const std::vector<Entry>& Entries();
-    // Attaches a row class to the named entry; false (with an error log) for an unknown name.
-    static bool Register(const std::string& name, std::type_index rowClass);
+    // Attaches a row class to the named entry, adding the entry when the name is new.
+    static bool Register(const std::string& name, std::type_index rowClass, bool requiredInPlayedSlots = true);
     template <class T>
-    static bool Register(const std::string& name) {
-        return Register(name, std::type_index(typeid(T)));
+    static bool Register(const std::string& name, bool requiredInPlayedSlots = true) {
+        return Register(name, std::type_index(typeid(T)), requiredInPlayedSlots);
     }
-    // Detaches the class again (tests).
+    // A table named by its row class's mapping (for classes whose registered names are not known
+    // before the type registry is filled, such as components); the entry's name stays empty.
+    static bool Register(std::type_index rowClass, bool requiredInPlayedSlots = true);
+    // Detaches the class again, and forgets a name that is not one of the nine (tests).
     static void Unregister(const std::string& name);
 };
 

@@ -173,6 +173,9 @@ void SaveController::SaveAll(int saveId) {
     auto& commits = DataBaseManager::OnDatabaseCommitted();
     const Engine::EventToken token = commits.Add([&committed] { committed = true; });
     try {
+        // Every write of the save joins one transaction, begun here when none is open (the writes
+        // made since the last save are in it already); the commit on OnSaveFinished is its only one.
+        const SaveTransaction transaction = BeginSave();
         if (auto* serializer = CurrentSerializer()) {
             serializer->SerializeAll();
         } else {
@@ -182,7 +185,10 @@ void SaveController::SaveAll(int saveId) {
         if (const auto failed = S().onSave.Raise("OnSave", saveId); !failed.empty() && result.problem.empty())
             result.problem = "the state of " + failed.front() +
                              (failed.size() > 1 ? " (and " + std::to_string(failed.size() - 1) + " more)" : "");
-        S().onSaveFinished.Raise();
+        if (std::string lost = LostTransaction(transaction); !lost.empty())
+            result.problem = lost + (result.problem.empty() ? "" : "; " + result.problem);
+        else
+            S().onSaveFinished.Raise();
         commits.Remove(token);
     } catch (const std::exception& e) {
         commits.Remove(token);
@@ -198,6 +204,26 @@ void SaveController::SaveAll(int saveId) {
         Engine::Debug::LogError("[SaveController] Save of slot " + std::to_string(saveId) +
                                 " failed: " + result.problem);
     Finish(std::move(result));
+}
+
+SaveController::SaveTransaction SaveController::BeginSave() {
+    SaveTransaction transaction;
+    transaction.db = DataBaseManager::GameDataBase();
+    if (!transaction.db || !transaction.db->IsOpen()) return {};
+    if (!transaction.db->IsInTransaction()) transaction.db->BeginTransactions();
+    transaction.number = transaction.db->TransactionNumber();
+    return transaction;
+}
+
+std::string SaveController::LostTransaction(const SaveTransaction& transaction) {
+    auto& db = transaction.db;
+    if (!db) return {};
+    if (db == DataBaseManager::GameDataBase() && db->IsInTransaction() && db->TransactionNumber() == transaction.number)
+        return {};
+    // SQLite ended the save's transaction on an error (a full disk rolls it back) or the slot
+    // changed: what was written after that is only part of a save, and is not committed.
+    if (db->IsInTransaction()) db->Connection()->Rollback();
+    return "the save's transaction ended before its commit (rolled back by the database)";
 }
 
 void SaveController::Finish(SaveResult result) {

@@ -1,8 +1,11 @@
 #pragma once
 // Saves and loads the current save slot and holds the slot number for the run (1..4; 99 = none).
 //
-// Save (SaveAll): the persistence driver writes every model record, then OnSave(slot) lets every
-// owner write its rows and keys, then OnSaveFinished (the database manager commits there).
+// Save (SaveAll): one transaction of the game database (begun when none is open), the persistence
+// driver writes every model record into it, then OnSave(slot) lets every owner write its rows and
+// keys, then OnSaveFinished (the database manager commits there: the save's one commit). No OnSave
+// handler commits. When the database ended the transaction by itself during the save (a full disk),
+// what was written after is rolled back, OnSaveFinished is not raised and the save fails.
 // Load (LoadAll): DeserializeAll, OnLoad(slot), OnLoadFinished.
 // - The driver is the root's current one, fetched at each save and load.
 // - Each OnSave / OnLoad handler runs isolated: a failing owner is logged with its type and the
@@ -20,7 +23,9 @@
 // - The launched flag ("IsLaunched" in the slot's key-value store) is cached per slot: choosing a
 //   slot (OnSaveIdSetted) drops the cached value.
 // - A scene singleton: placed in a scene and found through Instance(), never created on demand.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +36,9 @@
 
 namespace Architecture::Common {
 class SerializerManager;
+}
+namespace Packages::SQLiteDatabase {
+class DataService;
 }
 
 namespace Patterns::SaveSystems {
@@ -93,6 +101,14 @@ public:
     static void ResetForTests();
 
 private:
+    // The game database's transaction a save writes into.
+    struct SaveTransaction {
+        std::shared_ptr<Packages::SQLiteDatabase::DataService> db;
+        std::uint64_t number = 0;
+    };
+    static SaveTransaction BeginSave();
+    // Why the save's transaction is no longer the open one; empty while it is.
+    static std::string LostTransaction(const SaveTransaction& transaction);
     static Architecture::Common::SerializerManager* CurrentSerializer();
     Engine::Routine SaveRoutine();
     static void Finish(SaveResult result);

@@ -76,6 +76,26 @@ void ItemRecord::SetComplexId(std::string_view key) {
     slotId_ = slot;
 }
 
+std::string ItemRecord::StoredRowCheck::Problem(const ItemRecord& row, const std::string& storedKey) {
+    // The equipment's fixed size (EquipModel::EquipSlotsCount); other storages change theirs in play.
+    constexpr std::int32_t EquipmentHandlerId = 1;
+    constexpr std::int32_t EquipmentSlots = 20;
+    const std::string key = row.ComplexId();
+    if (storedKey != key) return "its key does not match its HandlerId and SlotId (" + key + ")";
+    if (!row.slotId_) return "it has no slot";
+    if (*row.slotId_ < 0 || (row.HandlerId() == EquipmentHandlerId && *row.slotId_ >= EquipmentSlots))
+        return "slot " + std::to_string(*row.slotId_) + " is outside its storage";
+    if (row.slotLimit_ < 1) return "its stack limit " + std::to_string(row.slotLimit_) + " is below 1";
+    if (row.Count() < 1 || row.Count() > row.slotLimit_)
+        return "count " + std::to_string(row.Count()) + " is outside 1.." + std::to_string(row.slotLimit_);
+    if (!knownRead_) {
+        known_ = BalanceConverter::KnownIds();
+        knownRead_ = true;
+    }
+    if (known_ && !known_->count(row.Id())) return "the design data knows no item " + std::to_string(row.Id());
+    return {};
+}
+
 void ItemRecord::InitializeStackCount() { slotLimit_ = Builder::InitializeStackLimit(Id()); }
 
 std::int32_t ItemRecord::GetHashCode() const {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "CommonCode/Packages/SQLiteDatabase/TableAttributes.h"
 #include "Game/Core/DataBase/Classes/ItemBase.h"
@@ -22,6 +23,19 @@ namespace Game::DataBase::Classes {
 class ItemRecord : public ItemBase {
 public:
     class Builder;
+    // A stored row is taken only when its key is the one its HandlerId and SlotId make (so no other
+    // row claims its slot), it has a slot (0 or more; below 20 in the equipment), its count is within
+    // 1..its stack limit and the design data knows its item id (not checked while no design data is
+    // open). See DataService.h: other rows are logged and left in the file. A durability below 1 is
+    // taken: wear stores one on a stack it discarded from, and the next use starts it afresh.
+    class StoredRowCheck {
+    public:
+        std::string Problem(const ItemRecord& row, const std::string& storedKey);
+
+    private:
+        std::optional<std::unordered_set<std::int32_t>> known_;
+        bool knownRead_ = false;
+    };
 
     // Need for database. Dont use this pls. (The object mapper creates rows through it.)
     ItemRecord() = default;

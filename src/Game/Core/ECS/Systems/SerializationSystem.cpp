@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "CommonCode/Packages/SQLiteDatabase/RowRef.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/DataBase/GameTables.h"
 #include "Game/Core/ECS/Components/HealthComponent.h"
 #include "Game/Core/ECS/Components/RespawnTimerComponent.h"
 #include "Game/Core/ECS/Components/SpawnIdComponent.h"
@@ -50,6 +52,12 @@ std::int32_t GameIdOf(const Patterns::ECS::AbstractComponent* component) {
 }
 
 }  // namespace
+
+// Every slot holds the stored components' tables: created with the slot, checked when it opens.
+[[maybe_unused]] const bool componentTables = [] {
+    for (std::type_index type : SerializationSystem::StoredTypes()) Game::DataBase::GameTables::Register(type);
+    return true;
+}();
 
 SerializationSystem::SerializationSystem() : _state(StoredTypes()) {}
 
@@ -235,11 +243,21 @@ void SerializationSystem::MakeSnapshot(int /*slot*/) {
         Engine::Debug::LogError("[Serialization] No game database to take the snapshot into", this);
         return;
     }
+    // The rows join the save's transaction; the save commits once, after every owner wrote.
     if (db->CanBegin()) db->BeginTransactions();
+    int failed = 0;
+    std::string first;
     for (std::type_index type : StoredTypes())
-        for (const auto& component : _state.GetComponents(type)) Write(component.Get(), type);
-    db->CommitTransactions();
+        for (const auto& component : _state.GetComponents(type)) {
+            // A component gone since it was indexed is no state to keep (Write logs it).
+            const bool live = IsLive(component.Get());
+            if (!Write(component.Get(), type) && live && failed++ == 0) first = ClassName(type);
+        }
     Engine::Debug::Log(db->FilePath());
+    // Logged row by row by Write; a save that lost a component's state is no save.
+    if (failed > 0)
+        throw std::runtime_error(std::to_string(failed) + " component row" + (failed > 1 ? "s" : "") +
+                                 " could not be written (the first a " + first + ")");
 }
 
 void SerializationSystem::SerializeTestCommand() {

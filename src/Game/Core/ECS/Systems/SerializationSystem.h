@@ -16,9 +16,10 @@
 //   component of exactly that class gets the row's values; a missing one is obtained for the object
 //   (`Create(type)`), bound, filled and only then added (`AddModule`), so its announcement carries the
 //   stored values. `OnComponentDeserialized` follows each restored component.
-// - `MakeSnapshot(slot)`: opens a transaction when none is open, writes every indexed component and
-//   commits: that commits every write made since the last commit, by any owner. A row that fails to
-//   write is logged with its class and id and the others are still written and committed.
+// - `MakeSnapshot(slot)`: opens a transaction when none is open and writes every indexed component
+//   into it; it commits nothing (the save commits once, after every owner). A row that fails to write
+//   is logged with its class and id, the others are still written, and then it throws, so the save
+//   counts as failed.
 // - Writes and deletes open no transaction of their own: they join the open one (durable at the next
 //   commit), or take effect at once.
 // A component that does not exist any more (destroyed, or on no object) is not written:
