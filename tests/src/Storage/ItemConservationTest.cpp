@@ -226,8 +226,6 @@ protected:
         std::shared_ptr<CraftTests::CraftProcessData> process;
         std::map<int, long long> ingredients;
         std::map<int, long long> results;
-        // What a cancel gives back: the whole recipe, also the part coins paid for.
-        std::map<int, long long> refund;
     };
     std::optional<Pending> pending;
     int crafted = 0;
@@ -241,15 +239,14 @@ protected:
         for (const auto& [id, n] : change) expected[id] += sign * n;
     }
     // A process that appeared: its ingredients left the inventory.
-    void Started(std::map<int, long long> taken, std::optional<std::map<int, long long>> refund = std::nullopt) {
+    void Started(std::map<int, long long> taken) {
         const auto process = craft->Process();
         if (!process || !process->IsInitialized() || (pending && pending->process == process)) return;
         std::map<int, long long> results;
         const auto rows = process->CraftingPivots();
         for (const auto& row : *rows) results[row->ResultId] += row->ResultCount * process->Multiplier;
         Expect(taken, -1);
-        auto back = refund.value_or(taken);
-        pending = Pending{process, std::move(taken), std::move(results), std::move(back)};
+        pending = Pending{process, std::move(taken), std::move(results)};
     }
     void CraftStart() {
         if (craft->Process()) return;
@@ -269,16 +266,13 @@ protected:
         owned[kStone] = std::min(owned[kStone], 1LL);
         craft->SelectRecipe(Rows(9201));
         crafter->ImmediateCraft(craft->CraftRuntimeData(), 1);
-        std::map<int, long long> recipe;
-        const auto rows = CraftTests::CraftController::GetCraftRecords(9201);
-        for (const auto& row : *rows) recipe[row->ResourceId] += row->ResourceCount;
-        Started(owned, recipe);
+        Started(owned);
     }
     // After every step: a pending process that is gone was taken (its results came in) or, by a
-    // cancel, refunded (into the inventory or a sack).
+    // cancel, refunded (into the inventory or a sack): what it took, never what the coins paid for.
     void Settle(bool cancelled) {
         if (!pending || pending->process->IsInitialized()) return;
-        Expect(cancelled ? pending->refund : pending->results, +1);
+        Expect(cancelled ? pending->ingredients : pending->results, +1);
         ++(cancelled ? refunded : crafted);
         pending.reset();
     }
