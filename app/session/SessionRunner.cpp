@@ -302,6 +302,7 @@ void SessionRunner::Execute(const SessionStep& step) {
         case Kind::Equip: Equip(step); break;
         case Kind::Dump: Dump(step); break;
         case Kind::Build: Build(step); break;
+        case Kind::Destroy: Destroy(step); break;
     }
 }
 

@@ -97,6 +97,7 @@ private:
     void Equip(const SessionStep& step);
     void Dump(const SessionStep& step);
     void Build(const SessionStep& step);
+    void Destroy(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -14,6 +14,8 @@
 #include "Game/Core/BuildSystem/BuildCameraComponent.h"
 #include "Game/Core/BuildSystem/BuildController.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
+#include "Game/Core/BuildSystem/Replace/DestroyBuildController.h"
+#include "Game/Core/BuildSystem/RaycastSelection.h"
 #include "Game/Core/BuildSystem/UI/BuildRecipesUIController.h"
 #include "Game/Core/BuildSystem/ConstructController.h"
 #include "Game/Core/CraftSystem/CraftController.h"
@@ -283,6 +285,41 @@ void SessionRunner::Build(const SessionStep& step) {
     }
     // The hub goes on with the next of the same; the session builds one.
     if (placement->PlacingData()) placement->Cancel();
+}
+
+void SessionRunner::Destroy(const SessionStep& step) {
+    auto* hub = Game::BuildSystem::BuildController::Instance();
+    auto* selector = hub ? hub->RaycastSelection() : nullptr;
+    auto* destroyer = runtime_.FindObjectOfType<Game::BuildSystem::Replace::DestroyBuildController>(true);
+    if (!selector || !destroyer) throw StepFailed{"there is no building in this scene"};
+    const std::string where = " at " + Fixed(step.x, 2) + " " + Fixed(step.y, 2);
+    Game::BuildSystem::BuildObjectComponent* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    const auto* placement = hub->ConstructController();
+    const auto* ghost = placement && placement->PlacingData() ? placement->PlacingData()->BuildObject.Get() : nullptr;
+    for (auto* part : runtime_.FindObjectsOfType<Game::BuildSystem::BuildObjectComponent>()) {
+        Engine::SceneObject* object = part->Owner();
+        if (part == ghost || !object || object->DestroyPending()) continue;
+        std::string name = object->Name();
+        if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+        if (name != step.argument) continue;
+        const Engine::Vector3 at = object->GetTransform().Position();
+        const float d = (at.x - step.x) * (at.x - step.x) + (at.z - step.y) * (at.z - step.y);
+        if (d < best) {
+            best = d;
+            nearest = part;
+        }
+    }
+    if (!nearest) throw StepFailed{"no placed " + step.argument};
+    // As the player's aim would: the selector reports the part, the destroy controller takes it when it
+    // may be destroyed, and the hub's destroy button sends the hit.
+    selector->SetBuildObject(nearest);
+    if (destroyer->SelectedObject() != nearest)
+        throw StepFailed{"the " + step.argument + " nearest" + where + " holds something: it may not be destroyed"};
+    hub->Destroy();
+    const Engine::Ref<Game::BuildSystem::BuildObjectComponent> held(nearest);
+    if (!WaitFor([&] { return !held; }))
+        throw StepFailed{"the hit did not remove the " + step.argument + " nearest" + where + TimedOut()};
 }
 
 void SessionRunner::Dump(const SessionStep& step) {

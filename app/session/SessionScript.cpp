@@ -245,6 +245,17 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
             step.x = *x;
             step.y = *z;
             step.count = steps;
+        } else if (command == "destroy") {
+            auto [name, rest1] = Split(rest);
+            auto [at, rest2] = Split(rest1);
+            auto [xText, zText] = Split(rest2);
+            const auto x = ParseNumber(xText), z = ParseNumber(zText);
+            if (name.empty() || at != "at" || !x || !z)
+                fail("destroy needs a part name and a point, like destroy CaneWall at 4 -2");
+            step.kind = SessionStep::Kind::Destroy;
+            step.argument = name;
+            step.x = *x;
+            step.y = *z;
         } else if (command == "take") {
             if (rest != "crafted") fail("take needs \"crafted\"");
             step.kind = SessionStep::Kind::TakeCrafted;
@@ -254,7 +265,7 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
         } else {
             fail("unknown action \"" + command +
                  "\"; known: click, choose, accept, wait, move, look, press, save, quit, gather, use, craft, take, "
-                 "equip, build, dump");
+                 "equip, build, destroy, dump");
         }
         script.steps.push_back(std::move(step));
     }

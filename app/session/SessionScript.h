@@ -23,6 +23,8 @@
 //   equip ITEM              equip the first inventory stack of that item
 //   build ITEM at X Z [rotate N]  build the item (the build menu's stack of it, else its recipe) with the
 //                           build camera aimed down at the point, turned N steps, and accept
+//   destroy NAME at X Z     destroy the placed part of that name nearest the point, through the build
+//                           hub's destroy controller, and wait until it is gone
 //   dump FILE               write the inventory, the equipment and the placed parts as text (once a
 //                           slot is being played)
 #include <cstddef>
@@ -53,15 +55,16 @@ struct SessionStep {
         TakeCrafted,
         Equip,
         Dump,
-        Build
+        Build,
+        Destroy
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
     std::string argument;  // path, scene, key, object or item name, file
     double seconds = 0.0;  // wait, move
-    float x = 0.0f;        // move: stick right; look: degrees to the right; build: X
-    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build: Z
+    float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X
+    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build, destroy: Z
     int slot = 0;          // choose slot
     int count = 1;         // craft: times; build: rotation steps
 };

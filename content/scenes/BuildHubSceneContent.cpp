@@ -58,7 +58,8 @@ void MakePlaceable(Engine::Templates& templates, const char* name) {
     MakePart(*object, BuildType::Null, 1, {1.5f, 1.0f, 1.0f}, {Game::Constants::Tags::TERRAIN});
 }
 
-// A placed part knows its item by its balance id: the upgrade system finds its row by it.
+// A placed part knows its item by its balance id: the upgrade system finds its row by it, and the
+// balance system its health (design table "SourceBalance").
 void Named(Engine::Templates& templates, const char* name) {
     Engine::SceneObject* object = templates.Get(name);
     if (object && !object->GetComponent<Game::Core::Development::Components::BalanceIdComponent>())
@@ -110,6 +111,9 @@ void BuildHubSceneContent::RegisterTemplates(Engine::Templates& templates) {
         templates.Register(kFloor, [](Engine::SceneObject& o) {
             MakePart(o, BuildType::Floor, 1, {4.0f, 0.4f, 4.0f}, {});
         });
+    // Their design rows give them health, so the build mode's destroy hit removes them.
+    Named(templates, kFoundation);
+    Named(templates, kFloor);
     MakePlaceable(templates, CraftSceneContent::BenchTemplate);
     MakePlaceable(templates, ContainersSceneContent::ChestTemplate);
     Movable(templates, CraftSceneContent::BenchTemplate);

@@ -68,7 +68,14 @@ insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "Dr
 (61, 'PolarBear', 'Polar bear', 380, 380, 1800, 2, 55, 5, 100, 0),
 (62, 'Shark', 'Shark', 250, 250, 1800, 2, 60, 6, 90, 0),
 -- a gathered world object
-(63, 'Driftwood', 'Driftwood', -1, -1, 300, 1, -1, 0, 1, 0);
+(63, 'Driftwood', 'Driftwood', -1, -1, 300, 1, -1, 0, 1, 0),
+-- construction parts of the build hub, named as their items (their balance ids): health only, so a
+-- destroy hit from the build mode (1000) removes them; no drops, no respawn, no experience
+(64, 'CaneFoundation', 'Cane foundation', 300, -1, -1, 0, -1, 0, 0, 0),
+(65, 'CaneFloor', 'Cane floor', 150, -1, -1, 0, -1, 0, 0, 0),
+(66, 'CaneWall', 'Cane wall', 150, -1, -1, 0, -1, 0, 0, 0),
+(67, 'WoodenWall', 'Wooden wall', 250, -1, -1, 0, -1, 0, 0, 0),
+(68, 'StoneWall', 'Stone wall', 500, -1, -1, 0, -1, 0, 0, 0);
 
 -- Drops of world objects and creatures (DropName is an item name).
 insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") values

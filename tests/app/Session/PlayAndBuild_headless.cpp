@@ -117,6 +117,43 @@ TEST_F(PlayAndBuild, WhatTheFirstRunGatheredCraftedAndBuiltComesBackInTheSecond)
     for (const auto& [table, rows] : stored) EXPECT_EQ(Rows(table), rows) << table;
 }
 
+TEST_F(PlayAndBuild, ADestroyedWallIsGoneInTheNextRunAndNothingElseChanged) {
+    std::string first = kIntoTheGame;
+    for (int i = 0; i < 4; ++i) first += "gather FiberPlant\n";
+    for (int i = 0; i < 9; ++i) first += "gather Twigs\n";
+    first += "craft Rope x2\nwait until crafted\nbuild CaneFoundation at 6 6\nbuild CaneWall at 8 6\n";
+    first +=
+        "dump " + File("built.txt") + "\ndestroy CaneWall at 8 6\ndump " + File("destroyed.txt") + "\nsave\nquit\n";
+    const Output one = Play("destroy.script", first);
+    ASSERT_EQ(one.code, 0) << one.out << one.err;
+    ExpectCleanLog(one);
+    // The same dump but the wall's line.
+    std::istringstream built(Read(File("built.txt")));
+    std::string withoutWall;
+    int walls = 0;
+    for (std::string line; std::getline(built, line);) {
+        if (line.rfind("  CaneWall at ", 0) == 0) {
+            ++walls;
+            continue;
+        }
+        withoutWall += line + "\n";
+    }
+    ASSERT_EQ(walls, 1) << Read(File("built.txt"));
+    EXPECT_NE(withoutWall.find("  CaneFoundation at (6.00, "), std::string::npos) << withoutWall;
+    EXPECT_EQ(Read(File("destroyed.txt")), withoutWall);
+    const auto matrixRows = Rows("MatrixData");
+    ASSERT_EQ(matrixRows.size(), 1u) << "the foundation alone";
+    EXPECT_NE(matrixRows.front().find("CaneFoundation"), std::string::npos) << matrixRows.front();
+    const auto items = Rows("ItemRecord");
+
+    const Output two = Play("again.script", std::string(kIntoTheGame) + "dump " + File("again.txt") + "\nquit\n");
+    ASSERT_EQ(two.code, 0) << two.out << two.err;
+    ExpectCleanLog(two);
+    EXPECT_EQ(Read(File("again.txt")), withoutWall);
+    EXPECT_EQ(Rows("MatrixData"), matrixRows);
+    EXPECT_EQ(Rows("ItemRecord"), items);
+}
+
 TEST_F(PlayAndBuild, AnActionTheGameCannotDoStopsWithItsLine) {
     const Output run = Play("bad.txt", std::string(kIntoTheGame) + "gather Twigs\ncraft Plank\nquit\n");
     EXPECT_NE(run.code, 0);

@@ -99,6 +99,10 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"build CaneWall at 1 2 rotate", "build needs an item and a point"},
         {"build CaneWall at 1 2 rotate -1", "build needs an item and a point"},
         {"build CaneWall at 1 2 rotate 1 more", "build needs an item and a point"},
+        {"destroy CaneWall", "destroy needs a part name and a point"},
+        {"destroy CaneWall at 1", "destroy needs a part name and a point"},
+        {"destroy CaneWall near 1 2", "destroy needs a part name and a point"},
+        {"destroy CaneWall at 1 2 3", "destroy needs a part name and a point"},
         {"move 0 1", "move needs X and Y from -1 to 1 and a duration"},
         {"move 0 1.5 2s", "move needs X and Y from -1 to 1 and a duration"},
         {"move left 1 2s", "move needs X and Y from -1 to 1 and a duration"},
@@ -127,11 +131,13 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
 TEST(SessionScript, ReadsTheGameActions) {
     const auto script = SessionScript::Parse(
         "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
-        "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n",
+        "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n"
+        "destroy CaneWall at 5 -2.5\n",
         "g.txt");
-    ASSERT_EQ(script.steps.size(), 10u);
+    ASSERT_EQ(script.steps.size(), 11u);
     const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft, Kind::Craft, Kind::WaitUntilCrafted,
-                          Kind::TakeCrafted, Kind::Equip, Kind::Build, Kind::Build, Kind::Dump};
+                          Kind::TakeCrafted, Kind::Equip, Kind::Build, Kind::Build, Kind::Dump,
+                          Kind::Destroy};
     for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[0].argument, "Twigs");
     EXPECT_EQ(script.steps[1].argument, "WorkTable");
@@ -145,6 +151,9 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_EQ(script.steps[7].count, 0);
     EXPECT_EQ(script.steps[8].count, 2);
     EXPECT_EQ(script.steps[9].argument, "out/run1.txt");
+    EXPECT_EQ(script.steps[10].argument, "CaneWall");
+    EXPECT_FLOAT_EQ(script.steps[10].x, 5.0f);
+    EXPECT_FLOAT_EQ(script.steps[10].y, -2.5f);
 }
 
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
@@ -167,7 +176,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, build, dump (\"wa\\x00it\\x01 2s\")");
+            "save, quit, gather, use, craft, take, equip, build, destroy, dump (\"wa\\x00it\\x01 2s\")");
     }
 }
 

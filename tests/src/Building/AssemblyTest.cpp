@@ -166,6 +166,33 @@ TEST_F(Assembly, ADeliveryTheSiteCannotHoldGoesBackToItsSource) {
     EXPECT_EQ(Held(kStone), 3);
 }
 
+TEST_F(Assembly, ADeliveryJoinsAnyStackOfTheItemAtTheSiteThenTheLowestFreeSlot) {
+    struct Case {
+        const char* name;
+        bool woodAtSite;  // 2 Wood in site slot 3 (slots 0 .. 2 hold fiber)
+        int expectedSlot;
+        int expectedCount;
+    };
+    int id = 7101;
+    for (const Case c : {Case{"a stack at another slot", true, 3, 5}, Case{"no stack yet", false, 3, 5}}) {
+        SCOPED_TRACE(c.name);
+        auto* site = Site(id++);
+        for (int i = 0; i < 3; ++i) SiteStore(site, 11000003, 30);
+        if (c.woodAtSite) SiteStore(site, kWood, 2);
+        if (!inventory->AllRecords().empty()) {
+            ASSERT_TRUE(inventory->Delete(inventory->AllRecords()));
+        }
+        Store(kWood, 10, 5);  // from inventory slot 5
+        controller->CollectResourcesFromPlayer(Of(site));
+        const auto storage = AssembleController::SiteStorage(Of(site));
+        const auto woods = storage->FilteredRecords([](const ItemRecord& r) { return r.Id() == kWood; });
+        ASSERT_EQ(woods.size(), 1u);
+        EXPECT_EQ(woods.front()->SlotId().value_or(-1), c.expectedSlot);
+        EXPECT_EQ(woods.front()->Count(), c.expectedCount);
+        EXPECT_EQ(Held(kWood), 10 - (c.expectedCount - (c.woodAtSite ? 2 : 0)));
+    }
+}
+
 TEST_F(Assembly, DroppingAnItemDeliversFromItsStorageAndTheListFollows) {
     auto* site = Site(7001);
     site->Owner()->GetComponent<AssembleInteractionComponent>()->Use();

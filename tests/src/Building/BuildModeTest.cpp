@@ -8,6 +8,7 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 
 using namespace BuildTests;
+using CraftTests::CraftController;
 using Game::Modules::Pickupable::ReplaceInteraction;
 using Game::Modules::Pickupable::ReplaceModule;
 using StorageTests::kWood;
@@ -42,6 +43,11 @@ protected:
         ASSERT_FALSE(table->Owner()->GetComponent<CraftTests::WorkbenchModule>()->IsEmpty()) << log.Dump();
     }
     bool RowOf(std::int32_t id) const { return BuildSaveModule::HasObject(id); }
+    BuildObjectComponent* PartWithId(std::int32_t id) const {
+        for (auto* part : runtime->FindObjectsOfType<BuildObjectComponent>())
+            if (IdOf(part) == id) return part;
+        return nullptr;
+    }
     std::vector<bool> destroyable;
     Engine::EventToken selectedToken;
 };
@@ -186,6 +192,47 @@ TEST_F(BuildMode, CancellingAMoveGivesTheTableBackOnceIntoTheInventoryOrASack) {
         EXPECT_EQ(Held(kTableItem), full ? 0 : 1);
         EXPECT_EQ(SackTotals()[kTableItem] - sacked, full ? 1 : 0);
     }
+}
+
+TEST_F(BuildMode, ABenchWhoseCraftWasStoredInAnEarlierRunIsNotEmpty) {
+    const std::int32_t id = IdOf(Stand("WorkTable"));
+    StartCraftAt(PartWithId(id));
+    ASSERT_TRUE(Patterns::SaveSystems::SaveController::OnSave().Raise("OnSave", 1).empty()) << log.Dump();
+    Db()->CommitTransactions();
+    // The next run: no part in the scene, the slot opened afresh, nothing opened at any bench.
+    for (auto* part : runtime->FindObjectsOfType<BuildObjectComponent>()) runtime->DestroyImmediate(part->Owner());
+    craft->SetCraftingData(nullptr);
+    Game::DataBase::DataBaseManager::Instance()->ReinitializeDatabase(1);
+    ASSERT_TRUE(Patterns::SaveSystems::SaveController::OnLoad().Raise("OnLoad", 1).empty()) << log.Dump();
+    Patterns::SaveSystems::SaveController::OnLoadFinished().Raise();
+    Frames(2);
+    Engine::Ref<BuildObjectComponent> table = PartWithId(id);
+    ASSERT_TRUE(table) << log.Dump();
+    auto* bench = table->Owner()->GetComponent<CraftTests::WorkbenchModule>();
+    EXPECT_FALSE(bench->IsEmpty());
+
+    Aimed(table.Get());
+    hub->Replace();
+    EXPECT_EQ(Current(), nullptr) << "not moved";
+    table->Owner()->GetComponent<ReplaceInteraction>()->Use();
+    hub->Destroy();
+    EXPECT_EQ(QueuedHit(table.Get()), nullptr) << "not destroyed";
+    Frames(3);
+    ASSERT_TRUE(table) << "not taken back";
+    EXPECT_EQ(Held(kTableItem), 0);
+    EXPECT_TRUE(RowOf(id));
+    EXPECT_NE(CraftController::LoadData(id), nullptr) << "the CraftingData row survives";
+
+    // Once the craft is taken the bench moves again.
+    clock->Advance(10.0);
+    bench->OpenWorkbench();
+    crafter->TakeCrafted(craft->Process(), true);
+    EXPECT_EQ(Held(kPlank), 2);
+    EXPECT_TRUE(bench->IsEmpty());
+    Aimed(nullptr);
+    Aimed(table.Get());
+    hub->Replace();
+    EXPECT_EQ(Ghost(), table.Get());
 }
 
 TEST_F(BuildMode, TheTakeOptionNeverShows) {

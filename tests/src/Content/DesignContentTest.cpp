@@ -250,22 +250,33 @@ TEST_F(DesignContent, RecipesUseItemsAndCoverEveryWorkbench) {
 TEST_F(DesignContent, WorldDropsDefencesAndAttacksReferToKnownNames) {
     std::set<int> sourceIds;
     std::set<std::string> sourceNames;
+    std::set<std::string> constructions;
     for (const auto& s : *service->Table<SourceBalance>()) {
         EXPECT_TRUE(sourceIds.insert(s->Id()).second) << "duplicate source id " << s->Id();
         EXPECT_TRUE(sourceNames.insert(s->SourceName()).second) << "duplicate source " << s->SourceName();
-        EXPECT_FALSE(IsItemName(s->SourceName())) << s->SourceName() << " is also an item name";
+        if (!IsItemName(s->SourceName())) continue;
+        // A placed construction part is named as its item: health for the destroy hit, and nothing
+        // it could give twice (its item comes back only when it is taken back).
+        EXPECT_EQ(TypeOf(idByName.at(s->SourceName())), static_cast<int>(ItemTypes::Constructions))
+            << s->SourceName() << " is also an item name that is no construction";
+        EXPECT_GT(s->MaxHealth(), 0) << s->SourceName();
+        EXPECT_FALSE(s->HasPeriodicDrop()) << s->SourceName();
+        EXPECT_EQ(s->RespawnTime(), -1.0f) << s->SourceName();
+        EXPECT_EQ(s->Experience(), 0.0f) << s->SourceName();
+        constructions.insert(s->SourceName());
     }
     std::set<std::string> dropping;
     for (const auto& d : *service->Table<DropBalance>()) {
         // Fishing's table belongs to its own source record, not to a world source.
         const bool fishing = d->SourceName == Game::Fishing::FishingManager::FishingBalance().SourceName();
         EXPECT_TRUE(fishing || sources.count(d->SourceName)) << "drop of unknown source " << d->SourceName;
+        EXPECT_FALSE(constructions.count(d->SourceName)) << "a construction part drops " << d->DropName;
         EXPECT_TRUE(IsItemName(d->DropName)) << d->SourceName << " drops unknown " << d->DropName;
         EXPECT_GT(d->Count, 0) << d->SourceName;
         EXPECT_TRUE(d->DropChance > 0.0f && d->DropChance <= 1.0f) << d->SourceName;
         dropping.insert(d->SourceName);
     }
-    for (const auto& s : sources) EXPECT_TRUE(dropping.count(s)) << s << " drops nothing";
+    for (const auto& s : sources) EXPECT_TRUE(constructions.count(s) || dropping.count(s)) << s << " drops nothing";
 
     std::set<std::string> defended;
     for (const auto& a : *service->Table<ArmourData>()) {

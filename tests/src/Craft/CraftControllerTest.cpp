@@ -110,6 +110,30 @@ TEST_F(CraftControllerTest, AFullInventoryKeepsTheCraftAndOnlyThePlayersTakeShow
     EXPECT_EQ(CraftController::LoadData(0), nullptr);
 }
 
+TEST_F(CraftControllerTest, ARefusedWriteAtTheTakeKeepsTheCraftWithoutTheFullInventoryTip) {
+    Store(kWood, 2);
+    Store(kStone, 1);
+    Start(9101);
+    auto process = craft->Process();
+    ASSERT_TRUE(process && process->IsInitialized());
+    FailInsertsWhen("1");
+    clock->Advance(10.0);
+    Frame();  // the hand-out is refused
+    crafter->TakeCrafted(process, true);
+    EXPECT_FALSE(Tipped("Inventory is full!")) << "there is room";
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "TakeCrafted"));
+    EXPECT_TRUE(process->IsInitialized());
+    EXPECT_EQ(Held(kRopeItem), 0);
+    ForgetCachedProcesses();
+    EXPECT_NE(CraftController::LoadData(0), nullptr);
+
+    Db()->Connection()->Execute("drop trigger FailInsert");
+    crafter->TakeCrafted(craft->Process(), true);
+    EXPECT_EQ(Held(kRopeItem), 1);
+    EXPECT_FALSE(Tipped("Inventory is full!"));
+    EXPECT_EQ(CraftController::LoadData(0), nullptr);
+}
+
 TEST_F(CraftControllerTest, ResultsGoInOnlyWhenAllOfThemFitTogether) {
     // 9102: two results that each fit one free slot alone, but not both.
     Recipe(9102, 0, 1.0f, kRopeItem);
@@ -236,6 +260,50 @@ TEST_F(CraftControllerTest, AnInstantCraftPaysForLackingItemsThroughTheIntermedi
     EXPECT_EQ(Coins(), 5);
     EXPECT_EQ(craft->Process(), nullptr);
     EXPECT_TRUE(log.Has("Instant craft refused: "));
+}
+
+TEST_F(CraftControllerTest, ACancelledInstantCraftGivesBackWhatItTookAndTheCoinsNeverTheCoinPaidPart) {
+    // 9103: 2 Rope (recipe 1: 3 Fiber each) + 1 Stone -> 1 Plank; the missing ropes' fiber goes too.
+    Recipe(9103, 0, 30.0f, kPlankItem);
+    Ingredient(9103, kRopeItem, 2);
+    Ingredient(9103, kStone, 1);
+    struct Case {
+        int recipe, wood, stone, fiber, rope;
+    };
+    for (const Case c : {Case{9101, 0, 0, 0, 0}, Case{9101, 1, 0, 0, 0}, Case{9101, 2, 1, 0, 0}, Case{9101, 5, 3, 0, 0},
+                         Case{9103, 0, 0, 4, 1}, Case{9103, 0, 1, 9, 2}}) {
+        SCOPED_TRACE(::testing::Message() << c.recipe << ": " << c.wood << " Wood, " << c.stone << " Stone, " << c.fiber
+                                          << " Fiber, " << c.rope << " Rope");
+        for (const auto& r : inventory->AllRecords()) inventory->Discard(r, r->Count());
+        for (const auto& [id, n] :
+             {std::pair{kWood, c.wood}, {kStone, c.stone}, {kFiber, c.fiber}, {kRopeItem, c.rope}})
+            if (n > 0) Store(id, n);
+        Coins(20);
+        craft->SelectRecipe(Rows(c.recipe));
+        crafter->ImmediateCraft(craft->CraftRuntimeData(), 7);
+        ASSERT_TRUE(craft->Process());
+        EXPECT_EQ(Coins(), 13);
+        clock->Advance(0.5);
+        Frame();
+        crafter->CancelCraft();
+        EXPECT_EQ(craft->Process(), nullptr);
+        EXPECT_EQ(CraftController::LoadData(0), nullptr);
+        EXPECT_EQ(Held(kWood), c.wood);
+        EXPECT_EQ(Held(kStone), c.stone);
+        EXPECT_EQ(Held(kFiber), c.fiber);
+        EXPECT_EQ(Held(kRopeItem), c.rope);
+        EXPECT_EQ(Held(kPlankItem), 0);
+        EXPECT_EQ(Coins(), 20);
+    }
+    // A timed craft's cancel still gives the whole recipe x multiplier back.
+    for (const auto& r : inventory->AllRecords()) inventory->Discard(r, r->Count());
+    Store(kWood, 4);
+    Store(kStone, 2);
+    Start(9101, 2);
+    ASSERT_EQ(Held(kWood), 0);
+    crafter->CancelCraft();
+    EXPECT_EQ(Held(kWood), 4);
+    EXPECT_EQ(Held(kStone), 2);
 }
 
 TEST_F(CraftControllerTest, AHandCraftThatEndedWhileClosedIsHandedOutAfterTheLoad) {

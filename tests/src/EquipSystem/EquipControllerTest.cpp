@@ -154,6 +154,56 @@ TEST_F(EquipTest, AFullInventoryExchangesButKeepsWhatDoesNotFitEquipped) {
     EXPECT_EQ(CachedRows(), FileRows());
 }
 
+TEST_F(EquipTest, ATakenOffStackJoinsAnyStackOfTheItemThenTheLowestFreeSlots) {
+    struct Stack {
+        int slot, id, count;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Stack> inventory;
+        std::vector<std::string> after;  // "slot: id x count" by slot
+        int leftEquipped;
+    };
+    const std::string arrow = std::to_string(kArrow), wood = std::to_string(kWood);
+    const Case cases[] = {
+        {"empty", {}, {"0: " + arrow + " x10"}, 0},
+        {"a stack at another slot", {{0, kWood, 5}, {3, kArrow, 5}}, {"0: " + wood + " x5", "3: " + arrow + " x15"}, 0},
+        {"the overflow opens the lowest free slot",
+         {{0, kWood, 5}, {2, kArrow, 25}},
+         {"0: " + wood + " x5", "1: " + arrow + " x5", "2: " + arrow + " x30"},
+         0},
+        {"no room at all",
+         {{0, kWood, 5}, {1, kWood, 5}, {2, kWood, 5}, {3, kArrow, 30}},
+         {"0: " + wood + " x5", "1: " + wood + " x5", "2: " + wood + " x5", "3: " + arrow + " x30"},
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& storage : {inventory, equipment})
+            if (!storage->AllRecords().empty()) {
+                ASSERT_TRUE(storage->Delete(storage->AllRecords()));
+            }
+        for (const Stack& stack : c.inventory) {
+            auto record = ItemRecord::Builder::CreateRecord(stack.id, stack.count);
+            record->SetHandlerId(0);
+            record->SetSlotId(stack.slot);
+            ASSERT_TRUE(inventory->WriteRecord(record));
+        }
+        auto arrows = ItemRecord::Builder::CreateRecord(kArrow, 10);
+        arrows->SetHandlerId(1);
+        arrows->SetSlotId(7);
+        ASSERT_TRUE(equipment->WriteRecord(arrows));
+        equip->Unequip(Equipped(7));
+        std::vector<std::string> after;
+        for (int slot = 0; slot < inventory->Limit(); ++slot)
+            if (auto r = (*inventory)[slot])
+                after.push_back(std::to_string(slot) + ": " + std::to_string(r->Id()) + " x" +
+                                std::to_string(r->Count()));
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(Equipped(7) ? Equipped(7)->Count() : 0, c.leftEquipped);
+    }
+}
+
 TEST_F(EquipTest, AFailedWriteLeavesTheRecordWhereItWas) {
     auto club = Give(kClub);
     const auto before = FileRows();

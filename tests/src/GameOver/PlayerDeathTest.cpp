@@ -321,6 +321,35 @@ TEST_F(PlayerDeath, ASlotSavedWhileDeadOpensDeadWithItsCorpse) {
     EXPECT_EQ(manager->DieTime(), Systems::TimeManager::TimeManager::RuntimeTime());
 }
 
+TEST_F(PlayerDeath, ASlotSavedDeadOpensWithTheStatsStoppedUntilEitherRespawn) {
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "paid respawn" : "free respawn");
+        Die();
+        Save();
+        // The load runs inside the player's first frame, as in the game.
+        Reopen();
+        ASSERT_TRUE(screen->IsActive());
+        EXPECT_FALSE(metrics->IsStatsTick);
+        const float hunger = metrics->Hunger().Value(), thirst = metrics->Thirst().Value();
+        Frames(5, 1.0f);
+        EXPECT_FALSE(metrics->IsStatsTick);
+        EXPECT_EQ(metrics->Hunger().Value(), hunger);
+        EXPECT_EQ(metrics->Thirst().Value(), thirst);
+        EXPECT_EQ(health->Value(), 0.0f);
+        if (paid) {
+            Coins()->SetCurrency(20);
+            screen->RespawnHere();
+        } else {
+            screen->Respawn();
+        }
+        EXPECT_TRUE(metrics->IsStatsTick);
+        const float after = metrics->Hunger().Value();
+        Frames(2, 1.0f);
+        EXPECT_LT(metrics->Hunger().Value(), after);
+        EXPECT_GT(health->Value(), 0.0f);
+    }
+}
+
 TEST_F(PlayerDeath, AnEmptiedCorpseGoesWithItsRowAndStorage) {
     const std::int32_t id = CorpseOfTwoStacksOnScreen();
     Engine::Ref<Patterns::ECS::GameEntity> corpse = manager->GetSpawnedCorpse();

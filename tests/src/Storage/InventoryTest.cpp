@@ -99,6 +99,26 @@ TEST_F(InventoryTest, SizeFollowsArmourAndBoughtSlots) {
     EXPECT_EQ(PlayerStorageSizeController::EquipAdditiveSlots, 0);
 }
 
+// The size controller subscribes itself: also to an equipment made after it, and only while enabled.
+TEST_F(InventoryTest, TheSizeHearsTheEquipmentOnlyWhileEnabled) {
+    auto inventory = StartPlayer();
+    auto* equip = AddEquipment();
+    ASSERT_EQ(inventory->Limit(), 11);
+    ASSERT_EQ(inventory->Add(ItemRecord::Builder::CreateRecord(kBackpack, 1)), nullptr);
+    const auto backpack = [&] { return inventory->AllRecords().front(); };
+    const auto worn = [&] { return (*equip->Model()->EquipStorage())[8]; };
+    equip->TryEquip(backpack());
+    EXPECT_EQ(inventory->Limit(), 15);
+    size->SetEnabled(false);
+    equip->Unequip(worn());
+    EXPECT_EQ(inventory->Limit(), 15) << "not heard while disabled";
+    size->SetEnabled(true);
+    equip->TryEquip(backpack());
+    equip->Unequip(worn());
+    EXPECT_EQ(inventory->Limit(), 11);
+    EXPECT_EQ(resized, 2);
+}
+
 // Real armour through the equipment: the size follows every announcement, and each one is reported.
 TEST_F(InventoryTest, WornArmourResizesTheInventoryAndEveryAnnouncementIsReported) {
     SafePlayerPrefs::SetInt("SLOT", 2);

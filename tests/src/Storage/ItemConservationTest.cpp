@@ -6,7 +6,8 @@
 // lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
 // an item, cancelled and continued, of placed tables destroyed, moved and taken back, and upgraded for
 // a stone, of deliveries to an assembly site and its items handed back, and of stacks put into an
-// extractor, turned into its product and taken out, some of them while the database refuses writes,
+// extractor, turned into its product and taken out, and of take all, put all, loot take all and row
+// drags between the inventory, a chest and a loot container, some of them while the database refuses writes,
 // checks after every step that the items of each kind add up (the stored rows plus the sacks in the
 // world), that the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "Game/UI/ContextMenuController.h"
 #include "Game/UI/OpenPackUIController.h"
 #include "Game/Core/ECS/Components/DestroyComponent.h"
+#include "Game/Core/ECS/Systems/LootSystem/LootSystem.h"
 #include "Game/Drop/DropInteraction.h"
 #include "StorageFixture.h"
 
@@ -92,6 +94,14 @@ protected:
             balance->SetWorkbenchType(9);
             pitObject->AddComponent<Game::Craft::Workbenches::WorkbenchComponent>()->SetBalance(balance);
             pitObject->AddComponent<Patterns::ECS::GameEntity>();
+            // A chest (6 slots) and a loot container's storage (10), with the loot system's take all.
+            model->GetOrCreateStorage(9401, 6);
+            auto* chestObject = Engine::SceneObject::Create("Chest");
+            chestObject->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(9401);
+            chest = chestObject->AddComponent<BuildTests::ChestModule>();
+            chestObject->AddComponent<Patterns::ECS::GameEntity>();
+            lootContainer = model->GetOrCreateStorage(9402, 10);
+            loot = Engine::SceneObject::Create("Loot")->AddComponent<Game::Core::Development::Systems::LootSystem>();
         }
         Game::UI::ContextMenuController::OnUseFinished().Add([this](const ItemRecordPtr&) { ++quickUsed; });
         // An assembly site asking for 5 Wood and 3 Stone.
@@ -142,7 +152,9 @@ protected:
 
     std::map<int, long long> Totals() {
         std::map<int, long long> totals;
-        auto& s = Db()->Connection()->Prepare("select Id, sum(Count) from ItemRecord group by Id");
+        // Handler 3 holds the loot system's counters of generated items, not items.
+        auto& s =
+            Db()->Connection()->Prepare("select Id, sum(Count) from ItemRecord where HandlerId is not 3 group by Id");
         while (s.Step())
             if (s.Int64(1) != 0) totals[static_cast<int>(s.Int64(0))] = s.Int64(1);
         return totals;
@@ -154,6 +166,17 @@ protected:
     std::shared_ptr<ItemStorage> equipment;
     int broken = 0;
     std::map<int, long long> expected;
+    BuildTests::ChestModule* chest = nullptr;
+    std::shared_ptr<ItemStorage> lootContainer;
+    Game::Core::Development::Systems::LootSystem* loot = nullptr;
+    // A row of the inventory, the chest or the loot container dragged onto a slot of one of them.
+    void ContainerDrag() {
+        const std::shared_ptr<ItemStorage> places[] = {storages[0], chest->Storage(), lootContainer};
+        auto& from = *places[Pick(0, 2)];
+        auto& to = *places[Pick(0, 2)];
+        if (auto row = AnyRow(from)) from.Move(row, to, Pick(0, to.Limit() - 1), true);
+    }
+    int destroyRefunded = 0;
 
     // Drops: a table that always gives everything, so the ledger knows what a roll made.
     void Roll() {
@@ -226,8 +249,6 @@ protected:
         std::shared_ptr<CraftTests::CraftProcessData> process;
         std::map<int, long long> ingredients;
         std::map<int, long long> results;
-        // What a cancel gives back: the whole recipe, also the part coins paid for.
-        std::map<int, long long> refund;
     };
     std::optional<Pending> pending;
     int crafted = 0;
@@ -241,15 +262,14 @@ protected:
         for (const auto& [id, n] : change) expected[id] += sign * n;
     }
     // A process that appeared: its ingredients left the inventory.
-    void Started(std::map<int, long long> taken, std::optional<std::map<int, long long>> refund = std::nullopt) {
+    void Started(std::map<int, long long> taken) {
         const auto process = craft->Process();
         if (!process || !process->IsInitialized() || (pending && pending->process == process)) return;
         std::map<int, long long> results;
         const auto rows = process->CraftingPivots();
         for (const auto& row : *rows) results[row->ResultId] += row->ResultCount * process->Multiplier;
         Expect(taken, -1);
-        auto back = refund.value_or(taken);
-        pending = Pending{process, std::move(taken), std::move(results), std::move(back)};
+        pending = Pending{process, std::move(taken), std::move(results)};
     }
     void CraftStart() {
         if (craft->Process()) return;
@@ -269,16 +289,13 @@ protected:
         owned[kStone] = std::min(owned[kStone], 1LL);
         craft->SelectRecipe(Rows(9201));
         crafter->ImmediateCraft(craft->CraftRuntimeData(), 1);
-        std::map<int, long long> recipe;
-        const auto rows = CraftTests::CraftController::GetCraftRecords(9201);
-        for (const auto& row : *rows) recipe[row->ResourceId] += row->ResourceCount;
-        Started(owned, recipe);
+        Started(owned);
     }
     // After every step: a pending process that is gone was taken (its results came in) or, by a
-    // cancel, refunded (into the inventory or a sack).
+    // cancel, refunded (into the inventory or a sack): what it took, never what the coins paid for.
     void Settle(bool cancelled) {
         if (!pending || pending->process->IsInitialized()) return;
-        Expect(cancelled ? pending->refund : pending->results, +1);
+        Expect(cancelled ? pending->ingredients : pending->results, +1);
         ++(cancelled ? refunded : crafted);
         pending.reset();
     }
@@ -442,17 +459,17 @@ protected:
     }
 };
 
-TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
+TEST_F(ItemConservation, ThreeAndAHalfThousandRandomOperationsKeepEveryItem) {
     std::map<std::string, int> ran;
     int equippedSteps = 0;
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 3500; ++step) {
         const bool failing = Pick(0, 9) == 0;
         SetFailing(failing);
         ItemStorage& s = AnyStorage();
         std::string op;
         bool cancelled = false;
         bool hit = false;
-        switch (Pick(0, 42)) {
+        switch (Pick(0, 46)) {
             case 0:
             case 1:
             case 2: {
@@ -623,11 +640,14 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
                 placement->Cancel();
                 break;
             case 35:
-                op = "Destroy";  // a placed part is used up: nothing comes back
+                op = "Destroy";  // a placed part is used up: nothing comes back but a running recipe's
                 if (auto* table = AnyTable()) {
+                    const bool recipeOut = Current() && Current()->CraftPivot;
                     Aimed(table);
                     hub->Destroy();
-                    destroyed += QueuedHit(table) != nullptr;
+                    const bool hit = QueuedHit(table) != nullptr;
+                    destroyed += hit;
+                    destroyRefunded += hit && recipeOut;
                 }
                 break;
             case 36:
@@ -657,6 +677,22 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
             case 42:
                 op = "ExtractorTake";
                 ExtractorTake();
+                break;
+            case 43:
+                op = "ChestTakeAll";
+                chest->TakeAll();
+                break;
+            case 44:
+                op = "ChestPutAll";
+                chest->PutAll();
+                break;
+            case 45:
+                op = "LootTakeAll";
+                loot->TakeAll(lootContainer);
+                break;
+            case 46:
+                op = "ContainerDrag";
+                ContainerDrag();
                 break;
             default: {
                 op = "ReplaceStorage";
@@ -699,6 +735,8 @@ TEST_F(ItemConservation, ThreeThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(built, 20);
     // Placed tables were destroyed, taken back and upgraded.
     EXPECT_GT(destroyed, 10);
+    // Some of them while a recipe placement was out: it was refunded first.
+    EXPECT_GT(destroyRefunded, 0);
     EXPECT_GT(moved, 10);
     // (Fewer: the assembly site and the extractor take the wood and stone that tables and upgrades need.)
     EXPECT_GT(upgraded, 3);

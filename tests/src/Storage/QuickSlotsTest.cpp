@@ -197,7 +197,20 @@ TEST_F(QuickSlotsTest, SavedIdsAndTheirReadBack) {
     const auto saved = Engine::XmlSerializer::Deserialize<QuickSlotsModel::SavedData>(Saved());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.Value().SaveId, (std::vector<std::int32_t>{kAxe, -1, -1, -1}));
-    EXPECT_NE(Saved().find("<SavedData"), std::string::npos);
+    // The stored text itself, as other readers of the slot expect it.
+    EXPECT_EQ(Saved(),
+              "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+              "<SavedData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+              "  <SaveId>\n"
+              "    <int>" +
+                  std::to_string(kAxe) +
+                  "</int>\n"
+                  "    <int>-1</int>\n"
+                  "    <int>-1</int>\n"
+                  "    <int>-1</int>\n"
+                  "  </SaveId>\n"
+                  "</SavedData>");
 
     struct Case {
         const char* what;

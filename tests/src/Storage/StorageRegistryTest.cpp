@@ -76,6 +76,33 @@ TEST_F(StorageRegistryTest, SwapExchangesTwoSlotsWithOneDeleteAndOneUpdateEach) 
     EXPECT_EQ((*a)[7]->Id(), kAxe);
 }
 
+// A swap whose second write the database refuses is undone: the records a caller kept from before
+// are the stored rows again, and go on working.
+TEST_F(StorageRegistryTest, AnUndoneSwapLeavesTheRecordsKeptFromBeforeAsStored) {
+    auto a = model->GetOrCreateStorage(20, 10);
+    auto b = model->GetOrCreateStorage(21, 10);
+    a->WriteRecord(Item(kWood, 5, 2, 30, 20));
+    b->WriteRecord(Item(kAxe, 1, 5, 1, 21));
+    auto fromA = (*a)[2];
+    auto fromB = (*b)[5];
+    const auto before = FileRows();
+    FailInsertsWhen("NEW.Id = " + std::to_string(kWood));
+    FailUpdatesWhen("NEW.Id = " + std::to_string(kWood));
+    controller->Swap(fromA, fromB, nullptr, nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "refused by the test"));
+    EXPECT_EQ(FileRows(), before);
+    EXPECT_EQ(CachedRows(), before);
+    EXPECT_EQ(fromA->ComplexId(), "20_2");
+    EXPECT_EQ(fromB->ComplexId(), "21_5");
+    EXPECT_EQ((*a)[2], fromA) << "the same object as the cache's";
+    EXPECT_EQ((*b)[5], fromB);
+    Db()->Connection()->Execute("drop trigger FailInsert");
+    Db()->Connection()->Execute("drop trigger FailUpdate");
+    EXPECT_EQ(a->Discard(fromA, 2), 0);
+    EXPECT_EQ((*a)[2]->Count(), 3);
+    EXPECT_EQ(FileRows(), CachedRows());
+}
+
 TEST_F(StorageRegistryTest, ASwapRefusedByAFilterOrWithoutAStorageChangesNothing) {
     auto inventory = model->GetOrCreateStorage(0, 11);
     // The equipment takes only armour and weapons (types 12 and 13).

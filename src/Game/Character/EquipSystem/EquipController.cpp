@@ -8,7 +8,6 @@
 #include "Game/Core/DataBase/Classes/BalanceBase.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/Inbox/InboxStorageController.h"
-#include "Game/Core/Storage/Inventory/PlayerStorageSizeController.h"
 #include "Game/Core/Storage/ItemStorageController.h"
 #include "Game/Core/Storage/StorageTransaction.h"
 #include "Game/Tips/TipsManager.h"
@@ -73,10 +72,6 @@ void EquipController::Subscribe() {
         };
     };
     Track(off(OnRecordEquipped.Add(this, &EquipController::SendAnalyticsOnEquip)));
-    if (auto* size = Game::Inventory::PlayerStorageSizeController::Instance()) {
-        Track(off(OnRecordEquipped.Add(size, &Game::Inventory::PlayerStorageSizeController::HandleEquip)));
-        Track(off(OnRecordEquipped.Add(size, &Game::Inventory::PlayerStorageSizeController::UpdateQuickSlotSize)));
-    }
     auto& load = Patterns::SaveSystems::SaveController::OnLoad();
     Track([&load, token = load.Add(this, &EquipController::Load)] { load.Remove(token); });
 }

@@ -57,6 +57,8 @@ void HumanoidMetrics::OnStart() {
         InitializeMetrics();
     else
         NewSlotCheck();
+    // Safe only because this runs before PlayerObject::OnStart (ExecutionOrder): the load there may
+    // mark the player dead, and a dead player's stats stay stopped.
     IsStatsTick = true;
 }
 

@@ -14,6 +14,9 @@
 //   without these keys never starts the player dead. The offline energy is +1 per whole 300 s since
 //   the stored time.
 // - New slot (never launched): the new-game values at initialization and again on the first frame.
+// - Order: the first frame turns ticking on, and it runs before the player's own first frame
+//   (ExecutionOrder below PlayerObject's), whose start loads the slot: a slot saved dead then turns
+//   ticking off again (PlayerDeathManager), and nothing turns it back on until a respawn.
 // The metric assets are scene data; a missing one is made with the range 0..max on first use.
 #include <array>
 #include <limits>
@@ -31,6 +34,9 @@ namespace Game::Player {
 class HumanoidMetrics : public Patterns::Modularity::LogicComponent<PlayerObject> {
 public:
     using RangedFloatValue = Patterns::RangedFloat::RangedFloatValue;
+
+    // Before the player's first frame, which loads the slot (see the header).
+    static constexpr int ExecutionOrder = PlayerObject::ExecutionOrder - 1;
 
     static constexpr float BASE_HEALTH_REGEN = 0.3f;
     static constexpr float BASE_HUNGER_DRAIN = -0.5555556f;

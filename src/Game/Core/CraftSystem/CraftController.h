@@ -32,7 +32,9 @@
 //   deleted, OnItemTook(first result) and CraftCompleteEvent(first result, place). Otherwise nothing
 //   is added and the process stays; "Inventory is full!" only when `tips`. "Craft" / "Finished" is sent
 //   per result per attempt. A process whose recipe has no result rows is cancelled with a refund.
-// - CancelCraft(): the row is deleted first, then the full ingredients x multiplier are refunded.
+// - CancelCraft(): the row is deleted first, then the full ingredients x multiplier are refunded. An
+//   instant craft gives back only what it took from the inventory, and its coins (the part the coins
+//   paid for never comes back as items).
 // - AccelerateCraft(): price CalculateAccelerationHardCost() (whole seconds left / 12, + 1); short of
 //   coins opens the shop; else the end moves 12 s per coin earlier and the row is written at once.
 // - RemoveRecord(row, m, isAdd): a refund that does not fit is spilled in a sack next to the player
@@ -82,8 +84,9 @@ public:
     std::int32_t CurrentInstanceId() const;
 
     static void RemoveRecords(const std::optional<CraftRecords>& craftRecords, std::int32_t multiplier, bool isAdd);
-    static void RemoveRecord(const Game::DataBase::Classes::CraftRecord& craftRecord, std::int32_t multiplier,
-                             bool isAdd);
+    // The number of items that left the inventory (a removal) or went into it or a sack (a refund).
+    static std::int32_t RemoveRecord(const Game::DataBase::Classes::CraftRecord& craftRecord, std::int32_t multiplier,
+                                     bool isAdd);
 
     void TryStartCraft(const Game::Craft::CraftRuntimeData& craftData);
     void CancelCraft();
@@ -107,7 +110,9 @@ private:
     bool RefusedWhileRunning(const char* what) const;
     // Deletes the row, then refunds the ingredients; the model lets go of it.
     void CancelProcess(const ProcessPtr& process);
-    void RemoveThroughRecipeTree(const std::optional<CraftRecords>& records, std::int32_t count, int depth);
+    // Adds each removal to `taken` (item id, count), so a cancel gives back what really left.
+    void RemoveThroughRecipeTree(const std::optional<CraftRecords>& records, std::int32_t count, int depth,
+                                 CraftProcessData::Taken& taken);
 
     static inline Engine::Ref<CraftController> instance_;
     Engine::EventToken load_;

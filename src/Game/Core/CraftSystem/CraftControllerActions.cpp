@@ -111,12 +111,12 @@ void CraftController::RemoveRecords(const std::optional<CraftRecords>& craftReco
         if (row) RemoveRecord(*row, multiplier, isAdd);
 }
 
-void CraftController::RemoveRecord(const CraftRecord& craftRecord, std::int32_t multiplier, bool isAdd) {
+std::int32_t CraftController::RemoveRecord(const CraftRecord& craftRecord, std::int32_t multiplier, bool isAdd) {
     auto inventory = PlayerStorageManager::InventoryStorage();
     if (!inventory) {
         Engine::Debug::LogError(kPrefix + "No inventory: item " + std::to_string(craftRecord.ResourceId) + " was not " +
                                 (isAdd ? "refunded" : "removed"));
-        return;
+        return 0;
     }
     const std::int32_t count = multiplier * craftRecord.ResourceCount;
     const ItemRecordPtr existing =
@@ -124,10 +124,9 @@ void CraftController::RemoveRecord(const CraftRecord& craftRecord, std::int32_t 
     if (!isAdd) {
         if (!existing) {
             Engine::Debug::Log(kPrefix + "Try to discard null");
-            return;
+            return 0;
         }
-        inventory->Discard(existing, count, [](const ItemRecord& r) { return r.Count(); });
-        return;
+        return count - inventory->Discard(existing, count, [](const ItemRecord& r) { return r.Count(); });
     }
     ItemRecordPtr refund;
     if (existing) {
@@ -137,15 +136,16 @@ void CraftController::RemoveRecord(const CraftRecord& craftRecord, std::int32_t 
         refund = ItemRecord::Builder::CreateRecord(craftRecord.ResourceId, count);
     }
     const ItemRecordPtr left = inventory->Add(refund);
-    if (!left || left->Count() <= 0) return;
+    if (!left || left->Count() <= 0) return count;
     auto* drops = Game::Drop::DropManager::Instance();
     if (!drops) {
         Engine::Debug::LogError(kPrefix + "Discard : Item Loosed " + left->ToString());
-        return;
+        return count - left->Count();
     }
     Engine::Debug::LogWarning(kPrefix + "The refund did not fit; spilled next to the player: " + left->ToString());
     left->SetSlotId(std::nullopt);
     drops->ProcessExtraDrop(PlayerPosition(), {left});
+    return count;
 }
 
 // ---- actions
@@ -183,9 +183,22 @@ void CraftController::TryStartCraft(const Game::Craft::CraftRuntimeData& craftDa
 void CraftController::CancelProcess(const ProcessPtr& process) {
     const auto records = process->Records();
     const std::int32_t multiplier = process->Multiplier;
+    const auto taken = process->TakenByInstantCraft;
     DeleteData(process);
     if (process->IsInitialized()) return;  // the row stays: nothing is refunded twice
-    RemoveRecords(records, multiplier, true);
+    process->TakenByInstantCraft.reset();
+    if (!taken) {
+        RemoveRecords(records, multiplier, true);
+        return;
+    }
+    // An instant craft: what left the inventory comes back, and the coins; never the part they paid for.
+    for (const auto& [id, count] : taken->Items) RemoveRecord(CraftRecord{0, id, count}, 1, true);
+    if (taken->Coins <= 0) return;
+    if (auto wallet = Hard())
+        wallet->AddCurrency(taken->Coins);
+    else
+        Engine::Debug::LogError(kPrefix + "No wallet: the " + std::to_string(taken->Coins) +
+                                " coins of a cancelled instant craft were not returned");
 }
 
 void CraftController::CancelCraft() {
@@ -227,8 +240,8 @@ void CraftController::AccelerateCraft() {
             "Craft", {Services::ConcreteServices::Analytics::AnalyticsParam("Acceleration", std::to_string(price))}));
 }
 
-void CraftController::RemoveThroughRecipeTree(const std::optional<CraftRecords>& records, std::int32_t count,
-                                              int depth) {
+void CraftController::RemoveThroughRecipeTree(const std::optional<CraftRecords>& records, std::int32_t count, int depth,
+                                              CraftProcessData::Taken& taken) {
     if (!records) return;
     if (depth > kMaxRecipeDepth) {
         Engine::Debug::LogError(kPrefix + "The recipe chain is deeper than " + std::to_string(kMaxRecipeDepth) +
@@ -242,9 +255,16 @@ void CraftController::RemoveThroughRecipeTree(const std::optional<CraftRecords>&
         if (lack < 0) {
             const CraftPivots makers = CraftModel::GetCraftPivotByResult({row->ResourceId});
             if (!makers.empty() && makers.front())
-                RemoveThroughRecipeTree(GetCraftRecords(makers.front()), -lack, depth + 1);
+                RemoveThroughRecipeTree(GetCraftRecords(makers.front()), -lack, depth + 1, taken);
         }
-        RemoveRecord(*row, count, false);
+        const std::int32_t removed = RemoveRecord(*row, count, false);
+        if (removed <= 0) continue;
+        auto same = std::find_if(taken.Items.begin(), taken.Items.end(),
+                                 [&](const auto& item) { return item.first == row->ResourceId; });
+        if (same == taken.Items.end())
+            taken.Items.emplace_back(row->ResourceId, removed);
+        else
+            same->second += removed;
     }
 }
 
@@ -263,13 +283,16 @@ void CraftController::ImmediateCraft(const Game::Craft::CraftRuntimeData& craftD
         return;
     }
     ProcessPtr process;
+    CraftProcessData::Taken taken;
     StorageTransaction::Run("ImmediateCraft", [&] {
-        RemoveThroughRecipeTree(craftData.Records, 1, 0);
+        taken = {};
+        RemoveThroughRecipeTree(craftData.Records, 1, 0, taken);
         process = CreateImmediateCraftingData(CurrentInstanceId(), craftData.SelectedRecipeId.value_or(CraftPivots{}));
         if (!process) throw StorageTransaction::Abort("the process was not written; nothing removed");
     });
     if (!process) return;
-    wallet->Spend(price);
+    taken.Coins = wallet->Spend(price) ? price : 0;
+    process->TakenByInstantCraft = std::move(taken);
     model->SetCraftingData(process);
 }
 
@@ -301,13 +324,17 @@ void CraftController::TakeCrafted(const ProcessPtr& craftProcess, bool tips) {
         results.push_back(record);
     }
     auto inventory = PlayerStorageManager::InventoryStorage();
-    // All of them or none: a partial add would hand the added ones out again at the next take.
+    // All of them or none: a partial add would hand the added ones out again at the next take. The
+    // process stays when they do not fit and when the unit was undone (a refused write, logged by
+    // the unit); only the first is the player's to mend, so only it shows the tip.
+    bool didNotFit = false;
     const bool added = inventory && StorageTransaction::Run("TakeCrafted", [&] {
-                           if (!inventory->Add(results).empty())
-                               throw StorageTransaction::Abort("the results do not fit together");
+                           if (inventory->Add(results).empty()) return;
+                           didNotFit = true;
+                           throw StorageTransaction::Abort("the results do not fit together");
                        });
     if (!added) {
-        if (tips) Tip("Inventory is full!");
+        if (tips && didNotFit) Tip("Inventory is full!");
         return;
     }
     const std::int32_t place = craftProcess->InstanceId;

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CommonCode/Packages/SQLiteDatabase/TableAttributes.h"
 #include "Game/Core/CraftSystem/CraftRuntimeData.h"
@@ -51,6 +53,15 @@ public:
     Engine::TimeSpan TimeLeft;
     Engine::TimeSpan PastTime;
     CraftStates CraftState = CraftStates::None;
+
+    // Not stored. An instant craft's own account of what it took: the items (id, count) that really
+    // left the inventory, through the recipe tree, and the coins it cost. A cancel gives back exactly
+    // these; without them (a timed craft, or a record read back) it gives Records() x Multiplier.
+    struct Taken {
+        std::vector<std::pair<std::int32_t, std::int32_t>> Items;
+        std::int32_t Coins = 0;
+    };
+    std::optional<Taken> TakenByInstantCraft;
 
     Engine::TimeSpan TotalTime() const { return endTime_ - StartTime; }
     float Progress() const;

@@ -28,12 +28,39 @@ void LogFailure(const std::string& what, const std::exception& e) {
 // The unit's savepoint has one fixed name, so its statements are prepared once per connection.
 constexpr const char* kSavepoint = "ItemStorageUnit";
 
-void RollBack(Engine::Sql::SQLiteConnection& connection) {
-    // SQLite may already have ended the whole transaction (a full disk, for one).
-    if (!connection.IsInTransaction()) return;
+// True when the unit alone was rolled back; false when SQLite had already ended the whole transaction
+// (a full disk, for one), so the file is back at its last commit.
+bool RollBack(Engine::Sql::SQLiteConnection& connection) {
+    if (!connection.IsInTransaction()) return false;
     connection.Execute(std::string("rollback to ") + kSavepoint);
     connection.Execute(std::string("release ") + kSavepoint);
+    return true;
 }
+
+using Game::DataBase::Classes::ItemRecord;
+using Rows = Packages::SQLiteDatabase::TableList<ItemRecord>;
+
+// The cached item rows as a unit found them: the row objects, in order, and their values then.
+struct CachedRows {
+    std::shared_ptr<Rows> rows;
+    std::vector<ItemRecord> values;
+
+    static CachedRows Take(Packages::SQLiteDatabase::DataService& db) {
+        CachedRows taken;
+        const auto cache = db.GetCache<ItemRecord>();
+        if (!cache) return taken;
+        taken.rows = std::make_shared<Rows>(*cache);
+        taken.values.reserve(cache->size());
+        for (const auto& row : *cache) taken.values.push_back(row ? *row : ItemRecord());
+        return taken;
+    }
+    // The same objects with their values of then: whoever holds one holds the stored row again.
+    void Restore(Packages::SQLiteDatabase::DataService& db) const {
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            if (const auto& row = (*rows)[i]) *row = values[i];
+        db.InsertOrReplaceCacheTable<ItemRecord>(rows);
+    }
+};
 
 }  // namespace
 
@@ -74,18 +101,25 @@ bool StorageTransaction::Run(const std::string& what, const std::function<void()
     OpenUnit& unit = Unit();
     std::shared_ptr<Packages::SQLiteDatabase::DataService> db;
     bool begun = false;
+    CachedRows before;
     auto undo = [&] {
         unit.depth = 0;
         unit.pending.clear();
         if (!db) return;
+        bool unitOnly = false;
         if (begun && db->Connection()) {
             try {
-                RollBack(*db->Connection());
+                unitOnly = RollBack(*db->Connection());
             } catch (const Engine::Sql::SqlException& e) {
                 LogFailure(what + " (rolling back)", e);
             }
         }
-        db->DeleteCache<Game::DataBase::Classes::ItemRecord>();
+        // The file is as it was before the unit: so are the cached objects. Otherwise (the whole
+        // transaction gone) the cache is dropped and the next read sees the file.
+        if (unitOnly && before.rows)
+            before.Restore(*db);
+        else
+            db->DeleteCache<ItemRecord>();
     };
     try {
         db = GameDataBase();
@@ -93,6 +127,7 @@ bool StorageTransaction::Run(const std::string& what, const std::function<void()
         if (!db->Connection()) throw Engine::Sql::SqlException(0, "the game database is closed");
         db->Connection()->Execute(std::string("savepoint ") + kSavepoint);
         begun = true;
+        before = CachedRows::Take(*db);
         unit.depth = 1;
         body();
         db->Connection()->Execute(std::string("release ") + kSavepoint);

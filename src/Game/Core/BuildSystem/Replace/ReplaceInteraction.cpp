@@ -17,6 +17,12 @@ void ReplaceInteraction::Use() {
         Engine::Debug::LogError("[ReplaceInteraction] Use: no module", this);
         return;
     }
+    // Asked again at the use: a bench with a craft or a chest with items stays.
+    if (!ReplaceModule::AllEmpty(module->Owner())) {
+        Engine::Debug::LogWarning("[ReplaceInteraction] " + module->Owner()->Name() + " is not empty: not taken back",
+                                  this);
+        return;
+    }
     module->MoveToInventory();
 }
 

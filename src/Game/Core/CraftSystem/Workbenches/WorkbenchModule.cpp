@@ -8,6 +8,7 @@
 #include "Game/Core/CraftSystem/Workbenches/WorkbenchController.h"
 #include "Game/Core/ECS/Components/ConstantInstanceID.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/PlayerCanvasUIController.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +34,13 @@ Game::Core::Development::Components::IGameIdentifier* WorkbenchModule::GameIdent
 
 void WorkbenchModule::Load() {
     if (auto* id = GameIdentifier()) data_ = CraftController::LoadData(id->HandlerId());
+}
+
+void WorkbenchModule::LoadStored() {
+    auto* id = GameIdentifier();
+    if (!id || id->HandlerId() == 0) return;
+    if (data_ && data_->IsInitialized() && data_->InstanceId == id->HandlerId()) return;
+    data_ = CraftController::LoadData(id->HandlerId());
 }
 
 void WorkbenchModule::OpenWorkbench() {
@@ -75,14 +83,21 @@ void WorkbenchModule::Execute() {
     }
 }
 
-void WorkbenchModule::OnEnable() { started_ = CraftModel::OnCraftStarted().Add(this, &WorkbenchModule::Load); }
+void WorkbenchModule::OnEnable() {
+    started_ = CraftModel::OnCraftStarted().Add(this, &WorkbenchModule::Load);
+    loaded_ = Patterns::SaveSystems::SaveController::OnLoadFinished().Add(this, &WorkbenchModule::LoadStored);
+}
 
-void WorkbenchModule::OnDisable() { CraftModel::OnCraftStarted().Remove(started_); }
+void WorkbenchModule::OnDisable() {
+    CraftModel::OnCraftStarted().Remove(started_);
+    Patterns::SaveSystems::SaveController::OnLoadFinished().Remove(loaded_);
+}
 
 void WorkbenchModule::OnStart() {
     auto* entity = OwnerEntity();
     if (entity && entity->Get<Game::Core::Development::Components::ConstantInstanceID>())
         Engine::Debug::LogError("TODO: Remove Component ConstantInstanceID", Owner());
+    LoadStored();
 }
 
 }  // namespace Game::Craft::Workbenches

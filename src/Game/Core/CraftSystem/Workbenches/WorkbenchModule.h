@@ -9,8 +9,12 @@
 //   the active workbench (WorkbenchController).
 // - Execute() (every frame): empty -> the display is hidden; otherwise it is shown, the process is
 //   refreshed from the game clock, and it shows the time left and fill, or a full fill and "Complete!".
+// - The stored process is loaded once without an open (LoadStored): on the bench's first frame and when
+//   the slot has loaded (SaveController::OnLoadFinished), for an entity whose persistent id is set
+//   (not 0, which is the hands' place). So a bench whose craft was stored in an earlier run is busy
+//   before anyone opens it. IsEmpty() never loads: it is asked every frame.
 // - As a replace condition: IsEmpty() while no process is loaded (or it was cleared), so a bench with a
-//   loaded process is neither taken back nor moved. OnGameDestroy() does nothing.
+//   process is neither taken back, moved nor destroyed. OnGameDestroy() does nothing.
 // First frame: an entity still carrying a ConstantInstanceID logs "TODO: Remove Component
 // ConstantInstanceID". The display: `progress` when set, else the object's own, else one added.
 #include <memory>
@@ -48,6 +52,8 @@ public:
     virtual void OpenWorkbench();
     void SetData(ProcessPtr data) { data_ = std::move(data); }
     void Load();
+    // Load() unless a process is held already, for an entity with its persistent id (see the header).
+    void LoadStored();
     void Execute();
 
     void OnEnable() override;
@@ -61,6 +67,7 @@ private:
     ProcessPtr data_;
     bool componentLooked_ = false;
     Engine::EventToken started_;
+    Engine::EventToken loaded_;
 };
 
 ENGINE_TYPE(WorkbenchModule, "Game.Craft.Workbenches.WorkbenchModule")

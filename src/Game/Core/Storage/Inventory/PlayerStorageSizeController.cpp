@@ -4,6 +4,7 @@
 
 #include "Game/Constants/BalanceConverter.h"
 #include "Game/Constants/BalanceDataService.h"
+#include "Game/Character/EquipSystem/EquipController.h"
 #include "Game/Core/DataBase/Classes/Armour.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
@@ -101,6 +102,35 @@ void PlayerStorageSizeController::UpdateQuickSlotSize(
     quickSlots->ResizeAvailableSlots();
 }
 
-void PlayerStorageSizeController::OnDisable() { EquipAdditiveSlots = 0; }
+void PlayerStorageSizeController::ListenToEquipment() {
+    using Game::Character::EquipSystem::EquipController;
+    if (equipment_) return;
+    EquipController* controller = EquipController::Instance();
+    if (!controller) return;
+    equipment_ = controller;
+    equip_ = controller->OnRecordEquipped.Add(this, &PlayerStorageSizeController::HandleEquip);
+    quickSlots_ = controller->OnRecordEquipped.Add(this, &PlayerStorageSizeController::UpdateQuickSlotSize);
+}
+
+void PlayerStorageSizeController::StopListening() {
+    if (auto* controller = dynamic_cast<Game::Character::EquipSystem::EquipController*>(equipment_.Get())) {
+        controller->OnRecordEquipped.Remove(equip_);
+        controller->OnRecordEquipped.Remove(quickSlots_);
+    }
+    equipment_ = nullptr;
+}
+
+void PlayerStorageSizeController::OnEnable() { ListenToEquipment(); }
+
+// The equipment controller may be made after this one, or made anew: until one is heard, each frame
+// looks for it (a handle test while listening).
+void PlayerStorageSizeController::OnFrame() {
+    if (!equipment_) ListenToEquipment();
+}
+
+void PlayerStorageSizeController::OnDisable() {
+    EquipAdditiveSlots = 0;
+    StopListening();
+}
 
 }  // namespace Game::Inventory

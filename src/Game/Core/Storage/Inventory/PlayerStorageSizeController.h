@@ -5,11 +5,14 @@
 // - ResizeInventory(): sets the inventory's Limit to InventoryLimit() and raises OnInventoryResized.
 //   Rows never move: below its stack count the inventory simply counts as full.
 // - HandleEquip(record, state, balance): for an armour record, recounts EquipAdditiveSlots over the
-//   rows of the equipment storage (handler id 1) and resizes when the limit differs. The equipment
-//   controller's OnRecordEquipped is wired to it by the equipment code.
-// - UpdateQuickSlotSize(record, state, balance), wired right after HandleEquip: for an armour record,
+//   rows of the equipment storage (handler id 1) and resizes when the limit differs.
+// - UpdateQuickSlotSize(record, state, balance), heard right after HandleEquip: for an armour record,
 //   the quick-slot bar's BonusSlots become the sum of BonusQuickSlots over the armour rows worn, and
 //   the bar is rebuilt when that changed.
+// - Listening: this controller subscribes HandleEquip, then UpdateQuickSlotSize, to the equipment
+//   controller's OnRecordEquipped when it is enabled (or on the first frame that finds one, when the
+//   equipment controller came after it or was made anew), and drops both when disabled. It holds that
+//   controller by a handle.
 // EquipAdditiveSlots is 0 at start and again when the controller is disabled.
 #include <cstdint>
 #include <memory>
@@ -17,6 +20,7 @@
 #include "CommonCode/Patterns/Singletons/SingletonMono.h"
 #include "Game/Core/DataBase/Classes/IEquipBalance.h"
 #include "Game/Core/Storage/ItemStorage.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 
 namespace Game::Inventory {
@@ -42,7 +46,17 @@ public:
     void UpdateQuickSlotSize(const ItemRecordPtr& itemRecord, bool state,
                              const std::shared_ptr<Game::DataBase::Classes::IEquipBalance>& balance);
 
+    void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
+
+private:
+    // Subscribes both handlers to the current equipment controller, once; none yet: nothing.
+    void ListenToEquipment();
+    void StopListening();
+
+    Engine::Ref<Engine::Component> equipment_;
+    Engine::EventToken equip_, quickSlots_;
 };
 
 }  // namespace Game::Inventory
