@@ -32,6 +32,8 @@
 
 namespace AppHost {
 
+struct SessionVerb;  // SessionVerbs.h: the table of verbs, how each is read and played
+
 struct SessionStep {
     enum class Kind {
         Click,
@@ -57,13 +59,14 @@ struct SessionStep {
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text;      // the line as written, trimmed
-    std::string argument;  // path, scene, key, object or item name, file
-    double seconds = 0.0;  // wait, move
-    float x = 0.0f;        // move: stick right; look: degrees to the right; build: X
-    float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build: Z
-    int slot = 0;          // choose slot
-    int count = 1;         // craft: times; build: rotation steps
+    std::string text;                   // the line as written, trimmed
+    std::string argument;               // path, scene, key, object or item name, file
+    double seconds = 0.0;               // wait, move
+    float x = 0.0f;                     // move: stick right; look: degrees to the right; build: X
+    float y = 0.0f;                     // move: stick forward; look: degrees of pitch (the look's x angle); build: Z
+    int slot = 0;                       // choose slot
+    int count = 1;                      // craft: times; build: rotation steps
+    const SessionVerb* verb = nullptr;  // the row of the verb table that read the line
 };
 
 struct SessionScript {
