@@ -108,7 +108,7 @@ public:
             hand->GetTransform().SetLocalPosition(Engine::Vector3(0.3f, 1.2f, 0.3f));
             view->RightHand = &hand->GetTransform();
             attack = body->AddComponent<Game::Player::HumanoidAttack>();
-            Content::Scenes::AttackSceneContent::BuildGameScene(body);
+            Content::Scenes::AttackSceneContent::BuildGameScene({.player = body});
             Engine::Transform& aim = Engine::CreateChild(*body, "Eye")->GetTransform();
             aim.SetLocalPosition(Engine::Vector3(0, 1.5f, 0));
             attack->aim = &aim;

@@ -262,9 +262,31 @@ public:
     }
 
 private:
+    // The run's phases: the script, the folders, the process-wide clock and device, the game with
+    // the script played, and what the summary reports of it.
     int Play(std::ostream& err, const std::string& executablePath) {
-        // The script first: a bad one is reported before anything is touched.
         SessionScript script;
+        if (const auto code = ReadScript(err, script)) return *code;
+        if (const auto code = PrepareFolders(err, executablePath)) return *code;
+
+        std::shared_ptr<Engine::SimulatedClockSource> simulated;
+        if (!options_.realtime) simulated = std::make_shared<Engine::SimulatedClockSource>();
+        const auto previousClock = simulated ? Engine::Clock::SetSource(simulated) : nullptr;
+        if (options_.seed) Engine::Random::InitState(*options_.seed);
+        const Engine::DeviceProfile previousDevice = Engine::SystemInfo::Profile();
+        Engine::DeviceProfile device = previousDevice;
+        for (const std::string& setting : options_.device) device.Set(setting);  // checked when parsed
+        Engine::SystemInfo::SetProfile(device);
+
+        const int code = PlayScript(script, err, simulated);
+
+        if (simulated) Engine::Clock::SetSource(previousClock);
+        Engine::SystemInfo::SetProfile(previousDevice);
+        return code;
+    }
+
+    // The script first: a bad one is reported before anything is touched.
+    std::optional<int> ReadScript(std::ostream& err, SessionScript& script) const {
         try {
             if (options_.scriptFile.empty()) {
                 script = SessionScript::Parse(SessionScript::DefaultText(), "default session");
@@ -281,7 +303,11 @@ private:
             err << "isles: " << e.what() << "\n";
             return static_cast<int>(ExitCode::Usage);
         }
+        return std::nullopt;
+    }
 
+    // The data folder and the packaged content.
+    std::optional<int> PrepareFolders(std::ostream& err, const std::string& executablePath) const {
         if (const std::string problem = DataFolderTooLong(options_.dataDir); !problem.empty()) {
             err << "isles: " << problem << "\n";
             return static_cast<int>(ExitCode::Setup);
@@ -296,109 +322,105 @@ private:
                 << " (build the game, or give --content-dir)\n";
             return static_cast<int>(ExitCode::Setup);
         }
+        return std::nullopt;
+    }
 
-        std::shared_ptr<Engine::SimulatedClockSource> simulated;
-        if (!options_.realtime) simulated = std::make_shared<Engine::SimulatedClockSource>();
-        const auto previousClock = simulated ? Engine::Clock::SetSource(simulated) : nullptr;
-        if (options_.seed) Engine::Random::InitState(*options_.seed);
-        const Engine::DeviceProfile previousDevice = Engine::SystemInfo::Profile();
-        Engine::DeviceProfile device = previousDevice;
-        for (const std::string& setting : options_.device) device.Set(setting);  // checked when parsed
-        Engine::SystemInfo::SetProfile(device);
+    // The engine, the platform stand-ins and the scenes for one run; the script played from the
+    // first scene on; the results read while the game scene is still there.
+    int PlayScript(const SessionScript& script, std::ostream& err,
+                   const std::shared_ptr<Engine::SimulatedClockSource>& simulated) {
+        const std::string assets = Engine::Paths::AssetsFolder();
+        Engine::Runtime runtime;
+        if (simulated)
+            runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame,
+                                    [&runtime, simulated] { simulated->Advance(runtime.Time().unscaledDeltaTime); });
+        Engine::Resources resources;
+        Engine::Templates templates(runtime);
+        Engine::SceneManager scenes(runtime);
+        Engine::Prefs::OpenDeviceStore();
+        Engine::PrefsAutoSave::Install();
+        Engine::App::SetRunningAsGame(true);
 
-        int code = 0;
-        {
-            Engine::Runtime runtime;
-            if (simulated)
-                runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame, [&runtime, simulated] {
-                    simulated->Advance(runtime.Time().unscaledDeltaTime);
-                });
-            Engine::Resources resources;
-            Engine::Templates templates(runtime);
-            Engine::SceneManager scenes(runtime);
-            Engine::Prefs::OpenDeviceStore();
-            Engine::PrefsAutoSave::Install();
-            Engine::App::SetRunningAsGame(true);
+        Platform::LanguageManager languages;
+        languages.LoadFolder(Engine::Paths::Join(assets, "Localization"));
+        languages.SetDeviceLanguageCode(DeviceLanguage());
+        auto server = std::make_shared<Platform::LocalGameServer>(Content::Scenes::StartUpSceneContent::TimeUrl,
+                                                                  Content::Scenes::StartUpSceneContent::VersionListUrl,
+                                                                  Engine::Paths::Join(assets, "Server/versions.json"));
+        server->Install();
+        auto storage = std::make_shared<Platform::LocalStorageServer>();  // the bundles' metadata
+        storage->Install();
 
-            Platform::LanguageManager languages;
-            languages.LoadFolder(Engine::Paths::Join(assets, "Localization"));
-            languages.SetDeviceLanguageCode(DeviceLanguage());
-            auto server = std::make_shared<Platform::LocalGameServer>(
-                Content::Scenes::StartUpSceneContent::TimeUrl, Content::Scenes::StartUpSceneContent::VersionListUrl,
-                Engine::Paths::Join(assets, "Server/versions.json"));
-            server->Install();
-            auto storage = std::make_shared<Platform::LocalStorageServer>();  // the bundles' metadata
-            storage->Install();
-
-            Content::Scenes::SceneFlowContent::Register(scenes, resources);
-            // The developer canvas joins the game scene only on request: its panels are cheats.
-            Engine::EventToken developerCanvas;
-            if (options_.developer)
-                developerCanvas = scenes.SceneLoaded.Add([&scenes](Engine::Scene& scene, Engine::LoadSceneMode) {
-                    if (scene.Name() == Packages::SceneLoader::Scenes::GAME_SCENE &&
-                        !scenes.IsLoaded(Packages::SceneLoader::Scenes::ADMIN_SCENE))
-                        scenes.LoadScene(Packages::SceneLoader::Scenes::ADMIN_SCENE, Engine::LoadSceneMode::Additive);
-                });
-            SessionRunner::Settings settings;
-            settings.timeLimitSeconds = options_.timeLimitSeconds;
-            settings.realtime = options_.realtime;
-            settings.wallStart = wallStart_;
-            SessionRunner runner(runtime, scenes, settings);
-            ran_ = true;
-            SessionOutcome outcome;
-            try {
-                if (!scenes.LoadScene("FirstScene"))
-                    throw std::runtime_error("the scene FirstScene is not in the build list");
-                runtime.Step(settings.frameDelta);  // the first scene loads at the end of this frame
-                outcome = runner.Run(script);
-            } catch (const std::exception& e) {
-                Engine::Debug::LogException(e);
-                outcome = {ExitCode::Crash, std::string("the game stopped on an error: ") + e.what()};
-            }
-            if (!runtime.QuitRequested()) runtime.Quit();
-            Engine::Prefs::Save();
-            if (!outcome.message.empty()) err << "isles: " << outcome.message << "\n";
-            code = static_cast<int>(outcome.code);
-
-            // The inventory's size while the game scene is still there.
-            if (auto* storages = Game::Inventory::ItemStorageController::Instance())
-                if (auto inventory = storages->GetStorage(Game::Inventory::ItemStorage::InventoryHandlerId))
-                    inventoryLimit_ = inventory->Limit();
-            stats_ = runner.Statistics();
-            entities_ = LiveEntities();
-            settings_ = SettingsSummary();
-            periphery_ =
-                Content::Scenes::DropSceneContent::Summary() + Content::Scenes::CraftSceneContent::Summary() +
-                Content::Scenes::ExtractorSceneContent::Summary() + Content::Scenes::ItemToolsSceneContent::Summary() +
-                Content::Scenes::RenderSceneContent::Summary() + Content::Scenes::AchievementSceneContent::Summary() +
-                Content::Scenes::CombatSceneContent::Summary() + Content::Scenes::CharacterSceneContent::Summary() +
-                Content::Scenes::WorldObjectsSceneContent::Summary() +
-                Content::Scenes::BuildingSceneContent::Summary() + Content::Scenes::SurvivalSceneContent::Summary() +
-                Content::Scenes::PlayerSceneContent::Summary() + Content::Scenes::InputSceneContent::Summary() +
-                Content::Scenes::DeathSceneContent::Summary() + Content::Scenes::AttackSceneContent::Summary() +
-                Content::Scenes::ContainersSceneContent::Summary() + Content::Scenes::BuildHubSceneContent::Summary() +
-                Content::Scenes::BuildModeSceneContent::Summary() + Content::Scenes::BuildMenuSceneContent::Summary() +
-                Content::Scenes::EquipScreenSceneContent::Summary() +
-                Content::Scenes::TouchControlsSceneContent::Summary();
-            gameSeconds_ = runner.GameSeconds();
-            // Saves that failed on the way (autosaves, the save on quitting) leave their own code on
-            // a session that otherwise ran through.
-            if (code == 0 && stats_.failedSaves > 0) {
-                code = static_cast<int>(ExitCode::SaveFailed);
-                err << "isles: " << stats_.failedSaves << (stats_.failedSaves == 1 ? " save" : " saves") << " failed ("
-                    << stats_.firstSaveProblem << ")\n";
-            }
-            slotId_ = SaveController::GlobalSaveId();
-            if (slotId_ != SaveController::NoSaveId)
-                slotPath_ = Engine::Paths::Join(Engine::Paths::PersistentFolder(),
-                                                Game::DataBase::DataBaseManager::GetGameDataBaseName(slotId_));
-            scenes.SceneLoaded.Remove(developerCanvas);
-            storage->Uninstall();
-            server->Uninstall();
+        Content::Scenes::SceneFlowContent::Register(scenes, resources);
+        // The developer canvas joins the game scene only on request: its panels are cheats.
+        Engine::EventToken developerCanvas;
+        if (options_.developer)
+            developerCanvas = scenes.SceneLoaded.Add([&scenes](Engine::Scene& scene, Engine::LoadSceneMode) {
+                if (scene.Name() == Packages::SceneLoader::Scenes::GAME_SCENE &&
+                    !scenes.IsLoaded(Packages::SceneLoader::Scenes::ADMIN_SCENE))
+                    scenes.LoadScene(Packages::SceneLoader::Scenes::ADMIN_SCENE, Engine::LoadSceneMode::Additive);
+            });
+        SessionRunner::Settings settings;
+        settings.timeLimitSeconds = options_.timeLimitSeconds;
+        settings.realtime = options_.realtime;
+        settings.wallStart = wallStart_;
+        SessionRunner runner(runtime, scenes, settings);
+        ran_ = true;
+        SessionOutcome outcome;
+        try {
+            if (!scenes.LoadScene("FirstScene"))
+                throw std::runtime_error("the scene FirstScene is not in the build list");
+            runtime.Step(settings.frameDelta);  // the first scene loads at the end of this frame
+            outcome = runner.Run(script);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogException(e);
+            outcome = {ExitCode::Crash, std::string("the game stopped on an error: ") + e.what()};
         }
-        if (simulated) Engine::Clock::SetSource(previousClock);
-        Engine::SystemInfo::SetProfile(previousDevice);
+        if (!runtime.QuitRequested()) runtime.Quit();
+        Engine::Prefs::Save();
+        if (!outcome.message.empty()) err << "isles: " << outcome.message << "\n";
+        const int code = Collect(runner, static_cast<int>(outcome.code), err);
+        scenes.SceneLoaded.Remove(developerCanvas);
+        storage->Uninstall();
+        server->Uninstall();
         return code;
+    }
+
+    // What the summary reports, read while the game scene is still there; the exit code, which saves
+    // that failed on the way (autosaves, the save on quitting) set on a session that otherwise ran
+    // through.
+    int Collect(const SessionRunner& runner, int code, std::ostream& err) {
+        if (auto* storages = Game::Inventory::ItemStorageController::Instance())
+            if (auto inventory = storages->GetStorage(Game::Inventory::ItemStorage::InventoryHandlerId))
+                inventoryLimit_ = inventory->Limit();
+        stats_ = runner.Statistics();
+        entities_ = LiveEntities();
+        settings_ = SettingsSummary();
+        periphery_ = PeripherySummary();
+        gameSeconds_ = runner.GameSeconds();
+        if (code == 0 && stats_.failedSaves > 0) {
+            code = static_cast<int>(ExitCode::SaveFailed);
+            err << "isles: " << stats_.failedSaves << (stats_.failedSaves == 1 ? " save" : " saves") << " failed ("
+                << stats_.firstSaveProblem << ")\n";
+        }
+        slotId_ = SaveController::GlobalSaveId();
+        if (slotId_ != SaveController::NoSaveId)
+            slotPath_ = Engine::Paths::Join(Engine::Paths::PersistentFolder(),
+                                            Game::DataBase::DataBaseManager::GetGameDataBaseName(slotId_));
+        return code;
+    }
+
+    // The summary lines of the game scene's parts.
+    static std::string PeripherySummary() {
+        using namespace Content::Scenes;
+        return DropSceneContent::Summary() + CraftSceneContent::Summary() + ExtractorSceneContent::Summary() +
+               ItemToolsSceneContent::Summary() + RenderSceneContent::Summary() + AchievementSceneContent::Summary() +
+               CombatSceneContent::Summary() + CharacterSceneContent::Summary() + WorldObjectsSceneContent::Summary() +
+               BuildingSceneContent::Summary() + SurvivalSceneContent::Summary() + PlayerSceneContent::Summary() +
+               InputSceneContent::Summary() + DeathSceneContent::Summary() + AttackSceneContent::Summary() +
+               ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
+               BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
+               TouchControlsSceneContent::Summary();
     }
 
     Options options_;

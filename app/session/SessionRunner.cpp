@@ -129,8 +129,6 @@ std::string SessionRunner::TimedOut() const {
     return text;
 }
 
-namespace {}  // namespace
-
 // The stick the session moves with: the HUD's on-screen stick (a virtual gamepad's left stick), else
 // the gamepad's left stick itself. "Move" reads both.
 void SessionRunner::SendStick(const Engine::Vector2& value) {
@@ -169,141 +167,144 @@ void SessionRunner::Click(Engine::SceneObject* object, const std::string& what) 
         throw StepFailed{"could not click " + what + " (" + Engine::UIDriver::PathOf(*object) + ")"};
 }
 
+void SessionRunner::Pass(double seconds) {
+    const double until = GameSeconds() + seconds;
+    while (GameSeconds() + 1e-9 < until) Frame();
+}
+
 void SessionRunner::Execute(const SessionStep& step) {
-    using Kind = SessionStep::Kind;
-    switch (step.kind) {
-        case Kind::Click: {
-            auto ready = [&] {
-                Engine::SceneObject* object = runtime_.FindByPath(step.argument);
-                if (!Shown(object)) return false;
-                auto* selectable = object->GetComponent<Engine::Selectable>();
-                return !selectable || selectable->IsInteractable();
-            };
-            if (!WaitFor(ready)) throw StepFailed{"nothing to click at " + step.argument + TimedOut()};
-            if (!driver_.Click(step.argument)) throw StepFailed{"could not click " + step.argument};
-            break;
-        }
-        case Kind::ChooseIncognito: {
-            auto* login = Find<Wrappers::Login::LoginUIController>(runtime_);
-            auto asked = [&] { return login && Shown(login->_panel.Get()); };
-            auto passed = [&] { return !login || login->IsDone() || StartUpPassed(); };
-            if (!WaitFor([&] { return asked() || passed(); }))
-                throw StepFailed{"the start-up did not ask to sign in" + TimedOut()};
-            if (!asked()) {
-                Engine::Debug::Log("[Session] sign-in was not asked");
-                break;
-            }
-            Click(login->_incognitoButton ? login->_incognitoButton->Owner() : nullptr, "the incognito button");
-            break;
-        }
-        case Kind::ChooseSlot: {
-            auto* chooser = Find<ServerChooseUIController>(runtime_);
-            if (!chooser) throw StepFailed{"there is no slot chooser in the scene"};
-            if (!WaitFor([&] { return chooser->IsActive() || ServerManager::IsInited(); }))
-                throw StepFailed{"the slot chooser was not shown" + TimedOut()};
-            if (!chooser->IsActive()) throw StepFailed{"a slot was chosen already"};
-            if (step.slot > static_cast<int>(chooser->handlers.size()) || !chooser->handlers[step.slot - 1])
-                throw StepFailed{"the slot chooser has no slot " + std::to_string(step.slot)};
-            auto* slot = chooser->handlers[step.slot - 1]->Owner();
-            auto* button = slot->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
-            Click(button && button->button ? button->button->Owner() : slot, "slot " + std::to_string(step.slot));
-            Click(chooser->connectButton ? chooser->connectButton->Owner() : nullptr, "the connect button");
-            if (SaveController::GlobalSaveId() != step.slot)
-                throw StepFailed{"slot " + std::to_string(step.slot) + " was not taken (slot " +
-                                 std::to_string(SaveController::GlobalSaveId()) + " is current)"};
-            break;
-        }
-        case Kind::AcceptPrivacy: {
-            auto* privacy = Find<PrivacyPolicyUIController>(runtime_);
-            auto asked = [&] { return privacy && privacy->IsActive(); };
-            auto passed = [&] { return !privacy || PrivacyPolicyUIController::IsAgreed() || StartUpPassed(); };
-            if (!WaitFor([&] { return asked() || passed(); }))
-                throw StepFailed{"the start-up did not ask for privacy consent" + TimedOut()};
-            if (!asked()) {
-                Engine::Debug::Log("[Session] privacy consent was not asked");
-                break;
-            }
-            if (auto* toggle = privacy->ReadToggle.Get(); toggle && Shown(toggle->Owner()) && !toggle->IsOn())
-                if (!driver_.SetToggle(*toggle->Owner(), true)) throw StepFailed{"could not tick the privacy toggle"};
-            Click(privacy->CloseButton ? privacy->CloseButton->Owner() : nullptr, "the privacy close button");
-            break;
-        }
-        case Kind::Wait: {
-            const double until = GameSeconds() + step.seconds;
-            inWait_ = true;
-            while (GameSeconds() + 1e-9 < until) Frame();
-            inWait_ = false;
-            break;
-        }
-        case Kind::WaitUntilScene:
-            if (!scenes_.CanLoad(step.argument)) throw StepFailed{"there is no scene named " + step.argument};
-            inWait_ = true;
-            if (!WaitFor([&] { return SceneLoaded(step.argument); }))
-                throw StepFailed{"scene " + step.argument + " was not loaded" + TimedOut()};
-            inWait_ = false;
-            break;
-        case Kind::WaitUntilPlayer:
-            inWait_ = true;
-            if (!WaitFor([] { return Game::Player::PlayerObject::HasInstance(); }))
-                throw StepFailed{"no player was created" + TimedOut()};
-            inWait_ = false;
-            break;
-        case Kind::Move: {
-            // The stick is held through the input devices for the duration; the player's input
-            // processor reads it every frame and moves the body, running.
-            if (!PlayerController()) throw StepFailed{"there is no player to move"};
-            SendStick(Engine::Vector2(step.x, step.y));
-            const double until = GameSeconds() + step.seconds;
-            try {
-                while (GameSeconds() + 1e-9 < until) Frame();
-            } catch (...) {
-                SendStick(Engine::Vector2());
-                throw;
-            }
-            SendStick(Engine::Vector2());
-            break;
-        }
-        case Kind::Look: {
-            // One frame of the look's device delta that the processor turns into these degrees.
-            auto* player = Game::Player::PlayerObject::Instance();
-            auto* input = player ? player->Input.Get() : nullptr;
-            if (!PlayerController() || !input || !input->LookModule()) throw StepFailed{"there is no player to turn"};
-            if (!(input->LookModule()->LookSensitivity() > 0.0f))
-                throw StepFailed{"the look sensitivity is not above 0: no look input turns the player"};
-            SendLook(Engine::Vector2(step.x, step.y), *input->LookModule());
-            Frame();
-            break;
-        }
-        case Kind::Press:
-            if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
-            break;
-        case Kind::Save: {
-            auto playing = [] {
-                auto* save = SaveController::Instance();
-                return save && save->IsPlaying();
-            };
-            if (!WaitFor(playing)) throw StepFailed{"no slot is being played" + TimedOut()};
-            try {
-                SaveController::Instance()->SaveAll(SaveController::GlobalSaveId());
-            } catch (const std::exception&) {
-                // Logged by the save; its result says why.
-            }
-            const auto& result = SaveController::LastSaveResult();
-            if (!result || !result->saved)
-                throw Stop{ExitCode::SaveFailed, "the save failed: " + (result ? result->problem : std::string())};
-            break;
-        }
-        case Kind::Quit: Engine::App::Quit(); throw Stop{ExitCode::Ok, ""};
-        case Kind::Gather: Gather(step); break;
-        case Kind::Use: UseBench(step); break;
-        case Kind::Craft: Craft(step); break;
-        case Kind::WaitUntilCrafted: WaitUntilCrafted(); break;
-        case Kind::TakeCrafted: TakeCrafted(); break;
-        case Kind::Equip: Equip(step); break;
-        case Kind::Dump: Dump(step); break;
-        case Kind::Build: Build(step); break;
-        case Kind::Destroy: Destroy(step); break;
+    if (!step.verb || !step.verb->play) throw StepFailed{"the step was not read from a script"};
+    (this->*step.verb->play)(step);
+}
+
+void SessionRunner::ClickPath(const SessionStep& step) {
+    auto ready = [&] {
+        Engine::SceneObject* object = runtime_.FindByPath(step.argument);
+        if (!Shown(object)) return false;
+        auto* selectable = object->GetComponent<Engine::Selectable>();
+        return !selectable || selectable->IsInteractable();
+    };
+    if (!WaitFor(ready)) throw StepFailed{"nothing to click at " + step.argument + TimedOut()};
+    if (!driver_.Click(step.argument)) throw StepFailed{"could not click " + step.argument};
+}
+
+void SessionRunner::Choose(const SessionStep& step) {
+    if (step.kind == SessionStep::Kind::ChooseSlot)
+        ChooseSlot(step.slot);
+    else
+        ChooseIncognito();
+}
+
+void SessionRunner::ChooseIncognito() {
+    auto* login = Find<Wrappers::Login::LoginUIController>(runtime_);
+    auto asked = [&] { return login && Shown(login->_panel.Get()); };
+    auto passed = [&] { return !login || login->IsDone() || StartUpPassed(); };
+    if (!WaitFor([&] { return asked() || passed(); }))
+        throw StepFailed{"the start-up did not ask to sign in" + TimedOut()};
+    if (!asked()) {
+        Engine::Debug::Log("[Session] sign-in was not asked");
+        return;
     }
+    Click(login->_incognitoButton ? login->_incognitoButton->Owner() : nullptr, "the incognito button");
+}
+
+void SessionRunner::ChooseSlot(int slotNumber) {
+    auto* chooser = Find<ServerChooseUIController>(runtime_);
+    if (!chooser) throw StepFailed{"there is no slot chooser in the scene"};
+    if (!WaitFor([&] { return chooser->IsActive() || ServerManager::IsInited(); }))
+        throw StepFailed{"the slot chooser was not shown" + TimedOut()};
+    if (!chooser->IsActive()) throw StepFailed{"a slot was chosen already"};
+    if (slotNumber > static_cast<int>(chooser->handlers.size()) || !chooser->handlers[slotNumber - 1])
+        throw StepFailed{"the slot chooser has no slot " + std::to_string(slotNumber)};
+    auto* slot = chooser->handlers[slotNumber - 1]->Owner();
+    auto* button = slot->GetComponentInChildren<Patterns::Portable::UI::Buttons::GameButton>(true);
+    Click(button && button->button ? button->button->Owner() : slot, "slot " + std::to_string(slotNumber));
+    Click(chooser->connectButton ? chooser->connectButton->Owner() : nullptr, "the connect button");
+    if (SaveController::GlobalSaveId() != slotNumber)
+        throw StepFailed{"slot " + std::to_string(slotNumber) + " was not taken (slot " +
+                         std::to_string(SaveController::GlobalSaveId()) + " is current)"};
+}
+
+void SessionRunner::AcceptPrivacy(const SessionStep& /*step*/) {
+    auto* privacy = Find<PrivacyPolicyUIController>(runtime_);
+    auto asked = [&] { return privacy && privacy->IsActive(); };
+    auto passed = [&] { return !privacy || PrivacyPolicyUIController::IsAgreed() || StartUpPassed(); };
+    if (!WaitFor([&] { return asked() || passed(); }))
+        throw StepFailed{"the start-up did not ask for privacy consent" + TimedOut()};
+    if (!asked()) {
+        Engine::Debug::Log("[Session] privacy consent was not asked");
+        return;
+    }
+    if (auto* toggle = privacy->ReadToggle.Get(); toggle && Shown(toggle->Owner()) && !toggle->IsOn())
+        if (!driver_.SetToggle(*toggle->Owner(), true)) throw StepFailed{"could not tick the privacy toggle"};
+    Click(privacy->CloseButton ? privacy->CloseButton->Owner() : nullptr, "the privacy close button");
+}
+
+void SessionRunner::Wait(const SessionStep& step) {
+    using Kind = SessionStep::Kind;
+    if (step.kind == Kind::WaitUntilCrafted) return WaitUntilCrafted();
+    if (step.kind == Kind::WaitUntilScene && !scenes_.CanLoad(step.argument))
+        throw StepFailed{"there is no scene named " + step.argument};
+    inWait_ = true;  // the saves meanwhile are autosaves
+    if (step.kind == Kind::Wait) {
+        Pass(step.seconds);
+    } else if (step.kind == Kind::WaitUntilScene) {
+        if (!WaitFor([&] { return SceneLoaded(step.argument); }))
+            throw StepFailed{"scene " + step.argument + " was not loaded" + TimedOut()};
+    } else if (!WaitFor([] { return Game::Player::PlayerObject::HasInstance(); })) {
+        throw StepFailed{"no player was created" + TimedOut()};
+    }
+    inWait_ = false;
+}
+
+void SessionRunner::Move(const SessionStep& step) {
+    // The stick is held through the input devices for the duration; the player's input processor
+    // reads it every frame and moves the body, running.
+    if (!PlayerController()) throw StepFailed{"there is no player to move"};
+    SendStick(Engine::Vector2(step.x, step.y));
+    try {
+        Pass(step.seconds);
+    } catch (...) {
+        SendStick(Engine::Vector2());
+        throw;
+    }
+    SendStick(Engine::Vector2());
+}
+
+void SessionRunner::Look(const SessionStep& step) {
+    // One frame of the look's device delta that the processor turns into these degrees.
+    auto* player = Game::Player::PlayerObject::Instance();
+    auto* input = player ? player->Input.Get() : nullptr;
+    if (!PlayerController() || !input || !input->LookModule()) throw StepFailed{"there is no player to turn"};
+    if (!(input->LookModule()->LookSensitivity() > 0.0f))
+        throw StepFailed{"the look sensitivity is not above 0: no look input turns the player"};
+    SendLook(Engine::Vector2(step.x, step.y), *input->LookModule());
+    Frame();
+}
+
+void SessionRunner::Press(const SessionStep& step) {
+    if (!driver_.PressKey(step.argument)) throw StepFailed{"could not press " + step.argument};
+}
+
+void SessionRunner::Save(const SessionStep& /*step*/) {
+    auto playing = [] {
+        auto* save = SaveController::Instance();
+        return save && save->IsPlaying();
+    };
+    if (!WaitFor(playing)) throw StepFailed{"no slot is being played" + TimedOut()};
+    try {
+        SaveController::Instance()->SaveAll(SaveController::GlobalSaveId());
+    } catch (const std::exception&) {
+        // Logged by the save; its result says why.
+    }
+    const auto& result = SaveController::LastSaveResult();
+    if (!result || !result->saved)
+        throw Stop{ExitCode::SaveFailed, "the save failed: " + (result ? result->problem : std::string())};
+}
+
+void SessionRunner::Quit(const SessionStep& /*step*/) {
+    Engine::App::Quit();
+    throw Stop{ExitCode::Ok, ""};
 }
 
 SessionOutcome SessionRunner::Run(const SessionScript& script) {

@@ -14,6 +14,7 @@
 
 #include "Options.h"
 #include "SessionScript.h"
+#include "SessionVerbs.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Vector2.h"
 #include "engine/scenes/SceneManager.h"
@@ -70,9 +71,15 @@ private:
         std::string message;
     };
 
+    // The table of verbs names the methods that play them.
+    friend const std::vector<SessionVerb>& SessionVerbs();
+
     void Frame();
     // Steps frames until the condition holds; false after the step time-out.
     bool WaitFor(const std::function<bool()>& condition);
+    // Steps frames for this much game time.
+    void Pass(double seconds);
+    // Plays the step by its verb's method.
     void Execute(const SessionStep& step);
     void Click(Engine::SceneObject* object, const std::string& what);
     bool SceneLoaded(const std::string& name) const;
@@ -84,16 +91,32 @@ private:
     // The move stick (the HUD's, else the gamepad's).
     static void SendStick(const Engine::Vector2& value);
 
-    // The playing actions (SessionRunnerActions.cpp): through the game's own controllers.
+    // The start-up and menu verbs, as a player clicks through them.
+    void ClickPath(const SessionStep& step);
+    void Choose(const SessionStep& step);
+    void ChooseIncognito();
+    void ChooseSlot(int slot);
+    void AcceptPrivacy(const SessionStep& step);
+    void Wait(const SessionStep& step);
+    void Move(const SessionStep& step);
+    void Look(const SessionStep& step);
+    void Press(const SessionStep& step);
+    void Save(const SessionStep& step);
+    void Quit(const SessionStep& step);
+
+    // The playing verbs (SessionRunnerActions.cpp): each waits and steps frames here and works the
+    // game through its own entry in PlayActions.h.
     // Walks to the nearest object of the name whose option is active, until that option is the
     // interaction target; `what` names the action in errors.
     Engine::SceneObject* Approach(const std::string& name, const char* what,
                                   const std::function<bool(Engine::SceneObject&)>& accepts);
+    // Holds the interaction target's option for its time.
+    void HoldTarget(const std::string& name);
     void Gather(const SessionStep& step);
     void UseBench(const SessionStep& step);
     void Craft(const SessionStep& step);
     void WaitUntilCrafted();
-    void TakeCrafted();
+    void TakeCrafted(const SessionStep& step);
     void Equip(const SessionStep& step);
     void Dump(const SessionStep& step);
     void Build(const SessionStep& step);

@@ -34,6 +34,8 @@
 
 namespace AppHost {
 
+struct SessionVerb;  // SessionVerbs.h: the table of verbs, how each is read and played
+
 struct SessionStep {
     enum class Kind {
         Click,
@@ -67,6 +69,7 @@ struct SessionStep {
     float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build, destroy: Z
     int slot = 0;          // choose slot
     int count = 1;         // craft: times; build: rotation steps
+    const SessionVerb* verb = nullptr;  // the row of the verb table that read the line
 };
 
 struct SessionScript {

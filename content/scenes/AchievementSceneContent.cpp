@@ -11,7 +11,8 @@ namespace Content::Scenes {
 using namespace Patterns::Portable::Achievements;
 using Patterns::Portable::Helpers::TimerHelper;
 
-void AchievementSceneContent::BuildGameScene(Packages::SceneLoader::SceneLoadComponent* load) {
+void AchievementSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Packages::SceneLoader::SceneLoadComponent* load = scene.load;
     Engine::SceneObject* root = Engine::SceneObject::Create("Achievements");
     root->AddComponent<AchievementManager>();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CommonCode/Packages/SceneLoader/SceneLoadComponent.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
@@ -12,7 +13,7 @@ public:
 
     // "Achievements" with the manager and "Achievements/Survivor": one point per minute played
     // (counted from the scene's `load` start), completed at 10.
-    static void BuildGameScene(Packages::SceneLoader::SceneLoadComponent* load);
+    static void BuildGameScene(const GameSceneContext& scene);
     // The summary line of the enabled achievements ("  achievements: Survivor 2/10\n"), empty
     // without a manager.
     static std::string Summary();

@@ -182,7 +182,8 @@ void AttackSceneContent::DecoratePlayer(Engine::SceneObject& player) {
     attack->AttacksManager = manager;
 }
 
-void AttackSceneContent::BuildGameScene(Engine::SceneObject* playerTemplate) {
+void AttackSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject* playerTemplate = scene.PlayerTemplate();
     if (playerTemplate) DecoratePlayer(*playerTemplate);
     // Swings of each player the spawn makes.
     swings = 0;

@@ -16,6 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
@@ -31,7 +32,7 @@ public:
     static constexpr float HitReactionDuration = 0.3f;
 
     // The templates, the player template decorated (once), the world objects' colliders.
-    static void BuildGameScene(Engine::SceneObject* playerTemplate);
+    static void BuildGameScene(const GameSceneContext& scene);
     // The attack parts on a player body built by the player content (its "Model" holds the animator
     // and the equipment view); a body that has them already is left as it is.
     static void DecoratePlayer(Engine::SceneObject& player);

@@ -119,7 +119,7 @@ void BuildHubSceneContent::RegisterTemplates(Engine::Templates& templates) {
     Movable(templates, CraftSceneContent::BenchTemplate);
 }
 
-void BuildHubSceneContent::BuildGameScene() {
+void BuildHubSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
     if (!Engine::Templates::HasCurrent()) return;
     auto& templates = Engine::Templates::Current();
     CraftSceneContent::RegisterTemplates(templates);

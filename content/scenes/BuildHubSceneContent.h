@@ -9,13 +9,14 @@
 #include <string>
 
 #include "engine/scenes/Templates.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class BuildHubSceneContent {
 public:
     static void RegisterTemplates(Engine::Templates& templates);
-    static void BuildGameScene();
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  build hub: placing <part or none>, free-standing rows N\n" while the hub exists, else "".
     static std::string Summary();
 };

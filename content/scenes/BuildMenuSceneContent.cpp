@@ -170,7 +170,8 @@ void AssemblySite() {
 
 }  // namespace
 
-void BuildMenuSceneContent::BuildGameScene(Engine::SceneObject& canvas) {
+void BuildMenuSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& canvas = *scene.canvas;
     auto* hud = canvas.GetComponentInChildren<Game::UI::GameCanvasUIController>(true);
     auto* controls = hud ? hud->UserControlls.Get() : nullptr;
     if (!hud || !controls) return;

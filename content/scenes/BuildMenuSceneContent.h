@@ -10,6 +10,7 @@
 // AssembleRecipeUIController); in the world the site "WallFrame" (persistent id SiteId) by the camp.
 #include <cstdint>
 #include <string>
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -22,7 +23,7 @@ public:
     static constexpr const char* SiteName = "WallFrame";
     static constexpr std::int32_t SiteId = 5201;
 
-    static void BuildGameScene(Engine::SceneObject& canvas);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  build menu: N recipes built in place; assembly site WallFrame H/R\n" (H of R required items
     // delivered) while the build menu exists, else "".
     static std::string Summary();

@@ -77,7 +77,8 @@ void BuildChestButton() {
 
 }  // namespace
 
-void BuildModeSceneContent::BuildGameScene(Engine::SceneObject& canvas) {
+void BuildModeSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& canvas = *scene.canvas;
     auto* hub = Game::BuildSystem::BuildController::Instance();
     if (!hub) return;
     Engine::SceneObject& hubObject = *hub->Owner();

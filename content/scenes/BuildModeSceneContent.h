@@ -5,6 +5,7 @@
 // canvas (upgrade and close buttons, the result slot, the cost list); and the chest screen's upgrade
 // button ("Upgrade" under its chest panel).
 #include <string>
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -14,7 +15,7 @@ namespace Content::Scenes {
 
 class BuildModeSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject& canvas);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  build mode: upgradable constructions N\n" while the upgrade controller exists, else "".
     static std::string Summary();
 };

@@ -116,7 +116,7 @@ void BuildingSceneContent::RegisterTemplates(Engine::Templates& templates) {
         });
 }
 
-void BuildingSceneContent::BuildGameScene() {
+void BuildingSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
     if (!Engine::Templates::HasCurrent()) return;
     RegisterTemplates(Engine::Templates::Current());
     auto* house = Engine::SceneObject::Create("SampleHouse")->AddComponent<SampleHouse>();

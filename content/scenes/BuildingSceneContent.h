@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scenes/Templates.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
@@ -40,7 +41,7 @@ public:
 
     static void RegisterTemplates(Engine::Templates& templates);
     static std::shared_ptr<SciptableObjects::Buildings::CarcassData> FoundationCarcass();
-    static void BuildGameScene();
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  buildings: matrices M, parts P\n" while the game scene's matrix manager exists, else "".
     static std::string Summary();
 };

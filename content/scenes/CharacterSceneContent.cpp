@@ -30,7 +30,7 @@ std::string CharacterSceneContent::Summary() {
     return line + "\n";
 }
 
-void CharacterSceneContent::BuildGameScene(Engine::SceneObject& player) {
+void CharacterSceneContent::BuildPlayer(Engine::SceneObject& player) {
     auto* stamina = player.AddComponent<Game::Character::Humanoid::StaminaModule>();
     HumanoidRig rig = HumanoidRigBuilder::Build(player, CombatSceneContent::ReceiverList(), true);
     rig.controller->_jumping._stamina = stamina;

@@ -13,7 +13,7 @@ namespace Content::Scenes {
 
 class CharacterSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject& player);
+    static void BuildPlayer(Engine::SceneObject& player);
     // "  character: <first|third> person, look pitch P yaw Y, camera at (x, y, z)\n", or "" without a
     // player controller.
     static std::string Summary();

@@ -33,8 +33,10 @@ std::string CombatSceneContent::Summary() {
            Engine::Invariant::FormatG7(receiver->Health().MaxValue()) + "\n";
 }
 
-void CombatSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                                        Engine::SceneObject& canvas) {
+void CombatSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& systems = *scene.systems;
+    Patterns::ECS::SystemsManager& runner = *scene.runner;
+    Engine::SceneObject& canvas = *scene.canvas;
     using namespace Game::Core::Development::Systems;
     // A dissolve that ends is removed in the same frame.
     systems.AddComponent<BattleSystem>();

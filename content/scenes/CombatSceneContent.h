@@ -10,13 +10,13 @@
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "Game/CombatSystem/DamageReceiverList.h"
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class CombatSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                               Engine::SceneObject& canvas);
+    static void BuildGameScene(const GameSceneContext& scene);
     static void BuildPlayer(Engine::SceneObject& player);
     // "  combat: N damage receivers, player health H of M\n" while the game scene is loaded, else "".
     static std::string Summary();

@@ -102,8 +102,10 @@ void ContainersSceneContent::RegisterTemplates(Engine::Templates& templates) {
         templates.Register(CrateTemplate, [](Engine::SceneObject& crate) { BuildCrate(crate, 0); });
 }
 
-void ContainersSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                                            Engine::SceneObject& canvas) {
+void ContainersSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& systems = *scene.systems;
+    Patterns::ECS::SystemsManager& runner = *scene.runner;
+    Engine::SceneObject& canvas = *scene.canvas;
     Engine::SceneObject* chests = Engine::SceneObject::Create("Chests");
     auto* controller = chests->AddComponent<Game::UI::ChestController>();
     chests->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -26,8 +27,7 @@ public:
 
     static void RegisterTemplates(Engine::Templates& templates);
     // Before the player's content puts the systems in order.
-    static void BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                               Engine::SceneObject& canvas);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  containers: chest <c>, box <c>, crate <c>\n", each "<n> stacks", "not opened" (no storage bound
     // yet) or "gone"; empty without a loot system.
     static std::string Summary();

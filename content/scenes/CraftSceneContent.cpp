@@ -35,7 +35,7 @@ void CraftSceneContent::RegisterTemplates(Engine::Templates& templates) {
         templates.Register(BenchTemplate, [](Engine::SceneObject& bench) { BuildBench(bench, 0); });
 }
 
-void CraftSceneContent::BuildGameScene() {
+void CraftSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
     Engine::SceneObject* crafting = Engine::SceneObject::Create("Crafting");
     crafting->AddComponent<Game::Craft::CraftModel>();
     auto* workbenches = crafting->AddComponent<Game::Craft::Workbenches::WorkbenchController>();

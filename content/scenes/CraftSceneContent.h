@@ -4,6 +4,7 @@
 // ("WorkTable", persistent id BenchId) next to the interaction point.
 #include <cstdint>
 #include <string>
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -18,7 +19,7 @@ public:
     static constexpr std::int32_t BenchId = 5001;
 
     static void RegisterTemplates(Engine::Templates& templates);
-    static void BuildGameScene();
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  crafting: ...\n": the recipes of the current place, the selection and the process, then
     // "  workbenches: ...\n" with the placed benches and the inbox; empty without a crafting model.
     static std::string Summary();

@@ -89,7 +89,9 @@ void DeathSceneContent::RegisterTemplates(Engine::Templates& templates) {
     if (!templates.Has(CorpseTemplate)) templates.Register(CorpseTemplate, BuildCorpse);
 }
 
-void DeathSceneContent::BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject* player) {
+void DeathSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& canvas = *scene.canvas;
+    Engine::SceneObject* player = scene.PlayerTemplate();
     Engine::SceneObject* death = Engine::SceneObject::Create("Death");
     auto* manager = death->AddComponent<PlayerDeathManager>();
     // One health metric for hits, hunger and death.

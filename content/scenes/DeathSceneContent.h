@@ -5,6 +5,7 @@
 // the effects save controller, the daily experience bonus and the premium account with their effect
 // assets (also listed in the effects factory).
 #include <string>
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -22,8 +23,8 @@ public:
     // The corpse: an entity with its persistent id, its chest and corpse modules, and a model whose
     // animator has "IsDead".
     static void RegisterTemplates(Engine::Templates& templates);
-    // `player`: the player template (its receiver and stats get the one health metric).
-    static void BuildGameScene(Engine::SceneObject& canvas, Engine::SceneObject* player);
+    // The record's player template: its receiver and stats get the one health metric.
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  death: alive|dead, corpse none|<n> stacks; effects on the player: <ids>\n"; empty without a
     // death manager.
     static std::string Summary();

@@ -109,7 +109,8 @@ void DropSceneContent::RegisterTemplates(Engine::Templates& templates) {
                            });
 }
 
-void DropSceneContent::BuildGameScene(Packages::SceneLoader::SceneLoadComponent* load) {
+void DropSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Packages::SceneLoader::SceneLoadComponent* load = scene.load;
     gathered.clear();
     spills = 0;
     auto* manager = Engine::SceneObject::Create("Drops")->AddComponent<DropManager>();

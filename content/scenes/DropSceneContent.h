@@ -13,13 +13,14 @@
 
 #include "CommonCode/Packages/SceneLoader/SceneLoadComponent.h"
 #include "engine/scenes/Templates.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class DropSceneContent {
 public:
     static void RegisterTemplates(Engine::Templates& templates);
-    static void BuildGameScene(Packages::SceneLoader::SceneLoadComponent* load);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  gathering: ...\n": the sources, the player's target, what entered the inventory and the sacks
     // spilled since the game scene was built; empty without a drop manager.
     static std::string Summary();

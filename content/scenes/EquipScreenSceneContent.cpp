@@ -49,7 +49,8 @@ EquipSystemUIController* EquipScreenSceneContent::BuildScreen(Engine::SceneObjec
     return screen;
 }
 
-void EquipScreenSceneContent::BuildGameScene(Engine::SceneObject* canvasObject) {
+void EquipScreenSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject* canvasObject = scene.canvas;
     Engine::Transform* inventory =
         canvasObject ? canvasObject->GetTransform().Find("GameScreens/PlayerCanvas/InventoryMenu") : nullptr;
     if (inventory) BuildScreen(*inventory->Owner());

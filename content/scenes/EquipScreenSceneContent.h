@@ -10,12 +10,13 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class EquipScreenSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject* canvasObject);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  equipment screen: N slots (shown|hidden), preview camera on|off\n", or "" without the screen.
     static std::string Summary();
     static Patterns::Portable::UI::UISlot::SimpleUISlot* EquipSlot(Engine::SceneObject& parent,

@@ -43,7 +43,7 @@ void AddWeaponObject(Engine::SceneObject& model, Engine::SceneObject* follower) 
 }
 }  // namespace
 
-void EquipmentSceneContent::BuildGameScene() {
+void EquipmentSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
     Engine::SceneObject* equipment = Engine::SceneObject::Create("Equipment");
     equipment->AddComponent<Game::Character::EquipSystem::EquipModel>();
     auto* controller = equipment->AddComponent<Game::Character::EquipSystem::EquipController>();
@@ -51,7 +51,7 @@ void EquipmentSceneContent::BuildGameScene() {
         Engine::Ref<Engine::Component>(controller)};
 }
 
-void EquipmentSceneContent::BuildWeaponModels() {
+void EquipmentSceneContent::BuildWeaponModels(const GameSceneContext& /*scene*/) {
     auto* prefabs = Engine::Runtime::Current().FindObjectOfType<PrefabsManager>();
     if (!prefabs || !prefabs->WeaponsList || !Engine::Templates::HasCurrent()) return;
     Engine::Templates& templates = Engine::Templates::Current();

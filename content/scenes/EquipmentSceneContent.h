@@ -7,13 +7,14 @@
 // trail with the shared follower template "WeaponTrailFollower" (a FollowTarget that snaps after every
 // frame), so the equipment view shows the trail outside the model.
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class EquipmentSceneContent {
 public:
-    static void BuildGameScene();
-    static void BuildWeaponModels();
+    static void BuildGameScene(const GameSceneContext& scene);
+    static void BuildWeaponModels(const GameSceneContext& scene);
 };
 
 }  // namespace Content::Scenes

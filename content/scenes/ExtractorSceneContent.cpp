@@ -75,7 +75,8 @@ void ExtractorSceneContent::RegisterTemplates(Engine::Templates& templates) {
         templates.Register(PitTemplate, [](Engine::SceneObject& pit) { BuildPit(pit, 0); });
 }
 
-void ExtractorSceneContent::BuildGameScene(Engine::SceneObject& canvas) {
+void ExtractorSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& canvas = *scene.canvas;
     Engine::SceneObject* host = Engine::SceneObject::Create("Extractors");
     auto* controller = host->AddComponent<Game::UI::ExtractorController>();
     if (auto* benches = Engine::Runtime::Current().FindObjectOfType<Game::Craft::Workbenches::WorkbenchController>())

@@ -5,6 +5,7 @@
 // the start (persistent id PitId; its output storage uses PitId + 1).
 #include <cstdint>
 #include <string>
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -20,7 +21,7 @@ public:
 
     static void RegisterTemplates(Engine::Templates& templates);
     // After the game screens and the crafting content.
-    static void BuildGameScene(Engine::SceneObject& canvas);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  extractor: RoastingPit (<n> in, <m> out, no process | a process)\n"; empty without one.
     static std::string Summary();
 };

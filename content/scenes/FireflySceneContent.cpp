@@ -19,7 +19,7 @@ Engine::MaterialPtr Glow(const std::string& name, const Engine::Color& color) {
 }
 }  // namespace
 
-void FireflySceneContent::BuildGameScene() {
+void FireflySceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
     Engine::SceneObject* spark = nullptr;
     if (Engine::Templates::HasCurrent()) {
         auto& templates = Engine::Templates::Current();

@@ -58,26 +58,31 @@ int GameSceneBuilder::Register(Engine::SceneManager& scenes) {
     return scenes.AddScene(Scenes::GAME_SCENE, [](Engine::Scene& scene) { Build(scene); });
 }
 
-void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
-    auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
+namespace {
 
-    // The slot's databases and its saving.
+void BuildLoadHost(GameSceneContext& scene) { scene.load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU); }
+
+// The slot's databases and its saving; the entity registry and the runner of the entity systems.
+// The game's systems go on this object before `Collect()`, in the order they run: ids are assigned
+// before the persistence system queues an entity for restoring.
+void BuildSystems(GameSceneContext& scene) {
     Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
     systems->AddComponent<Game::DataBase::DataBaseManager>();
     systems->AddComponent<Patterns::SaveSystems::SaveController>();
     systems->AddComponent<Systems::TimeManager::TimeManager>();
-
-    // The entity registry and the runner of the entity systems. The game's systems go on this object
-    // before `Collect()`, in the order they run: ids are assigned before the persistence system
-    // queues an entity for restoring.
     systems->AddComponent<Game::Core::Development::Systems::GameIdentifierSystem>();
     systems->AddComponent<Game::Core::Development::Systems::SerializationSystem>();
     auto* entities = systems->AddComponent<Patterns::ECS::EntityManager>();
     auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
     runner->_entityManager = entities;
     runner->Collect();
-    // Items: the registry of the item storages, and the player's inventory (registered on the
-    // player's start) with its size.
+    scene.systems = systems;
+    scene.runner = runner;
+}
+
+// Items: the registry of the item storages, and the player's inventory (registered on the player's
+// start) with its size.
+void BuildStorages(const GameSceneContext& /*scene*/) {
     Engine::SceneObject* storages = Engine::SceneObject::Create("ItemStorages");
     storages->AddComponent<Game::Inventory::ItemStorageModel>();
     auto* storageController = storages->AddComponent<Game::Inventory::ItemStorageController>();
@@ -86,15 +91,19 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject* inventory = Engine::SceneObject::Create("Inventory");
     inventory->AddComponent<Game::Inventory::PlayerStorageManager>();
     inventory->AddComponent<Game::Inventory::PlayerStorageSizeController>();
-    EquipmentSceneContent::BuildGameScene();
+}
 
-    // The shop's logic (its screens come later).
+// The shop's logic (its screens come with the game screens).
+void BuildShop(const GameSceneContext& /*scene*/) {
     Engine::SceneObject* shop = Engine::SceneObject::Create("Shop");
     auto* shopController = shop->AddComponent<ShopController>();
     shop->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
         Engine::Ref<Engine::Component>(shopController)};
+}
 
-    // Tips: the queue, its bus listener and the panel that shows the current one.
+// The game canvas with its view root; tips: the queue and its bus listener on "GameSystems", the
+// panel that shows the current one on the canvas.
+void BuildCanvas(GameSceneContext& scene) {
     Engine::SceneObject* canvasObject = Engine::SceneObject::Create("GameCanvas");
     canvasObject->AddComponent<Engine::Canvas>()->SetSortingOrder(10);
     auto* uiRoot = canvasObject->AddComponent<Architecture::Core::View::UIControllerParent>();
@@ -104,49 +113,80 @@ void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
     tips->_panel = Engine::CreateChild(*tipObject, "Panel");
     tips->_tipText = tips->_panel->AddComponent<Engine::Text>();
     tips->Reset();
-    auto* tipsManager = systems->AddComponent<Game::Tips::TipsManager>();
+    auto* tipsManager = scene.systems->AddComponent<Game::Tips::TipsManager>();
     tipsManager->UIContoller = tips;
-    systems->AddComponent<Game::Tips::TipsListener>();
+    scene.systems->AddComponent<Game::Tips::TipsListener>();
     auto* collection = canvasObject->AddComponent<Architecture::Providers::ResourcesProvider::UIMonoAssetsCollection>();
     collection->_root = uiRoot;
+    scene.canvas = canvasObject;
+}
 
-    // The settings, the effects switch, the dynamic resolution and the frame-rate label.
-    SettingsSceneContent::BuildGameScene(load, systems, canvasObject);
+}  // namespace
 
-    InteractionSceneContent::BuildGameScene();
-    DropSceneContent::BuildGameScene(load);
-    CraftSceneContent::BuildGameScene();
-    GameScreensSceneContent::BuildGameScene(canvasObject);
-    ItemToolsSceneContent::BuildGameScene(canvasObject);
-    EquipScreenSceneContent::BuildGameScene(canvasObject);
-    ExtractorSceneContent::BuildGameScene(*canvasObject);
+// The order of the parts is the order of creation of the scene's objects and components, which the
+// headless sessions and the reference scene's world-state hash depend on. The rules it keeps:
+// - "SceneLoad", "GameSystems" and "GameCanvas" come before every part that reads `load`, `systems`,
+//   `runner` or `canvas` from the record.
+// - Equipment after the item storages: its controller subscribes to the storage registry's.
+// - The game screens before every part that puts a panel into a screen (item tools, equipment screen,
+//   extractor, input, touch controls, containers, build mode, build menu, death); the extractor after
+//   the crafting too (it shares the workbench controller).
+// - The touch controls after the input (they go under its "UserControlls").
+// - On "GameSystems" the world objects' systems ahead of the combat systems (the balance system comes
+//   first); every part that adds a system comes before "Player", which puts them in the runner's order.
+// - The build hub before build mode and the build menu (their tools hang under it; without it they
+//   place nothing); build mode after the containers (the chest screen's upgrade button).
+// - "Survival" is the first part that asks for the player template, so the template is built there;
+//   combat, death and attack decorate or read the same template.
+// - The weapon models after the attack's weapon templates are listed with the prefabs manager.
+// - Where no rule binds two parts, their places keep the order of creation as it stands.
+const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
+    static const std::vector<GameScenePart> parts = {
+        {"SceneLoad", BuildLoadHost},
+        {"GameSystems", BuildSystems},
+        {"ItemStorages", BuildStorages},
+        {"Equipment", EquipmentSceneContent::BuildGameScene},
+        {"Shop", BuildShop},
+        {"GameCanvas", BuildCanvas},
+        // The settings, the effects switch, the dynamic resolution and the frame-rate label.
+        {"Settings", SettingsSceneContent::BuildGameScene},
+        {"Interaction", InteractionSceneContent::BuildGameScene},
+        {"Drops", DropSceneContent::BuildGameScene},
+        {"Crafting", CraftSceneContent::BuildGameScene},
+        {"GameScreens", GameScreensSceneContent::BuildGameScene},
+        {"ItemTools", ItemToolsSceneContent::BuildGameScene},
+        {"EquipScreen", EquipScreenSceneContent::BuildGameScene},
+        {"Extractors", ExtractorSceneContent::BuildGameScene},
+        // The camera render loop, the fires' point lights and the wind; the achievements.
+        {"Rendering", RenderSceneContent::BuildGameScene},
+        {"Achievements", AchievementSceneContent::BuildGameScene},
+        // Screenshots, the lantern's light cone, placed crates and posts, radial slots.
+        {"Tools", ToolsSceneContent::BuildGameScene},
+        // The HUD's touch controls, attack panel and crosshair.
+        {"Input", InputSceneContent::BuildGameScene},
+        {"TouchControls", TouchControlsSceneContent::BuildGameScene},
+        {"WorldObjects", WorldObjectsSceneContent::BuildGameScene},
+        {"Buildings", BuildingSceneContent::BuildGameScene},
+        {"BuildHub", BuildHubSceneContent::BuildGameScene},
+        {"Combat", CombatSceneContent::BuildGameScene},
+        {"Survival", SurvivalSceneContent::BuildGameScene},
+        {"Containers", ContainersSceneContent::BuildGameScene},
+        {"BuildMode", BuildModeSceneContent::BuildGameScene},
+        {"BuildMenu", BuildMenuSceneContent::BuildGameScene},
+        {"Death", DeathSceneContent::BuildGameScene},
+        // The player comes from its template once loading has ended; its first frame starts the
+        // autosave and loads a slot played before.
+        {"Player", PlayerSceneContent::BuildGameScene},
+        {"Attack", AttackSceneContent::BuildGameScene},
+        {"WeaponModels", EquipmentSceneContent::BuildWeaponModels},
+        {"Fireflies", FireflySceneContent::BuildGameScene},
+    };
+    return parts;
+}
 
-    // The camera render loop, the fires' point lights and the wind; the achievements.
-    RenderSceneContent::BuildGameScene(systems);
-    AchievementSceneContent::BuildGameScene(load);
-
-    // The scene tools: screenshots, the lantern's light cone, placed crates and posts, radial slots.
-    ToolsSceneContent::BuildGameScene(canvasObject);
-
-    // The HUD's touch controls, attack panel and crosshair.
-    InputSceneContent::BuildGameScene(*canvasObject);
-    TouchControlsSceneContent::BuildGameScene(*canvasObject);
-
-    // The player comes from its template once loading has ended; its first frame starts the
-    // autosave and loads a slot played before.
-    WorldObjectsSceneContent::BuildGameScene(*systems, *runner);
-    BuildingSceneContent::BuildGameScene();
-    BuildHubSceneContent::BuildGameScene();
-    CombatSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
-    SurvivalSceneContent::BuildGameScene(*systems, *runner, *canvasObject, PlayerSceneContent::Template());
-    ContainersSceneContent::BuildGameScene(*systems, *runner, *canvasObject);
-    BuildModeSceneContent::BuildGameScene(*canvasObject);
-    BuildMenuSceneContent::BuildGameScene(*canvasObject);
-    DeathSceneContent::BuildGameScene(*canvasObject, PlayerSceneContent::Template());
-    PlayerSceneContent::BuildGameScene(*systems, *runner);
-    AttackSceneContent::BuildGameScene(PlayerSceneContent::Template());
-    EquipmentSceneContent::BuildWeaponModels();
-    FireflySceneContent::BuildGameScene();
+void GameSceneBuilder::Build(Engine::Scene& /*scene*/) {
+    GameSceneContext context;
+    for (const GameScenePart& part : Parts()) part.build(context);
 }
 
 }  // namespace Content::Scenes

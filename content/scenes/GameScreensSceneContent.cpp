@@ -52,7 +52,8 @@ void BuildInbox(Engine::SceneObject& panels) {
 
 }  // namespace
 
-void GameScreensSceneContent::BuildGameScene(Engine::SceneObject* canvasObject) {
+void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject* canvasObject = scene.canvas;
     if (!canvasObject) return;
     Engine::SceneObject* screens = Engine::CreateChild(*canvasObject, "GameScreens");
     screens->AddComponent<Game::UI::ContextMenuController>();

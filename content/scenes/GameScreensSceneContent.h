@@ -3,6 +3,7 @@
 // and its root screens: the HUD canvas (item info popup, item log), the player canvas (the inventory
 // menu with its chest panel, the crafting menu with its progress panel) and the shop canvas (its panel
 // parent with the inbox screen). The canvas's own view parent collects the tree again.
+#include "GameSceneContext.h"
 namespace Engine {
 class SceneObject;
 }
@@ -11,7 +12,7 @@ namespace Content::Scenes {
 
 class GameScreensSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject* canvasObject);
+    static void BuildGameScene(const GameSceneContext& scene);
 };
 
 }  // namespace Content::Scenes

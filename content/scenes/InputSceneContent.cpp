@@ -114,7 +114,8 @@ Engine::SceneObject* InputSceneContent::ControlRect(Engine::SceneObject& parent,
     return Rect(parent, name, position, size);
 }
 
-void InputSceneContent::BuildGameScene(Engine::SceneObject& canvasObject) {
+void InputSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& canvasObject = *scene.canvas;
     if (auto* hud = canvasObject.GetComponentInChildren<Game::UI::GameCanvasUIController>(true)) BuildHud(*hud);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -16,7 +17,7 @@ namespace Content::Scenes {
 class InputSceneContent {
 public:
     // Needs GameScreensSceneContent's HUD canvas; without one nothing is placed.
-    static void BuildGameScene(Engine::SceneObject& canvasObject);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  input: ..." (the maps enabled, the move state, the cursor, the HUD's stick and touch pad), or
     // nothing without a player's input processor.
     static std::string Summary();

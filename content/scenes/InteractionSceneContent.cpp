@@ -6,7 +6,7 @@
 
 namespace Content::Scenes {
 
-void InteractionSceneContent::BuildGameScene() {
+void InteractionSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
     Engine::SceneObject::Create("Interaction")->AddComponent<Game::Interaction::InteractionController>();
 
     // The point sits on its target (no lag) and keeps its own rotation.

@@ -3,12 +3,13 @@
 // scene's options and the player's target) and "InteractionTrigger", the interaction point, whose
 // follower the player's spawn aims at the player.
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class InteractionSceneContent {
 public:
-    static void BuildGameScene();
+    static void BuildGameScene(const GameSceneContext& scene);
 };
 
 }  // namespace Content::Scenes

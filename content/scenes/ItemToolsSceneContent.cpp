@@ -56,7 +56,8 @@ void Badge(Engine::SceneObject& parent, const char* name) {
 
 }  // namespace
 
-void ItemToolsSceneContent::BuildGameScene(Engine::SceneObject* canvasObject) {
+void ItemToolsSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject* canvasObject = scene.canvas;
     Engine::SceneObject* lootboxes = Engine::SceneObject::Create("Lootboxes");
     auto* controller = lootboxes->AddComponent<Game::LootboxController>();
     lootboxes->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {

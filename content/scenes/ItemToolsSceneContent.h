@@ -5,6 +5,7 @@
 // scan and outline features); the crafting menu's craft panel with its find button; the crafting and
 // inventory badges on the HUD. Summary(): the line "quick slots: ..." of the session summary.
 #include <string>
+#include "GameSceneContext.h"
 
 namespace Engine {
 class SceneObject;
@@ -14,7 +15,7 @@ namespace Content::Scenes {
 
 class ItemToolsSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject* canvasObject);
+    static void BuildGameScene(const GameSceneContext& scene);
     static std::string Summary();
 };
 

@@ -52,7 +52,7 @@ void BuildPlayer(Engine::SceneObject& root) {
     auto* player = root.AddComponent<Game::Player::PlayerObject>();
     auto* input = root.AddComponent<Game::Character::Input::GameInputProcessor>();
     input->_attackController = root.AddComponent<Game::Player::HumanoidAttack>();
-    CharacterSceneContent::BuildGameScene(root);
+    CharacterSceneContent::BuildPlayer(root);
     input->_controller = root.GetComponent<Game::Character::Humanoid::HumanoidController>();
     CombatSceneContent::BuildPlayer(root);
     SurvivalSceneContent::BuildPlayer(root);
@@ -107,7 +107,13 @@ Engine::SceneObject* PlayerSceneContent::Template() {
     return Engine::Templates::Current().Get(TemplateName);
 }
 
-void PlayerSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner) {
+Engine::SceneObject* GameSceneContext::PlayerTemplate() const {
+    return player ? player : PlayerSceneContent::Template();
+}
+
+void PlayerSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& systems = *scene.systems;
+    Patterns::ECS::SystemsManager& runner = *scene.runner;
     OrderSystems(systems, runner);
 
     Engine::SceneObject* ground = Engine::SceneObject::Create("Ground");

@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/scenes/Templates.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
@@ -28,7 +29,7 @@ public:
     static void RegisterTemplates(Engine::Templates& templates);
     // The player template of the current template registry (built on first use), or none.
     static Engine::SceneObject* Template();
-    static void BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  player: at (x, y, z), health H, thirst T, hunger U, energy E, level L, experience X\n" while a
     // player exists, else "".
     static std::string Summary();

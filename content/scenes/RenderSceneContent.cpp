@@ -69,7 +69,8 @@ void RenderSceneContent::RegisterFeatures() {
     });
 }
 
-void RenderSceneContent::BuildGameScene(Engine::SceneObject* systems) {
+void RenderSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject* systems = scene.systems;
     Engine::CreateChild(*systems, "Rendering")->AddComponent<Engine::CameraRenderLoop>();
     Engine::CreateChild(*systems, "PointLights")->AddComponent<Shaders::PointLightManager>();
 

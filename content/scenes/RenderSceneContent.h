@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
@@ -19,7 +20,7 @@ public:
     static void RegisterFeatures();
     // The game scene's part: the camera render loop and the point-light manager on `systems`, a camp
     // fire and a torch, the wind.
-    static void BuildGameScene(Engine::SceneObject* systems);
+    static void BuildGameScene(const GameSceneContext& scene);
     // The summary line of the game scene's lights and wind ("  lights: ...\n"), empty without them.
     static std::string Summary();
 };

@@ -17,8 +17,10 @@ void SettingsSceneContent::AddSettings(Engine::SceneObject* parent) {
     Engine::CreateChild(*parent, "Settings")->AddComponent<CodeLinked::Settings::SettingsController>();
 }
 
-void SettingsSceneContent::BuildGameScene(Packages::SceneLoader::SceneLoadComponent* load, Engine::SceneObject* systems,
-                                          Engine::SceneObject* canvas) {
+void SettingsSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Packages::SceneLoader::SceneLoadComponent* load = scene.load;
+    Engine::SceneObject* systems = scene.systems;
+    Engine::SceneObject* canvas = scene.canvas;
     // The first scene's controller applied the settings before this scene existed: apply them again on
     // the scene's first frame, so the effects switch and the dynamic resolution follow them.
     load->OnStart.AddWired([] {

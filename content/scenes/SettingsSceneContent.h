@@ -4,6 +4,7 @@
 // effects switch, the dynamic resolution over the pipeline asset and the frame-rate label.
 #include "CommonCode/Packages/SceneLoader/SceneLoadComponent.h"
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
@@ -14,8 +15,7 @@ public:
     // The game scene's part: the effects switch with the global and stealth effects and the dynamic
     // resolution on `systems`, the label "FPS" on `canvas`; the scene's `load` start re-applies the
     // current settings.
-    static void BuildGameScene(Packages::SceneLoader::SceneLoadComponent* load, Engine::SceneObject* systems,
-                               Engine::SceneObject* canvas);
+    static void BuildGameScene(const GameSceneContext& scene);
 };
 
 }  // namespace Content::Scenes

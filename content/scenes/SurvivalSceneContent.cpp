@@ -65,8 +65,11 @@ SimpleUISlot* SurvivalSceneContent::EffectSlotTemplate(Engine::SceneObject& pare
     return slot;
 }
 
-void SurvivalSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner,
-                                          Engine::SceneObject& canvas, Engine::SceneObject* player) {
+void SurvivalSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& systems = *scene.systems;
+    Patterns::ECS::SystemsManager& runner = *scene.runner;
+    Engine::SceneObject& canvas = *scene.canvas;
+    Engine::SceneObject* player = scene.PlayerTemplate();
     // The controller's start list runs before the carriers' creation, so they find it registered.
     Engine::SceneObject* effects = Engine::SceneObject::Create("Effects");
     effects->AddComponent<EffectsFactory>();

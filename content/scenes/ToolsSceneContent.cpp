@@ -137,7 +137,8 @@ void AddRadialSlots(Engine::SceneObject& canvas) {
 
 }  // namespace
 
-void ToolsSceneContent::BuildGameScene(Engine::SceneObject* canvas) {
+void ToolsSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject* canvas = scene.canvas;
     Engine::SceneObject* tools = Engine::SceneObject::Create("Tools");
     AddScreenshotTools(*tools);
     AddMeshTools(*tools);

@@ -4,13 +4,14 @@
 // the mesh tools, a line record, a meadow with a signpost that drops onto it and a goat that walks
 // to the signpost, and the radial slots of the game canvas.
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class ToolsSceneContent {
 public:
-    // `canvas` is the game canvas the radial slots go on.
-    static void BuildGameScene(Engine::SceneObject* canvas);
+    // The radial slots go on the record's `canvas`.
+    static void BuildGameScene(const GameSceneContext& scene);
 };
 
 }  // namespace Content::Scenes

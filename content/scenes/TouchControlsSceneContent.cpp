@@ -21,7 +21,8 @@ void Pad(Engine::SceneObject& parent, const char* name, Engine::Vector2 position
 
 }  // namespace
 
-void TouchControlsSceneContent::BuildGameScene(Engine::SceneObject& canvasObject) {
+void TouchControlsSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& canvasObject = *scene.canvas;
     Engine::Transform* controls = nullptr;
     for (Engine::Transform* t : canvasObject.GetComponentsInChildren<Engine::Transform>(true))
         if (t->Owner()->Name() == "UserControlls") controls = t;

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class TouchControlsSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject& canvasObject);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  touch pads: ... registered; Horizontal a, Vertical b, Pinch c, Jump held|up\n".
     static std::string Summary();
 };

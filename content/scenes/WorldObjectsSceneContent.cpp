@@ -75,7 +75,9 @@ E* WorldObject(const std::string& name, const Engine::Vector3& position, std::in
 
 }  // namespace
 
-void WorldObjectsSceneContent::BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner) {
+void WorldObjectsSceneContent::BuildGameScene(const GameSceneContext& scene) {
+    Engine::SceneObject& systems = *scene.systems;
+    Patterns::ECS::SystemsManager& runner = *scene.runner;
     systems.AddComponent<Systems::BalanceSystem>();
     systems.AddComponent<Systems::UpgradeSystem>();
     systems.AddComponent<Systems::BuildingSystem>();

@@ -10,12 +10,13 @@
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "engine/core/SceneObject.h"
+#include "GameSceneContext.h"
 
 namespace Content::Scenes {
 
 class WorldObjectsSceneContent {
 public:
-    static void BuildGameScene(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner);
+    static void BuildGameScene(const GameSceneContext& scene);
     // "  world objects: N (names), drops D\n" while the game scene is loaded, else "".
     static std::string Summary();
 };

@@ -44,6 +44,7 @@
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
 #include "Game/Environment/Effector/MaterialSwapEffector.h"
 #include "engine/physics/BoxCollider.h"
+#include "support/GameSlice.h"
 
 namespace BuildTests {
 
@@ -89,22 +90,21 @@ protected:
         {
             Engine::Runtime::Batch batch(*runtime);
             using namespace Game::Core::Development::Systems;
-            auto* systems = Engine::SceneObject::Create("BuildSystems");
-            systems->AddComponent<GameIdentifierSystem>();
+            Testing::GameSlice game("BuildSystems");
+            game.Add<GameIdentifierSystem>();
             if (withCombat) {
-                systems->AddComponent<BalanceSystem>();
-                systems->AddComponent<UpgradeSystem>();
+                game.Add<BalanceSystem>();
+                game.Add<UpgradeSystem>();
             }
-            systems->AddComponent<BuildingSystem>();
+            game.Add<BuildingSystem>();
             if (withCombat) {
-                systems->AddComponent<BattleSystem>();
-                systems->AddComponent<DissolveSystem>();
+                game.Add<BattleSystem>();
+                game.Add<DissolveSystem>();
                 Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();
             }
-            systems->AddComponent<DestroySystem>();
-            auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
-            runner->_entityManager = runtime->FindObjectOfType<Patterns::ECS::EntityManager>();
-            runner->Collect();
+            game.Add<DestroySystem>();
+            // The registry is the crafting scene's, on its own systems object.
+            game.Collect(runtime->FindObjectOfType<Patterns::ECS::EntityManager>());
             auto* ground = Engine::SceneObject::Create("Ground");
             ground->SetTag(kGround);
             ground->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});

@@ -31,7 +31,7 @@ TEST_F(ToolsSceneContentTest, ToolsWorkTogetherInTheGameScene) {
     Engine::SceneObject* canvas = Engine::SceneObject::Create("GameCanvas");
     {
         Engine::Runtime::Batch batch(*runtime);  // as a scene load builds it
-        Content::Scenes::ToolsSceneContent::BuildGameScene(canvas);
+        Content::Scenes::ToolsSceneContent::BuildGameScene({.canvas = canvas});
     }
     EXPECT_EQ(log.Failures(), 0) << log.Dump();
 

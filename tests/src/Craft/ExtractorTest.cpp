@@ -13,6 +13,7 @@
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
 #include "Game/Core/Storage/Inventory/QuickSlots/QuickSlotsUIController.h"
 #include "Game/UI/InventoryMenuUIController.h"
+#include "support/GameSlice.h"
 
 using namespace CraftTests;
 using Game::Core::Development::Components::GameIdComponent;
@@ -43,11 +44,9 @@ protected:
         Ingredient(902, kPotato, 2);
         {
             Engine::Runtime::Batch batch(*runtime);
-            auto* systems = Engine::SceneObject::Create("Systems");
-            ids = systems->AddComponent<GameIdentifierSystem>();
-            auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
-            runner->_entityManager = runtime->FindObjectOfType<Patterns::ECS::EntityManager>();
-            runner->Collect();
+            Testing::GameSlice game("Systems");
+            ids = game.Add<GameIdentifierSystem>();
+            game.Collect(runtime->FindObjectOfType<Patterns::ECS::EntityManager>());
             auto* host = Engine::SceneObject::Create("Extractors");
             controller = host->AddComponent<ExtractorController>();
             controller->workbenchController = benches;

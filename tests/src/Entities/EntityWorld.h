@@ -23,6 +23,7 @@
 #include "engine/io/Paths.h"
 #include "engine/random/Random.h"
 #include "engine/sql/SQLiteConnection.h"
+#include "support/GameSlice.h"
 #include "support/EngineFixture.h"
 
 namespace EntityTests {
@@ -61,16 +62,13 @@ protected:
         SaveController::SetGlobalSaveId(1);
         if (extras_.before) extras_.before();
         Engine::Runtime::Batch batch(*runtime);
-        Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
-        save = systems->AddComponent<SaveController>();
-        systems->AddComponent<DataBaseManager>();
-        ids = systems->AddComponent<GameIdentifierSystem>();
-        persistence = systems->AddComponent<SerializationSystem>();
-        if (extras_.systems) extras_.systems(*systems);
-        auto* registry = systems->AddComponent<Patterns::ECS::EntityManager>();
-        runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
-        runner->_entityManager = registry;
-        runner->Collect();
+        Testing::GameSlice game;
+        save = game.Add<SaveController>();
+        game.Add<DataBaseManager>();
+        ids = game.Add<GameIdentifierSystem>();
+        persistence = game.Add<SerializationSystem>();
+        if (extras_.systems) extras_.systems(game.Systems());
+        runner = game.Collect().runner;
     }
     // A new process over the same folder: what was not committed is gone.
     void Restart() {

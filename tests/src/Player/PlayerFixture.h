@@ -23,6 +23,7 @@
 #include "Game/PlayerSpawn/PlayerSpawnModel.h"
 #include "PlayerSceneContent.h"
 #include "engine/scenes/Templates.h"
+#include "support/GameSlice.h"
 
 namespace PlayerTests {
 
@@ -39,13 +40,10 @@ protected:
         equip = AddEquipment();
         {
             Engine::Runtime::Batch batch(*runtime);
-            Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
-            systems->AddComponent<Game::Core::Development::Systems::BalanceSystem>();
-            systems->AddComponent<Game::Core::Development::Systems::BattleSystem>();
-            auto* registry = systems->AddComponent<Patterns::ECS::EntityManager>();
-            auto* runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
-            runner->_entityManager = registry;
-            runner->Collect();
+            Testing::GameSlice game;
+            game.Add<Game::Core::Development::Systems::BalanceSystem>();
+            game.Add<Game::Core::Development::Systems::BattleSystem>();
+            game.Collect();
             Engine::SceneObject* effects = Engine::SceneObject::Create("Effects");
             effects->AddComponent<Effects::PowerupEffects::EffectsFactory>();
             effects->AddComponent<Effects::PowerupEffects::EffectsDescriptionController>();

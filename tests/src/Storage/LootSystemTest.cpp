@@ -30,6 +30,7 @@
 #include "engine/random/Random.h"
 #include "engine/scenes/Templates.h"
 #include "engine/sql/SQLiteConnection.h"
+#include "support/GameSlice.h"
 
 using namespace StorageTests;
 using Game::Core::Development::Components::DestroyComponent;
@@ -66,12 +67,9 @@ protected:
         inventory = model->GetOrCreateStorage(0, 10);
         {
             Engine::Runtime::Batch batch(*runtime);
-            Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
-            loot = systems->AddComponent<LootSystem>();
-            auto* registry = systems->AddComponent<Patterns::ECS::EntityManager>();
-            runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
-            runner->_entityManager = registry;
-            runner->Collect();
+            Testing::GameSlice game;
+            loot = game.Add<LootSystem>();
+            runner = game.Collect().runner;
             storageManager =
                 Engine::SceneObject::Create("Inventory")->AddComponent<Game::Inventory::PlayerStorageManager>();
 

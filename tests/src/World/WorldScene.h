@@ -35,6 +35,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "support/GameSlice.h"
 
 namespace WorldTests {
 
@@ -51,23 +52,20 @@ protected:
                                        Engine::Paths::PersistentFolder() + "/BalanceUltimate.db");
         {
             Engine::Runtime::Batch batch(*runtime);
-            Engine::SceneObject* systems = Engine::SceneObject::Create("GameSystems");
-            systems->AddComponent<GameIdentifierSystem>();
-            systems->AddComponent<SerializationSystem>();
-            systems->AddComponent<BalanceSystem>();
-            systems->AddComponent<UpgradeSystem>();
-            systems->AddComponent<BuildingSystem>();
-            systems->AddComponent<BattleSoundSystem>();
-            systems->AddComponent<DropSystem>();
-            spawn = systems->AddComponent<SpawnSystem>();
-            respawn = systems->AddComponent<RespawnSystem>();
-            systems->AddComponent<BattleSystem>();
-            systems->AddComponent<DissolveSystem>();
-            systems->AddComponent<DestroySystem>();
-            auto* registry = systems->AddComponent<Patterns::ECS::EntityManager>();
-            runner = systems->AddComponent<Patterns::ECS::SystemsManager>();
-            runner->_entityManager = registry;
-            runner->Collect();
+            Testing::GameSlice game;
+            game.Add<GameIdentifierSystem>();
+            game.Add<SerializationSystem>();
+            game.Add<BalanceSystem>();
+            game.Add<UpgradeSystem>();
+            game.Add<BuildingSystem>();
+            game.Add<BattleSoundSystem>();
+            game.Add<DropSystem>();
+            spawn = game.Add<SpawnSystem>();
+            respawn = game.Add<RespawnSystem>();
+            game.Add<BattleSystem>();
+            game.Add<DissolveSystem>();
+            game.Add<DestroySystem>();
+            runner = game.Collect().runner;
             Engine::SceneObject* playerObject = Engine::SceneObject::Create("Player");
             player = playerObject->AddComponent<Game::Player::PlayerObject>();
         }

@@ -61,7 +61,7 @@ protected:
             attack = body->AddComponent<HumanoidAttack>();
             Engine::Transform& aim = Engine::CreateChild(*body, "Eye")->GetTransform();
             aim.SetLocalPosition(Engine::Vector3(0, 1.5f, 0));
-            Content::Scenes::AttackSceneContent::BuildGameScene(body);
+            Content::Scenes::AttackSceneContent::BuildGameScene({.player = body});
             attack->aim = &aim;
         }
         Frame();

@@ -1,0 +1,99 @@
+#pragma once
+// The entries of the session's playing verbs into the game: each works the game's own controllers
+// (interaction, crafting, equipment, the build hub) as its screens would, and never steps a frame:
+// the runner does the waiting. A text result names why the game refused; empty when it did it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class SceneObject;
+class Transform;
+}  // namespace Engine
+namespace Game::BuildSystem {
+class BuildCameraComponent;
+class BuildObjectComponent;
+class ConstructController;
+}  // namespace Game::BuildSystem
+
+namespace AppHost::PlayActions {
+
+// What the gather and use verbs walk to.
+bool IsGatherable(Engine::SceneObject& object);
+bool IsWorkbench(Engine::SceneObject& object);
+
+// The nearest object of the name whose option is active and that `accepts` takes, seen from `from`;
+// none, with `named` telling whether one of the name was there at all.
+Engine::SceneObject* NearestOption(const std::string& name, const Engine::Transform& from,
+                                   const std::function<bool(Engine::SceneObject&)>& accepts, bool& named);
+// Whether `object`'s option is the player's interaction target.
+bool IsTarget(const Engine::SceneObject* object);
+
+// The use of the interaction target's option, started when made; it has ended once its time is
+// held through or the use broke off.
+class TargetUse {
+public:
+    explicit TargetUse(std::string name);
+    ~TargetUse();
+    TargetUse(const TargetUse&) = delete;
+    TargetUse& operator=(const TargetUse&) = delete;
+
+    bool Ended() const;
+    // Why the use did not start or did not complete; empty when it completed.
+    std::string Problem() const;
+
+private:
+    std::string name_;
+    bool started_ = false;
+    int completed_ = 0;
+    std::function<void()> unsubscribe_;
+};
+
+// Whether the object's workbench is the open one.
+bool IsOpenBench(const Engine::SceneObject* object);
+
+// Starts the recipe of the item, `count` times, by hand or at the open workbench.
+std::string StartCraft(const std::string& item, int count);
+// Whether the running craft is done (or gone); empty when nothing is being crafted.
+std::function<bool()> CraftFinished();
+std::string TakeCrafted();
+// Equips the first inventory stack of the item (an item that went to the equipment by itself counts).
+std::string Equip(const std::string& item);
+
+// One placement of the build hub, started when made: the build menu's stack of the item (else its
+// recipe) with the build camera aimed straight down at (x, z) until this ends, turned `rotations`
+// steps. Accept() places it where the placement's checks allow, else cancels it.
+class Placement {
+public:
+    Placement(const std::string& item, float x, float z, int rotations);
+    ~Placement();
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+
+    // Why the placement did not start; empty when it runs.
+    const std::string& Problem() const { return problem_; }
+    std::string Accept();
+
+private:
+    void AimCamera(Engine::Transform* root);
+
+    std::string item_;
+    std::string where_;
+    std::string problem_;
+    Engine::Ref<Game::BuildSystem::ConstructController> placement_;
+    Engine::Ref<Game::BuildSystem::BuildCameraComponent> camera_;
+    Engine::Ref<Engine::Transform> cameraRoot_;  // the camera's aim before
+    bool aimed_ = false;
+};
+
+// Sends the build hub's destroy hit to the placed part of that name nearest (x, z), selected as the
+// player's aim would; `part` is the part hit (it reads empty once the hit removed it).
+std::string DestroyPart(const std::string& name, float x, float z,
+                        Engine::Ref<Game::BuildSystem::BuildObjectComponent>& part);
+
+// The inventory, the equipment and the placed parts as text lines.
+std::vector<std::string> DumpLines();
+
+}  // namespace AppHost::PlayActions

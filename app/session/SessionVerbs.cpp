@@ -1,0 +1,265 @@
+#include "SessionVerbs.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "SessionRunner.h"
+#include "SessionScript.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
+
+namespace AppHost {
+
+namespace {
+
+using Kind = SessionStep::Kind;
+
+// "2s", "500ms", "2m", "1.5s"; none for anything else or a duration that is not above 0.
+std::optional<double> ParseDuration(const std::string& text) {
+    double factor = 0;
+    std::string number;
+    auto ends = [&](const char* unit) {
+        const std::string u(unit);
+        return text.size() > u.size() && text.compare(text.size() - u.size(), u.size(), u) == 0;
+    };
+    if (ends("ms")) {
+        factor = 0.001, number = text.substr(0, text.size() - 2);
+    } else if (ends("s")) {
+        factor = 1, number = text.substr(0, text.size() - 1);
+    } else if (ends("m")) {
+        factor = 60, number = text.substr(0, text.size() - 1);
+    } else {
+        return std::nullopt;
+    }
+    double value = 0;
+    const char* end = number.data() + number.size();
+    auto [ptr, ec] = std::from_chars(number.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0) return std::nullopt;
+    return value * factor;
+}
+
+// A finite number; none for anything else.
+std::optional<float> ParseNumber(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A whole number, all of the text; none for anything else.
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+bool ParseClick(const std::string& rest, SessionStep& step, std::string&) {
+    if (rest.empty()) return false;
+    step.kind = Kind::Click;
+    step.argument = rest;
+    return true;
+}
+
+bool ParseChoose(const std::string& rest, SessionStep& step, std::string& error) {
+    auto [what, arg] = SplitScriptWord(rest);
+    if (what == "incognito" && arg.empty()) {
+        step.kind = Kind::ChooseIncognito;
+        return true;
+    }
+    if (what != "slot") return false;
+    const auto slot = ParseInt(arg);
+    if (!slot || *slot < 1 || *slot > 4) {
+        error = "choose slot needs a slot number from 1 to 4";
+        return false;
+    }
+    step.kind = Kind::ChooseSlot;
+    step.slot = *slot;
+    return true;
+}
+
+bool ParseAccept(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::AcceptPrivacy;
+    return rest == "privacy";
+}
+
+bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
+    auto [first, arg] = SplitScriptWord(rest);
+    if (first == "until") {
+        auto [what, name] = SplitScriptWord(arg);
+        if (what == "player" && name.empty()) {
+            step.kind = Kind::WaitUntilPlayer;
+        } else if (what == "crafted" && name.empty()) {
+            step.kind = Kind::WaitUntilCrafted;
+        } else {
+            if (what != "scene" || name.empty()) {
+                error = "wait until needs \"scene NAME\", \"player\" or \"crafted\"";
+                return false;
+            }
+            step.kind = Kind::WaitUntilScene;
+            step.argument = name;
+        }
+        return true;
+    }
+    const auto seconds = rest.empty() ? std::nullopt : ParseDuration(rest);
+    if (!seconds) return false;
+    step.kind = Kind::Wait;
+    step.seconds = *seconds;
+    return true;
+}
+
+bool ParseMove(const std::string& rest, SessionStep& step, std::string&) {
+    auto [xText, rest1] = SplitScriptWord(rest);
+    auto [yText, durationText] = SplitScriptWord(rest1);
+    const auto x = ParseNumber(xText), y = ParseNumber(yText);
+    const auto seconds = ParseDuration(durationText);
+    if (!x || !y || *x < -1 || *x > 1 || *y < -1 || *y > 1 || !seconds) return false;
+    step.kind = Kind::Move;
+    step.x = *x;
+    step.y = *y;
+    step.seconds = *seconds;
+    return true;
+}
+
+bool ParseLook(const std::string& rest, SessionStep& step, std::string&) {
+    auto [xText, yText] = SplitScriptWord(rest);
+    const auto x = ParseNumber(xText), y = ParseNumber(yText);
+    if (!x || !y) return false;
+    step.kind = Kind::Look;
+    step.x = *x;
+    step.y = *y;
+    return true;
+}
+
+bool OneWord(const std::string& rest) { return !rest.empty() && rest.find_first_of(" \t") == std::string::npos; }
+
+bool ParsePress(const std::string& rest, SessionStep& step, std::string& error) {
+    if (!OneWord(rest)) return false;
+    if (!Engine::Keyboard::HasKey(Engine::Input::KeyControlName(rest))) {
+        error = "press needs a key of the keyboard, like Escape, Enter, Space, A or F1";
+        return false;
+    }
+    step.kind = Kind::Press;
+    step.argument = rest;
+    return true;
+}
+
+// A verb of nothing but itself.
+template <Kind K>
+bool ParseBare(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = K;
+    return rest.empty();
+}
+
+// A verb of one name (an object, an item, a file).
+template <Kind K>
+bool ParseName(const std::string& rest, SessionStep& step, std::string&) {
+    if (!OneWord(rest)) return false;
+    step.kind = K;
+    step.argument = rest;
+    return true;
+}
+
+bool ParseCraft(const std::string& rest, SessionStep& step, std::string&) {
+    auto [item, times] = SplitScriptWord(rest);
+    int count = 1;
+    if (!times.empty()) {
+        const auto parsed = times[0] == 'x' ? ParseInt(times.substr(1)) : std::nullopt;
+        count = parsed && *parsed >= 1 && *parsed <= 10 ? *parsed : 0;
+    }
+    if (item.empty() || count == 0) return false;
+    step.kind = Kind::Craft;
+    step.argument = item;
+    step.count = count;
+    return true;
+}
+
+bool ParseBuild(const std::string& rest, SessionStep& step, std::string&) {
+    auto [item, rest1] = SplitScriptWord(rest);
+    auto [at, rest2] = SplitScriptWord(rest1);
+    auto [xText, rest3] = SplitScriptWord(rest2);
+    auto [zText, rest4] = SplitScriptWord(rest3);
+    auto [rotate, stepsText] = SplitScriptWord(rest4);
+    const auto x = ParseNumber(xText), z = ParseNumber(zText);
+    if (item.empty() || at != "at" || !x || !z) return false;
+    int steps = 0;
+    if (!rotate.empty()) {
+        const auto parsed = ParseInt(stepsText);
+        if (rotate != "rotate" || !parsed || *parsed < 0 || *parsed > 64) return false;
+        steps = *parsed;
+    }
+    step.kind = Kind::Build;
+    step.argument = item;
+    step.x = *x;
+    step.y = *z;
+    step.count = steps;
+    return true;
+}
+
+bool ParseDestroy(const std::string& rest, SessionStep& step, std::string&) {
+    auto [name, rest1] = SplitScriptWord(rest);
+    auto [at, rest2] = SplitScriptWord(rest1);
+    auto [xText, zText] = SplitScriptWord(rest2);
+    const auto x = ParseNumber(xText), z = ParseNumber(zText);
+    if (name.empty() || at != "at" || !x || !z) return false;
+    step.kind = Kind::Destroy;
+    step.argument = name;
+    step.x = *x;
+    step.y = *z;
+    return true;
+}
+
+bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::TakeCrafted;
+    return rest == "crafted";
+}
+
+}  // namespace
+
+std::string TrimScriptText(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::pair<std::string, std::string> SplitScriptWord(const std::string& text) {
+    const auto space = text.find_first_of(" \t");
+    if (space == std::string::npos) return {text, {}};
+    return {text.substr(0, space), TrimScriptText(text.substr(space + 1))};
+}
+
+const std::vector<SessionVerb>& SessionVerbs() {
+    using R = SessionRunner;
+    static const std::vector<SessionVerb> verbs = {
+        {"click", ParseClick, "click needs the path of a UI object, like Canvas/Menu/Play", &R::ClickPath},
+        {"choose", ParseChoose, "choose needs \"incognito\" or \"slot N\"", &R::Choose},
+        {"accept", ParseAccept, "accept needs \"privacy\"", &R::AcceptPrivacy},
+        {"wait", ParseWait, "wait needs a duration above 0 like 2s, 500ms or 2m, or \"until scene NAME\"", &R::Wait},
+        {"move", ParseMove, "move needs X and Y from -1 to 1 and a duration, like move 0 1 3s", &R::Move},
+        {"look", ParseLook, "look needs two angles in degrees, like look 90 0", &R::Look},
+        {"press", ParsePress, "press needs one key name, like Escape", &R::Press},
+        {"save", ParseBare<Kind::Save>, "save takes nothing after it", &R::Save},
+        {"quit", ParseBare<Kind::Quit>, "quit takes nothing after it", &R::Quit},
+        {"gather", ParseName<Kind::Gather>, "gather needs one name, like Twigs", &R::Gather},
+        {"use", ParseName<Kind::Use>, "use needs one name, like Twigs", &R::UseBench},
+        {"craft", ParseCraft, "craft needs an item name and at most a count x1 to x10, like craft Rope x2", &R::Craft},
+        {"take", ParseTake, "take needs \"crafted\"", &R::TakeCrafted},
+        {"equip", ParseName<Kind::Equip>, "equip needs one name, like Twigs", &R::Equip},
+        {"build", ParseBuild, "build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1", &R::Build},
+        {"destroy", ParseDestroy, "destroy needs a part name and a point, like destroy CaneWall at 4 -2", &R::Destroy},
+        {"dump", ParseName<Kind::Dump>, "dump needs one file name", &R::Dump},
+    };
+    return verbs;
+}
+
+const SessionVerb* FindSessionVerb(const std::string& word) {
+    for (const SessionVerb& verb : SessionVerbs())
+        if (word == verb.word) return &verb;
+    return nullptr;
+}
+
+}  // namespace AppHost
