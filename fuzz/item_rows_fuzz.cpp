@@ -2,7 +2,7 @@
 // disk): rows of eight values, one a line in column order (ComplexId, HandlerId, SlotId, SlotLimit,
 // Durability, Id, Name, Count), each "i<integer>", "r<real>", "t<text>" or anything else for no
 // value. Read through the data service, every row is either left unused or holds a stack the game
-// can have: a slot, a count within 1..its stack limit, an item the design data knows.
+// can have: no negative slot, a count within 1..its stack limit, an item the design data knows.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (const auto& record : *slot.Table<ItemRecord>()) {
-        Fuzz::Expect(record->SlotId() && *record->SlotId() >= 0, "a row without a slot was taken");
-        Fuzz::Expect(record->HandlerId() != 1 || *record->SlotId() < 20, "a slot past the equipment was taken");
+        Fuzz::Expect(!record->SlotId() || *record->SlotId() >= 0, "a negative slot was taken");
+        Fuzz::Expect(record->HandlerId() != 1 || !record->SlotId() || *record->SlotId() < 20,
+                     "a slot past the equipment was taken");
         Fuzz::Expect(record->Count() >= 1 && record->Count() <= record->SlotLimit(), "a count outside its stack");
         Fuzz::Expect(record->Id() == 11000001 || record->Id() == 13010001, "an unknown item was taken");
     }

@@ -118,8 +118,12 @@ TEST(ItemRecordTable, RowsWithAndWithoutSlotReadBack) {
     {
         Packages::SQLiteDatabase::DataService game(path, false, true);
         game.CreateTable<ItemRecord>();
-        game.WriteSingle(std::make_shared<ItemRecord>(11000001, "Wood", 5, 3, 12, 0));
-        game.WriteSingle(std::make_shared<ItemRecord>(13010001, "Axe", 1, 3, std::nullopt, 90));
+        auto wood = std::make_shared<ItemRecord>(11000001, "Wood", 5, 3, 12, 0);
+        auto axe = std::make_shared<ItemRecord>(13010001, "Axe", 1, 3, std::nullopt, 90);
+        wood->InitializeStackCount();
+        axe->InitializeStackCount();
+        game.WriteSingle(wood);
+        game.WriteSingle(axe);
         game.CommitTransactions();
     }
     Packages::SQLiteDatabase::DataService game(path, false, true);
@@ -157,7 +161,6 @@ TEST(StoredItemRows, ADamagedRowIsLoggedOnceAndLeftInTheFileUnused) {
         {"a real count", "'0_5', 0, 5, 30, 0, 11000001, 'Wood', 1e300", "Count holds the real number 1e+300"},
         {"a slot past the equipment", "'1_20', 1, 20, 1, 0, 13010001, 'Axe', 1", "slot 20 is outside its storage"},
         {"a negative slot", "'0_-3', 0, -3, 30, 0, 11000001, 'Wood', 1", "slot -3 is outside its storage"},
-        {"no slot", "'0_', 0, NULL, 30, 0, 11000001, 'Wood', 1", "it has no slot"},
         {"a slot another row holds", "'0_7', 0, 0, 30, 0, 11000001, 'Wood', 1",
          "its key does not match its HandlerId and SlotId (0_0)"},
         {"an unknown item", "'0_5', 0, 5, 30, 0, 11999999, 'Nothing', 1", "the design data knows no item 11999999"},

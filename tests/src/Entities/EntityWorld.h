@@ -94,7 +94,11 @@ protected:
         return std::get<std::int64_t>(v.value);
     }
     std::shared_ptr<Packages::SQLiteDatabase::DataService> Db() { return DataBaseManager::GameDataBase(); }
-    void Save() { SaveController::OnSave().Raise("OnSave", 1); }
+    // The owners write (OnSave), then the save's one commit, as at the end of SaveAll.
+    void Save() {
+        SaveController::OnSave().Raise("OnSave", 1);
+        if (auto db = Db()) db->CommitTransactions();
+    }
 
     Extras extras_;
     SaveController* save = nullptr;

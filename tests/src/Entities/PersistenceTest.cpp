@@ -158,7 +158,7 @@ TEST_F(Persistence, RestoringIntoAnExistingTameComponentClearsItsRunTimeLinks) {
     EXPECT_EQ(pet->Get<TameComponent>(), tame);
 }
 
-TEST_F(Persistence, ARowThatFailsToWriteIsLoggedAndTheSnapshotStillCommitsTheRest) {
+TEST_F(Persistence, ARowThatFailsToWriteIsLoggedFailsTheSaveAndTheRestIsStillWritten) {
     Db()->Connection()->Execute(
         "create trigger refuse before insert on HealthComponent when new.GameId = 6 "
         "begin select raise(abort, 'disk says no'); end");
@@ -168,6 +168,7 @@ TEST_F(Persistence, ARowThatFailsToWriteIsLoggedAndTheSnapshotStillCommitsTheRes
     DataBaseManager::DataBasePrefs()->WriteKey("OTHER_OWNER", 1);
     Save();
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[Serialization] Cant Serialize HealthComponent of GameId 6: "));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Exception, "1 component row could not be written (the first a "));
     Restart();
     EXPECT_EQ(Rows("HealthComponent"), 1);
     EXPECT_EQ(Rows("HealthComponent", "GameId = 5"), 1);

@@ -82,8 +82,8 @@ std::string ItemRecord::StoredRowCheck::Problem(const ItemRecord& row, const std
     constexpr std::int32_t EquipmentSlots = 20;
     const std::string key = row.ComplexId();
     if (storedKey != key) return "its key does not match its HandlerId and SlotId (" + key + ")";
-    if (!row.slotId_) return "it has no slot";
-    if (*row.slotId_ < 0 || (row.HandlerId() == EquipmentHandlerId && *row.slotId_ >= EquipmentSlots))
+    // A record stored before it got a slot reads back without one.
+    if (row.slotId_ && (*row.slotId_ < 0 || (row.HandlerId() == EquipmentHandlerId && *row.slotId_ >= EquipmentSlots)))
         return "slot " + std::to_string(*row.slotId_) + " is outside its storage";
     if (row.slotLimit_ < 1) return "its stack limit " + std::to_string(row.slotLimit_) + " is below 1";
     if (row.Count() < 1 || row.Count() > row.slotLimit_)

@@ -24,7 +24,7 @@ class ItemRecord : public ItemBase {
 public:
     class Builder;
     // A stored row is taken only when its key is the one its HandlerId and SlotId make (so no other
-    // row claims its slot), it has a slot (0 or more; below 20 in the equipment), its count is within
+    // row claims its slot), its slot, when it has one, is 0 or more (below 20 in the equipment), its count is within
     // 1..its stack limit and the design data knows its item id (not checked while no design data is
     // open). See DataService.h: other rows are logged and left in the file. A durability below 1 is
     // taken: wear stores one on a stack it discarded from, and the next use starts it afresh.
