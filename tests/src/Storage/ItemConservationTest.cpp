@@ -459,10 +459,10 @@ protected:
     }
 };
 
-TEST_F(ItemConservation, ThreeAndAHalfThousandRandomOperationsKeepEveryItem) {
+TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
     std::map<std::string, int> ran;
     int equippedSteps = 0;
-    for (int step = 0; step < 3500; ++step) {
+    for (int step = 0; step < 4000; ++step) {
         const bool failing = Pick(0, 9) == 0;
         SetFailing(failing);
         ItemStorage& s = AnyStorage();
@@ -745,8 +745,8 @@ TEST_F(ItemConservation, ThreeAndAHalfThousandRandomOperationsKeepEveryItem) {
     // Boxes were rolled and the quick-slot bar used items.
     EXPECT_GT(rolled, 10);
     EXPECT_GT(quickUsed, 5);
-    // The extractor made arrows from stone.
-    EXPECT_GT(extracted, 10);
+    // The extractor made arrows from stone (less often: the chest and the loot container hold stone too).
+    EXPECT_GT(extracted, 5);
 }
 
 }  // namespace
