@@ -74,8 +74,11 @@ TEST(ComponentArena, FreedBlocksComeBackLowestFirstAndOwnPoolsStayApart) {
     for (std::size_t i = 0; i < freed.size(); ++i) again.push_back(static_cast<char*>(arena.Allocate(pool)));
     EXPECT_TRUE(std::is_sorted(again.begin(), again.end()));
     const std::set<char*> handed(again.begin(), again.end());
-    for (char* hole : freed)
-        if (hole < again.back()) EXPECT_EQ(handed.count(hole), 1u) << "a hole was skipped";
+    for (char* hole : freed) {
+        if (hole < again.back()) {
+            EXPECT_EQ(handed.count(hole), 1u) << "a hole was skipped";
+        }
+    }
     EXPECT_GT(std::count_if(freed.begin(), freed.end(), [&](char* h) { return handed.count(h) > 0; }), 0);
     for (char* b : again)
         if (!freed.count(b)) blocks.push_back(b);  // never handed out before
