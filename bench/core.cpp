@@ -2,10 +2,14 @@
 // - per-frame dispatch, 100 components per object and one per object, at 10,000 and 100,000
 //   components (target: at most 10 ns per component at 100,000 with one per object; no allocation
 //   in a steady frame, counted with the phase handlers of the routine scheduler in place);
+// - the same in the world the game has: one per-frame component among three per object (mixed,
+//   target at most 10 ns at 100,000), and after objects came and went (churned: a random half
+//   destroyed and made again, three times, with objects of other classes made between; target at
+//   most 15 ns at 100,000);
 // - copying a template of 20 objects and 40 components, the copy's destroy included, alone and with
 //   100,000 other objects in the world;
-// - destroying one object of 5 components in a world of 100,000 (target: at most 5 us, the same in
-//   any world);
+// - destroying one object of 5 components in a world of 1,000, 10,000 and 100,000 (target: at most
+//   5 us, within 1.5 times between 1,000 and 100,000);
 // - loading and unloading a scene of 10,000 and 100,000 objects of 3 components, first frame
 //   included (target: unloading at most twice loading);
 // - loading 30,000 objects of 3 components while per-frame components of a later execution order
@@ -13,18 +17,22 @@
 // - tearing down a runtime of 100,000 objects (target: linear).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <random>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
+#include "support/Checked.h"
 
 // Every allocation of the process, for the allocations a frame makes. (g++ takes the malloc inside
 // the replaced operator new for a mismatch with the free inside the replaced delete.)
@@ -115,6 +123,61 @@ BENCHMARK(BM_FrameDispatch)
     ->Args({100000, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// One per-frame component among three per object; `churn` rounds then destroy a random half of the
+// objects (at the end of a frame, as the game does) and make as many again, with objects of other
+// classes made in between, as drops and effects would.
+void BuildMixedWorld(Runtime& rt, int objects, int churn) {
+    std::vector<SceneObject*> world;
+    auto make = [&] {
+        auto* o = SceneObject::Create("w");
+        o->AddComponent<Data>();
+        o->AddComponent<Ticker>();
+        o->AddComponent<Listener>();
+        return o;
+    };
+    for (int i = 0; i < objects; ++i) world.push_back(make());
+    rt.Step(0.016f);
+    std::mt19937 random(7);
+    std::vector<SceneObject*> others;
+    for (int round = 0; round < churn; ++round) {
+        std::shuffle(world.begin(), world.end(), random);
+        for (std::size_t i = 0; i < world.size() / 2; ++i) rt.Destroy(world[i]);
+        for (SceneObject* o : others) rt.Destroy(o);
+        others.clear();
+        rt.Step(0.016f);
+        for (std::size_t i = 0; i < world.size() / 2; ++i) {
+            world[i] = make();
+            if (i % 4 == 0) {
+                auto* other = SceneObject::Create("drop");
+                other->AddComponent<Data>();
+                other->AddComponent<LateTicker>();
+                others.push_back(other);
+            }
+        }
+        rt.Step(0.016f);
+    }
+    for (SceneObject* o : others) rt.Destroy(o);
+    rt.Step(0.016f);
+    rt.Step(0.016f);
+}
+
+void BM_FrameDispatchMixed(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    Runtime rt;
+    RoutineScheduler::Of(rt);
+    BuildMixedWorld(rt, objects, static_cast<int>(state.range(1)));
+    for (auto _ : state) rt.Step(0.016f);
+    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * objects,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameDispatchMixed)
+    ->ArgNames({"objects", "churn"})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 3})
+    ->Args({100000, 3})
+    ->Unit(benchmark::kMicrosecond);
+
 SceneObject* MakeTemplate(Runtime& rt) {
     auto* root = SceneObject::Create("tpl", rt.TemplateScene());
     root->SetActive(false);
@@ -147,26 +210,31 @@ BENCHMARK(BM_InstantiateAndDestroy20Objects40Components)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
-// Destroys batches of 100 started objects of 5 components (two of them per-frame) at once.
+// Makes a batch of 100 started objects of 5 components (two of them per-frame) and destroys them at
+// once: the seconds the destroys took.
+double DestroyBatch(Runtime& rt, std::vector<SceneObject*>& batch) {
+    for (auto& o : batch) {
+        o = SceneObject::Create("victim");
+        o->AddComponent<Ticker>();
+        o->AddComponent<LateTicker>();
+        o->AddComponent<Data>();
+        o->AddComponent<Data>();
+        o->AddComponent<Listener>();
+    }
+    rt.Step(0.016f);  // they start and join the hook lists
+    const auto t = Clock::now();
+    for (SceneObject* o : batch) rt.DestroyImmediate(o);
+    return Seconds(t);
+}
+constexpr int kBatch = 100;
+
 void BM_DestroyObjectOf5Components(benchmark::State& state) {
-    constexpr int kBatch = 100;
     Runtime rt;
     FillWorld(static_cast<int>(state.range(0)));
     std::vector<SceneObject*> batch(kBatch);
     double spent = 0;
     for (auto _ : state) {
-        for (auto& o : batch) {
-            o = SceneObject::Create("victim");
-            o->AddComponent<Ticker>();
-            o->AddComponent<LateTicker>();
-            o->AddComponent<Data>();
-            o->AddComponent<Data>();
-            o->AddComponent<Listener>();
-        }
-        rt.Step(0.016f);  // they start and join the hook lists
-        const auto t = Clock::now();
-        for (SceneObject* o : batch) rt.DestroyImmediate(o);
-        const double batchTime = Seconds(t);
+        const double batchTime = DestroyBatch(rt, batch);
         spent += batchTime;
         state.SetIterationTime(batchTime);
     }
@@ -174,11 +242,25 @@ void BM_DestroyObjectOf5Components(benchmark::State& state) {
 }
 BENCHMARK(BM_DestroyObjectOf5Components)
     ->ArgName("world")
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20);
+
+// Loads the scene "World" with its first frame, then unloads it: the seconds of each.
+std::pair<double, double> LoadAndUnloadOnce(Runtime& rt, SceneManager& scenes) {
+    auto t = Clock::now();
+    scenes.LoadScene("World", LoadSceneMode::Additive);
+    rt.Step(0.016f);  // loads at the end of this frame
+    rt.Step(0.016f);  // the first frame of the new objects
+    const double loaded = Seconds(t);
+    t = Clock::now();
+    scenes.UnloadSceneAsync("World");
+    rt.Step(0.016f);
+    return {loaded, Seconds(t)};
+}
 
 // A scene of `objects` objects of 3 components through the scene manager: loaded, its first frame
 // run, then unloaded. `lateWorld` per-frame components of a later execution order run throughout.
@@ -194,15 +276,7 @@ void SceneLoadAndUnload(benchmark::State& state, int objects, int lateWorld) {
     rt.Step(0.016f);
     double load = 0, unload = 0;
     for (auto _ : state) {
-        auto t = Clock::now();
-        scenes.LoadScene("World", LoadSceneMode::Additive);
-        rt.Step(0.016f);  // loads at the end of this frame
-        rt.Step(0.016f);  // the first frame of the new objects
-        const double loaded = Seconds(t);
-        t = Clock::now();
-        scenes.UnloadSceneAsync("World");
-        rt.Step(0.016f);
-        const double unloaded = Seconds(t);
+        const auto [loaded, unloaded] = LoadAndUnloadOnce(rt, scenes);
         load += loaded;
         unload += unloaded;
         state.SetIterationTime(loaded + unloaded);
@@ -230,6 +304,50 @@ BENCHMARK(BM_SceneLoadBeforeLaterOrder)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Checked ratios, each a median of three rounds with the sizes alternating:
+// - destroy: the time per destroy in a world of 100,000 over the time in a world of 1,000;
+// - dispatch: the time per per-frame component in a churned mixed world of 100,000 over one of 10,000;
+// - unloading a scene of 10,000 objects over loading it.
+double SecondsPerDestroy(int world) {
+    Runtime rt;
+    FillWorld(world);
+    std::vector<SceneObject*> batch(kBatch);
+    std::vector<double> batches;
+    for (int i = 0; i < 10; ++i) batches.push_back(DestroyBatch(rt, batch) / kBatch);
+    return Checked::Median(batches);
+}
+double SecondsPerDispatch(int objects) {
+    Runtime rt;
+    BuildMixedWorld(rt, objects, 3);
+    const int frames = 2000000 / objects;
+    const auto t = Clock::now();
+    for (int f = 0; f < frames; ++f) rt.Step(0.016f);
+    return Seconds(t) / (static_cast<double>(frames) * objects);
+}
+void BM_RatioCoreGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> destroy, dispatch, unload;
+        for (int round = 0; round < 3; ++round) {
+            const double small = SecondsPerDestroy(1000);
+            destroy.push_back(SecondsPerDestroy(100000) / small);
+            const double fewer = SecondsPerDispatch(10000);
+            dispatch.push_back(SecondsPerDispatch(100000) / fewer);
+        }
+        Checked::Ratio(state, "destroy_100k_over_1k", Checked::Median(destroy), 1.5, 5.0);
+        Checked::Ratio(state, "dispatch_100k_over_10k", Checked::Median(dispatch), 1.5, 8.0);
+        Runtime rt;
+        SceneManager scenes(rt);
+        scenes.AddScene("World", [](Scene&) { FillWorld(10000); });
+        rt.Step(0.016f);
+        for (int round = 0; round < 3; ++round) {
+            const auto [load, unloadTime] = LoadAndUnloadOnce(rt, scenes);
+            unload.push_back(unloadTime / load);
+        }
+        Checked::Ratio(state, "unload_over_load", Checked::Median(unload), 2.0, 6.0);
+    }
+}
+BENCHMARK(BM_RatioCoreGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_TeardownOf100000Objects(benchmark::State& state) {
     for (auto _ : state) {
         auto rt = std::make_unique<Runtime>();
@@ -246,8 +364,5 @@ BENCHMARK(BM_TeardownOf100000Objects)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
     Engine::Debug::SetFilter(Engine::LogLevel::Error);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Checked::Main(argc, argv);
 }

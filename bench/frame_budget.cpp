@@ -3,15 +3,21 @@
 // player walks, and every second stands before an oak and swings the axe at it (what drops goes into
 // the inventory, or spills). One iteration is one frame. Targets: mean at most 1 ms, 99th percentile
 // at most 2 ms. The cost per frame of each phase comes from marker hooks at the ends of the hook lists
-// and after the phase handlers; the start-up counter is the wall time from the session's start to the
-// end of the first frame with the reference scene built (target: at most 1 s).
+// and after the phase handlers; the start-up counter is the wall time from the process's start (as the
+// system recorded it, libraries loaded included) to the end of the first frame with the reference
+// scene built (target: at most 1 s); session_ms is the part from the session's start.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <numeric>
+#include <sstream>
 #include <vector>
 
 #include "CommonCode/Patterns/ECS/EntityManager.h"
@@ -24,6 +30,23 @@
 #include "support/GameSession.h"
 
 namespace {
+
+// Milliseconds since the system started this process (/proc, in clock ticks: 10 ms steps).
+double ProcessAgeMs() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');  // the command name may hold spaces
+    if (close == std::string::npos) return -1.0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    fields >> startTicks;  // field 22: start time after boot
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return (uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
 
 using Clock = std::chrono::steady_clock;
 using Content::Scenes::ReferenceSceneBuilder;
@@ -90,7 +113,8 @@ void BM_ReferenceFrame(benchmark::State& state) {
     Engine::Runtime& runtime = session.Runtime();
     ReferenceSceneBuilder::Placed placed = ReferenceSceneBuilder::Build();
     runtime.Step(Bench::GameSession::FrameDelta);
-    const double startUpMs = session.MsSinceStart();
+    const double startUpMs = ProcessAgeMs();
+    const double sessionMs = session.MsSinceStart();
     const std::size_t entities = Patterns::ECS::EntityManager::Instance()->Entities().size();
 
     Engine::SceneObject* probe = Engine::SceneObject::Create("FrameProbe");
@@ -152,6 +176,7 @@ void BM_ReferenceFrame(benchmark::State& state) {
     state.counters["max_ms"] = sorted.back();
     for (int s = 0; s < SectionCount; ++s) state.counters[kSectionNames[s]] = sections[s] / n;
     state.counters["startup_ms"] = startUpMs;
+    state.counters["session_ms"] = sessionMs;
     state.counters["entities"] = static_cast<double>(entities);
     state.counters["swings"] = swings;
 }

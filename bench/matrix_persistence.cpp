@@ -1,15 +1,19 @@
 // A base of 300 construction parts in 3 matrices (each 34 foundations, 33 walls of two cells, 33 floors)
 // copied from the game's part templates, over a real slot.
-// - BM_SaveMatrices: 2,000 item rows written since the last save (into the open transaction, as item
-//   moves do), then the save signal (the matrix manager writes 300 part rows and 3 pivots) and the
-//   commit. The same 2,303 rows inserted with plain sqlite3 calls (prepared insert-or-replace in one
-//   transaction, then commit) on another file in the same run give the floor. Target: ratio <= 1.3.
+// - BM_SaveMatrices: 2,000 item rows written (into the open transaction, as item moves do), then the
+//   save signal (the matrix manager writes 300 part rows and 3 pivots) and the commit, all timed. The
+//   same 2,303 rows inserted with plain sqlite3 calls (prepared insert-or-replace in one transaction,
+//   then commit) on another file in the same run give the floor; the two sides take turns going
+//   first, and each reports the rows it changed (sqlite3_total_changes64) per save. Target: ratio of
+//   the medians <= 1.3.
 // - BM_LoadMatrices: the load signal of a fresh run (no part in the scene, the tables read from the
 //   file): 300 parts respawned from their templates, the grids rebuilt. Target: at most 50 ms.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +33,7 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "engine/io/Paths.h"
 #include "engine/scenes/Templates.h"
+#include "support/Checked.h"
 #include "support/SlotScene.h"
 
 namespace {
@@ -143,6 +148,7 @@ public:
                      nullptr, nullptr, nullptr);
     }
     ~RawFloor() { sqlite3_close(db_); }
+    sqlite3* Handle() const { return db_; }
 
     double Save(const std::vector<std::shared_ptr<MatrixData>>& parts,
                 const std::vector<std::shared_ptr<MatrixPivot>>& pivots, int round) {
@@ -200,6 +206,8 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+std::int64_t Changes(sqlite3* db) { return sqlite3_total_changes64(db); }
+
 void BM_SaveMatrices(benchmark::State& state) {
     Base base;
     base.Build();
@@ -210,20 +218,40 @@ void BM_SaveMatrices(benchmark::State& state) {
     const auto pivots = *db->Table<MatrixPivot>();
     RawFloor raw(Engine::Paths::PersistentFolder() + "/raw.db");
     raw.Save(parts, pivots, 0);
-    double saveMs = 0.0, rawMs = 0.0;
+    std::vector<double> saveMs, rawMs;
+    std::int64_t saveChanges = 0, rawChanges = 0;
     int round = 1;
     for (auto _ : state) {
-        base.WriteItems(round);  // between saves: not part of the save
-        const auto start = Clock::now();
-        base.Save();
-        saveMs += Ms(Clock::now() - start);
-        rawMs += raw.Save(parts, pivots, round);
+        auto timedSave = [&] {
+            sqlite3* slot = DataBaseManager::GameDataBase()->Connection()->Handle();
+            const std::int64_t before = Changes(slot);
+            const auto start = Clock::now();
+            base.WriteItems(round);  // the item rows this save commits
+            base.Save();
+            saveMs.push_back(Ms(Clock::now() - start));
+            saveChanges += Changes(slot) - before;
+        };
+        auto timedRaw = [&] {
+            const std::int64_t before = Changes(raw.Handle());
+            rawMs.push_back(raw.Save(parts, pivots, round));
+            rawChanges += Changes(raw.Handle()) - before;
+        };
+        if (round % 2) {
+            timedSave();
+            timedRaw();
+        } else {
+            timedRaw();
+            timedSave();
+        }
         ++round;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["save_ms"] = saveMs / n;
-    state.counters["raw_sqlite_ms"] = rawMs / n;
-    state.counters["ratio"] = saveMs / rawMs;
+    const double save = Checked::Median(saveMs), floor = Checked::Median(rawMs);
+    state.counters["save_ms"] = save;
+    state.counters["raw_sqlite_ms"] = floor;
+    state.counters["ratio"] = floor > 0 ? save / floor : 0.0;
+    state.counters["save_changes"] = static_cast<double>(saveChanges) / n;
+    state.counters["raw_changes"] = static_cast<double>(rawChanges) / n;
     state.counters["part_rows"] = static_cast<double>(parts.size());
 }
 BENCHMARK(BM_SaveMatrices)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -2,21 +2,28 @@
 // parts, 20 chests of 30 stacks, a full inventory and equipment): `SaveAll` with every owner of the
 // game scene (items, crafts, buildings, the player, effects, the entities' components) against the
 // same rows written with plain sqlite3 calls (per table a prepared insert-or-replace, all in one
-// transaction, then commit) on another file in the same run (target: at most 1.3 times). The save
-// also runs inside a frame, as the autosave and a scripted save do: the longest such frame is the
-// longest frame a save blocks.
+// transaction, then commit) on a copy of the slot in the same run (target: at most 1.3 times, the
+// ratio of the medians). "The same rows": a probe save records which rows its owners change (the
+// slot connection's update hook), and the raw side writes those rows as the save left them (and
+// deletes those it deleted); both sides report the rows they change per save
+// (sqlite3_total_changes64) and take turns going first. The save also runs inside a frame, as the
+// autosave and a scripted save do: the longest such frame is the longest frame a save blocks.
 #include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "ReferenceSceneBuilder.h"
+#include "support/Checked.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -26,70 +33,100 @@ using Patterns::SaveSystems::SaveController;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// One table's schema and rows, as read back from the slot.
-struct Table {
-    std::string name, create;
+// The rows of one table a save changed: those still there as the save left them (texts, converted
+// back by column affinity, with their types), and the row ids it deleted.
+struct Changed {
+    std::string name;
     int columns = 0;
-    std::vector<std::vector<std::string>> rows;  // texts; sqlite3 converts them back by column affinity
+    std::vector<std::string> columnNames;
+    std::vector<sqlite3_int64> ids;
+    std::vector<std::vector<std::string>> rows;
     std::vector<std::vector<int>> types;
+    std::vector<sqlite3_int64> deleted;
 };
 
-std::vector<Table> ReadTables(sqlite3* db) {
-    std::vector<Table> tables;
-    sqlite3_stmt* list = nullptr;
-    sqlite3_prepare_v2(db, "select name, sql from sqlite_master where type = 'table' and name not like 'sqlite_%'", -1,
-                       &list, nullptr);
-    while (sqlite3_step(list) == SQLITE_ROW) {
-        Table table;
-        table.name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
-        table.create = reinterpret_cast<const char*>(sqlite3_column_text(list, 1));
-        sqlite3_stmt* rows = nullptr;
-        sqlite3_prepare_v2(db, ("select * from \"" + table.name + "\"").c_str(), -1, &rows, nullptr);
-        table.columns = sqlite3_column_count(rows);
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            std::vector<int> types;
-            for (int c = 0; c < table.columns; ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, c));
-                row.emplace_back(text ? text : "");
-                types.push_back(sqlite3_column_type(rows, c));
+// Row ids the slot connection changed while the hook was set, per table.
+struct ChangeLog {
+    std::map<std::string, std::set<sqlite3_int64>> rows;
+    static void Hook(void* self, int, const char*, const char* table, sqlite3_int64 id) {
+        static_cast<ChangeLog*>(self)->rows[table].insert(id);
+    }
+};
+
+std::vector<Changed> ReadChanged(sqlite3* db, const ChangeLog& log) {
+    std::vector<Changed> tables;
+    for (const auto& [name, ids] : log.rows) {
+        Changed table;
+        table.name = name;
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, ("select rowid, * from \"" + name + "\" where rowid = ?").c_str(), -1, &row, nullptr);
+        table.columns = sqlite3_column_count(row) - 1;
+        for (int c = 0; c < table.columns; ++c) table.columnNames.emplace_back(sqlite3_column_name(row, c + 1));
+        for (sqlite3_int64 id : ids) {
+            sqlite3_bind_int64(row, 1, id);
+            if (sqlite3_step(row) == SQLITE_ROW) {
+                std::vector<std::string> values;
+                std::vector<int> types;
+                for (int c = 0; c < table.columns; ++c) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, c + 1));
+                    values.emplace_back(text ? text : "");
+                    types.push_back(sqlite3_column_type(row, c + 1));
+                }
+                table.ids.push_back(id);
+                table.rows.push_back(std::move(values));
+                table.types.push_back(std::move(types));
+            } else {
+                table.deleted.push_back(id);
             }
-            table.rows.push_back(std::move(row));
-            table.types.push_back(std::move(types));
+            sqlite3_reset(row);
         }
-        sqlite3_finalize(rows);
+        sqlite3_finalize(row);
         tables.push_back(std::move(table));
     }
-    sqlite3_finalize(list);
     return tables;
 }
 
-double RawSave(sqlite3* db, const std::vector<Table>& tables) {
+double RawSave(sqlite3* db, const std::vector<Changed>& tables) {
     const auto start = Clock::now();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const Table& table : tables) {
-        std::string sql = "INSERT OR REPLACE INTO \"" + table.name + "\" VALUES (";
-        for (int c = 0; c < table.columns; ++c) sql += c ? ", ?" : "?";
+    for (const Changed& table : tables) {
+        std::string sql = "INSERT OR REPLACE INTO \"" + table.name + "\" (rowid";
+        for (const std::string& c : table.columnNames) sql += ", \"" + c + "\"";
+        sql += ") VALUES (?";
+        for (int c = 0; c < table.columns; ++c) sql += ", ?";
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db, (sql + ")").c_str(), -1, &insert, nullptr);
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            sqlite3_bind_int64(insert, 1, table.ids[r]);
             for (int c = 0; c < table.columns; ++c) {
-                const std::string& value = table.rows[r][c];
-                switch (table.types[r][c]) {
-                    case SQLITE_NULL: sqlite3_bind_null(insert, c + 1); break;
-                    case SQLITE_INTEGER: sqlite3_bind_int64(insert, c + 1, std::stoll(value)); break;
-                    case SQLITE_FLOAT: sqlite3_bind_double(insert, c + 1, std::stod(value)); break;
-                    default: sqlite3_bind_text(insert, c + 1, value.c_str(), -1, SQLITE_TRANSIENT);
+                const std::string& value = table.rows[r][static_cast<std::size_t>(c)];
+                switch (table.types[r][static_cast<std::size_t>(c)]) {
+                    case SQLITE_NULL: sqlite3_bind_null(insert, c + 2); break;
+                    case SQLITE_INTEGER: sqlite3_bind_int64(insert, c + 2, std::stoll(value)); break;
+                    case SQLITE_FLOAT: sqlite3_bind_double(insert, c + 2, std::stod(value)); break;
+                    default: sqlite3_bind_text(insert, c + 2, value.c_str(), -1, SQLITE_TRANSIENT);
                 }
             }
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);
+        if (!table.deleted.empty()) {
+            sqlite3_stmt* erase = nullptr;
+            sqlite3_prepare_v2(db, ("DELETE FROM \"" + table.name + "\" WHERE rowid = ?").c_str(), -1, &erase, nullptr);
+            for (sqlite3_int64 id : table.deleted) {
+                sqlite3_bind_int64(erase, 1, id);
+                sqlite3_step(erase);
+                sqlite3_reset(erase);
+            }
+            sqlite3_finalize(erase);
+        }
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return Ms(Clock::now() - start);
 }
+
+sqlite3* SlotHandle() { return Game::DataBase::DataBaseManager::GameDataBase()->Connection()->Handle(); }
 
 void BM_SaveReferenceScene(benchmark::State& state) {
     Bench::GameSession session("save", 7);
@@ -103,30 +140,49 @@ void BM_SaveReferenceScene(benchmark::State& state) {
     const int slot = SaveController::GlobalSaveId();
     SaveController::Instance()->SaveAll(slot);  // the first save creates the rows
 
-    // The floor: the slot's tables and rows, written again on a file of the same schema.
+    // The floor: a copy of the slot, and the rows a save of it changes.
     const auto slotPath = session.Folder() / Game::DataBase::DataBaseManager::GetGameDataBaseName(slot);
-    sqlite3* slotDb = nullptr;
-    sqlite3_open_v2(slotPath.string().c_str(), &slotDb, SQLITE_OPEN_READONLY, nullptr);
-    const std::vector<Table> tables = ReadTables(slotDb);
-    sqlite3_close(slotDb);
     sqlite3* raw = nullptr;
     sqlite3_open((session.Folder() / "raw.db").string().c_str(), &raw);
+    ChangeLog log;
+    sqlite3_update_hook(SlotHandle(), &ChangeLog::Hook, &log);
+    SaveController::Instance()->SaveAll(slot);
+    sqlite3_update_hook(SlotHandle(), nullptr, nullptr);
+    sqlite3* slotDb = nullptr;
+    sqlite3_open_v2(slotPath.string().c_str(), &slotDb, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_backup* copy = sqlite3_backup_init(raw, "main", slotDb, "main");
+    sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+    const std::vector<Changed> tables = ReadChanged(slotDb, log);
+    sqlite3_close(slotDb);
     std::size_t rows = 0;
-    for (const Table& table : tables) {
-        sqlite3_exec(raw, table.create.c_str(), nullptr, nullptr, nullptr);
-        rows += table.rows.size();
-    }
+    for (const Changed& table : tables) rows += table.rows.size() + table.deleted.size();
     RawSave(raw, tables);
 
-    double saveMs = 0, rawMs = 0, longestFrame = 0;
+    std::vector<double> saveMs, rawMs;
+    double longestFrame = 0;
+    std::int64_t saveChanges = 0, rawChanges = 0;
     int saved = 0;
+    bool rawFirst = false;
     const int errorsBefore = session.errorCount;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        SaveController::Instance()->SaveAll(slot);
-        saveMs += Ms(Clock::now() - start);
-        saved += SaveController::LastSaveResult() && SaveController::LastSaveResult()->saved;
-        rawMs += RawSave(raw, tables);
+        auto timedSave = [&] {
+            const std::int64_t before = sqlite3_total_changes64(SlotHandle());
+            const auto start = Clock::now();
+            SaveController::Instance()->SaveAll(slot);
+            saveMs.push_back(Ms(Clock::now() - start));
+            saveChanges += sqlite3_total_changes64(SlotHandle()) - before;
+            saved += SaveController::LastSaveResult() && SaveController::LastSaveResult()->saved;
+        };
+        auto timedRaw = [&] {
+            const std::int64_t before = sqlite3_total_changes64(raw);
+            rawMs.push_back(RawSave(raw, tables));
+            rawChanges += sqlite3_total_changes64(raw) - before;
+        };
+        if (rawFirst) timedRaw();
+        timedSave();
+        if (!rawFirst) timedRaw();
+        rawFirst = !rawFirst;
         // The same save inside a frame: what the frame's other work and the save cost together.
         const auto token = runtime.AddPhaseHandler(Engine::FramePhase::Routines,
                                                    [slot] { SaveController::Instance()->SaveAll(slot); });
@@ -139,9 +195,12 @@ void BM_SaveReferenceScene(benchmark::State& state) {
     if (session.errorCount > errorsBefore || saved != static_cast<int>(state.iterations()))
         state.SkipWithError(("a save failed: " + session.Problem()).c_str());
     const double n = static_cast<double>(state.iterations());
-    state.counters["save_ms"] = saveMs / n;
-    state.counters["raw_sqlite_ms"] = rawMs / n;
-    state.counters["ratio"] = saveMs / rawMs;
+    const double save = Checked::Median(saveMs), floor = Checked::Median(rawMs);
+    state.counters["save_ms"] = save;
+    state.counters["raw_sqlite_ms"] = floor;
+    state.counters["ratio"] = floor > 0 ? save / floor : 0.0;
+    state.counters["save_changes"] = static_cast<double>(saveChanges) / n;
+    state.counters["raw_changes"] = static_cast<double>(rawChanges) / n;
     state.counters["longest_frame_ms"] = longestFrame;
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["tables"] = static_cast<double>(tables.size());

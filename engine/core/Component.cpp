@@ -39,6 +39,20 @@ void Component::operator delete(void* p, [[maybe_unused]] std::size_t size) noex
 #endif
 }
 
+namespace detail {
+void* ClassPool([[maybe_unused]] std::size_t size) {
+#ifdef ISLES_COMPONENTS_ON_HEAP
+    return nullptr;
+#else
+    return ComponentArena::Shared().NewPool(size);
+#endif
+}
+void* AllocateInClassPool(void* pool) {
+    return ComponentArena::Shared().Allocate(static_cast<ComponentArena::Pool*>(pool));
+}
+void FreeClassBlock(void* p, std::size_t size) noexcept { ComponentArena::Shared().Free(p, size); }
+}  // namespace detail
+
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }

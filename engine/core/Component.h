@@ -4,6 +4,7 @@
 // Hooks a class overrides must be public (the engine detects the overrides at compile time).
 // Execution order: a class sets `static constexpr int ExecutionOrder = N;`; a derived class that sets
 // none takes its base's value (plain name lookup). Lower runs first, ties by creation order.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -138,6 +139,28 @@ std::uint32_t HookMaskOf() {
     return m;
 }
 std::string TypeDisplayName(const std::type_info& t);
+// A pool of the component arena for one class of `size` bytes with per-frame hooks, so that a hook
+// list's components lie together (null when components come from the ordinary heap, or the class
+// is too large for a pool).
+void* ClassPool(std::size_t size);
+void* AllocateInClassPool(void* pool);
+void FreeClassBlock(void* p, std::size_t size) noexcept;
+// Makes a T in its class's pool when it has per-frame hooks, else as `new T` does.
+template <class T, class... A>
+Component* MakeComponent(const A&... a) {
+    static void* const pool =
+        (HookMaskOf<T>() & (kHookFrame | kHookAfterFrame | kHookPhysicsStep)) && alignof(T) <= alignof(std::max_align_t)
+            ? ClassPool(sizeof(T))
+            : nullptr;
+    if (!pool) return new T(a...);
+    void* p = AllocateInClassPool(pool);
+    try {
+        return ::new (p) T(a...);
+    } catch (...) {
+        FreeClassBlock(p, sizeof(T));
+        throw;
+    }
+}
 }  // namespace detail
 
 // The descriptor of component class T. Copying a component uses T's copy constructor.
@@ -152,10 +175,12 @@ const ComponentTypeInfo& ComponentType() {
                             nullptr,
                             nullptr};
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            i.create = []() -> Component* { return new T(); };
+            i.create = []() -> Component* { return detail::MakeComponent<T>(); };
         }
         if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>) {
-            i.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
+            i.clone = [](const Component& c) -> Component* {
+                return detail::MakeComponent<T>(static_cast<const T&>(c));
+            };
         }
         return i;
     }();

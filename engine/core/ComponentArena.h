@@ -1,15 +1,22 @@
 #pragma once
-// Memory for components. Blocks of one size class (16-byte steps up to kLargest) are cut from large
-// chunks in order, so components made one after another lie one after another, and the per-frame
-// walk over them reads memory in order instead of jumping across the heap. A freed block goes back
-// to its class's free list for the next component of that size; chunks stay for the run. Larger
-// blocks come from the ordinary heap.
+// Memory for components and routine frames. Blocks come from pools cut into aligned chunks: a pool of
+// its own for one component class (`NewPool`, which the classes with per-frame hooks get, so that a
+// hook list's components lie together however the world mixes classes), or one shared pool per size
+// class (16-byte steps up to kLargest) for everything else. Larger blocks come from the ordinary heap.
 //
-// Every Component is allocated here (Component's operator new and delete); with AddressSanitizer
-// they come from the ordinary heap instead, so that a use after destroy is still caught. Safe to
-// call from any thread (a short spin lock), though components are made on the runtime's thread.
+// A pool hands out its free block of lowest address first. Blocks made one after another lie one
+// after another, and once objects come and go the newcomers fill the lowest holes in order: the
+// per-frame walk, in creation order, reads memory forwards instead of jumping across the heap.
+// Chunks stay for the arena's life. Allocate and Free cost the same however many blocks are in use.
+//
+// Every Component is allocated here (Component's operator new and delete, and the factories of
+// ComponentType<T>); with AddressSanitizer they come from the ordinary heap instead, so that a use
+// after destroy is still caught. Safe to call from any thread (a short spin lock), though components
+// are made on the runtime's thread.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -20,7 +27,9 @@ public:
     static constexpr std::size_t kLargest = 1024;
     static constexpr std::size_t kChunkBytes = 64 * 1024;
 
-    ComponentArena() = default;
+    struct Pool;
+
+    ComponentArena();
     ~ComponentArena();
     ComponentArena(const ComponentArena&) = delete;
     ComponentArena& operator=(const ComponentArena&) = delete;
@@ -28,31 +37,28 @@ public:
     // The arena of every component (never destroyed: components may outlive static destruction).
     static ComponentArena& Shared();
 
+    // A block from the shared pool of its size class (or the heap above kLargest).
     void* Allocate(std::size_t size);
-    // `size` is the one given to Allocate.
+    // A pool of blocks of `size` bytes for one class alone (null above kLargest: use Allocate).
+    Pool* NewPool(std::size_t size);
+    // A block of the pool (made by NewPool of this arena).
+    void* Allocate(Pool* pool);
+    // `size` is the one given to Allocate (or the pool's); the block may come from any pool.
     void Free(void* p, std::size_t size) noexcept;
 
     // Bytes held in chunks (in use or free), for tests and figures.
-    std::size_t ChunkBytes() const { return chunks_.size() * kChunkBytes; }
+    std::size_t ChunkBytes() const;
 
 private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-    struct SizeClass {
-        FreeBlock* free = nullptr;
-        char* next = nullptr;  // the unused rest of the class's newest chunk
-        char* end = nullptr;
-    };
-    void* Carve(SizeClass& c, std::size_t blockSize);
+    void* Take(Pool& pool);
     void Lock() noexcept {
         while (locked_.exchange(true, std::memory_order_acquire)) {
         }
     }
     void Unlock() noexcept { locked_.store(false, std::memory_order_release); }
 
-    SizeClass classes_[kLargest / kStep];
-    std::vector<char*> chunks_;
+    std::unique_ptr<Pool> classes_[kLargest / kStep];  // set once, read without the lock
+    std::vector<std::unique_ptr<Pool>> own_;           // NewPool's, changed under the lock
     std::atomic<bool> locked_{false};
 };
 

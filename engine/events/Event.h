@@ -9,9 +9,9 @@
 // - Removal by the token Add returned, or by the same (subscriber, method) pair.
 // Add and Remove may be called from any thread; raising is meant for the main thread.
 //
-// Cost: Add and Remove by token are amortised constant (the list is copied only while a raise
-// holds it; a removed handler is released at once and its slot swept later); a raise walks the
-// handlers once.
+// Cost: Add, Remove by token and Remove by (subscriber, method) are amortised constant (the list is
+// copied only while a raise holds it; a removed handler is released at once and its slot swept
+// later; the pairs are kept in a hash index of their tokens); a raise walks the handlers once.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -56,6 +57,27 @@ MethodKey KeyOf(M m) {
     return k;
 }
 std::uint64_t NextEventToken();
+// A handler's (subscriber, method) pair, the key of removal by pair. A null method never has a key.
+struct PairKey {
+    const void* subscriber;
+    MethodKey method;
+    bool operator==(const PairKey&) const = default;
+};
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& k) const noexcept {
+        std::uint64_t words[2];
+        std::memcpy(words, k.method.data(), sizeof(words));
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.subscriber) * 0x9E3779B97F4A7C15ull;
+        h ^= words[0] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h ^= words[1] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        return static_cast<std::size_t>(h);
+    }
+};
+inline bool HasMethod(const MethodKey& k) {
+    for (unsigned char b : k)
+        if (b) return true;
+    return false;
+}
 }  // namespace detail
 
 template <class... Args>
@@ -130,6 +152,7 @@ public:
     void Clear() {
         std::lock_guard lock(mutex_);
         list_.reset();
+        pairs_.clear();
         dropped_ = 0;
     }
 
@@ -221,6 +244,7 @@ private:
     }
     // Releases the handler and what it holds at once; the slot goes at the next sweep.
     void Drop(Entry& e) {
+        if (detail::HasMethod(e.method)) Unindex(e);
         e.binding = Binding::Removed;
         e.fn = nullptr;
         e.life.reset();
@@ -230,17 +254,32 @@ private:
         EventToken t;
         Mutate([&](List& l) {
             t.id = detail::NextEventToken();
+            if (detail::HasMethod(key)) pairs_[detail::PairKey{subscriber, key}].push_back(t.id);
             l.push_back(Entry{t.id, std::move(fn), std::move(life), binding, subscriber, key});
         });
         return t;
     }
+    // Live handlers of a pair are indexed by token, oldest first; a pair has few of them.
+    void Unindex(const Entry& e) {
+        auto it = pairs_.find(detail::PairKey{e.subscriber, e.method});
+        if (it == pairs_.end()) return;
+        auto& ids = it->second;
+        for (auto id = ids.end(); id != ids.begin();)
+            if (*--id == e.id) {
+                ids.erase(id);
+                break;
+            }
+        if (ids.empty()) pairs_.erase(it);
+    }
     void RemovePair(const void* subscriber, const detail::MethodKey& key) {
+        if (!detail::HasMethod(key)) return;
         Mutate([&](List& l) {
-            for (auto it = l.rbegin(); it != l.rend(); ++it)
-                if (it->Live() && it->subscriber == subscriber && it->method == key) {
-                    Drop(*it);
-                    return;
-                }
+            auto pair = pairs_.find(detail::PairKey{subscriber, key});
+            if (pair == pairs_.end()) return;
+            const std::uint64_t id = pair->second.back();
+            auto it =
+                std::lower_bound(l.begin(), l.end(), id, [](const Entry& e, std::uint64_t v) { return e.id < v; });
+            if (it != l.end() && it->id == id && it->Live()) Drop(*it);
         });
     }
     void DropStale() {
@@ -253,6 +292,7 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<const List> list_;
     std::size_t dropped_ = 0;  // removed entries still in list_
+    std::unordered_map<detail::PairKey, std::vector<std::uint64_t>, detail::PairKeyHash> pairs_;
 };
 
 // An editor-wired response list: calls wired when the object was set up (counted), plus listeners
@@ -264,9 +304,23 @@ class ResponseList {
 public:
     using Fn = std::function<void(Args...)>;
 
-    // Wiring done by a scene or template builder (what an editor would set up).
-    void AddWired(Fn fn) { wired_.push_back(std::move(fn)); }
-    int WiredCount() const { return static_cast<int>(wired_.size()); }
+    ResponseList() = default;
+    // A copy copies the wired calls (what they capture is copied with them, as a template's copy
+    // needs); run-time listeners are not copied.
+    ResponseList(const ResponseList& other) : wired_(other.wired_ ? CopyOf(other.wired_) : nullptr) {}
+    ResponseList& operator=(const ResponseList& other) {
+        if (this != &other) wired_ = other.wired_ ? CopyOf(other.wired_) : nullptr;
+        return *this;
+    }
+
+    // Wiring done by a scene or template builder (what an editor would set up). Wiring while the
+    // list is invoked changes a copy: the running invoke goes on over the calls it began with.
+    void AddWired(Fn fn) {
+        if (!wired_ || wired_.use_count() > 1) wired_ = CopyOf(wired_);
+        // made here or by CopyOf, never const itself
+        const_cast<std::vector<Fn>&>(*wired_).push_back(std::move(fn));
+    }
+    int WiredCount() const { return wired_ ? static_cast<int>(wired_->size()) : 0; }
 
     EventToken AddListener(Fn fn) { return runtime_.Add(std::move(fn)); }
     EventToken AddListener(const Object* subscriber, Fn fn) { return runtime_.Add(subscriber, std::move(fn)); }
@@ -275,14 +329,18 @@ public:
     void RemoveAllListeners() { runtime_.Clear(); }
     std::size_t ListenerCount() const { return runtime_.Count(); }
 
+    // Holds the wired calls for the walk (no copy of them).
     void Invoke(Args... args) const {
-        auto wired = wired_;
-        for (auto& f : wired) f(args...);
+        if (auto wired = wired_)
+            for (auto& f : *wired) f(args...);
         runtime_.Raise(args...);
     }
 
 private:
-    std::vector<Fn> wired_;
+    static std::shared_ptr<const std::vector<Fn>> CopyOf(const std::shared_ptr<const std::vector<Fn>>& from) {
+        return from ? std::make_shared<std::vector<Fn>>(*from) : std::make_shared<std::vector<Fn>>();
+    }
+    std::shared_ptr<const std::vector<Fn>> wired_;  // shared only while an invoke walks it
     Event<Args...> runtime_;
 };
 

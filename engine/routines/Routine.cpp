@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentArena.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -10,6 +11,40 @@
 namespace Engine {
 
 namespace detail {
+
+// With AddressSanitizer frames come from the ordinary heap, where a use after the end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define ISLES_FRAMES_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ISLES_FRAMES_ON_HEAP 1
+#endif
+#endif
+
+#ifndef ISLES_FRAMES_ON_HEAP
+namespace {
+ComponentArena& Frames() {
+    static ComponentArena* arena = new ComponentArena();  // frames may outlive static destruction
+    return *arena;
+}
+}  // namespace
+#endif
+
+void* RoutinePromise::operator new(std::size_t size) {
+#ifdef ISLES_FRAMES_ON_HEAP
+    return ::operator new(size);
+#else
+    return Frames().Allocate(size);
+#endif
+}
+
+void RoutinePromise::operator delete(void* p, [[maybe_unused]] std::size_t size) noexcept {
+#ifdef ISLES_FRAMES_ON_HEAP
+    ::operator delete(p);
+#else
+    Frames().Free(p, size);
+#endif
+}
 
 Routine RoutinePromise::get_return_object() noexcept { return Routine(Handle()); }
 

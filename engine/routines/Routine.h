@@ -25,6 +25,7 @@
 // - A coroutine lambda's captures die with the lambda: pass a callable to StartRoutine (it is kept
 //   alive with the routine) or use a member function / a lambda without captures.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +95,11 @@ struct RoutinePromise {
     bool running = false;
     bool stopRequested = false;
     bool failed = false;  // ended by an exception
+
+    // Frames come from a pool of their own (engine/core/ComponentArena.h): routines started one
+    // after another lie one after another, which the routines pass reads in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     Routine get_return_object() noexcept;
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -331,7 +331,10 @@ void RoutineScheduler::RunList(std::vector<Node*>& list, bool poll) {
     if (n == 0) return;
     const std::int64_t frame = runtime_.Time().frameCount;
     std::size_t w = 0;
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < n; ++i) {
+        // start loading a later frame's promise so that the walk does not wait on each one
+        if (i + kAhead < n && list[i + kAhead]) __builtin_prefetch(list[i + kAhead]);
         Node* p = list[i];
         if (!p) continue;
         if (poll) {

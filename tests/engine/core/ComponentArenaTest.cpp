@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -47,4 +48,40 @@ TEST(ComponentArena, SizeClassesDoNotMixAndLargeBlocksUseTheHeap) {
     arena.Free(large, ComponentArena::kLargest + 1);
     EXPECT_EQ(arena.ChunkBytes(), chunks);
     arena.Free(nullptr, 8);
+}
+
+// Churn: blocks freed in any order over several chunks come back lowest address first, and a class's
+// own pool shares no block with the size class of the same size.
+TEST(ComponentArena, FreedBlocksComeBackLowestFirstAndOwnPoolsStayApart) {
+    ComponentArena arena;
+    ComponentArena::Pool* pool = arena.NewPool(136);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(arena.NewPool(ComponentArena::kLargest + 1), nullptr);
+    std::vector<char*> blocks;
+    for (int i = 0; i < 2000; ++i) blocks.push_back(static_cast<char*>(arena.Allocate(pool)));  // several chunks
+    EXPECT_GT(arena.ChunkBytes(), 3 * ComponentArena::kChunkBytes);
+    std::set<char*> freed;
+    for (std::size_t i = blocks.size(); i-- > 0;)  // newest first, every third
+        if (i % 3 == 1) {
+            arena.Free(blocks[i], 136);
+            freed.insert(blocks[i]);
+        }
+    char* shared = static_cast<char*>(arena.Allocate(136));
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), shared), 0) << "the size class took a block of the pool";
+    // Lowest first: ascending, and no hole below the highest one handed out is skipped (blocks the
+    // newest chunk never handed out count as free too, wherever that chunk lies).
+    std::vector<char*> again;
+    for (std::size_t i = 0; i < freed.size(); ++i) again.push_back(static_cast<char*>(arena.Allocate(pool)));
+    EXPECT_TRUE(std::is_sorted(again.begin(), again.end()));
+    const std::set<char*> handed(again.begin(), again.end());
+    for (char* hole : freed) {
+        if (hole < again.back()) {
+            EXPECT_EQ(handed.count(hole), 1u) << "a hole was skipped";
+        }
+    }
+    EXPECT_GT(std::count_if(freed.begin(), freed.end(), [&](char* h) { return handed.count(h) > 0; }), 0);
+    for (char* b : again)
+        if (!freed.count(b)) blocks.push_back(b);  // never handed out before
+    for (char* b : blocks) arena.Free(b, 136);
+    arena.Free(shared, 136);
 }

@@ -203,6 +203,73 @@ TEST(EventTest, RemoveBySubscriberAndMethodPair) {
     EXPECT_TRUE(e.Empty());
 }
 
+// Removal by pair and by token, in several orders, against a model of the live handlers: what is
+// raised is exactly what the model keeps, in subscription order.
+TEST(EventTest, RemovalByPairAndTokenInAnyOrderLeavesExactlyTheLiveHandlers) {
+    struct Case {
+        const char* name;
+        bool newestFirst;
+        int tokenEvery;  // every n-th step removes by token instead of by pair (0: never)
+    };
+    const Case cases[] = {{"pairs oldest first", false, 0},
+                          {"pairs newest first", true, 0},
+                          {"mixed oldest first", false, 3},
+                          {"mixed newest first", true, 2}};
+    constexpr int kSubscribers = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event<int> e;
+        std::vector<int> log;
+        std::vector<std::shared_ptr<SharedListener>> subs;
+        struct Live {
+            int sub;
+            EventToken token;
+        };
+        std::vector<Live> model;  // in subscription order
+        for (int i = 0; i < kSubscribers; ++i) {
+            subs.push_back(std::make_shared<SharedListener>());
+            subs.back()->log = &log;
+            subs.back()->tag = i;
+        }
+        // Each subscriber twice (duplicates run twice), interleaved with one another.
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < kSubscribers; ++i)
+                model.push_back({i, e.Add(subs[static_cast<std::size_t>(i)], &SharedListener::OnValue)});
+        auto check = [&] {
+            log.clear();
+            e.Raise(0);
+            std::vector<int> expected;
+            for (const Live& l : model) expected.push_back(l.sub * 100);
+            ASSERT_EQ(log, expected);
+        };
+        for (int step = 0; !model.empty(); ++step) {
+            const std::size_t at = c.newestFirst ? model.size() - 1 : 0;
+            if (c.tokenEvery && step % c.tokenEvery == 0) {
+                e.Remove(model[at].token);
+                e.Remove(model[at].token);  // twice: the second is a no-op
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            } else {
+                // removes the newest live handler of the pair
+                const int sub = model[at].sub;
+                e.Remove(subs[static_cast<std::size_t>(sub)], &SharedListener::OnValue);
+                for (std::size_t k = model.size(); k-- > 0;)
+                    if (model[k].sub == sub) {
+                        model.erase(model.begin() + static_cast<std::ptrdiff_t>(k));
+                        break;
+                    }
+            }
+            if (step % 7 == 0) check();
+        }
+        check();
+        EXPECT_TRUE(e.Empty());
+        e.Remove(subs[0], &SharedListener::OnValue);  // nothing left: no-op
+        // The index forgets removed pairs: a fresh handler of the same pair is removed by pair.
+        e.Add(subs[1], &SharedListener::OnValue);
+        e.Remove(subs[1], &SharedListener::OnValue);
+        EXPECT_TRUE(e.Empty());
+    }
+}
+
 class EventObjectTest : public Testing::EngineFixture {};
 
 TEST_F(EventObjectTest, DestroyedEngineObjectSubscriberIsSkippedAndDropped) {
@@ -258,6 +325,21 @@ TEST(ResponseListTest, WiredCallsThenListeners) {
     log.clear();
     r.Invoke(2);
     EXPECT_EQ(log, (std::vector<int>{2, 4}));
+    // A call wired while the list is invoked runs from the next invoke; a copy has its own wiring.
+    ResponseList<int> grown;
+    grown.AddWired([&](int v) {
+        log.push_back(v);
+        if (grown.WiredCount() == 1) grown.AddWired([&](int w) { log.push_back(w * 10); });
+    });
+    log.clear();
+    grown.Invoke(1);
+    EXPECT_EQ(log, (std::vector<int>{1}));
+    grown.Invoke(2);
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 20}));
+    ResponseList<int> copy = r;
+    copy.AddWired([&](int v) { log.push_back(v * 5); });
+    EXPECT_EQ(r.WiredCount(), 2);
+    EXPECT_EQ(copy.WiredCount(), 3);
     EXPECT_EQ(r.WiredCount(), 2);
 
     ResponseList<> plain;
