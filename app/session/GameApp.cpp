@@ -251,7 +251,11 @@ public:
             if (entities_ > 0 || slot.componentRows > 0)
                 out << "  entities: " << entities_ << " in the game scene, " << slot.componentRows
                     << " stored component rows\n";
-            if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock from the process start)\n";
+            if (!startUp.empty()) {
+                const double beforeMain = std::chrono::duration<double, std::milli>(MainStart() - wallStart_).count();
+                out << "  start-up: " << startUp << " (wall clock from the game's first static initialiser; "
+                    << Engine::Invariant::FormatFixed(beforeMain, 0) << " ms of static initialisers before main)\n";
+            }
             out << settings_;
             out << periphery_;
             out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
@@ -420,6 +424,7 @@ private:
 
 int Main(const std::vector<std::string>& args, const std::string& executablePath, std::ostream& out,
          std::ostream& err) {
+    MarkMain();
     const auto wallStart = ProcessStart();
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {

@@ -1,11 +1,13 @@
 // Runs the built game executable on a fresh data folder, as a player's machine would.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,29 @@ TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
     EXPECT_EQ(run.code, 3) << run.err;
     EXPECT_NE(run.err.find("the data folder path is too long"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(temp.Str() + "/" + std::string(200, 'd')));
+}
+
+// A wrapper that sleeps before it execs the game (as scripts/run.sh builds first) adds nothing to the
+// start-up times: the game's first static initialiser comes after the sleep, and the scenes load before
+// the process ends, so each time stays below the run's whole span less the sleep.
+TEST_F(GameRun, StartUpTimesCountFromTheGameNotFromAWrapperThatSleepsBeforeExec) {
+    constexpr double kSleepMs = 4000.0;
+    Testing::GameProcess wrapper{"/bin/sh", temp.Str()};
+    const auto start = std::chrono::steady_clock::now();
+    const Output run = wrapper.Run({"-c", "sleep 4; exec \"$0\" \"$@\"", ISLES_EXECUTABLE, "--data-dir", Data(),
+                                    "--script", Script("in.txt", std::string(kIntoTheGame) + "quit\n")});
+    const double spanMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m,
+                                  std::regex("start-up: MenuScene after ([0-9]+) ms, GameScene after ([0-9]+) ms "
+                                             "\\(wall clock from the game's first static initialiser; ([0-9]+) ms "
+                                             "of static initialisers before main\\)")))
+        << run.out;
+    const double menu = std::stod(m[1]), scene = std::stod(m[2]), beforeMain = std::stod(m[3]);
+    EXPECT_LE(beforeMain, menu);
+    EXPECT_LE(menu, scene);
+    EXPECT_LT(scene, spanMs - kSleepMs) << run.out;
 }
 
 }  // namespace
