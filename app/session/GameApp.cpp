@@ -41,6 +41,8 @@
 #include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/ItemStorageController.h"
+#include "Game/Character/Player/PlayerObject.h"
+#include "ReferenceSceneBuilder.h"
 #include "RenderSceneContent.h"
 #include "ProcessClock.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
@@ -202,6 +204,24 @@ std::string DataFolderTooLong(const std::string& option) {
            std::to_string(limit - longest.size()) + "): " + folder;
 }
 
+// Reads and parses a session script; 0, or the exit code for a file that cannot be read (`unreadable`)
+// or a bad line (Usage), with the message on `err`.
+int ReadScript(const std::string& path, SessionScript& script, std::ostream& err, ExitCode unreadable) {
+    std::string error;
+    auto text = Engine::Files::ReadAllText(path, SessionScript::MaxBytes, &error);
+    if (!text) {
+        err << "isles: cannot read the session script " << path << ": " << error << "\n";
+        return static_cast<int>(unreadable);
+    }
+    try {
+        script = SessionScript::Parse(*text, path);
+    } catch (const ScriptError& e) {
+        err << "isles: " << e.what() << "\n";
+        return static_cast<int>(ExitCode::Usage);
+    }
+    return 0;
+}
+
 // Keeps the engine's process-wide state of one run together and restores it afterwards.
 class Session {
 public:
@@ -267,23 +287,11 @@ public:
 
 private:
     int Play(std::ostream& err, const std::string& executablePath) {
-        // The script first: a bad one is reported before anything is touched.
+        // The script first: a bad one is reported before anything is touched. The default session is
+        // packaged content, read once the content folder is known.
         SessionScript script;
-        try {
-            if (options_.scriptFile.empty()) {
-                script = SessionScript::Parse(SessionScript::DefaultText(), "default session");
-            } else {
-                std::string error;
-                auto text = Engine::Files::ReadAllText(options_.scriptFile, SessionScript::MaxBytes, &error);
-                if (!text) {
-                    err << "isles: cannot read the session script " << options_.scriptFile << ": " << error << "\n";
-                    return static_cast<int>(ExitCode::Usage);
-                }
-                script = SessionScript::Parse(*text, options_.scriptFile);
-            }
-        } catch (const ScriptError& e) {
-            err << "isles: " << e.what() << "\n";
-            return static_cast<int>(ExitCode::Usage);
+        if (!options_.scriptFile.empty()) {
+            if (const int code = ReadScript(options_.scriptFile, script, err, ExitCode::Usage)) return code;
         }
 
         if (const std::string problem = DataFolderTooLong(options_.dataDir); !problem.empty()) {
@@ -299,6 +307,12 @@ private:
             err << "isles: no packaged content in " << (assets.empty() ? std::string("(none found)") : assets)
                 << " (build the game, or give --content-dir)\n";
             return static_cast<int>(ExitCode::Setup);
+        }
+
+        if (options_.scriptFile.empty()) {
+            if (const int code =
+                    ReadScript(Engine::Paths::Join(assets, DefaultSessionFile), script, err, ExitCode::Setup))
+                return code;
         }
 
         std::shared_ptr<Engine::SimulatedClockSource> simulated;
@@ -342,6 +356,14 @@ private:
                     if (scene.Name() == Packages::SceneLoader::Scenes::GAME_SCENE &&
                         !scenes.IsLoaded(Packages::SceneLoader::Scenes::ADMIN_SCENE))
                         scenes.LoadScene(Packages::SceneLoader::Scenes::ADMIN_SCENE, Engine::LoadSceneMode::Additive);
+                });
+            // The reference load joins the game scene as its content once the player stands, once a run.
+            bool referenceBuilt = false;
+            if (options_.referenceScene)
+                runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame, [&referenceBuilt] {
+                    if (referenceBuilt || !Game::Player::PlayerObject::HasInstance()) return;
+                    referenceBuilt = true;
+                    Content::Scenes::ReferenceSceneBuilder::Build();
                 });
             SessionRunner::Settings settings;
             settings.timeLimitSeconds = options_.timeLimitSeconds;

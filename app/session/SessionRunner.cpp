@@ -300,6 +300,7 @@ void SessionRunner::Execute(const SessionStep& step) {
         case Kind::WaitUntilCrafted: WaitUntilCrafted(); break;
         case Kind::TakeCrafted: TakeCrafted(); break;
         case Kind::Equip: Equip(step); break;
+        case Kind::Eat: Eat(step); break;
         case Kind::Dump: Dump(step); break;
         case Kind::Build: Build(step); break;
     }

@@ -95,6 +95,7 @@ private:
     void WaitUntilCrafted();
     void TakeCrafted();
     void Equip(const SessionStep& step);
+    void Eat(const SessionStep& step);
     void Dump(const SessionStep& step);
     void Build(const SessionStep& step);
 

@@ -1,4 +1,5 @@
-// The playing actions of the session runner: gathering, workbenches, crafting, equipping and the dump.
+// The playing actions of the session runner: gathering, workbenches, crafting, equipping, eating, building
+// and the dump.
 // Each goes through the game's own controllers (the interaction, crafting and equipment controllers)
 // as the screens would, and fails with the reason when the game refuses or nothing happens.
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Drop/DropModule.h"
 #include "Game/Tips/TipsManager.h"
+#include "Game/UI/ContextMenuController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
@@ -235,6 +237,29 @@ void SessionRunner::Equip(const SessionStep& step) {
     }
     equip->TryEquip(record);
     if (!worn->FilteredRecord(isItem)) throw StepFailed{step.argument + " was not equipped"};
+}
+
+void SessionRunner::Eat(const SessionStep& step) {
+    using Game::Constants::BalanceConverter;
+    std::int32_t id = 0;
+    if (!BalanceConverter::ToId(step.argument, id)) throw StepFailed{"there is no item named " + step.argument};
+    if (BalanceConverter::ToItemType(id) != Game::Constants::ItemTypes::Consumable)
+        throw StepFailed{step.argument + " is not eaten or drunk (only consumables are)"};
+    auto* menu = Game::UI::ContextMenuController::Instance();
+    auto inventory = Game::Inventory::PlayerStorageManager::InventoryStorage();
+    if (!menu || !inventory) throw StepFailed{"there is no inventory to eat from in this scene"};
+    auto isItem = [id](const Game::Inventory::ItemRecord& r) { return r.Id() == id; };
+    auto record = inventory->FilteredRecord(isItem);
+    if (!record) throw StepFailed{"there is no " + step.argument + " in the inventory"};
+    const auto held = [&] {
+        long long n = 0;
+        for (const auto& r : inventory->AllRecords()) n += r && r->Id() == id ? r->Count() : 0;
+        return n;
+    };
+    const long long before = held();
+    // The item's context action, as the inventory's use button runs it.
+    menu->Use(record);
+    if (held() != before - 1) throw StepFailed{step.argument + " was not eaten"};
 }
 
 void SessionRunner::Build(const SessionStep& step) {

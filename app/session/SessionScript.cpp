@@ -100,26 +100,6 @@ std::string Escaped(const std::string& text) {
 ScriptError::ScriptError(std::string source, int line, std::string message)
     : line_(line), text_(source + ":" + std::to_string(line) + ": " + message) {}
 
-const std::string& SessionScript::DefaultText() {
-    static const std::string text =
-        "# The default session: through every start-up gate, into the game, two minutes of play, leave.\n"
-        "choose incognito\n"
-        "choose slot 1\n"
-        "accept privacy\n"
-        "wait until scene MenuScene\n"
-        "click Canvas/Menu/Play\n"
-        "wait until scene GameScene\n"
-        "# a new game passes the intro first; then a walk, a turn and a walk on\n"
-        "wait until player\n"
-        "move 0 1 3s\n"
-        "look 90 0\n"
-        "move 0 1 2s\n"
-        "# a little over two minutes in all: the autosave runs twice\n"
-        "wait 120s\n"
-        "quit\n";
-    return text;
-}
-
 SessionScript SessionScript::Parse(const std::string& text, const std::string& source) {
     SessionScript script;
     script.source = source;
@@ -202,13 +182,15 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
                 fail("press needs a key of the keyboard, like Escape, Enter, Space, A or F1");
             step.kind = SessionStep::Kind::Press;
             step.argument = rest;
-        } else if (command == "gather" || command == "use" || command == "equip" || command == "dump") {
+        } else if (command == "gather" || command == "use" || command == "equip" || command == "dump" ||
+                   command == "eat") {
             if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
                 fail(command + (command == "dump" ? " needs one file name" : " needs one name, like Twigs"));
             using Kind = SessionStep::Kind;
             step.kind = command == "gather"  ? Kind::Gather
                         : command == "use"   ? Kind::Use
                         : command == "equip" ? Kind::Equip
+                        : command == "eat"   ? Kind::Eat
                                              : Kind::Dump;
             step.argument = rest;
         } else if (command == "craft") {
@@ -254,7 +236,7 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
         } else {
             fail("unknown action \"" + command +
                  "\"; known: click, choose, accept, wait, move, look, press, save, quit, gather, use, craft, take, "
-                 "equip, build, dump");
+                 "equip, eat, build, dump");
         }
         script.steps.push_back(std::move(step));
     }
