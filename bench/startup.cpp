@@ -1,6 +1,7 @@
-// Start-up of the real game executable, headless: process start to the menu and to the game scene
-// (read from the game's summary), the whole run's wall time, and the peak memory of the default
-// session. Each iteration plays on a fresh data folder.
+// Start-up of the real game executable, headless: the game's first static initialiser to the menu and
+// to the game scene (read from the game's summary), the whole run's wall time from the spawn (the
+// loader's share among it), and the peak memory of the default session. Each iteration plays on a
+// fresh data folder.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -74,7 +75,7 @@ Result Play(const std::string& script) {
 constexpr const char* kToTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\nquit\n";
 
-// Process start to the menu and to the game scene (targets: under 300 ms and under 1 s).
+// The game's start to the menu and to the game scene (targets: under 300 ms and under 1 s).
 void BM_StartUpToGameScene(benchmark::State& state) {
     double menu = 0, game = 0;
     for (auto _ : state) {
@@ -92,7 +93,7 @@ void BM_StartUpToGameScene(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToGameScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The default session (start-up, two minutes in the game, leave): wall time and peak memory.
+// The default session (start-up, a short game on the sample world, leave): wall time and peak memory.
 void BM_DefaultSession(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {

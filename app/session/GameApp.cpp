@@ -41,6 +41,8 @@
 #include "Game/Core/ECS/Systems/SerializationSystem.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/ItemStorageController.h"
+#include "Game/Character/Player/PlayerObject.h"
+#include "ReferenceSceneBuilder.h"
 #include "RenderSceneContent.h"
 #include "ProcessClock.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
@@ -251,7 +253,11 @@ public:
             if (entities_ > 0 || slot.componentRows > 0)
                 out << "  entities: " << entities_ << " in the game scene, " << slot.componentRows
                     << " stored component rows\n";
-            if (!startUp.empty()) out << "  start-up: " << startUp << " (wall clock from the process start)\n";
+            if (!startUp.empty()) {
+                const double beforeMain = std::chrono::duration<double, std::milli>(MainStart() - wallStart_).count();
+                out << "  start-up: " << startUp << " (wall clock from the game's first static initialiser; "
+                    << Engine::Invariant::FormatFixed(beforeMain, 0) << " ms of static initialisers before main)\n";
+            }
             out << settings_;
             out << periphery_;
             out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
@@ -266,8 +272,14 @@ private:
     // the script played, and what the summary reports of it.
     int Play(std::ostream& err, const std::string& executablePath) {
         SessionScript script;
-        if (const auto code = ReadScript(err, script)) return *code;
+        if (!options_.scriptFile.empty())
+            if (const auto code = ReadScript(options_.scriptFile, script, err, ExitCode::Usage)) return *code;
         if (const auto code = PrepareFolders(err, executablePath)) return *code;
+        // The default session is packaged content, read once the content folder is known.
+        if (options_.scriptFile.empty())
+            if (const auto code = ReadScript(Engine::Paths::Join(Engine::Paths::AssetsFolder(), DefaultSessionFile),
+                                             script, err, ExitCode::Setup))
+                return *code;
 
         std::shared_ptr<Engine::SimulatedClockSource> simulated;
         if (!options_.realtime) simulated = std::make_shared<Engine::SimulatedClockSource>();
@@ -285,20 +297,18 @@ private:
         return code;
     }
 
-    // The script first: a bad one is reported before anything is touched.
-    std::optional<int> ReadScript(std::ostream& err, SessionScript& script) const {
+    // The script first (a bad one is reported before anything is touched): the exit code for a file
+    // that cannot be read (`unreadable`) or a bad line (Usage), with the message on `err`.
+    static std::optional<int> ReadScript(const std::string& path, SessionScript& script, std::ostream& err,
+                                         ExitCode unreadable) {
+        std::string error;
+        auto text = Engine::Files::ReadAllText(path, SessionScript::MaxBytes, &error);
+        if (!text) {
+            err << "isles: cannot read the session script " << path << ": " << error << "\n";
+            return static_cast<int>(unreadable);
+        }
         try {
-            if (options_.scriptFile.empty()) {
-                script = SessionScript::Parse(SessionScript::DefaultText(), "default session");
-            } else {
-                std::string error;
-                auto text = Engine::Files::ReadAllText(options_.scriptFile, SessionScript::MaxBytes, &error);
-                if (!text) {
-                    err << "isles: cannot read the session script " << options_.scriptFile << ": " << error << "\n";
-                    return static_cast<int>(ExitCode::Usage);
-                }
-                script = SessionScript::Parse(*text, options_.scriptFile);
-            }
+            script = SessionScript::Parse(*text, path);
         } catch (const ScriptError& e) {
             err << "isles: " << e.what() << "\n";
             return static_cast<int>(ExitCode::Usage);
@@ -359,6 +369,14 @@ private:
                 if (scene.Name() == Packages::SceneLoader::Scenes::GAME_SCENE &&
                     !scenes.IsLoaded(Packages::SceneLoader::Scenes::ADMIN_SCENE))
                     scenes.LoadScene(Packages::SceneLoader::Scenes::ADMIN_SCENE, Engine::LoadSceneMode::Additive);
+            });
+        // The reference load joins the game scene as its content once the player stands, once a run.
+        bool referenceBuilt = false;
+        if (options_.referenceScene)
+            runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame, [&referenceBuilt] {
+                if (referenceBuilt || !Game::Player::PlayerObject::HasInstance()) return;
+                referenceBuilt = true;
+                Content::Scenes::ReferenceSceneBuilder::Build();
             });
         SessionRunner::Settings settings;
         settings.timeLimitSeconds = options_.timeLimitSeconds;
@@ -442,6 +460,7 @@ private:
 
 int Main(const std::vector<std::string>& args, const std::string& executablePath, std::ostream& out,
          std::ostream& err) {
+    MarkMain();
     const auto wallStart = ProcessStart();
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {

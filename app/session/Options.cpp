@@ -45,6 +45,7 @@ std::string UsageText() {
            "  --time-limit SECONDS game time after which the session stops (default 1800)\n"
            "  --realtime           pace frames to the wall clock (default: as fast as the machine allows)\n"
            "  --developer          load the developer panels (\"AdminScene\") over the game scene\n"
+           "  --reference-scene    build the reference scene (docs/frame-budget.md) into the game scene\n"
            "  --device NAME=VALUE  one field of the device the game sees, e.g. memory=1024, graphics-type=OpenGLES2\n"
            "                       (" +
            std::string(Engine::DeviceProfile::SettingNames()) +
@@ -78,6 +79,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.realtime = true;
         } else if (name == "--developer") {
             o.developer = true;
+        } else if (name == "--reference-scene") {
+            o.referenceScene = true;
         } else if (name == "--data-dir" || name == "--content-dir" || name == "--script") {
             if (!value(text) || text.empty()) {
                 parsed.error = name + " needs a path";

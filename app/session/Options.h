@@ -20,6 +20,9 @@ enum class ExitCode : int {
     SaveFailed = 6,  // a save was not committed (the session otherwise ran through)
 };
 
+// The default session, in the packaged content: the script a run without --script plays.
+inline constexpr const char* DefaultSessionFile = "Sessions/Default.txt";
+
 // The game time of one frame of the session.
 inline constexpr float FrameDelta = 1.0f / 60.0f;
 
@@ -31,7 +34,8 @@ struct Options {
     Engine::LogLevel logLevel = Engine::LogLevel::Warning;
     double timeLimitSeconds = 1800.0;  // of game time, at least one frame
     bool realtime = false;
-    bool developer = false;  // loads the developer canvas "AdminScene" over the game scene
+    bool developer = false;       // loads the developer canvas "AdminScene" over the game scene
+    bool referenceScene = false;  // builds the reference scene into the game scene once its player stands
     bool help = false;
     std::vector<std::string> device;  // --device NAME=VALUE settings of the device profile, in order
 };

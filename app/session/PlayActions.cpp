@@ -23,6 +23,7 @@
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Drop/DropModule.h"
 #include "Game/Tips/TipsManager.h"
+#include "Game/UI/ContextMenuController.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
@@ -258,6 +259,29 @@ std::string Placement::Accept() {
     }
     // The hub goes on with the next of the same; the session builds one.
     if (placement->PlacingData()) placement->Cancel();
+    return {};
+}
+
+std::string Eat(const std::string& item) {
+    using Game::Constants::BalanceConverter;
+    std::int32_t id = 0;
+    if (!BalanceConverter::ToId(item, id)) return "there is no item named " + item;
+    if (BalanceConverter::ToItemType(id) != Game::Constants::ItemTypes::Consumable)
+        return item + " is not eaten or drunk (only consumables are)";
+    auto* menu = Game::UI::ContextMenuController::Instance();
+    auto inventory = Game::Inventory::PlayerStorageManager::InventoryStorage();
+    if (!menu || !inventory) return "there is no inventory to eat from in this scene";
+    auto isItem = [id](const Game::Inventory::ItemRecord& r) { return r.Id() == id; };
+    auto record = inventory->FilteredRecord(isItem);
+    if (!record) return "there is no " + item + " in the inventory";
+    const auto held = [&] {
+        long long n = 0;
+        for (const auto& r : inventory->AllRecords()) n += r && r->Id() == id ? r->Count() : 0;
+        return n;
+    };
+    const long long before = held();
+    menu->Use(record);
+    if (held() != before - 1) return item + " was not eaten";
     return {};
 }
 

@@ -62,6 +62,10 @@ std::string TakeCrafted();
 // Equips the first inventory stack of the item (an item that went to the equipment by itself counts).
 std::string Equip(const std::string& item);
 
+// Eats or drinks one of the first inventory stack of the consumable, through its context action as
+// the inventory's use button runs it.
+std::string Eat(const std::string& item);
+
 // One placement of the build hub, started when made: the build menu's stack of the item (else its
 // recipe) with the build camera aimed straight down at (x, z) until this ends, turned `rotations`
 // steps. Accept() places it where the placement's checks allow, else cancels it.

@@ -118,6 +118,7 @@ private:
     void WaitUntilCrafted();
     void TakeCrafted(const SessionStep& step);
     void Equip(const SessionStep& step);
+    void Eat(const SessionStep& step);
     void Dump(const SessionStep& step);
     void Build(const SessionStep& step);
     void Destroy(const SessionStep& step);

@@ -110,6 +110,10 @@ void SessionRunner::Build(const SessionStep& step) {
     if (std::string problem = placement.Accept(); !problem.empty()) throw StepFailed{problem};
 }
 
+void SessionRunner::Eat(const SessionStep& step) {
+    if (std::string problem = PlayActions::Eat(step.argument); !problem.empty()) throw StepFailed{problem};
+}
+
 void SessionRunner::Destroy(const SessionStep& step) {
     Engine::Ref<Game::BuildSystem::BuildObjectComponent> part;
     if (std::string problem = PlayActions::DestroyPart(step.argument, step.x, step.y, part); !problem.empty())

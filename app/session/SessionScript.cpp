@@ -49,26 +49,6 @@ std::string Escaped(const std::string& text) {
 ScriptError::ScriptError(std::string source, int line, std::string message)
     : line_(line), text_(source + ":" + std::to_string(line) + ": " + message) {}
 
-const std::string& SessionScript::DefaultText() {
-    static const std::string text =
-        "# The default session: through every start-up gate, into the game, two minutes of play, leave.\n"
-        "choose incognito\n"
-        "choose slot 1\n"
-        "accept privacy\n"
-        "wait until scene MenuScene\n"
-        "click Canvas/Menu/Play\n"
-        "wait until scene GameScene\n"
-        "# a new game passes the intro first; then a walk, a turn and a walk on\n"
-        "wait until player\n"
-        "move 0 1 3s\n"
-        "look 90 0\n"
-        "move 0 1 2s\n"
-        "# a little over two minutes in all: the autosave runs twice\n"
-        "wait 120s\n"
-        "quit\n";
-    return text;
-}
-
 SessionScript SessionScript::Parse(const std::string& text, const std::string& source) {
     SessionScript script;
     script.source = source;

@@ -21,6 +21,7 @@
 //   wait until crafted      until the running craft is done
 //   take crafted            take the finished craft of the open workbench
 //   equip ITEM              equip the first inventory stack of that item
+//   eat ITEM                eat or drink one of the first inventory stack of that consumable
 //   build ITEM at X Z [rotate N]  build the item (the build menu's stack of it, else its recipe) with the
 //                           build camera aimed down at the point, turned N steps, and accept
 //   destroy NAME at X Z     destroy the placed part of that name nearest the point, through the build
@@ -58,7 +59,8 @@ struct SessionStep {
         Equip,
         Dump,
         Build,
-        Destroy
+        Destroy,
+        Eat
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -80,8 +82,6 @@ struct SessionScript {
 
     // Throws ScriptError naming the first bad line.
     static SessionScript Parse(const std::string& text, const std::string& source);
-    // Start-up through every gate, Play, two minutes in the game, leave.
-    static const std::string& DefaultText();
 };
 
 class ScriptError : public std::exception {

@@ -249,6 +249,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"craft", ParseCraft, "craft needs an item name and at most a count x1 to x10, like craft Rope x2", &R::Craft},
         {"take", ParseTake, "take needs \"crafted\"", &R::TakeCrafted},
         {"equip", ParseName<Kind::Equip>, "equip needs one name, like Twigs", &R::Equip},
+        {"eat", ParseName<Kind::Eat>, "eat needs one name, like Twigs", &R::Eat},
         {"build", ParseBuild, "build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1", &R::Build},
         {"destroy", ParseDestroy, "destroy needs a part name and a point, like destroy CaneWall at 4 -2", &R::Destroy},
         {"dump", ParseName<Kind::Dump>, "dump needs one file name", &R::Dump},

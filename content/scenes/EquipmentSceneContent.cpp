@@ -6,6 +6,7 @@
 #include "Game/Character/EquipSystem/EquipModel.h"
 #include "Game/Character/Player/Attack/WeaponObject.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,6 +42,31 @@ void AddWeaponObject(Engine::SceneObject& model, Engine::SceneObject* follower) 
     weapon->Trail = particles;
     if (follower) weapon->SyncerPrefab = follower->GetComponent<Patterns::Portable::Cameras::FollowTarget>();
 }
+// Gives each weapon template of the PrefabsManager's list its WeaponObject. Which listed templates are
+// weapons the design data says, and the scene's DataBaseManager opens it in its own creation hook: so
+// this runs in a creation hook ordered after the manager's, not while the scene is being built (asked
+// then, the data would come from a second manager made for the purpose). The list also holds
+// templates that are no items (the drop sack, world objects, containers): those are skipped quietly.
+class WeaponModels : public Engine::Component {
+public:
+    static constexpr int ExecutionOrder = Game::DataBase::DataBaseManager::ExecutionOrder + 1;
+
+    void OnCreate() override {
+        using Game::Constants::BalanceConverter;
+        auto* prefabs = Engine::Runtime::Current().FindObjectOfType<PrefabsManager>();
+        if (!prefabs || !prefabs->WeaponsList || !Engine::Templates::HasCurrent()) return;
+        Engine::Templates& templates = Engine::Templates::Current();
+        if (!templates.Has(kFollower)) templates.Register(kFollower, BuildFollower);
+        Engine::SceneObject* follower = templates.Get(kFollower);
+        for (const auto& listed : prefabs->WeaponsList->Modules()) {
+            Engine::SceneObject* model = listed.Get();
+            std::int32_t id = 0;
+            if (model && BalanceConverter::TryFindId(model->Name(), id) &&
+                BalanceConverter::ToItemType(id) == Game::Constants::ItemTypes::Weapon)
+                AddWeaponObject(*model, follower);
+        }
+    }
+};
 }  // namespace
 
 void EquipmentSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
@@ -52,18 +78,7 @@ void EquipmentSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
 }
 
 void EquipmentSceneContent::BuildWeaponModels(const GameSceneContext& /*scene*/) {
-    auto* prefabs = Engine::Runtime::Current().FindObjectOfType<PrefabsManager>();
-    if (!prefabs || !prefabs->WeaponsList || !Engine::Templates::HasCurrent()) return;
-    Engine::Templates& templates = Engine::Templates::Current();
-    if (!templates.Has(kFollower)) templates.Register(kFollower, BuildFollower);
-    Engine::SceneObject* follower = templates.Get(kFollower);
-    for (const auto& listed : prefabs->WeaponsList->Modules()) {
-        Engine::SceneObject* model = listed.Get();
-        std::int32_t id = 0;
-        if (model && Game::Constants::BalanceConverter::ToId(model->Name(), id) &&
-            Game::Constants::BalanceConverter::ToItemType(id) == Game::Constants::ItemTypes::Weapon)
-            AddWeaponObject(*model, follower);
-    }
+    Engine::SceneObject::Create("WeaponModels")->AddComponent<WeaponModels>();
 }
 
 }  // namespace Content::Scenes

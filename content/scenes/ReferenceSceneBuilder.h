@@ -1,6 +1,7 @@
 #pragma once
-// The reference load of the game scene, for the frame and save benchmarks and their test (the default
-// session does not use it). `Build()` adds to a loaded "GameScene" whose player has spawned:
+// The reference load of the game scene, for the frame and save benchmarks and their test, and for a
+// session run with --reference-scene (the default session does not use it). `Build()` adds to a
+// loaded "GameScene" whose player has spawned:
 // - "ReferenceIsland": one island of ground (a flat box collider of 400 x 400 units, its top at 0);
 // - 1,000 world entities of the sample design data on a grid around the player's start: oak trees and
 //   rocks (drops on hits), berry bushes, fibre plants, twigs and loose stones (gathered) and driftwood

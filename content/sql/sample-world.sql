@@ -244,6 +244,9 @@ insert into "ArmourBalance" ("Source", "PierceDefence", "SlashDefence", "CrushDe
 ('SteelGauntlets', 35, 40, 30, 3),
 ('SteelLeggings', 42, 48, 36, 3.6),
 ('SteelBoots', 35, 40, 30, 3),
+-- The player's own: no defence (the worn pieces' rows take their part; the player's receiver uses the
+-- equipment's armour once the player is created).
+('Player', 0, 0, 0, 0),
 ('OakTree', 60, 10, 50, 0),
 ('PineTree', 60, 10, 50, 0),
 ('BirchTree', 60, 5, 50, 0),

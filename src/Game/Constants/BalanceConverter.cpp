@@ -70,6 +70,13 @@ std::int32_t BalanceConverter::ToId(std::string_view name) {
 }
 
 bool BalanceConverter::ToId(std::string_view name, std::int32_t& id) {
+    if (TryFindId(name, id) || name.empty()) return id != -1;
+    Engine::Debug::LogWarning("[GameConverter] Cant Find Name : \"" + std::string(name.substr(0, name.find(' '))) +
+                              "\"");
+    return false;
+}
+
+bool BalanceConverter::TryFindId(std::string_view name, std::int32_t& id) {
     id = -1;
     if (name.empty()) return false;
     const std::string_view word = name.substr(0, name.find(' '));
@@ -78,7 +85,6 @@ bool BalanceConverter::ToId(std::string_view name, std::int32_t& id) {
             id = row->Id;
             return true;
         }
-    Engine::Debug::LogWarning("[GameConverter] Cant Find Name : \"" + std::string(word) + "\"");
     return false;
 }
 

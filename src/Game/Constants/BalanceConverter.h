@@ -31,6 +31,9 @@ public:
     // name (no lookup) or no match (warning).
     static std::int32_t ToId(std::string_view name);
     static bool ToId(std::string_view name, std::int32_t& id);
+    // As the try form of ToId without its warning: for callers that sort names of which only some are
+    // items (templates listed together with world objects), where a miss is no fault.
+    static bool TryFindId(std::string_view name, std::int32_t& id);
 
     // The name without its leading quality word ("Makeshift", "Skilful").
     static std::string ClearName(const std::string& objectName);

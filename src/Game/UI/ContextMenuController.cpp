@@ -1,7 +1,14 @@
 #include "Game/UI/ContextMenuController.h"
 
+#include "Architecture/EventManager/EventManager.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "Game/Constants/BalanceDataService.h"
+#include "Game/Core/DataBase/Classes/Food.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/ECS/Systems/SystemEvents.h"
+#include "Game/Events/ItemEvents.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Debug.h"
 
 namespace Game::UI {
 
@@ -40,8 +47,26 @@ void ContextMenuController::OnCreate() {
     const auto equip = [](const ItemRecordPtr& r) { OnCallEquip().Raise(r); };
     RegisterAction(ItemTypes::Armour, equip);
     RegisterAction(ItemTypes::Weapon, equip);
+    RegisterAction(ItemTypes::Consumable, [](const ItemRecordPtr& r) { Eat(r); });
     RegisterAction(ItemTypes::Supply, [](const ItemRecordPtr& r) { OnTakeSupply().Raise(r); });
     RegisterAction(ItemTypes::Constructions, [](const ItemRecordPtr& r) { OnBuild().Raise(r); });
+}
+
+void ContextMenuController::Eat(const ItemRecordPtr& record) {
+    using Game::DataBase::Classes::Food;
+    OnEat().Raise(record);
+    // The bus message carries the food's row, or none when the design data lacks it (the stats
+    // handler has logged that).
+    std::shared_ptr<Food> food;
+    if (auto service = Game::DataBase::DataBaseManager::BalanceDataService()) {
+        const std::int32_t id = record->Id();
+        food = service->GetUltimateRecord<Food>(id, [id](const Food& f) { return f.Id() == id; });
+    }
+    if (auto* bus = Game::Core::Development::Systems::RootEventManager()) {
+        Game::Events::ItemEvents::ConsumeItemEvent message(food);
+        bus->PushEvent(message);
+    }
+    Engine::Debug::Log("Use Consumable " + record->ToString());
 }
 
 void ContextMenuController::RegisterAction(ItemTypes type, Action action) {

@@ -1,8 +1,10 @@
 #pragma once
 // The one context action of an inventory item, by its item type. Owners register the action of
-// their types (eating, opening a lootbox, summoning, ...); the menu's own actions raise the class-wide
-// signals: armour and weapons OnCallEquip, supplies OnTakeSupply, constructions OnBuild. Each action
-// takes the item from its storage itself (the equipment, the build placement).
+// their types (opening a lootbox, summoning, ...); the menu's own actions raise the class-wide
+// signals: armour and weapons OnCallEquip, consumables OnEat (then the bus message
+// ItemEvents::ConsumeItemEvent with the food's row), supplies OnTakeSupply, constructions OnBuild.
+// Each action takes the item from its storage itself (the player's stats, the equipment, the build
+// placement).
 //
 // Use(record): nothing for a null record, a Count of 0 or less, or a type without an action;
 // otherwise the action, then OnUseFinished(record). Instance(): the controller of the loaded scene
@@ -40,6 +42,8 @@ public:
     void OnCreate() override;
 
 private:
+    static void Eat(const Game::Inventory::ItemRecordPtr& record);
+
     static inline Engine::Ref<ContextMenuController> instance_;
     std::map<ItemTypes, Action> actions_;
 };

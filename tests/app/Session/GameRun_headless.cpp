@@ -1,11 +1,14 @@
 // Runs the built game executable on a fresh data folder, as a player's machine would.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,37 @@
 namespace {
 
 using Output = Testing::GameProcess::Output;
+
+// The warnings a session may log: the texts in backticks that begin the rows of the table under
+// "## Warnings of the default session" in docs/running-the-game.md.
+std::vector<std::string> DocumentedWarnings() {
+    std::ifstream in(std::string(ISLES_DOCS_DIR) + "/running-the-game.md");
+    std::vector<std::string> texts;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) inSection = line == "## Warnings of the default session";
+        if (!inSection || line.rfind("| `", 0) != 0) continue;
+        const auto end = line.find('`', 3);
+        if (end != std::string::npos) texts.push_back(line.substr(3, end - 3));
+    }
+    return texts;
+}
+
+// The warning lines of a run's console log that no documented text begins.
+std::vector<std::string> UnlistedWarnings(const std::string& err) {
+    static const std::vector<std::string> listed = DocumentedWarnings();
+    std::vector<std::string> unlisted;
+    if (listed.empty()) unlisted.push_back("(no warnings listed in docs/running-the-game.md)");
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[warning] ", 0) != 0) continue;
+        const std::string text = line.substr(10);
+        bool known = false;
+        for (const std::string& prefix : listed) known = known || text.rfind(prefix, 0) == 0;
+        if (!known) unlisted.push_back(text);
+    }
+    return unlisted;
+}
 
 class GameRun : public ::testing::Test {
 protected:
@@ -60,6 +94,23 @@ protected:
         return keys;
     }
 
+    // (handler id, item id) -> count over the slot's item rows (handler 0 the inventory, 1 the equipment).
+    std::map<std::pair<int, int>, long long> ReadItems(int slot) {
+        std::map<std::pair<int, int>, long long> items;
+        const std::string path = Data() + "/" + std::to_string(slot) + "VirerovOvozOzorizuz.db";
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "select HandlerId, Id, Count from ItemRecord", -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    items[{sqlite3_column_int(st, 0), sqlite3_column_int(st, 1)}] += sqlite3_column_int64(st, 2);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return items;
+    }
+    static constexpr int kRope = 11010001, kPlank = 11010002, kHammer = 13000007, kBandage = 14000009;
+
     static void ExpectCleanLog(const Output& run) {
         EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("[exception]"), std::string::npos) << run.err;
@@ -73,50 +124,55 @@ protected:
     Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
 };
 
-TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
+// The default session (the packaged script file) plays a short game: what it gathered, crafted, built
+// and ate is in the slot, the next run loads it and plays on; neither run logs a warning outside the
+// documented list.
+TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     const Output first = Play({"--data-dir", Data(), "--seed", "1"});
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
+    EXPECT_EQ(UnlistedWarnings(first.err), std::vector<std::string>{}) << first.err;
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, NewGameCutscene"),
               std::string::npos)
         << first.out;
     EXPECT_EQ(first.out.find("AdminScene"), std::string::npos) << "the developer canvas stays out\n" << first.out;
-    EXPECT_NE(first.out.find("(2 autosaves)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("inventory: 0 stacks, 0 items in 11 slots; equipment: 0 items"), std::string::npos)
-        << first.out;
+    // Its own save, the autosave and the save on quitting.
+    EXPECT_NE(first.out.find("saves: 3 (1 autosaves), 0 failed"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(" items in 11 slots; equipment: 1 items\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
-    // The player's input processor runs with its maps; the HUD carries the touch controls.
-    EXPECT_NE(first.out.find("input: 3 maps enabled (Player, Map, App), move state Run, cursor free; HUD stick on "
-                             "<Gamepad>/leftStick, touch pad on <Pen>/delta\n"),
+    EXPECT_NE(first.out.find("achievements: Survivor 1/10\n"), std::string::npos) << first.out;
+    // The player's input processor runs with its maps.
+    EXPECT_NE(first.out.find("input: 3 maps enabled (Player, Map, App), move state Run, cursor free"),
               std::string::npos)
         << first.out;
     // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn.
     EXPECT_NE(first.out.find("character: first person, look pitch 0.0 yaw 90.0,"), std::string::npos) << first.out;
-    // The gatherable sources are bound to their design records; the interaction point follows the
-    // player, who walks away from them, so none is the target at the end.
     // The world objects stand with their drop modules (the rabbit gets its one at death).
     // The fourth drop module is the loot crate's (its design row has drops too).
     EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 4, drops 0\n"),
               std::string::npos)
         << first.out;
-    EXPECT_NE(
-        first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones, Driftwood; gathered nothing\n"),
-        std::string::npos)
+    // Six fibre plants of 3, six twigs of 2 sticks, stones and driftwood (and what the rolls add).
+    EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones, Driftwood; "),
+              std::string::npos)
         << first.out;
-    EXPECT_NE(
-        first.out.find("crafting: 25 recipe rows by hand, recipe 1 selected (SelectRecipe, level 1); no process\n"),
-        std::string::npos)
+    EXPECT_NE(first.out.find("; gathered 18 Fiber, "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("12 Stick, 2 Stone, 3 Wood"), std::string::npos) << first.out;
+    // The session ends at the work table it used.
+    EXPECT_NE(first.out.find("crafting: 26 recipe rows by hand, recipe 101 selected (SelectRecipe, level 1); no "
+                             "process\n"),
+              std::string::npos)
         << first.out;
+    EXPECT_NE(first.out.find("attacks: weapon BuildingHammer, "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("quick slots: 4 ("), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("survival: health 600 of 600, hunger "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("containers: chest not opened, box not opened, crate 0 stacks\n"), std::string::npos)
         << first.out;
-    // The sample house: two foundations, four walls and a floor in one matrix.
-    EXPECT_NE(first.out.find("buildings: matrices 1, parts 7\n"), std::string::npos) << first.out;
+    // The sample house (two foundations, four walls and a floor in one matrix) and the session's foundation.
+    EXPECT_NE(first.out.find("buildings: matrices 2, parts 8\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("build hub: placing none, free-standing rows 0\n"), std::string::npos) << first.out;
     // The world's cane wall, the four of the sample house, and the wall frame assembly site (its kind has
     // an upgrade row).
@@ -127,6 +183,14 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     EXPECT_NE(first.out.find("death: alive, corpse none; effects on the player: DailyExperience"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;
+
+    // Crafted by hand (two ropes, one of them in the hammer), at the work table (two planks); the hammer
+    // worn; the bandage eaten.
+    std::map<std::pair<int, int>, long long> items = ReadItems(1);
+    EXPECT_EQ((items[{0, kRope}]), 1);
+    EXPECT_EQ((items[{0, kPlank}]), 2);
+    EXPECT_EQ((items[{1, kHammer}]), 1);
+    EXPECT_EQ((items[{0, kBandage}]), 0);
 
     std::vector<std::string> tables;
     auto keys = ReadSlot(1, &tables);
@@ -147,12 +211,18 @@ TEST_F(GameRun, TheDefaultSessionCreatesSlotOneAndTheNextRunLoadsIt) {
     const Output second = Play({"--data-dir", Data(), "--seed", "1"});
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     ExpectCleanLog(second);
+    EXPECT_EQ(UnlistedWarnings(second.err), std::vector<std::string>{}) << second.err;
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("loads: 1"), std::string::npos) << second.out;
     // Achievements are kept device-wide: the minutes of both runs count.
-    EXPECT_NE(second.out.find("achievements: Survivor 4/10\n"), std::string::npos) << second.out;
-    // The sample house comes back from the slot, once.
-    EXPECT_NE(second.out.find("buildings: matrices 1, parts 7\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("achievements: Survivor 2/10\n"), std::string::npos) << second.out;
+    // The sample house and the first run's foundation come back from the slot, once; the session adds one.
+    EXPECT_NE(second.out.find("buildings: matrices 2, parts 9\n"), std::string::npos) << second.out;
+    // What the first run crafted was loaded: the same session adds its own to it.
+    items = ReadItems(1);
+    EXPECT_EQ((items[{0, kRope}]), 2);
+    EXPECT_EQ((items[{0, kPlank}]), 4);
+    EXPECT_EQ((items[{1, kHammer}]) + (items[{0, kHammer}]), 2);
     EXPECT_EQ(ReadSlot(1)["IsLaunched"], "True");
     // The second run goes on from the stored stats.
     EXPECT_LT(std::stof(ReadSlot(1)["PLAYER_Eat"]), hunger);
@@ -288,6 +358,45 @@ TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
     EXPECT_EQ(run.code, 3) << run.err;
     EXPECT_NE(run.err.find("the data folder path is too long"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(temp.Str() + "/" + std::string(200, 'd')));
+}
+
+// A wrapper that sleeps before it execs the game (as scripts/run.sh builds first) adds nothing to the
+// start-up times: the game's first static initialiser comes after the sleep, and the scenes load before
+// the process ends, so each time stays below the run's whole span less the sleep.
+TEST_F(GameRun, StartUpTimesCountFromTheGameNotFromAWrapperThatSleepsBeforeExec) {
+    constexpr double kSleepMs = 4000.0;
+    Testing::GameProcess wrapper{"/bin/sh", temp.Str()};
+    const auto start = std::chrono::steady_clock::now();
+    const Output run = wrapper.Run({"-c", "sleep 4; exec \"$0\" \"$@\"", ISLES_EXECUTABLE, "--data-dir", Data(),
+                                    "--script", Script("in.txt", std::string(kIntoTheGame) + "quit\n")});
+    const double spanMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m,
+                                  std::regex("start-up: MenuScene after ([0-9]+) ms, GameScene after ([0-9]+) ms "
+                                             "\\(wall clock from the game's first static initialiser; ([0-9]+) ms "
+                                             "of static initialisers before main\\)")))
+        << run.out;
+    const double menu = std::stod(m[1]), scene = std::stod(m[2]), beforeMain = std::stod(m[3]);
+    EXPECT_LE(beforeMain, menu);
+    EXPECT_LE(menu, scene);
+    EXPECT_LT(scene, spanMs - kSleepMs) << run.out;
+}
+
+// The reference scene as the game scene's content: a session like any other, with its saves and its
+// world-state hash.
+TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
+    const Output run =
+        Play({"--data-dir", Data(), "--seed", "1", "--reference-scene", "--script",
+              Script("reference.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nsave\nquit\n")});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectCleanLog(run);
+    EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, std::regex("entities: ([0-9]+) in the game scene"))) << run.out;
+    EXPECT_GE(std::stoi(m[1]), 1000) << run.out;
+    EXPECT_NE(run.out.find("saves: 2 (0 autosaves), 0 failed"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("world state: hash [0-9a-f]{8} over [0-9]+ rows"))) << run.out;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "Options.h"
 #include "SessionScript.h"
+#include "engine/io/Files.h"
 
 namespace {
 
@@ -82,6 +86,8 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"gather Fiber Plant", "gather needs one name"},
         {"use", "use needs one name"},
         {"equip", "equip needs one name"},
+        {"eat", "eat needs one name"},
+        {"eat Roasted Corn", "eat needs one name"},
         {"dump", "dump needs one file name"},
         {"craft", "craft needs an item name"},
         {"craft Rope 2", "craft needs an item name and at most a count"},
@@ -132,12 +138,12 @@ TEST(SessionScript, ReadsTheGameActions) {
     const auto script = SessionScript::Parse(
         "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
         "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n"
-        "destroy CaneWall at 5 -2.5\n",
+        "destroy CaneWall at 5 -2.5\neat Bandage\n",
         "g.txt");
-    ASSERT_EQ(script.steps.size(), 11u);
+    ASSERT_EQ(script.steps.size(), 12u);
     const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft, Kind::Craft, Kind::WaitUntilCrafted,
                           Kind::TakeCrafted, Kind::Equip, Kind::Build, Kind::Build, Kind::Dump,
-                          Kind::Destroy};
+                          Kind::Destroy,     Kind::Eat};
     for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[0].argument, "Twigs");
     EXPECT_EQ(script.steps[1].argument, "WorkTable");
@@ -154,6 +160,7 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_EQ(script.steps[10].argument, "CaneWall");
     EXPECT_FLOAT_EQ(script.steps[10].x, 5.0f);
     EXPECT_FLOAT_EQ(script.steps[10].y, -2.5f);
+    EXPECT_EQ(script.steps[11].argument, "Bandage");
 }
 
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
@@ -176,12 +183,16 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, build, destroy, dump (\"wa\\x00it\\x01 2s\")");
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump (\"wa\\x00it\\x01 2s\")");
     }
 }
 
-TEST(SessionScript, TheDefaultSessionParses) {
-    const auto script = SessionScript::Parse(SessionScript::DefaultText(), "default session");
+TEST(SessionScript, TheDefaultSessionInThePackagedContentParses) {
+    const std::string path = std::string(std::getenv("ISLES_CONTENT_DIR")) + "/" + AppHost::DefaultSessionFile;
+    std::string error;
+    const auto text = Engine::Files::ReadAllText(path, SessionScript::MaxBytes, &error);
+    ASSERT_TRUE(text) << path << ": " << error;
+    const auto script = SessionScript::Parse(*text, path);
     ASSERT_FALSE(script.steps.empty());
     EXPECT_EQ(script.steps.back().kind, Kind::Quit);
 }

@@ -119,4 +119,13 @@ TEST_F(BalanceConverterLookups, ToNameAndToId) {
     EXPECT_EQ(static_cast<int>(BalanceConverter::ToItemType("Nothing")), -10);
     EXPECT_TRUE(BalanceConverter::ToId("Axe", id));
     EXPECT_EQ(id, 13010001);
+
+    // The quiet form finds the same and warns about nothing.
+    const int before = log.Count(LogLevel::Warning);
+    EXPECT_TRUE(BalanceConverter::TryFindId("Axe of old", id));
+    EXPECT_EQ(id, 13010001);
+    EXPECT_FALSE(BalanceConverter::TryFindId("Nothing here", id));
+    EXPECT_EQ(id, -1);
+    EXPECT_FALSE(BalanceConverter::TryFindId("", id));
+    EXPECT_EQ(log.Count(LogLevel::Warning), before);
 }

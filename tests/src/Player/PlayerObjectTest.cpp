@@ -196,10 +196,11 @@ TEST_F(PlayerObjectTest, WornArmourReducesEachHitAndWearsOncePerHit) {
     Hit(*player, 100.0f, 30.0f);
     EXPECT_EQ(hat->Durability(), 80 - 2);
 
-    // The battle system put its design-row armour in place (none for "Player"); the player took the
+    // The battle system put the armour of the design row "Player" in place; the player took the
     // equipment back.
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "Null Armour for : Player"));
+    EXPECT_FALSE(log.Has(Engine::LogLevel::Warning, "Null Armour for : Player"));
     EXPECT_EQ(dynamic_cast<Game::CombatSystem::DummyArmourModule*>(receiver->Armour().get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Game::CombatSystem::ArmourModule*>(receiver->Armour().get()), nullptr);
 }
 
 TEST_F(PlayerObjectTest, TheArmourArithmeticOverDesignRows) {

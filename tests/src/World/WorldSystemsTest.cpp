@@ -143,7 +143,7 @@ TEST_F(WorldSystems, AnUpgradableWallGetsItsRow) {
     EXPECT_EQ(row->Config->SourceObjectId, 15000005);
     EXPECT_EQ(row->Config->TargetObjectId, 15010006);
     EXPECT_EQ(Object("OakTree", 0)->Get<UpgradeBalanceComponent>(), nullptr) << "not an item";
-    EXPECT_TRUE(log.Has("[GameConverter] Cant Find Name"));
+    EXPECT_FALSE(log.Has("[GameConverter] Cant Find Name")) << "a world object that is no item is no fault";
 }
 
 TEST_F(WorldSystems, ARemovedPartLeavesItsMatrixOrItsSaveRow) {

@@ -20,7 +20,9 @@ void UpgradeSystem::InitializeComponent(Patterns::ECS::GameEntity* entity) {
     auto* idComponent = entity->Get<Components::BalanceIdComponent>();
     if (!idComponent) return;
     std::int32_t id = -1;
-    if (!Game::Constants::BalanceConverter::ToId(idComponent->BalanceId(), id)) return;
+    // Most entities are no items (trees, rocks, creatures): only an item can have an upgrade row, and a
+    // name that is none is no fault to warn about.
+    if (!Game::Constants::BalanceConverter::TryFindId(idComponent->BalanceId(), id)) return;
     for (const auto& row : _balance) {
         if (!row || row->SourceObjectId != id) continue;
         entity->CreateAndAdd<Components::UpgradeBalanceComponent>()->Config = row;
