@@ -287,17 +287,16 @@ std::string Eat(const std::string& item) {
 
 std::string DestroyPart(const std::string& name, float x, float z,
                         Engine::Ref<Game::BuildSystem::BuildObjectComponent>& part) {
-    auto* runtime = Engine::Runtime::Current();
+    Engine::Runtime& runtime = Engine::Runtime::Current();
     auto* hub = Game::BuildSystem::BuildController::Instance();
     auto* selector = hub ? hub->RaycastSelection() : nullptr;
-    auto* destroyer =
-        runtime ? runtime->FindObjectOfType<Game::BuildSystem::Replace::DestroyBuildController>(true) : nullptr;
+    auto* destroyer = runtime.FindObjectOfType<Game::BuildSystem::Replace::DestroyBuildController>(true);
     if (!selector || !destroyer) return "there is no building in this scene";
     Game::BuildSystem::BuildObjectComponent* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     const auto* placement = hub->ConstructController();
     const auto* ghost = placement && placement->PlacingData() ? placement->PlacingData()->BuildObject.Get() : nullptr;
-    for (auto* candidate : runtime->FindObjectsOfType<Game::BuildSystem::BuildObjectComponent>()) {
+    for (auto* candidate : runtime.FindObjectsOfType<Game::BuildSystem::BuildObjectComponent>()) {
         Engine::SceneObject* object = candidate->Owner();
         if (candidate == ghost || !object || object->DestroyPending()) continue;
         std::string objectName = object->Name();

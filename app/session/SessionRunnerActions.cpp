@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Game/Character/Humanoid/HumanoidController.h"
+#include "Game/Core/BuildSystem/BuildObjectComponent.h"
 #include "Game/Core/BuildSystem/ConstructController.h"
 #include "Game/Core/Interaction/InteractionController.h"
 #include "Game/Core/SaveSystems/SaveController.h"
@@ -12,6 +13,7 @@
 #include "SessionRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Invariant.h"
 
 namespace AppHost {
 
@@ -119,8 +121,9 @@ void SessionRunner::Destroy(const SessionStep& step) {
     if (std::string problem = PlayActions::DestroyPart(step.argument, step.x, step.y, part); !problem.empty())
         throw StepFailed{problem};
     if (!WaitFor([&] { return !part; }))
-        throw StepFailed{"the hit did not remove the " + step.argument + " nearest at " + Fixed(step.x, 2) + " " +
-                         Fixed(step.y, 2) + TimedOut()};
+        throw StepFailed{"the hit did not remove the " + step.argument + " nearest at " +
+                         Engine::Invariant::FormatFixed(step.x, 2) + " " + Engine::Invariant::FormatFixed(step.y, 2) +
+                         TimedOut()};
 }
 
 void SessionRunner::Dump(const SessionStep& step) {
