@@ -280,7 +280,9 @@ TEST_F(DesignContent, WorldDropsDefencesAndAttacksReferToKnownNames) {
 
     std::set<std::string> defended;
     for (const auto& a : *service->Table<ArmourData>()) {
-        EXPECT_TRUE(IsItemName(a->Source()) || sources.count(a->Source())) << "defence of unknown " << a->Source();
+        // "Player" is the player's own row: its receiver looks its defence up by the player object's name.
+        EXPECT_TRUE(IsItemName(a->Source()) || sources.count(a->Source()) || a->Source() == "Player")
+            << "defence of unknown " << a->Source();
         EXPECT_TRUE(defended.insert(a->Source()).second) << "second defence row of " << a->Source();
     }
     for (const Item* armour : ItemsOfType(ItemTypes::Armour))
