@@ -247,6 +247,12 @@ insert into "ArmourBalance" ("Source", "PierceDefence", "SlashDefence", "CrushDe
 -- The player's own: no defence (the worn pieces' rows take their part; the player's receiver uses the
 -- equipment's armour once the player is created).
 ('Player', 0, 0, 0, 0),
+-- Construction parts of the build hub (they have health): no defence of their own.
+('CaneFoundation', 0, 0, 0, 0),
+('CaneFloor', 0, 0, 0, 0),
+('CaneWall', 0, 0, 0, 0),
+('WoodenWall', 0, 0, 0, 0),
+('StoneWall', 0, 0, 0, 0),
 ('OakTree', 60, 10, 50, 0),
 ('PineTree', 60, 10, 50, 0),
 ('BirchTree', 60, 5, 50, 0),

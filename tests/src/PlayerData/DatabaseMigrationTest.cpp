@@ -31,7 +31,11 @@ protected:
         db.reset();
         Engine::Paths::Reset();
     }
-    void AddItem(int slot, int id) { db->WriteSingle(std::make_shared<ItemRecord>(id, "item", 1, 0, slot, 0)); }
+    void AddItem(int slot, int id) {
+        auto record = std::make_shared<ItemRecord>(id, "item", 1, 0, slot, 0);
+        record->SetSlotLimit(30);  // as the game's records carry it: a stored row below 1 is refused
+        db->WriteSingle(record);
+    }
     std::optional<int> IdInSlot(DataService& service, int slot) {
         for (auto& r : *service.Table<ItemRecord>())
             if (r->SlotId() == slot) return r->Id();
