@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "Game/Character/EquipSystem/EquipController.h"
+#include "Game/Character/Player/Attack/HumanoidAttack.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 
@@ -18,6 +21,30 @@ Engine::Event<>& InteractionProgressController::OnInteractionComplete() {
 Engine::Event<float>& InteractionProgressController::OnInteractionProgress() {
     static Engine::Event<float> event;
     return event;
+}
+
+Game::Character::EquipSystem::EquipController* InteractionProgressController::EquipController() {
+    return Game::Character::EquipSystem::EquipController::Instance();
+}
+
+Game::Player::HumanoidAttack* InteractionProgressController::HumanoidAttack() {
+    Game::Player::PlayerObject* player = Game::Player::PlayerObject::Instance();
+    return player ? player->Attack.Get() : nullptr;
+}
+
+float InteractionProgressController::Speed() const {
+    auto* equipment = EquipController();
+    if (!equipment || !HumanoidAttack() || !equipment->Model()) return 1.0f;
+    const auto record = equipment->GetEquippedSupplyRecord();
+    const auto supply = record ? equipment->Model()->GetSupplyBalance(record->Id()) : nullptr;
+    if (!supply || supply->InteractDiscrease() <= 0.0f) return 1.0f;
+    return 1.0f + supply->InteractDiscrease();
+}
+
+void InteractionProgressController::DiscardSupplyDurability() {
+    auto* equipment = EquipController();
+    if (!equipment) return;
+    if (const auto record = equipment->GetEquippedSupplyRecord()) equipment->DiscardDurability(record, nullptr, 1);
 }
 
 void InteractionProgressController::Clear() { OnInteractionProgress().Raise(0.0f); }
@@ -45,7 +72,11 @@ Engine::Routine InteractionProgressController::DelayedInteraction(Engine::Ref<In
         OnInteractionProgress().Raise(elapsed / total);
     }
     if (InReach(option.Get())) {
+        const float timeBefore = option->InteractTime();
         option->Use();
+        // Use() may have destroyed the option (it reads as none then): its time before the use counts.
+        const float time = option ? option->InteractTime() : timeBefore;
+        if (time >= 1.0f && Speed() > 1.0f) DiscardSupplyDurability();
         OnInteractionComplete().Raise();
     }
     if (onReturn) onReturn();

@@ -11,11 +11,15 @@
 //      "[ScreenUseController] Interaction BREAK " + the option's text and ends without using it;
 //      otherwise adds the frame's delta and raises OnInteractionProgress(elapsed / total) (the last
 //      value may exceed 1).
-//   4. Still in reach and active: Use(), then OnInteractionComplete.
+//   4. Still in reach and active: Use(); then, for an InteractTime of at least 1 s and a Speed()
+//      (read again) above 1, one durability of the equipped supply (DiscardSupplyDurability); then
+//      OnInteractionComplete.
 //   5. onReturn (which resets the progress to 0).
 // An InteractTime of 0 uses the option inside the call that starts the routine.
 //
-// Speed(): 1 (the tool bonus of an equipped supply joins with the player's attack module).
+// Speed(): the tool bonus. 1 + InteractDiscrease of the equipped supply's Supply design record when
+// the equipment controller, the player's attack module and an equipped supply exist and that value is
+// above 0; else 1. DiscardSupplyDurability(): the equipment controller wears the equipped supply by 1.
 #include <functional>
 #include <memory>
 
@@ -24,6 +28,13 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+
+namespace Game::Character::EquipSystem {
+class EquipController;
+}
+namespace Game::Player {
+class HumanoidAttack;
+}
 
 namespace Game::Interaction {
 
@@ -34,7 +45,11 @@ public:
     static Engine::Event<>& OnInteractionComplete();
     static Engine::Event<float>& OnInteractionProgress();
 
-    float Speed() const { return 1.0f; }
+    // The player's equipment controller and attack module, each none while absent.
+    static Game::Character::EquipSystem::EquipController* EquipController();
+    static Game::Player::HumanoidAttack* HumanoidAttack();
+    float Speed() const;
+    void DiscardSupplyDurability();
     Engine::Routine DelayedInteraction(Engine::Ref<InteractableModule> option, std::function<void()> onReturn);
     // Raises OnInteractionProgress(0).
     void Clear();
