@@ -180,6 +180,9 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Attack", AttackSceneContent::BuildGameScene},
         {"WeaponModels", EquipmentSceneContent::BuildWeaponModels},
         {"Fireflies", FireflySceneContent::BuildGameScene},
+        // The radial use menu, the HUD's interaction button and progress fill (after the HUD), and the
+        // interaction input bound at each player spawn.
+        {"InteractionInterface", InteractionSceneContent::BuildInterface},
     };
     return parts;
 }
