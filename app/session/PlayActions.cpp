@@ -17,7 +17,10 @@
 #include "Game/Core/CraftSystem/CraftModel.h"
 #include "Game/Core/CraftSystem/Workbenches/WorkbenchController.h"
 #include "Game/Core/CraftSystem/Workbenches/WorkbenchModule.h"
+#include "CommonCode/Portable/Controlls/ButtonControl.h"
+#include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 #include "Game/Core/Interaction/InteractionController.h"
+#include "Game/Core/Interaction/SmartUseUIController.h"
 #include "Game/Core/Interaction/InteractionProgressController.h"
 #include "Game/Core/Interaction/InteractionUsingController.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
@@ -26,6 +29,7 @@
 #include "Game/UI/ContextMenuController.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
 
@@ -100,27 +104,63 @@ bool IsTarget(const Engine::SceneObject* object) {
 }
 
 TargetUse::TargetUse(std::string name) : name_(std::move(name)) {
-    auto* interaction = InteractionController::Instance();
-    InteractableModule* option = interaction ? interaction->Target() : nullptr;
-    if (!option) return;
     auto& event = Game::Interaction::InteractionProgressController::OnInteractionComplete();
     const Engine::EventToken token = event.Add([this] { ++completed_; });
     unsubscribe_ = [&event, token] { event.Remove(token); };
-    started_ = true;
-    interaction->Use(option);
 }
 
 TargetUse::~TargetUse() {
     if (unsubscribe_) unsubscribe_();
 }
 
-bool TargetUse::Ended() const {
-    return !started_ || completed_ > 0 || !Game::Interaction::InteractionUsingController::IsRunning();
-}
+void TargetUse::Watch() { running_ = running_ || Game::Interaction::InteractionUsingController::IsRunning(); }
+
+bool TargetUse::Ended() const { return completed_ > 0 || !Game::Interaction::InteractionUsingController::IsRunning(); }
 
 std::string TargetUse::Problem() const {
-    if (!started_) return "nothing to use at " + name_;
-    return completed_ == 0 ? "the use of " + name_ + " broke off" : std::string();
+    if (completed_ > 0) return {};
+    return running_ ? "the use of " + name_ + " broke off" : "the use of " + name_ + " did not start";
+}
+
+std::string PressInteractionButton(bool pressed) {
+    auto* button = Engine::Runtime::Current().FindObjectOfType<Patterns::Portable::Controlls::ButtonControl>();
+    if (!button || !button->Device()) return "the interaction button is not shown";
+    Engine::PointerData data;
+    if (pressed)
+        button->OnPointerDown(data);
+    else
+        button->OnPointerUp(data);
+    return {};
+}
+
+std::string TargetLabel() {
+    auto* interaction = InteractionController::Instance();
+    InteractableModule* target = interaction ? interaction->Target() : nullptr;
+    return target ? target->MenuName() : std::string();
+}
+
+std::vector<std::string> MenuOptions() {
+    std::vector<std::string> labels;
+    auto* interaction = InteractionController::Instance();
+    auto* menu = interaction ? interaction->uiController.Get() : nullptr;
+    if (!menu || !menu->IsActive()) return labels;
+    for (const auto& text : menu->SpawnedTexts()) {
+        auto* label = dynamic_cast<Patterns::Portable::UI::UISlot::TextUIModule*>(text.Get());
+        labels.push_back(label && label->TextComponent() ? label->TextComponent()->GetText() : std::string());
+    }
+    return labels;
+}
+
+void HoldInteractionStick(int index) {
+    Engine::Vector2 value;
+    auto* interaction = InteractionController::Instance();
+    auto* menu = interaction ? interaction->uiController.Get() : nullptr;
+    if (menu && index >= 0 && index < menu->ButtonsCount())
+        if (auto* segment = menu->SpawnedButtons()[static_cast<std::size_t>(index)].Get()) {
+            const Engine::Vector3 at = segment->GetTransform().LocalPosition();
+            value = Engine::Vector2(at.x, at.y).Normalized();
+        }
+    Engine::InputSystem::Current().GetJoystick().SetVector2("stick", value);
 }
 
 bool IsOpenBench(const Engine::SceneObject* object) {

@@ -31,8 +31,9 @@ Engine::SceneObject* NearestOption(const std::string& name, const Engine::Transf
 // Whether `object`'s option is the player's interaction target.
 bool IsTarget(const Engine::SceneObject* object);
 
-// The use of the interaction target's option, started when made; it has ended once its time is
-// held through or the use broke off.
+// The timed use of the interaction target's option as the interaction button starts it: made before
+// the press, it counts the uses completed from then on; it has ended once one completed, or once none
+// runs after the button was worked.
 class TargetUse {
 public:
     explicit TargetUse(std::string name);
@@ -40,16 +41,29 @@ public:
     TargetUse(const TargetUse&) = delete;
     TargetUse& operator=(const TargetUse&) = delete;
 
+    // Notes whether a use runs now (after each frame of the press and release).
+    void Watch();
     bool Ended() const;
     // Why the use did not start or did not complete; empty when it completed.
     std::string Problem() const;
 
 private:
     std::string name_;
-    bool started_ = false;
+    bool running_ = false;
     int completed_ = 0;
     std::function<void()> unsubscribe_;
 };
+
+// The interaction button through the HUD's on-screen button (shown while there is a target): a
+// pointer down or up on it. Why it could not, or empty.
+std::string PressInteractionButton(bool pressed);
+// The MenuName of the interaction target's option (empty without a target).
+std::string TargetLabel();
+// The labels of the open use menu's segments, in order (none while it is closed).
+std::vector<std::string> MenuOptions();
+// The interaction stick (the joystick's stick) towards segment `index` of the open menu at full
+// deflection, or back to the centre for a negative index.
+void HoldInteractionStick(int index);
 
 // Whether the object's workbench is the open one.
 bool IsOpenBench(const Engine::SceneObject* object);

@@ -110,10 +110,13 @@ private:
     // interaction target; `what` names the action in errors.
     Engine::SceneObject* Approach(const std::string& name, const char* what,
                                   const std::function<bool(Engine::SceneObject&)>& accepts);
-    // Holds the interaction target's option for its time.
-    void HoldTarget(const std::string& name);
+    // Presses the interaction button on the target through the HUD's button; a composite's menu is
+    // answered with the stick towards the segment labelled `option` (none: a one-segment menu only)
+    // before the release; then waits until the timed use ends. `name` names the target in errors.
+    void HoldTarget(const std::string& name, const std::string& option);
     void Gather(const SessionStep& step);
     void UseBench(const SessionStep& step);
+    void Interact(const SessionStep& step);
     void Craft(const SessionStep& step);
     void WaitUntilCrafted();
     void TakeCrafted(const SessionStep& step);

@@ -11,6 +11,7 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "PlayActions.h"
 #include "SessionRunner.h"
+#include "SessionScript.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
@@ -64,21 +65,64 @@ Engine::SceneObject* SessionRunner::Approach(const std::string& name, const char
     return target.Get();
 }
 
-void SessionRunner::HoldTarget(const std::string& name) {
+void SessionRunner::HoldTarget(const std::string& name, const std::string& option) {
     PlayActions::TargetUse use(name);
-    WaitFor([&] { return use.Ended(); });
+    auto frame = [&] {
+        Frame();
+        use.Watch();
+    };
+    // The button shows once the HUD has seen the target.
+    if (!WaitFor([] { return PlayActions::PressInteractionButton(true).empty(); }))
+        throw StepFailed{PlayActions::PressInteractionButton(true) + TimedOut()};
+    frame();
+    bool released = false;
+    OnExit release{[&] {
+        PlayActions::HoldInteractionStick(-1);
+        if (!released) PlayActions::PressInteractionButton(false);
+    }};
+    // A composite opened the menu: the stick towards the named segment, held through the release.
+    if (const std::vector<std::string> offered = PlayActions::MenuOptions(); !offered.empty()) {
+        int index = -1;
+        for (std::size_t i = 0; i < offered.size(); ++i)
+            if (offered[i] == option) index = static_cast<int>(i);
+        if (index < 0 && !(option.empty() && offered.size() == 1)) {
+            std::string list;
+            for (const std::string& label : offered) list += (list.empty() ? "" : ", ") + label;
+            throw StepFailed{"the menu offers " + list};
+        }
+        if (offered.size() > 1 || index > 0) {
+            PlayActions::HoldInteractionStick(index);
+            frame();
+        }
+    } else if (const std::string label = PlayActions::TargetLabel(); !option.empty() && option != label) {
+        throw StepFailed{name + " offers " + label};
+    }
+    released = true;
+    if (std::string problem = PlayActions::PressInteractionButton(false); !problem.empty()) throw StepFailed{problem};
+    frame();
+    PlayActions::HoldInteractionStick(-1);
+    WaitFor([&] {
+        use.Watch();
+        return use.Ended();
+    });
     if (std::string problem = use.Problem(); !problem.empty()) throw StepFailed{problem};
 }
 
 void SessionRunner::Gather(const SessionStep& step) {
     Approach(step.argument, "gather", PlayActions::IsGatherable);
-    HoldTarget(step.argument);
+    HoldTarget(step.argument, {});
 }
 
 void SessionRunner::UseBench(const SessionStep& step) {
     const Engine::Ref<Engine::SceneObject> bench(Approach(step.argument, "use", PlayActions::IsWorkbench));
-    HoldTarget(step.argument);
+    HoldTarget(step.argument, "Use");
     if (!PlayActions::IsOpenBench(bench.Get())) throw StepFailed{step.argument + " did not open"};
+}
+
+void SessionRunner::Interact(const SessionStep& step) {
+    const auto [name, option] = SplitScriptWord(step.argument);
+    Approach(name, "interact with", [](Engine::SceneObject&) { return true; });
+    HoldTarget(name, option);
 }
 
 void SessionRunner::Craft(const SessionStep& step) {

@@ -15,8 +15,9 @@
 //   press KEY               press and release a key of the keyboard ("Escape", "Enter", "A", "F1")
 //   save                    save the slot being played (waits until one is)
 //   quit                    leave the game (the slot being played is saved)
-//   gather NAME             walk to the nearest object of that name and hold its gather option for its time
-//   use NAME                walk to the nearest workbench of that name and open it
+//   gather NAME             walk to the nearest object of that name and use its gather option through the
+//                           interaction button
+//   use NAME                walk to the nearest workbench of that name and open it (its menu's "Use")
 //   craft ITEM [xN]         start the recipe of that item (N times, 1..10) by hand, or at the open workbench
 //   wait until crafted      until the running craft is done
 //   take crafted            take the finished craft of the open workbench
@@ -28,6 +29,10 @@
 //                           hub's destroy controller, and wait until it is gone
 //   dump FILE               write the inventory, the equipment and the placed parts as text (once a
 //                           slot is being played)
+//   interact NAME [OPTION]  walk to the nearest object of that name until it is the target, press the
+//                           interaction button; a use menu is answered with the stick towards OPTION (the
+//                           rest of the line; without it only a one-segment menu), then release and wait
+//                           until the use completes
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -60,7 +65,8 @@ struct SessionStep {
         Dump,
         Build,
         Destroy,
-        Eat
+        Eat,
+        Interact
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -163,6 +163,14 @@ bool ParseName(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// A name, then the rest of the line as the option (blanks allowed).
+bool ParseInteract(const std::string& rest, SessionStep& step, std::string&) {
+    if (rest.empty()) return false;
+    step.kind = Kind::Interact;
+    step.argument = rest;
+    return true;
+}
+
 bool ParseCraft(const std::string& rest, SessionStep& step, std::string&) {
     auto [item, times] = SplitScriptWord(rest);
     int count = 1;
@@ -253,6 +261,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"build", ParseBuild, "build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1", &R::Build},
         {"destroy", ParseDestroy, "destroy needs a part name and a point, like destroy CaneWall at 4 -2", &R::Destroy},
         {"dump", ParseName<Kind::Dump>, "dump needs one file name", &R::Dump},
+        {"interact", ParseInteract, "interact needs a name and at most an option, like interact WorkTable Use",
+         &R::Interact},
     };
     return verbs;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
+#include "Game/Core/Interaction/CompositeInteractionModule.h"
 #include "Game/Core/Interaction/InteractionController.h"
 #include "Game/Drop/DropInteraction.h"
 #include "Game/Drop/DropManager.h"
@@ -138,6 +140,9 @@ void DropSceneContent::BuildGameScene(const GameSceneContext& scene) {
             object->GetTransform().SetPosition(source.position);
             object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(source.id);
             AddOption(*object);
+            // The stones' gather option sits behind a one-member composite: the use menu's one-segment ring.
+            if (std::string_view(source.name) == "LooseStones")
+                object->AddComponent<Game::Interaction::CompositeInteractionModule>();
             modules.emplace_back(object->GetComponent<DropModule>());
         }
     load->OnStart.AddWired([modules] { BindSources(modules); });
