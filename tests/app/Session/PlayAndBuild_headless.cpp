@@ -161,4 +161,20 @@ TEST_F(PlayAndBuild, AnActionTheGameCannotDoStopsWithItsLine) {
     EXPECT_NE(run.err.find("bad.txt:8: craft Plank: no recipe makes Plank by hand"), std::string::npos) << run.err;
 }
 
+// The workbench and the stones are used through the HUD's interaction button; the stones' one-member
+// composite through the use menu. A menu that does not offer the option named stops the run there.
+TEST_F(PlayAndBuild, InteractionGoesThroughTheButtonAndTheMenuAndABadOptionStopsWithItsLine) {
+    const Output run = Play("interact.txt", std::string(kIntoTheGame) + "interact LooseStones\nuse WorkTable\nquit\n");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(" options registered, target WorkTable, 2 uses completed (1 through the menu)\n"),
+              std::string::npos)
+        << run.out;
+
+    const Output bad = Play("bad-option.txt", std::string(kIntoTheGame) + "interact LooseStones Take\nquit\n");
+    EXPECT_NE(bad.code, 0);
+    EXPECT_NE(bad.err.find("bad-option.txt:7: interact LooseStones Take: the menu offers Gather Loot"),
+              std::string::npos)
+        << bad.err;
+}
+
 }  // namespace

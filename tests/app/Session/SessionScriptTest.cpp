@@ -2,15 +2,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "Options.h"
 #include "SessionScript.h"
+#include "SessionVerbs.h"
 #include "engine/io/Files.h"
 
 namespace {
 
 using AppHost::ScriptError;
 using AppHost::SessionScript;
+using AppHost::SplitScriptWord;
 using Kind = AppHost::SessionStep::Kind;
 
 TEST(SessionScript, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
@@ -85,6 +88,7 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"gather", "gather needs one name"},
         {"gather Fiber Plant", "gather needs one name"},
         {"use", "use needs one name"},
+        {"interact", "interact needs a name and at most an option"},
         {"equip", "equip needs one name"},
         {"eat", "eat needs one name"},
         {"eat Roasted Corn", "eat needs one name"},
@@ -138,12 +142,12 @@ TEST(SessionScript, ReadsTheGameActions) {
     const auto script = SessionScript::Parse(
         "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
         "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n"
-        "destroy CaneWall at 5 -2.5\neat Bandage\n",
+        "destroy CaneWall at 5 -2.5\neat Bandage\ninteract WorkTable Take  Back\n",
         "g.txt");
-    ASSERT_EQ(script.steps.size(), 12u);
-    const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft, Kind::Craft, Kind::WaitUntilCrafted,
-                          Kind::TakeCrafted, Kind::Equip, Kind::Build, Kind::Build, Kind::Dump,
-                          Kind::Destroy,     Kind::Eat};
+    ASSERT_EQ(script.steps.size(), 13u);
+    const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft,   Kind::Craft, Kind::WaitUntilCrafted,
+                          Kind::TakeCrafted, Kind::Equip, Kind::Build,   Kind::Build, Kind::Dump,
+                          Kind::Destroy,     Kind::Eat,   Kind::Interact};
     for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[0].argument, "Twigs");
     EXPECT_EQ(script.steps[1].argument, "WorkTable");
@@ -161,6 +165,9 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_FLOAT_EQ(script.steps[10].x, 5.0f);
     EXPECT_FLOAT_EQ(script.steps[10].y, -2.5f);
     EXPECT_EQ(script.steps[11].argument, "Bandage");
+    // The name, then the rest of the line as the option, blanks and all.
+    EXPECT_EQ(SplitScriptWord(script.steps[12].argument),
+              (std::pair<std::string, std::string>{"WorkTable", "Take  Back"}));
 }
 
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
@@ -183,7 +190,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump (\"wa\\x00it\\x01 2s\")");
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact (\"wa\\x00it\\x01 2s\")");
     }
 }
 
