@@ -10,6 +10,7 @@
 #include "Game/Constants/BalanceDataService.h"
 #include "Game/Core/BuildSystem/BuildRootObject.h"
 #include "Game/Core/BuildSystem/MatrixManager.h"
+#include "Game/Core/BuildSystem/MatrixPivot.h"
 #include "Game/Core/DataBase/Classes/ItemRecord.h"
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
@@ -170,6 +171,7 @@ public:
     std::vector<Join> joins;
 };
 
+// Named after the build hub's part templates: a saved part is respawned from the template its name gives.
 void BuildBase(ReferenceSceneBuilder::Placed& placed) {
     constexpr int side = 10;  // 100 foundations, walls and floors
     const auto carcass = BuildingSceneContent::FoundationCarcass();
@@ -182,7 +184,8 @@ void BuildBase(ReferenceSceneBuilder::Placed& placed) {
     for (int i = 0; i < side; ++i)
         for (int j = 0; j < side; ++j) {
             auto* foundation = BuildingSceneContent::NewPart<BuildRootObject>(
-                "Foundation", BuildType::Foundation, 1, kBaseSite + Engine::Vector3(4.0f * i, 0.0f, 4.0f * j), kFacing);
+                "CaneFoundation", BuildType::Foundation, 1, kBaseSite + Engine::Vector3(4.0f * i, 0.0f, 4.0f * j),
+                kFacing);
             foundation->CarcassAsset = carcass;
             foundation->VisualDotPrefab = marker;
             foundations.push_back(foundation);
@@ -203,7 +206,7 @@ void BuildBase(ReferenceSceneBuilder::Placed& placed) {
     for (BuildRootObject* foundation : foundations) {
         const Engine::Vector3 at = foundation->GetTransform().Position();
         base->joins.push_back({foundation,
-                               BuildingSceneContent::NewPart("Floor", BuildType::Floor, 1,
+                               BuildingSceneContent::NewPart("CaneFloor", BuildType::Floor, 1,
                                                              at + Engine::Vector3(0.0f, 4.5f, 0.0f), kFacing),
                                "Floor"});
     }
@@ -295,9 +298,20 @@ void EquipAndFillInventory() {
         Put(*inventory, kResources[i], 1, "the inventory");
 }
 
+// A slot saved with buildings was played before: it keeps the base, the chests' stacks and the
+// player's kit, which would be added a second time.
+bool SlotKeepsTheLoad() {
+    auto db = Game::DataBase::DataBaseManager::GameDataBase();
+    return db && !db->Table<Game::BuildSystem::MatrixPivot>()->empty();
+}
+
 }  // namespace
 
 ReferenceSceneBuilder::Placed ReferenceSceneBuilder::Build() {
+    const bool kept = SlotKeepsTheLoad();
+    if (kept)
+        Engine::Debug::Log(
+            "[ReferenceScene] The slot holds its buildings: the base, the chests' stacks and the kit are its own");
     Placed placed;
     std::vector<Engine::Ref<Game::Drop::DropModule>> sources;
     {
@@ -307,11 +321,12 @@ ReferenceSceneBuilder::Placed ReferenceSceneBuilder::Build() {
         island->GetTransform().SetPosition(Engine::Vector3(0.0f, -0.5f, 0.0f));
         island->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(400.0f, 1.0f, 400.0f));
         BuildEntities(placed, sources);
-        BuildBase(placed);
+        if (!kept) BuildBase(placed);
         BuildChests(placed);
     }
     for (const auto& module : sources)
         if (module) BindSource(*module);
+    if (kept) return placed;
     FillChests(placed);
     EquipAndFillInventory();
     return placed;

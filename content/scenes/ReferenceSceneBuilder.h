@@ -11,6 +11,8 @@
 // - 20 iron chests (30 slots) of 30 stacks each, ids from FirstChestId on;
 // - the player's equipment (head, chest, hands, legs, shoes, backpack and the stone axe in the hand)
 //   and then every inventory slot holding a stack of a resource that drops still join.
+// On a slot saved with buildings (played before) the base, the chests' stacks and the kit are the
+// slot's own: only the island, the world entities and the chests themselves are added.
 // Each step logs what failed (a missing template, design record or storage) and goes on.
 #include <cstdint>
 #include <vector>

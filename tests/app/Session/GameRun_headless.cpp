@@ -384,19 +384,30 @@ TEST_F(GameRun, StartUpTimesCountFromTheGameNotFromAWrapperThatSleepsBeforeExec)
 }
 
 // The reference scene as the game scene's content: a session like any other, with its saves and its
-// world-state hash.
+// world-state hash. Played again on the same slot, the saved base, chests and kit are not added twice.
 TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
-    const Output run =
-        Play({"--data-dir", Data(), "--seed", "1", "--reference-scene", "--script",
-              Script("reference.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nsave\nquit\n")});
-    ASSERT_EQ(run.code, 0) << run.out << run.err;
-    ExpectCleanLog(run);
-    EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(run.out, m, std::regex("entities: ([0-9]+) in the game scene"))) << run.out;
-    EXPECT_GE(std::stoi(m[1]), 1000) << run.out;
-    EXPECT_NE(run.out.find("saves: 2 (0 autosaves), 0 failed"), std::string::npos) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("world state: hash [0-9a-f]{8} over [0-9]+ rows"))) << run.out;
+    const std::string script =
+        Script("reference.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nsave\nquit\n");
+    std::string buildings, inventory;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "new slot" : "slot played before");
+        const Output run = Play({"--data-dir", Data(), "--seed", "1", "--reference-scene", "--script", script});
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        ExpectCleanLog(run);
+        EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(run.out, m, std::regex("entities: ([0-9]+) in the game scene"))) << run.out;
+        EXPECT_GE(std::stoi(m[1]), 1000) << run.out;
+        EXPECT_NE(run.out.find("saves: 2 (0 autosaves), 0 failed"), std::string::npos) << run.out;
+        EXPECT_TRUE(std::regex_search(run.out, std::regex("world state: hash [0-9a-f]{8} over [0-9]+ rows")))
+            << run.out;
+        ASSERT_TRUE(std::regex_search(run.out, m, std::regex("buildings: [^\n]*"))) << run.out;
+        if (pass == 0) buildings = m[0];
+        EXPECT_EQ(m[0], buildings);
+        ASSERT_TRUE(std::regex_search(run.out, m, std::regex("inventory: [^\n]*"))) << run.out;
+        if (pass == 0) inventory = m[0];
+        EXPECT_EQ(m[0], inventory);
+    }
 }
 
 }  // namespace
