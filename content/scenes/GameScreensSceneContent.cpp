@@ -11,10 +11,15 @@
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/InventoryMenuUIController.h"
+#include "Game/UI/InventoryUIController.h"
+#include "Game/UI/ItemTransferUIController.h"
+#include "Game/UI/OverlayManager.h"
 #include "Game/UI/ItemInfoController.h"
 #include "Game/UI/LogController.h"
 #include "Game/UI/PlayerCanvasUIController.h"
 #include "Game/UI/ShopCanvasUIController.h"
+#include "Game/Shop/ShopMenuUIController.h"
+#include "engine/ui/Button.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Image.h"
@@ -50,6 +55,30 @@ void BuildInbox(Engine::SceneObject& panels) {
     inbox->indicator->Reset();
 }
 
+// The inventory grid and, beside it, the item-transfer panel (slot, fill button, hint, description).
+void BuildInventory(Engine::SceneObject& menu, Game::UI::ItemTransferUIController*& transfer) {
+    auto* grid = Screen<Game::UI::InventoryUIController>(menu, "InventoryGrid");
+    grid->_rootTransform = Engine::CreateChild(*grid->Owner(), "Slots");
+    grid->_slotPrefab = Game::UI::InventoryUIController::CreateSlotTemplate(*grid->Owner());
+    transfer = Screen<Game::UI::ItemTransferUIController>(menu, "ItemTransfer");
+    Engine::SceneObject& object = *transfer->Owner();
+    transfer->_rootTransform = Engine::CreateChild(object, "Slot");
+    transfer->_slotPrefab = Game::UI::ItemTransferUIController::CreateSlotTemplate(object);
+    transfer->_fillButton = Engine::CreateChild(object, "Fill")->AddComponent<Engine::Button>();
+    transfer->ReciverTipText = Engine::CreateChild(object, "Hint")->AddComponent<Engine::Text>();
+    transfer->DescriptionText = Engine::CreateChild(object, "Description")->AddComponent<Engine::Text>();
+}
+
+// The full-screen fade, inactive while idle.
+void BuildOverlay(Engine::SceneObject& canvas) {
+    Engine::SceneObject* overlay = Engine::CreateChild(canvas, "Overlay");
+    auto* manager = overlay->AddComponent<Game::UI::OverlayManager>();
+    Engine::SceneObject* fade = Engine::CreateChild(*overlay, "Fade");
+    manager->FadeImage = fade->AddComponent<Engine::Image>();
+    manager->FadeImage->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    fade->SetActive(false);
+}
+
 }  // namespace
 
 void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
@@ -67,6 +96,8 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     auto* player = Screen<Game::UI::PlayerCanvasUIController>(*screens, "PlayerCanvas");
     auto* inventory = Screen<Game::UI::InventoryMenuUIController>(*player->Owner(), "InventoryMenu");
     auto* chest = Screen<Game::UI::ChestUIController>(*inventory->Owner(), "Chest");
+    Game::UI::ItemTransferUIController* transfer = nullptr;
+    BuildInventory(*inventory->Owner(), transfer);
     auto* crafting = Screen<Game::Craft::UI::CraftingMenuUIController>(*player->Owner(), "CraftingMenu");
     auto* progress = Screen<Game::UI::CraftProgressUIController>(*crafting->Owner(), "CraftProgress");
     progress->ProgressText = Engine::CreateChild(*progress->Owner(), "Time")->AddComponent<Engine::Text>();
@@ -75,16 +106,18 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     auto* shop = Screen<Game::UI::ShopCanvasUIController>(*screens, "ShopCanvas");
     auto* shopPanels = Screen<UIControllerParent>(*shop->Owner(), "ShopPanels");
     BuildInbox(*shopPanels->Owner());
+    Screen<ShopMenuUIController>(*shopPanels->Owner(), "ShopMenu");
 
     // The switchable panels of each parent, as the editor sets them.
     manager->panels = {Engine::Ref<UIController>(hud), Engine::Ref<UIController>(player),
                        Engine::Ref<UIController>(shop)};
     player->panels = {Engine::Ref<UIController>(inventory), Engine::Ref<UIController>(crafting)};
-    inventory->panels = {Engine::Ref<UIController>(chest)};
+    inventory->panels = {Engine::Ref<UIController>(chest), Engine::Ref<UIController>(transfer)};
     shop->panels = {Engine::Ref<UIController>(shopPanels)};
     manager->CollectChildren();
     shopPanels->CopyChildrenToPanels();
     if (auto* root = canvasObject->GetComponent<UIControllerParent>()) root->CollectChildren();
+    BuildOverlay(*canvasObject);
 }
 
 }  // namespace Content::Scenes

@@ -23,6 +23,7 @@
 #include "SettingsSceneContent.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
+#include "Services/ConcreteServices/Advertisement/AdvertisementManager.h"
 #include "Wrappers/Analytics/AnalyticsService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceUIController.h"
@@ -191,6 +192,9 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
                                               true))
         .AddSetting(signIn);
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Analytics.AnalyticsService", true));
+    // The ads service over the dummy back-end (no ads SDK in this build): every request is granted.
+    services->Add(
+        Services::Core::ServiceSettings("Services.ConcreteServices.Advertisement.AdvertisementManager", true));
     services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
     collection->SettingsList().push_back(services);
     collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());

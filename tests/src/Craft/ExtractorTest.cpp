@@ -272,6 +272,10 @@ TEST_F(ExtractorTest, FillAndDropsWithoutWhatTheyNeed) {
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[ItemReceiverUIController] -> No Active Receiver"));
     EXPECT_FALSE(pit->IsReceiverActive());
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "IsReceiverActive"));
+    // As an item receiver it asks for its resource.
+    Game::UI::IGameItemReceiver& receiver = *pit;
+    EXPECT_EQ(receiver.RequiredItems(), std::vector<std::string>{"Mushroom"});
+    EXPECT_EQ(receiver.DefaultIconName(), "Mushroom");
 }
 
 TEST_F(ExtractorTest, ARecipeWithOtherThanOneIngredientIsSkipped) {

@@ -60,6 +60,43 @@ protected:
     int resized = 0;
 };
 
+TEST_F(InventoryTest, APackGrantsItsKeysThenAnnouncesItselfEvenWhenEmpty) {
+    SafePlayerPrefs::SetInt("SLOT", 0);
+    auto inventory = StartPlayer();
+    ShopRewardsController rewards(nullptr);
+    std::vector<int> announced;
+    rewards.OnShopActivate.Add([&](const ShopPivot& pivot) { announced.push_back(pivot.ShopId); });
+    const auto row = [](const char* key, int count) {
+        return std::make_shared<ShopBalance>(ShopBalance{3001, "Slot", count, 1.0f, key});
+    };
+    const struct {
+        const char* name;
+        std::vector<std::shared_ptr<ShopBalance>> rows;
+        int slotsAdded;
+        const char* logged;
+    } cases[] = {
+        {"an inventory slot row adds one slot whatever its count",
+         {row("INVENTORY_SLOT", 5)},
+         1,
+         "[ShopManager] -> Activate: | True | Slot"},
+        {"an empty pack", {}, 0, "[ShopManager] -> Activate : No Actions found"},
+        {"a key without a grant and a missing row", {row("ADS_CRYSTAL", 300), nullptr}, 0, "Not Added."},
+    };
+    int pivot = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        announced.clear();
+        const int before = inventory->Limit();
+        ShopPivot shopItem;
+        shopItem.ShopId = ++pivot;
+        rewards.AddReward(shopItem, c.rows);
+        EXPECT_EQ(inventory->Limit() - before, c.slotsAdded);
+        EXPECT_EQ(announced, std::vector<int>{pivot});
+        EXPECT_TRUE(log.Has(c.logged)) << log.Dump();
+    }
+}
+
 TEST_F(InventoryTest, SizeFollowsArmourAndBoughtSlots) {
     SafePlayerPrefs::SetInt("SLOT", 2);
     auto inventory = StartPlayer();

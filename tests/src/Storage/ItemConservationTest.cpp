@@ -6,7 +6,8 @@
 // lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
 // an item, cancelled and continued, of placed tables destroyed, moved and taken back, and upgraded for
 // a stone, of deliveries to an assembly site and its items handed back, and of stacks put into an
-// extractor, turned into its product and taken out, and of take all, put all, loot take all and row
+// extractor, turned into its product and taken out, of single units handed to a receiver through the
+// item-transfer panel (its fill button and drops of any row), and of take all, put all, loot take all and row
 // drags between the inventory, a chest and a loot container, some of them while the database refuses writes,
 // checks after every step that the items of each kind add up (the stored rows plus the sacks in the
 // world), that the cache and the database agree, and that every stored stack holds 1 .. its limit.
@@ -26,6 +27,7 @@
 #include "Game/Core/Storage/Inventory/QuickSlots/QuickSlotsManager.h"
 #include "Game/Lootbox/LootboxController.h"
 #include "Game/UI/ContextMenuController.h"
+#include "Game/UI/ItemTransferUIController.h"
 #include "Game/UI/OpenPackUIController.h"
 #include "Game/Core/ECS/Components/DestroyComponent.h"
 #include "Game/Core/ECS/Systems/LootSystem/LootSystem.h"
@@ -37,6 +39,30 @@ using DropTests::DropManager;
 using DropTests::DropModule;
 
 namespace {
+
+// Takes single units of wood and stone while it waits; each hand-over leaves the game (the ledger
+// takes it out), and it waits again at once unless told otherwise.
+struct UnitReceiver : Engine::Component, Game::UI::IGameItemReceiver {
+    std::map<int, long long>* ledger = nullptr;
+    bool active = true;
+    int handed = 0;
+    std::vector<std::string> RequiredItems() const override {
+        std::vector<std::string> names;
+        for (int id : {kWood, kStone})
+            names.insert(names.end(), {Item(id, 1)->Name(), ItemRecord::Builder::CreateRecord(id, 1)->Name()});
+        return names;
+    }
+    std::string Description() const override { return "Takes wood and stone."; }
+    std::string DefaultIconName() const override { return "Wood"; }
+    bool CanTransfer(const ItemRecordPtr& record) override {
+        return active && record && (record->Id() == kWood || record->Id() == kStone);
+    }
+    void ItemMoved(ItemStorage&, const ItemRecordPtr& record) override {
+        (*ledger)[record->Id()] -= 1;
+        ++handed;
+    }
+    bool IsReceiverActive() const override { return active; }
+};
 
 class ItemConservation : public BuildTests::BuildModeScene {
 protected:
@@ -102,6 +128,15 @@ protected:
             chestObject->AddComponent<Patterns::ECS::GameEntity>();
             lootContainer = model->GetOrCreateStorage(9402, 10);
             loot = Engine::SceneObject::Create("Loot")->AddComponent<Game::Core::Development::Systems::LootSystem>();
+            // The item-transfer panel with its receiver, and a dragged slot that carries any row.
+            auto* panelObject = Engine::SceneObject::Create("ItemTransfer");
+            transfer = panelObject->AddComponent<Game::UI::ItemTransferUIController>();
+            transfer->Reset();
+            transfer->_slotPrefab = Game::UI::ItemTransferUIController::CreateSlotTemplate(*panelObject);
+            receiver = Engine::SceneObject::Create("Receiver")->AddComponent<UnitReceiver>();
+            receiver->ledger = &expected;
+            dragged = Engine::SceneObject::Create("Dragged")
+                          ->AddComponent<Patterns::Portable::UI::UISlot::Modules::uGUI::DragUIModule>();
         }
         Game::UI::ContextMenuController::OnUseFinished().Add([this](const ItemRecordPtr&) { ++quickUsed; });
         // An assembly site asking for 5 Wood and 3 Stone.
@@ -169,6 +204,23 @@ protected:
     BuildTests::ChestModule* chest = nullptr;
     std::shared_ptr<ItemStorage> lootContainer;
     Game::Core::Development::Systems::LootSystem* loot = nullptr;
+    Game::UI::ItemTransferUIController* transfer = nullptr;
+    UnitReceiver* receiver = nullptr;
+    Patterns::Portable::UI::UISlot::Modules::uGUI::DragUIModule* dragged = nullptr;
+    // The panel bound to the receiver, which waits three times in four.
+    void Transfer(bool fill) {
+        receiver->active = Pick(0, 3) != 0;
+        transfer->Initialize(receiver);
+        if (fill) {
+            transfer->MoveTargetItem();
+            return;
+        }
+        const auto& from = storages[static_cast<std::size_t>(Pick(0, 3))];
+        auto row = AnyRow(*from);
+        if (!row) return;
+        dragged->InitializeDrag(row);
+        transfer->HandleDrop(dragged, nullptr);
+    }
     // A row of the inventory, the chest or the loot container dragged onto a slot of one of them.
     void ContainerDrag() {
         const std::shared_ptr<ItemStorage> places[] = {storages[0], chest->Storage(), lootContainer};
@@ -469,7 +521,7 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
         std::string op;
         bool cancelled = false;
         bool hit = false;
-        switch (Pick(0, 46)) {
+        switch (Pick(0, 48)) {
             case 0:
             case 1:
             case 2: {
@@ -694,6 +746,14 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
                 op = "ContainerDrag";
                 ContainerDrag();
                 break;
+            case 47:
+                op = "TransferFill";
+                Transfer(true);
+                break;
+            case 48:
+                op = "TransferDrop";
+                Transfer(false);
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -747,6 +807,8 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(quickUsed, 5);
     // The extractor made arrows from stone (less often: the chest and the loot container hold stone too).
     EXPECT_GT(extracted, 5);
+    // Units were handed over through the item-transfer panel.
+    EXPECT_GT(receiver->handed, 20);
 }
 
 }  // namespace

@@ -58,6 +58,19 @@ std::int32_t AdvancedWorkbenchModule::ResourceId() {
     return first ? first->ResourceId : 0;
 }
 
+std::string AdvancedWorkbenchModule::DefaultIconName() const {
+    // ResourceId reads the bench's component and the design rows; it changes nothing.
+    const std::int32_t resource = const_cast<AdvancedWorkbenchModule*>(this)->ResourceId();
+    return resource != 0 ? Game::DataBase::Classes::ItemRecord::Builder::CreateRecord(resource, 1)->Name()
+                         : std::string();
+}
+
+std::vector<std::string> AdvancedWorkbenchModule::RequiredItems() const {
+    std::string name = DefaultIconName();
+    if (name.empty()) return {};
+    return {std::move(name)};
+}
+
 AdvancedWorkbenchModule::IngredientPtr AdvancedWorkbenchModule::FirstIngredient(const PivotPtr& pivot) {
     const auto rows = Game::Craft::CraftController::GetCraftRecords(pivot);
     return rows && !rows->empty() ? rows->front() : nullptr;

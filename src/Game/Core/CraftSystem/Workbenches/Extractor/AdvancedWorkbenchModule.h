@@ -27,6 +27,8 @@
 // - OpenWorkbench(): the extractor panel of the inventory menu, the stored process, this bench as the
 //   workbench controller's extractor, CheckCraftComplete. DisableWorkbench(): no extractor selected.
 // - IsReceiverActive(): not supported; logs an error and answers false.
+// As an item receiver (its own panel does not go through the item-transfer panel): RequiredItems() and
+// DefaultIconName() name the resource (none without one), Description() is empty.
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +36,7 @@
 #include "Game/Core/DataBase/Classes/CraftPivot.h"
 #include "Game/Core/DataBase/Classes/CraftRecord.h"
 #include "Game/Core/Storage/ItemStorage.h"
+#include "Game/UI/IGameItemReceiver.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::Craft {
@@ -42,7 +45,7 @@ class CraftController;
 
 namespace Game::Craft::Workbenches {
 
-class AdvancedWorkbenchModule : public WorkbenchModule {
+class AdvancedWorkbenchModule : public WorkbenchModule, public Game::UI::IGameItemReceiver {
 public:
     using StoragePtr = std::shared_ptr<Game::Inventory::ItemStorage>;
     using ItemRecordPtr = Game::Inventory::ItemRecordPtr;
@@ -57,15 +60,18 @@ public:
 
     void OpenWorkbench() override;
     void DisableWorkbench();
-    bool CanTransfer(const ItemRecordPtr& record) { return GetSourcePivot(record) != nullptr; }
+    bool CanTransfer(const ItemRecordPtr& record) override { return GetSourcePivot(record) != nullptr; }
     PivotPtr GetSourcePivot(const ItemRecordPtr& record);
-    void ItemMoved(Game::Inventory::ItemStorage& source, const ItemRecordPtr& record);
+    void ItemMoved(Game::Inventory::ItemStorage& source, const ItemRecordPtr& record) override;
     void CreateCraftProcess(ItemRecordPtr item = nullptr, PivotPtr pivot = nullptr, IngredientPtr record = nullptr);
     void CheckCraftComplete();
     void CompleteCraft(std::int32_t multi);
     void ResetData();
     bool ShouldResetCraft();
-    bool IsReceiverActive() const;
+    bool IsReceiverActive() const override;
+    std::vector<std::string> RequiredItems() const override;
+    std::string Description() const override { return {}; }
+    std::string DefaultIconName() const override;
 
     void OnStart() override;
 
@@ -79,6 +85,8 @@ private:
     StoragePtr targetStorage_;
 };
 
-ENGINE_TYPE(AdvancedWorkbenchModule, "Game.Craft.Workbenches.AdvancedWorkbenchModule").Base<WorkbenchModule>();
+ENGINE_TYPE(AdvancedWorkbenchModule, "Game.Craft.Workbenches.AdvancedWorkbenchModule")
+    .Base<WorkbenchModule>()
+    .Implements<Game::UI::IGameItemReceiver>();
 
 }  // namespace Game::Craft::Workbenches
