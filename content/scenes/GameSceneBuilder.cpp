@@ -37,6 +37,7 @@
 #include "InputSceneContent.h"
 #include "TouchControlsSceneContent.h"
 #include "InteractionSceneContent.h"
+#include "IslandSceneContent.h"
 #include "ItemToolsSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "RenderSceneContent.h"
@@ -180,6 +181,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Attack", AttackSceneContent::BuildGameScene},
         {"WeaponModels", EquipmentSceneContent::BuildWeaponModels},
         {"Fireflies", FireflySceneContent::BuildGameScene},
+        // Island streaming (follows the player's spawn) and the day clock.
+        {"Islands", IslandSceneContent::BuildGameScene},
     };
     return parts;
 }

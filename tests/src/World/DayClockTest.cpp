@@ -7,6 +7,7 @@
 
 #include "CommonCode/Scriptable/ScriptableEvents/ScriptableEventBool.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "IslandSceneContent.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Systems/Weather/DayCycle/DayProgressManager.h"
 #include "Systems/Weather/DayCycle/GameCycleController.h"
@@ -34,17 +35,6 @@ struct WeatherProbe : Weather::AbstractWeatherComponent {
     }
     void UpdateShaderProperties() override { trace->push_back(std::string(name) + " shaders"); }
 };
-
-// Day between 0.25 and 0.8 of the clock, night elsewhere (straight segments).
-Engine::AnimationCurve DayCurve() {
-    Engine::AnimationCurve curve;
-    curve.AddKey(Engine::Keyframe(0.0f, -1.0f, 4.0f, 4.0f));
-    curve.AddKey(Engine::Keyframe(0.25f, 0.0f, 4.0f, 4.0f));
-    curve.AddKey(Engine::Keyframe(0.5f, 1.0f, 4.0f, -10.0f / 3.0f));
-    curve.AddKey(Engine::Keyframe(0.8f, 0.0f, -10.0f / 3.0f, -5.0f));
-    curve.AddKey(Engine::Keyframe(1.0f, -1.0f, -5.0f, -5.0f));
-    return curve;
-}
 
 class DayClock : public Testing::EngineFixture {
 protected:
@@ -171,7 +161,7 @@ TEST_F(DayClock, TheFirstFrameIsNightAndTheNextFollowsTheCurveAndThePresetTime) 
         Engine::Runtime::Batch batch(*runtime);
         Engine::SceneObject* object = Engine::SceneObject::Create("Cycle");
         cycle = object->AddComponent<GameCycleController>();
-        cycle->CycleCurve = DayCurve();
+        cycle->CycleCurve = Content::Scenes::IslandSceneContent::DayCurve();  // day in 0.25..0.8
         cycle->Event = event;
         cycle->OnBecomeDay.AddWired([&] { trace.push_back("day"); });
         cycle->OnBecomeNight.AddWired([&] { trace.push_back("night"); });
