@@ -34,6 +34,7 @@
 #include "ItemToolsSceneContent.h"
 #include "DropSceneContent.h"
 #include "InputSceneContent.h"
+#include "IslandSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -438,7 +439,7 @@ private:
                InputSceneContent::Summary() + DeathSceneContent::Summary() + AttackSceneContent::Summary() +
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
-               TouchControlsSceneContent::Summary();
+               TouchControlsSceneContent::Summary() + IslandSceneContent::Summary();
     }
 
     Options options_;

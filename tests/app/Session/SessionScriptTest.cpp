@@ -80,7 +80,15 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait 0s", "wait needs a duration"},
         {"wait 2 s", "wait needs a duration"},
         {"wait until GameScene", "wait until needs \"scene NAME\""},
-        {"wait until player now", "wait until needs \"scene NAME\", \"player\" or \"crafted\""},
+        {"wait until player now",
+         "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\" or \"islands loaded\""},
+        {"wait until island", "wait until needs"},
+        {"wait until island North Cape", "wait until needs"},
+        {"wait until islands", "wait until needs"},
+        {"advance", "advance needs \"clock\" and a duration"},
+        {"advance clock", "advance needs \"clock\" and a duration"},
+        {"advance clock 0s", "advance needs \"clock\" and a duration"},
+        {"advance time 8h", "advance needs \"clock\" and a duration"},
         {"wait until crafted soon", "wait until needs"},
         {"gather", "gather needs one name"},
         {"gather Fiber Plant", "gather needs one name"},
@@ -138,12 +146,26 @@ TEST(SessionScript, ReadsTheGameActions) {
     const auto script = SessionScript::Parse(
         "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
         "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n"
-        "destroy CaneWall at 5 -2.5\neat Bandage\n",
+        "destroy CaneWall at 5 -2.5\neat Bandage\nwait until island IslandNorth\nwait until islands loaded\n"
+        "advance clock 8h\nadvance clock 1.5d\n",
         "g.txt");
-    ASSERT_EQ(script.steps.size(), 12u);
-    const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft, Kind::Craft, Kind::WaitUntilCrafted,
-                          Kind::TakeCrafted, Kind::Equip, Kind::Build, Kind::Build, Kind::Dump,
-                          Kind::Destroy,     Kind::Eat};
+    ASSERT_EQ(script.steps.size(), 16u);
+    const Kind kinds[] = {Kind::Gather,
+                          Kind::Use,
+                          Kind::Craft,
+                          Kind::Craft,
+                          Kind::WaitUntilCrafted,
+                          Kind::TakeCrafted,
+                          Kind::Equip,
+                          Kind::Build,
+                          Kind::Build,
+                          Kind::Dump,
+                          Kind::Destroy,
+                          Kind::Eat,
+                          Kind::WaitUntilIsland,
+                          Kind::WaitUntilIslandsLoaded,
+                          Kind::AdvanceClock,
+                          Kind::AdvanceClock};
     for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[0].argument, "Twigs");
     EXPECT_EQ(script.steps[1].argument, "WorkTable");
@@ -161,6 +183,9 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_FLOAT_EQ(script.steps[10].x, 5.0f);
     EXPECT_FLOAT_EQ(script.steps[10].y, -2.5f);
     EXPECT_EQ(script.steps[11].argument, "Bandage");
+    EXPECT_EQ(script.steps[12].argument, "IslandNorth");
+    EXPECT_DOUBLE_EQ(script.steps[14].seconds, 8 * 3600.0);
+    EXPECT_DOUBLE_EQ(script.steps[15].seconds, 1.5 * 86400.0);
 }
 
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
@@ -183,7 +208,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump (\"wa\\x00it\\x01 2s\")");
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, advance (\"wa\\x00it\\x01 2s\")");
     }
 }
 
