@@ -159,9 +159,11 @@ void LocationManager::LoadScenes(std::vector<Island> islands) {
 }
 
 void LocationManager::Reevaluate() {
+    Engine::Transform* tracked = Player();
+    if (!tracked) return;  // nothing to measure from
     _scenesToRemove.clear();
     _visibilityRadius = ReevaluationRadius;
-    _oldPos = Ground(player->Position());
+    _oldPos = Ground(tracked->Position());
     for (const Island& island : segments) {
         if (Distance(*island) < ReevaluationRadius + static_cast<float>(island->x())) {
             if (!IsSceneLoaded(island->SceneName) &&
