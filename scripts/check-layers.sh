@@ -43,6 +43,8 @@ Wrappers/Analytics/Modules      7
 Systems/QuestSystem             7
 Systems/HelperSystem            7
 Systems/DailyBonus              7
+Systems/SeamlessWorld           7 Game
+Systems/Weather/DayCycle        7 Game
 CodeLinked/ApplicationLoaders   8
 AssetsManagement                8 CodeLinked/ApplicationLoaders
 Packages/Cloud                  8

@@ -35,6 +35,7 @@
 #include "DropSceneContent.h"
 #include "InputSceneContent.h"
 #include "InteractionSceneContent.h"
+#include "IslandSceneContent.h"
 #include "CodeLinked/Settings/SettingsController.h"
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -439,7 +440,8 @@ private:
                InputSceneContent::Summary() + DeathSceneContent::Summary() + AttackSceneContent::Summary() +
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
-               TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary();
+               TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
+               IslandSceneContent::Summary();
     }
 
     Options options_;

@@ -1,5 +1,6 @@
 #include "SessionRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -17,6 +18,8 @@
 #include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "IslandSceneContent.h"
+#include "Systems/SeamlessWorld/LocationManager.h"
 #include "Wrappers/Login/LoginUIController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
@@ -251,10 +254,30 @@ void SessionRunner::Wait(const SessionStep& step) {
     } else if (step.kind == Kind::WaitUntilScene) {
         if (!WaitFor([&] { return SceneLoaded(step.argument); }))
             throw StepFailed{"scene " + step.argument + " was not loaded" + TimedOut()};
+    } else if (step.kind == Kind::WaitUntilIsland) {
+        auto reported = [&] {
+            const auto& islands = Content::Scenes::IslandSceneContent::ReportedIslands();
+            return std::find(islands.begin(), islands.end(), step.argument) != islands.end();
+        };
+        if (!WaitFor(reported)) throw StepFailed{"island " + step.argument + " was not loaded" + TimedOut()};
+    } else if (step.kind == Kind::WaitUntilIslandsLoaded) {
+        auto done = [] {
+            auto* manager = Systems::Seamless_World::LocationManager::Instance();
+            return manager && manager->ToLoadCount() == 0;
+        };
+        if (!WaitFor(done)) throw StepFailed{"islands were still loading" + TimedOut()};
     } else if (!WaitFor([] { return Game::Player::PlayerObject::HasInstance(); })) {
         throw StepFailed{"no player was created" + TimedOut()};
     }
     inWait_ = false;
+}
+
+void SessionRunner::AdvanceClock(const SessionStep& step) {
+    auto* clock = dynamic_cast<Engine::TestClockSource*>(&Engine::Clock::Source());
+    if (settings_.realtime || !clock)
+        throw StepFailed{"advance clock needs the simulated clock; it is refused with --realtime"};
+    clock->Advance(step.seconds);
+    Engine::Debug::Log("[Session] the device clock moved " + Seconds(step.seconds) + " forward");
 }
 
 void SessionRunner::Move(const SessionStep& step) {

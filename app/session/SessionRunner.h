@@ -103,6 +103,8 @@ private:
     void Press(const SessionStep& step);
     void Save(const SessionStep& step);
     void Quit(const SessionStep& step);
+    // Moves the simulated device clock forward without frames.
+    void AdvanceClock(const SessionStep& step);
 
     // The playing verbs (SessionRunnerActions.cpp): each waits and steps frames here and works the
     // game through its own entry in PlayActions.h.

@@ -20,6 +20,10 @@
 //   use NAME                walk to the nearest workbench of that name and open it (its menu's "Use")
 //   craft ITEM [xN]         start the recipe of that item (N times, 1..10) by hand, or at the open workbench
 //   wait until crafted      until the running craft is done
+//   wait until island NAME  until the island streaming has reported that island loaded in this run
+//   wait until islands loaded  until no island is left to load
+//   advance clock DURATION  move the device clock forward by the duration without frames, as when the
+//                           game is closed that long ("8h", "30m"); refused with --realtime
 //   take crafted            take the finished craft of the open workbench
 //   equip ITEM              equip the first inventory stack of that item
 //   eat ITEM                eat or drink one of the first inventory stack of that consumable
@@ -66,7 +70,10 @@ struct SessionStep {
         Build,
         Destroy,
         Eat,
-        Interact
+        Interact,
+        WaitUntilIsland,
+        WaitUntilIslandsLoaded,
+        AdvanceClock
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -15,7 +15,7 @@ namespace {
 
 using Kind = SessionStep::Kind;
 
-// "2s", "500ms", "2m", "1.5s"; none for anything else or a duration that is not above 0.
+// "2s", "500ms", "2m", "1.5s", "8h", "2d"; none for anything else or a duration that is not above 0.
 std::optional<double> ParseDuration(const std::string& text) {
     double factor = 0;
     std::string number;
@@ -29,6 +29,10 @@ std::optional<double> ParseDuration(const std::string& text) {
         factor = 1, number = text.substr(0, text.size() - 1);
     } else if (ends("m")) {
         factor = 60, number = text.substr(0, text.size() - 1);
+    } else if (ends("h")) {
+        factor = 3600, number = text.substr(0, text.size() - 1);
+    } else if (ends("d")) {
+        factor = 86400, number = text.substr(0, text.size() - 1);
     } else {
         return std::nullopt;
     }
@@ -94,9 +98,15 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
             step.kind = Kind::WaitUntilPlayer;
         } else if (what == "crafted" && name.empty()) {
             step.kind = Kind::WaitUntilCrafted;
+        } else if (what == "island" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
+            step.kind = Kind::WaitUntilIsland;
+            step.argument = name;
+        } else if (what == "islands" && name == "loaded") {
+            step.kind = Kind::WaitUntilIslandsLoaded;
         } else {
             if (what != "scene" || name.empty()) {
-                error = "wait until needs \"scene NAME\", \"player\" or \"crafted\"";
+                error =
+                    "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\" or \"islands loaded\"";
                 return false;
             }
             step.kind = Kind::WaitUntilScene;
@@ -220,6 +230,15 @@ bool ParseDestroy(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+bool ParseAdvance(const std::string& rest, SessionStep& step, std::string&) {
+    auto [what, durationText] = SplitScriptWord(rest);
+    const auto seconds = what == "clock" ? ParseDuration(durationText) : std::nullopt;
+    if (!seconds) return false;
+    step.kind = Kind::AdvanceClock;
+    step.seconds = *seconds;
+    return true;
+}
+
 bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
     step.kind = Kind::TakeCrafted;
     return rest == "crafted";
@@ -263,6 +282,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"dump", ParseName<Kind::Dump>, "dump needs one file name", &R::Dump},
         {"interact", ParseInteract, "interact needs a name and at most an option, like interact WorkTable Use",
          &R::Interact},
+        {"advance", ParseAdvance, "advance needs \"clock\" and a duration above 0, like advance clock 8h",
+         &R::AdvanceClock},
     };
     return verbs;
 }

@@ -148,6 +148,22 @@ void DropSceneContent::BuildGameScene(const GameSceneContext& scene) {
     load->OnStart.AddWired([modules] { BindSources(modules); });
 }
 
+Engine::SceneObject* DropSceneContent::AddSource(const std::string& name, const Engine::Vector3& position,
+                                                 std::int32_t id) {
+    Engine::SceneObject* object = Engine::SceneObject::Create(name);
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(id);
+    AddOption(*object);
+    return object;
+}
+
+void DropSceneContent::BindSourceObjects(const std::vector<Engine::SceneObject*>& sources) {
+    std::vector<Engine::Ref<DropModule>> modules;
+    for (Engine::SceneObject* source : sources)
+        if (source) modules.emplace_back(source->GetComponent<DropModule>());
+    BindSources(modules);
+}
+
 std::string DropSceneContent::Summary() {
     if (!Engine::Runtime::HasCurrent() || !DropManager::Instance()) return {};
     std::string sources;

@@ -9,9 +9,13 @@
 //   ("Gather Loot"). One stands within reach of the interaction point while no player moves it.
 // Templates ("Sack", "SimpleWorldCanvas") are registered with the run's Engine::Templates when it has
 // them not yet; without a template registry a spill logs what it loses.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CommonCode/Packages/SceneLoader/SceneLoadComponent.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
 #include "engine/scenes/Templates.h"
 #include "GameSceneContext.h"
 
@@ -21,6 +25,10 @@ class DropSceneContent {
 public:
     static void RegisterTemplates(Engine::Templates& templates);
     static void BuildGameScene(const GameSceneContext& scene);
+    // A gatherable source of the design data at `position`, with its editor-set entity id; its module
+    // is bound to its design record by BindSourceObjects once the scene has started.
+    static Engine::SceneObject* AddSource(const std::string& name, const Engine::Vector3& position, std::int32_t id);
+    static void BindSourceObjects(const std::vector<Engine::SceneObject*>& sources);
     // "  gathering: ...\n": the sources, the player's target, what entered the inventory and the sacks
     // spilled since the game scene was built; empty without a drop manager.
     static std::string Summary();

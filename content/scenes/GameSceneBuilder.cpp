@@ -37,6 +37,7 @@
 #include "InputSceneContent.h"
 #include "TouchControlsSceneContent.h"
 #include "InteractionSceneContent.h"
+#include "IslandSceneContent.h"
 #include "ItemToolsSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "RenderSceneContent.h"
@@ -183,6 +184,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         // The radial use menu, the HUD's interaction button and progress fill (after the HUD), and the
         // interaction input bound at each player spawn.
         {"InteractionInterface", InteractionSceneContent::BuildInterface},
+        // Island streaming (follows the player's spawn) and the day clock.
+        {"Islands", IslandSceneContent::BuildGameScene},
     };
     return parts;
 }

@@ -4,6 +4,9 @@
 
 namespace Content::Scenes {
 
-void LayerTable::Register() { Engine::LayerMask::SetLayerName(Outline, "Outline"); }
+void LayerTable::Register() {
+    Engine::LayerMask::SetLayerName(Outline, "Outline");
+    Engine::LayerMask::SetLayerName(Ground, "Ground");
+}
 
 }  // namespace Content::Scenes

@@ -7,6 +7,8 @@ class LayerTable {
 public:
     // The highlight pass draws the objects on this layer (OutlineEffector).
     static constexpr int Outline = 8;
+    // The islands' ground.
+    static constexpr int Ground = 31;
 
     static void Register();
 };

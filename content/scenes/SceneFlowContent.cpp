@@ -6,6 +6,7 @@
 #include "Dialogue/ErrorSceneBuilder.h"
 #include "FirstSceneBuilder.h"
 #include "GameSceneBuilder.h"
+#include "IslandSceneContent.h"
 #include "LayerTable.h"
 #include "MenuSceneBuilder.h"
 #include "NewGameCutsceneSceneBuilder.h"
@@ -36,6 +37,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     SceneLoaderSceneBuilder::Register(scenes);
     MenuSceneBuilder::Register(scenes);
     GameSceneBuilder::Register(scenes);
+    IslandSceneContent::Register(scenes, resources);
     NewGameCutsceneSceneBuilder::Register(scenes);
     Dialogue::ErrorSceneBuilder::Register(scenes);
     // Built, never loaded by default: only the --developer option loads it (app/session).

@@ -133,3 +133,11 @@ create table if not exists "LootboxBalance"(
 "Limit" integer,
 "MinLevel" integer,
 "Durability" integer);
+
+-- Island scenes of the world (row class SeamlessWorld): Root is the island's corner in segments of
+-- 100 m, Size its size in metres ("x, y, z" texts); IsBundle is carried, not read.
+create table if not exists "SeamlessWorld"(
+"SceneName" varchar,
+"Root" varchar,
+"Size" varchar,
+"IsBundle" integer);

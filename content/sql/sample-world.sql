@@ -383,3 +383,10 @@ insert into "UpgradeBalance" ("RecepieId", "SourceObjectId", "TargetObjectId") v
 -- The assembly site's item (of the kind the build menu's upgrade list leaves out).
 insert into "UltimateData" ("Id", "PropertyName", "Value") values
 (15010100, 'Name', 'WallFrame'), (15010100, 'StackCount', '30');
+
+-- The islands around the home ground (the home ground of GameScene, 200 x 200 at the origin, is not
+-- a row). From the spawn point at the origin only IslandNorth is near enough to load at once.
+insert into "SeamlessWorld" ("SceneName", "Root", "Size", "IsBundle") values
+('IslandNorth', '0, 0, 3', '150, 20, 150', 0),
+('IslandEast', '12, 0, 0', '200, 20, 200', 0),
+('IslandSouth', '-1, 0, -9', '100, 20, 100', 0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Invariant.h"
 
 namespace Engine {
 
@@ -24,5 +25,13 @@ SkyTimeOfDay* SkyTimeOfDay::Instance() {
 
 void SkyTimeOfDay::SetCloudQuality(int quality) { SetQuality(cloudQuality_, quality, "cloud", this); }
 void SkyTimeOfDay::SetMeshQuality(int quality) { SetQuality(meshQuality_, quality, "mesh", this); }
+
+void SkyTimeOfDay::SetHour(float hour) {
+    if (!(hour >= 0.0f && hour <= 24.0f)) {
+        Debug::LogError("[Sky] hour " + Invariant::FormatFloat(hour) + " is outside 0..24", this);
+        return;
+    }
+    hour_ = hour;
+}
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 // The sky and time-of-day stand-in: a scene component whose detail levels the graphics settings
 // choose. Nothing is drawn. A scene holds at most one; Instance() is the first active one in the
-// loaded scenes, or null when no scene has a sky.
+// loaded scenes, or null when no scene has a sky. The hour (0..24, 24 the same moment as 0) is the
+// time of day the sky shows; the day clock sets it.
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -19,9 +20,14 @@ public:
     int MeshQuality() const { return meshQuality_; }
     void SetMeshQuality(int quality);
 
+    // 0 to 24; a value outside (or not a number) is refused with an error and changes nothing.
+    float Hour() const { return hour_; }
+    void SetHour(float hour);
+
 private:
     int cloudQuality_ = MaxQuality;
     int meshQuality_ = MaxQuality;
+    float hour_ = 12.0f;
 };
 
 }  // namespace Engine

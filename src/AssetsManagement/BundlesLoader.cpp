@@ -13,8 +13,12 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/serialization/JsonUtility.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace Patterns::Loaders {
+
+// Registered so that code below this layer can tell whether the loader exists (island streaming).
+ENGINE_TYPE(BundlesLoader, "Patterns.Loaders.BundlesLoader").Base<Engine::Component>();
 
 using AssetBundles::AssetBundleManager;
 

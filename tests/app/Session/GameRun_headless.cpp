@@ -330,6 +330,7 @@ TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
     const std::string bad = Script("bad.txt", "choose incognito\n\nwait 2 minutes\nquit\n");
     const std::string missing = Script("missing.txt", "choose incognito\nchoose slot 1\nclick Canvas/Nowhere\n");
     const std::string early = Script("early.txt", "save\n");
+    const std::string clock = Script("clock.txt", "advance clock 1h\n");
     const Case cases[] = {
         {{"--script", bad}, 2, bad + ":3: wait needs a duration"},
         {{"--script", (temp.Path() / "none.txt").string()}, 2, "cannot read the session script"},
@@ -337,6 +338,7 @@ TEST_F(GameRun, ExitCodesSayWhatWentWrong) {
         {{"--time-limit", "0.001"}, 2, "--time-limit needs a number of seconds, at least one frame"},
         {{"--script", missing}, 1, missing + ":3: click Canvas/Nowhere: nothing to click at Canvas/Nowhere"},
         {{"--script", early}, 1, early + ":1: save: no slot is being played"},
+        {{"--realtime", "--script", clock}, 1, clock + ":1: advance clock 1h: advance clock needs the simulated clock"},
         {{"--time-limit", "20"}, 4, "the game-time limit of 20.0 s ran out"},
         {{"--content-dir", (temp.Path() / "nothing").string()}, 3, "no packaged content"},
     };
@@ -411,3 +413,40 @@ TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
 }
 
 }  // namespace
+
+// The islands and the day clock over two runs on one data folder: the first run waits for the island
+// at the spawn point, walks, and quits; the slot holds the time of day it quit at; the second run goes
+// on from that time and streams the same island in at its spawn.
+TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun) {
+    // "  day: V of 2700 (hour H), day|night"
+    auto dayValue = [](const std::string& out) {
+        const auto at = out.find("  day: ");
+        return at == std::string::npos ? -1.0f : std::stof(out.substr(at + 7));
+    };
+    const std::string intoIsland = std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\n";
+    const Output first = Play(
+        {"--data-dir", Data(), "--script", Script("first.txt", intoIsland + "move 0 1 2s\nwait 5s\nsave\nquit\n")});
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    ExpectCleanLog(first);
+    EXPECT_NE(first.out.find("  islands: loaded IslandNorth; pending none; unloaded none\n"), std::string::npos)
+        << first.out;
+    const std::string stored = ReadSlot(1)["DayCycle"];
+    ASSERT_FALSE(stored.empty());
+    const float saved = std::stof(stored) * 2700.0f;
+    // A new slot starts at 1000 and the clock ran while the run played.
+    EXPECT_GT(saved, 1005.0f);
+    EXPECT_NEAR(dayValue(first.out), saved, 1.5f) << first.out;  // the summary floors the value
+
+    const Output second =
+        Play({"--data-dir", Data(), "--script", Script("second.txt", intoIsland + "wait 30s\nquit\n")});
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    ExpectCleanLog(second);
+    EXPECT_NE(second.out.find("  islands: loaded IslandNorth; pending none; unloaded none\n"), std::string::npos)
+        << second.out;
+    // The saved time plus an advance of 1 and a frame for each second of the run's game scene: the
+    // 30 s waited and the few seconds of getting in and out.
+    const float reported = dayValue(second.out);
+    EXPECT_GE(reported, std::floor(saved + 30.0f)) << second.out;
+    EXPECT_LE(reported, saved + 45.0f) << second.out;
+    EXPECT_NE(second.out.find(" of 2700 (hour "), std::string::npos) << second.out;
+}

@@ -83,7 +83,15 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait 0s", "wait needs a duration"},
         {"wait 2 s", "wait needs a duration"},
         {"wait until GameScene", "wait until needs \"scene NAME\""},
-        {"wait until player now", "wait until needs \"scene NAME\", \"player\" or \"crafted\""},
+        {"wait until player now",
+         "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\" or \"islands loaded\""},
+        {"wait until island", "wait until needs"},
+        {"wait until island North Cape", "wait until needs"},
+        {"wait until islands", "wait until needs"},
+        {"advance", "advance needs \"clock\" and a duration"},
+        {"advance clock", "advance needs \"clock\" and a duration"},
+        {"advance clock 0s", "advance needs \"clock\" and a duration"},
+        {"advance time 8h", "advance needs \"clock\" and a duration"},
         {"wait until crafted soon", "wait until needs"},
         {"gather", "gather needs one name"},
         {"gather Fiber Plant", "gather needs one name"},
@@ -142,12 +150,15 @@ TEST(SessionScript, ReadsTheGameActions) {
     const auto script = SessionScript::Parse(
         "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
         "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n"
-        "destroy CaneWall at 5 -2.5\neat Bandage\ninteract WorkTable Take  Back\n",
+        "destroy CaneWall at 5 -2.5\neat Bandage\ninteract WorkTable Take  Back\nwait until island IslandNorth\n"
+        "wait until islands loaded\nadvance clock 8h\nadvance clock 1.5d\n",
         "g.txt");
-    ASSERT_EQ(script.steps.size(), 13u);
-    const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft,   Kind::Craft, Kind::WaitUntilCrafted,
-                          Kind::TakeCrafted, Kind::Equip, Kind::Build,   Kind::Build, Kind::Dump,
-                          Kind::Destroy,     Kind::Eat,   Kind::Interact};
+    ASSERT_EQ(script.steps.size(), 17u);
+    const Kind kinds[] = {
+        Kind::Gather,       Kind::Use,         Kind::Craft,    Kind::Craft,           Kind::WaitUntilCrafted,
+        Kind::TakeCrafted,  Kind::Equip,       Kind::Build,    Kind::Build,           Kind::Dump,
+        Kind::Destroy,      Kind::Eat,         Kind::Interact, Kind::WaitUntilIsland, Kind::WaitUntilIslandsLoaded,
+        Kind::AdvanceClock, Kind::AdvanceClock};
     for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[0].argument, "Twigs");
     EXPECT_EQ(script.steps[1].argument, "WorkTable");
@@ -168,6 +179,9 @@ TEST(SessionScript, ReadsTheGameActions) {
     // The name, then the rest of the line as the option, blanks and all.
     EXPECT_EQ(SplitScriptWord(script.steps[12].argument),
               (std::pair<std::string, std::string>{"WorkTable", "Take  Back"}));
+    EXPECT_EQ(script.steps[13].argument, "IslandNorth");
+    EXPECT_DOUBLE_EQ(script.steps[15].seconds, 8 * 3600.0);
+    EXPECT_DOUBLE_EQ(script.steps[16].seconds, 1.5 * 86400.0);
 }
 
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
@@ -190,7 +204,8 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact (\"wa\\x00it\\x01 2s\")");
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance "
+            "(\"wa\\x00it\\x01 2s\")");
     }
 }
 

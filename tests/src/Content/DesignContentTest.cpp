@@ -35,6 +35,7 @@
 #include "Game/Creatures/SmartAI/AIBehaviourBalance.h"
 #include "Game/Lootbox/Data/Lootbox.h"
 #include "Game/Shop/ShopPivot.h"
+#include "Systems/SeamlessWorld/SeamlessWorld.h"
 #include "engine/types/TypeRegistry.h"
 #include "platform/Localization/LanguageManager.h"
 #include "support/LogCapture.h"
@@ -359,4 +360,40 @@ TEST_F(DesignContent, EveryPackagedTableHasItsMappingInTheDesignDataCheck) {
     sqlite3_finalize(statement);
     sqlite3_close(db);
     EXPECT_GT(tables, 0);
+}
+
+// The island rows as the streaming reads them: the texts parse into the island's corner and size, the
+// derived widths truncate, and the scene names are the registered island scenes.
+TEST_F(DesignContent, TheIslandRowsParseIntoTheirCornersAndSizes) {
+    using Systems::Seamless_World::SeamlessWorld;
+    struct Expected {
+        const char* scene;
+        Engine::Vector3 root;
+        int x, z;
+    };
+    const std::vector<Expected> expected = {{"IslandNorth", {0, 0, 3}, 150, 150},
+                                            {"IslandEast", {12, 0, 0}, 200, 200},
+                                            {"IslandSouth", {-1, 0, -9}, 100, 100}};
+    auto table = service->Table<SeamlessWorld>();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const SeamlessWorld& row = *(*table)[i];
+        SCOPED_TRACE(row.SceneName);
+        EXPECT_EQ(row.SceneName, expected[i].scene);
+        EXPECT_EQ(row.IslandRoot, expected[i].root);
+        EXPECT_EQ(row.x(), expected[i].x);
+        EXPECT_EQ(row.z(), expected[i].z);
+        EXPECT_FALSE(row.IsBundle);
+    }
+    SeamlessWorld odd;
+    odd.SceneName = "IslandNorth";
+    odd.SetSize("(99.9, 1, -0.5)");
+    EXPECT_EQ(odd.x(), 99);
+    EXPECT_EQ(odd.z(), 0);
+    EXPECT_EQ(odd.BundleName(), "islandnorth");
+    Testing::LogCapture log;
+    odd.SetRoot("1;2");
+    EXPECT_EQ(odd.IslandRoot, Engine::Vector3());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[SeamlessWorld] Cant parse vector '1;2'")) << log.Dump();
 }

@@ -6,7 +6,7 @@
 #include "CommonCode/Tools/Admin/AdminServices.h"
 #include "Services/ConcreteServices/Billing/BillingService.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
-#include "Systems/Weather/DayProgressManager.h"
+#include "Systems/Weather/DayCycle/DayProgressManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/types/TypeRegistry.h"
 

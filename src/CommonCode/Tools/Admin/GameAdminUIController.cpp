@@ -4,7 +4,7 @@
 #include "Game/Character/Input/GameInputProcessor.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/GameOver/PlayerDeathManager.h"
-#include "Systems/Weather/DayProgressManager.h"
+#include "Systems/Weather/DayCycle/DayProgressManager.h"
 #include "engine/io/App.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Light.h"

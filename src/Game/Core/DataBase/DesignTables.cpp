@@ -14,6 +14,7 @@
 #include "Game/Creatures/SmartAI/AIBehaviourBalance.h"
 #include "Game/Lootbox/Data/ShopLootbox.h"
 #include "Game/Shop/ShopPivot.h"
+#include "Systems/SeamlessWorld/SeamlessWorld.h"
 
 namespace Game::DataBase {
 
@@ -33,7 +34,8 @@ std::vector<const Engine::Sql::TableMapping*> DesignTables::Mappings() {
             &TableMapping::Get<Core::Development::Systems::LootboxBalance>(),
             &TableMapping::Get<Environment::SmartAI::AIBehaviourBalance>(),
             &TableMapping::Get<ShopLootbox>(),
-            &TableMapping::Get<Player::LevelDot>()};
+            &TableMapping::Get<Player::LevelDot>(),
+            &TableMapping::Get<Systems::Seamless_World::SeamlessWorld>()};
 }
 
 }  // namespace Game::DataBase
