@@ -41,7 +41,8 @@ TEST_F(GameScreensContentTest, TheTransferPanelTheFadeAndTheShopListStandWhereTh
                          ->SetActiveController<ItemTransferUIController>(true);
     ASSERT_NE(transfer, nullptr);
     EXPECT_TRUE(transfer->IsActive());
-    EXPECT_TRUE(transfer->_slotPrefab && transfer->_fillButton && transfer->ReciverTipText && transfer->DescriptionText);
+    EXPECT_TRUE(transfer->_slotPrefab && transfer->_fillButton && transfer->ReciverTipText &&
+                transfer->DescriptionText);
     // The grid beside it shows the inventory.
     auto* grid = ItemTransferUIController::InventoryUIController();
     ASSERT_NE(grid, nullptr);
