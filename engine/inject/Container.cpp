@@ -63,6 +63,7 @@ bool Container::Make(Binding& b) {
         if (b.disposable) disposables_.push_back(b.disposable);
         if (m.component && m.disposeComponent) disposableComponents_.push_back(b.component);
     }
+    if (m.inject) m.inject();
     return true;
 }
 

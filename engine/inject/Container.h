@@ -8,7 +8,9 @@
 // A class has at most one `Construct` (it is found by name, so it must not be overloaded).
 //
 // One-instance bindings are made eagerly by Build(), in binding order; a binding another one needs
-// is made first, on demand, so every instance is made after what its `Construct` asks for. A type
+// is made first, on demand, so every instance is made after what its `Construct` asks for. An
+// instance is stored before its own injection: an object its Construct makes may ask for it (and
+// gets it before its Construct has returned). A type
 // this context does not bind is asked of the parent context (an enclosing or already loaded one).
 // A binding that cannot be resolved is a logged error naming the type and the context; the
 // parameter then stays empty.
@@ -96,15 +98,21 @@ public:
         static_assert(std::is_base_of_v<I, Impl>);
         AddBinding(typeid(I), TypeName<I>(), eager, [this]() -> Made {
             auto made = std::make_shared<Impl>();
-            Inject(*made);
-            return {std::static_pointer_cast<void>(std::shared_ptr<I>(made)), DisposableOf(made)};
+            Made m;
+            m.instance = std::static_pointer_cast<void>(std::shared_ptr<I>(made));
+            m.disposable = DisposableOf(made);
+            m.inject = [this, made] { Inject(*made); };
+            return m;
         });
     }
     // An instance made elsewhere; it is not injected.
     template <class T>
     void BindInstance(std::shared_ptr<T> instance) {
         AddBinding(typeid(T), TypeName<T>(), true, [instance]() -> Made {
-            return {std::static_pointer_cast<void>(instance), DisposableOf(instance)};
+            Made m;
+            m.instance = std::static_pointer_cast<void>(instance);
+            m.disposable = DisposableOf(instance);
+            return m;
         });
     }
     // One component T on a new scene object named after its class, made a child of `under` when
@@ -114,10 +122,15 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         Ref<SceneObject> parent(under);
         AddBinding(typeid(T), TypeName<T>(), eager, [this, parent]() -> Made {
-            T* made = InstantiateComponent<T>(NewObject(TypeName<T>(), parent.Get()));
+            T* made = NewObject(TypeName<T>(), parent.Get())->template AddComponent<T>();
+            injected_.push_back(made);
             Made m;
             m.component = made;
             if constexpr (std::is_base_of_v<IDisposable, T>) m.disposeComponent = true;
+            Ref<T> keep(made);
+            m.inject = [this, keep] {
+                if (T* c = keep.Get()) Inject(*c);
+            };
             return m;
         });
     }
@@ -206,6 +219,8 @@ private:
         std::shared_ptr<IDisposable> disposable;
         Component* component = nullptr;
         bool disposeComponent = false;
+        // Runs once the instance is stored, so what its Construct asks for may ask for it in turn.
+        std::function<void()> inject;
     };
     struct Binding {
         std::string typeName;
