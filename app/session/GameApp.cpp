@@ -17,6 +17,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
+#include "QuestSceneContent.h"
 #include "BuildMenuSceneContent.h"
 #include "BuildModeSceneContent.h"
 #include "BuildingSceneContent.h"
@@ -438,7 +439,7 @@ private:
                InputSceneContent::Summary() + DeathSceneContent::Summary() + AttackSceneContent::Summary() +
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
-               TouchControlsSceneContent::Summary();
+               TouchControlsSceneContent::Summary() + QuestSceneContent::Summary();
     }
 
     Options options_;

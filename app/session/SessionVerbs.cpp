@@ -253,6 +253,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"build", ParseBuild, "build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1", &R::Build},
         {"destroy", ParseDestroy, "destroy needs a part name and a point, like destroy CaneWall at 4 -2", &R::Destroy},
         {"dump", ParseName<Kind::Dump>, "dump needs one file name", &R::Dump},
+        {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
     };
     return verbs;
 }

@@ -138,12 +138,12 @@ TEST(SessionScript, ReadsTheGameActions) {
     const auto script = SessionScript::Parse(
         "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
         "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n"
-        "destroy CaneWall at 5 -2.5\neat Bandage\n",
+        "destroy CaneWall at 5 -2.5\neat Bandage\nopen Inventory\n",
         "g.txt");
-    ASSERT_EQ(script.steps.size(), 12u);
+    ASSERT_EQ(script.steps.size(), 13u);
     const Kind kinds[] = {Kind::Gather,      Kind::Use,   Kind::Craft, Kind::Craft, Kind::WaitUntilCrafted,
                           Kind::TakeCrafted, Kind::Equip, Kind::Build, Kind::Build, Kind::Dump,
-                          Kind::Destroy,     Kind::Eat};
+                          Kind::Destroy,     Kind::Eat,   Kind::Open};
     for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[0].argument, "Twigs");
     EXPECT_EQ(script.steps[1].argument, "WorkTable");
@@ -158,6 +158,7 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_EQ(script.steps[8].count, 2);
     EXPECT_EQ(script.steps[9].argument, "out/run1.txt");
     EXPECT_EQ(script.steps[10].argument, "CaneWall");
+    EXPECT_EQ(script.steps[12].argument, "Inventory");
     EXPECT_FLOAT_EQ(script.steps[10].x, 5.0f);
     EXPECT_FLOAT_EQ(script.steps[10].y, -2.5f);
     EXPECT_EQ(script.steps[11].argument, "Bandage");
@@ -183,7 +184,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump (\"wa\\x00it\\x01 2s\")");
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, open (\"wa\\x00it\\x01 2s\")");
     }
 }
 
