@@ -8,6 +8,7 @@
 #include "Systems/QuestSystem/CraftSignal.h"
 #include "Systems/QuestSystem/Helpers/QuestConstants.h"
 #include "Systems/QuestSystem/PlayerSignal.h"
+#include "Systems/QuestSystem/QUEST_UTIL.h"
 #include "Systems/QuestSystem/QuestUIReporter.h"
 
 namespace {
@@ -190,6 +191,32 @@ TEST_F(QuestManagerTest, ADisabledTrackerHearsNothing) {
     Tracker().SetEnabled(true);
     Recorder()->ReportEvent("OpenMenuCraft");
     EXPECT_TRUE(Manager().QuestOnTrack(Quest(1)));
+}
+
+TEST_F(QuestManagerTest, DeveloperCommandsFireTheSignalsAndLogTheSampleDocuments) {
+    auto* util = container->InstantiateComponent<QUEST_UTIL>(Engine::SceneObject::Create("Util"));
+    auto events = container->Resolve<EventAggregatorSignal>();
+    events->Listen([&](std::string name) { trace.push_back(name); });
+    util->PushEatEvent();
+    util->PushPlaceEvent();
+    util->PushGetLevelEvent();  // fired, not recorded
+    EXPECT_EQ(trace, (Strings{"Eat", "PlaceItem", "GetLevel3"}));
+    EXPECT_EQ(Recorder()->GetEventValue("Eat"), "9");
+    EXPECT_EQ(Recorder()->GetEventValue("PlaceItem"), "Bed");
+    EXPECT_FALSE(Recorder()->IsEventRecived("GetLevel3"));
+
+    util->GenerateQuestConfig();
+    util->GenerateQuestGivers();
+    EXPECT_TRUE(log.Has("\"QuestAction\": \"Eat\"")) << log.Dump();
+    EXPECT_TRUE(log.Has("\"_value\": 10")) << log.Dump();
+    EXPECT_TRUE(log.Has("\"newTrigger\": true")) << log.Dump();
+    util->LoadSc();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "no scene \"questTest\"")) << log.Dump();
+
+    Manager().AddQuest(Quest(3));
+    Manager().CompleteQuest(Quest(3));
+    util->ApplyRewards();
+    EXPECT_EQ(Quest(3)->State(), QuestState::RewardApplied);
 }
 
 }  // namespace
