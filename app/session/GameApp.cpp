@@ -17,6 +17,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
+#include "QuestSceneContent.h"
 #include "BuildMenuSceneContent.h"
 #include "BuildModeSceneContent.h"
 #include "BuildingSceneContent.h"
@@ -441,7 +442,7 @@ private:
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
-               IslandSceneContent::Summary();
+               IslandSceneContent::Summary() + QuestSceneContent::Summary();
     }
 
     Options options_;

@@ -127,6 +127,8 @@ private:
     void Dump(const SessionStep& step);
     void Build(const SessionStep& step);
     void Destroy(const SessionStep& step);
+    // Clicks the HUD menu's button of the step's name through the UI driver.
+    void OpenMenu(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -9,10 +9,15 @@
 #include "Game/Core/BuildSystem/ConstructController.h"
 #include "Game/Core/Interaction/InteractionController.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "Game/UI/GameCanvasUIController.h"
+#include "Game/UI/GameUIManager.h"
+#include "Game/UI/HudMenuUIController.h"
 #include "PlayActions.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Invariant.h"
 
@@ -168,6 +173,25 @@ void SessionRunner::Destroy(const SessionStep& step) {
         throw StepFailed{"the hit did not remove the " + step.argument + " nearest at " +
                          Engine::Invariant::FormatFixed(step.x, 2) + " " + Engine::Invariant::FormatFixed(step.y, 2) +
                          TimedOut()};
+}
+
+void SessionRunner::OpenMenu(const SessionStep& step) {
+    auto button = [&]() -> Engine::SceneObject* {
+        auto* menu = runtime_.FindObjectOfType<Game::UI::HudMenuUIController>();
+        Engine::Transform* found = menu ? menu->GetTransform().Find(step.argument) : nullptr;
+        return found && found->Owner()->ActiveInHierarchy() ? found->Owner() : nullptr;
+    };
+    // Another root screen (a workbench, the inventory) hides the HUD: back to it first, as a player
+    // closes the screen before reaching for the menu.
+    if (!button())
+        if (auto* screens = Game::UI::GameUIManager::Instance())
+            screens->SetActiveController<Game::UI::GameCanvasUIController>();
+    if (!WaitFor([&] { return button() != nullptr; }))
+        throw StepFailed{"the HUD menu has no button " + step.argument + TimedOut()};
+    std::string path;
+    for (Engine::Transform* t = &button()->GetTransform(); t; t = t->Parent())
+        path = path.empty() ? t->Owner()->Name() : t->Owner()->Name() + "/" + path;
+    if (!driver_.Click(path)) throw StepFailed{"could not click " + path};
 }
 
 void SessionRunner::Dump(const SessionStep& step) {

@@ -31,6 +31,8 @@
 //                           build camera aimed down at the point, turned N steps, and accept
 //   destroy NAME at X Z     destroy the placed part of that name nearest the point, through the build
 //                           hub's destroy controller, and wait until it is gone
+//   open MENU               click the HUD menu's button of that name ("Inventory", "Craft", "Build"),
+//                           back on the HUD first when another screen is up
 //   dump FILE               write the inventory, the equipment and the placed parts as text (once a
 //                           slot is being played)
 //   interact NAME [OPTION]  walk to the nearest object of that name until it is the target, press the
@@ -73,7 +75,8 @@ struct SessionStep {
         Interact,
         WaitUntilIsland,
         WaitUntilIslandsLoaded,
-        AdvanceClock
+        AdvanceClock,
+        Open
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -284,6 +284,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::Interact},
         {"advance", ParseAdvance, "advance needs \"clock\" and a duration above 0, like advance clock 8h",
          &R::AdvanceClock},
+        {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
     };
     return verbs;
 }

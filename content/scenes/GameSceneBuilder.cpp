@@ -40,6 +40,7 @@
 #include "IslandSceneContent.h"
 #include "ItemToolsSceneContent.h"
 #include "PlayerSceneContent.h"
+#include "QuestSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
 #include "SettingsSceneContent.h"
@@ -175,6 +176,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"BuildMode", BuildModeSceneContent::BuildGameScene},
         {"BuildMenu", BuildMenuSceneContent::BuildGameScene},
         {"Death", DeathSceneContent::BuildGameScene},
+        // The quest system's context and the HUD menu's quest buttons (after the build menu's "HudMenu").
+        {"Quests", QuestSceneContent::BuildGameScene},
         // The player comes from its template once loading has ended; its first frame starts the
         // autosave and loads a slot played before.
         {"Player", PlayerSceneContent::BuildGameScene},

@@ -10,6 +10,7 @@
 #include "LayerTable.h"
 #include "MenuSceneBuilder.h"
 #include "NewGameCutsceneSceneBuilder.h"
+#include "QuestSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoaderSceneBuilder.h"
 
@@ -33,6 +34,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     resources.Add<CodeLinked::Settings::GameSettings>("GameSettings",
                                                       std::make_shared<CodeLinked::Settings::GameSettings>());
     RenderSceneContent::RegisterFeatures();
+    QuestSceneContent::RegisterDocuments(resources);
     FirstSceneBuilder::Register(scenes);
     SceneLoaderSceneBuilder::Register(scenes);
     MenuSceneBuilder::Register(scenes);

@@ -14,7 +14,7 @@ std::string JsonSerializer::Serialize(const ValueType& type, const void* value,
         return {};
     }
     if (doc.is_discarded()) return {};  // a converter wrote nothing
-    return detail::DumpJson(doc);
+    return detail::DumpJson(doc, settings && settings->Indented ? 2 : -1);
 }
 
 ParseStatus JsonSerializer::Populate(std::string_view text, const ValueType& type, void* value,

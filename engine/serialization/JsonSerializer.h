@@ -3,9 +3,13 @@
 // scalar). Records by their public members (fields and properties) and members marked
 // JsonPropertyAttribute, the class's own first, then its base's, under their registered names;
 // enums as numbers (read from a number or a member name); engine vectors and quaternions in the
-// engine utility's form; members whose type is an engine object left out; compact text.
+// engine utility's form; members whose type is an engine object left out; compact text. Maps are
+// objects (integer keys as decimal texts), sets of integers arrays, an untyped value a number, a
+// text or null.
 // Reading: "null" gives none for an optional or std::shared_ptr value; "[]" an empty list; "{}" a
 // default record; missing members keep their defaults; a value of the wrong JSON type is an error.
+// A map read into one that creation already filled gets the document's entries added (or replaced);
+// a list or set is replaced (appended to with AppendToLists).
 // Settings (JsonSerializerSettings.h) add a contract resolver and converters.
 #include <string>
 #include <string_view>

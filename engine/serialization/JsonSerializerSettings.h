@@ -57,6 +57,12 @@ struct JsonSerializerSettings {
     std::shared_ptr<const JsonContractResolver> ContractResolver;
     // The first that can convert a value's type takes it.
     std::vector<std::shared_ptr<const JsonConverter>> Converters;
+    // Writing: enums by member name (a number no member names stays a number).
+    bool EnumsAsNames = false;
+    // Writing: indented text, two spaces a level.
+    bool Indented = false;
+    // Reading: a list that creation already filled is appended to instead of replaced.
+    bool AppendToLists = false;
 };
 
 }  // namespace Engine

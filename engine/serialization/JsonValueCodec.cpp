@@ -87,6 +87,41 @@ bool ReadInteger(const Json& in, N& out) {
 
 Status WriteDefault(Json& out, const ValueType& t, const JsonContext& ctx, int depth);
 
+// A map key as the text of its JSON member.
+std::string MapKeyText(const ValueType& key, const void* k) {
+    switch (key.kind) {
+        case ValueKind::Int32: return std::to_string(*static_cast<const std::int32_t*>(k));
+        case ValueKind::Int64: return std::to_string(*static_cast<const std::int64_t*>(k));
+        default: return *static_cast<const std::string*>(k);
+    }
+}
+
+struct SetWriter {
+    Json* out;
+    const ValueType* element;
+};
+
+struct MapWriter {
+    Json* out;
+    const ValueType* type;
+    const JsonContext* ctx;
+    int depth;
+    Status st;
+};
+
+Status WriteMap(Json& out, const ValueType& t, const void* v, const JsonContext& ctx, int depth) {
+    out = Json::object();
+    MapWriter w{&out, &t, &ctx, depth, {}};
+    t.each(v, &w, [](void* c, const void* k, const void* value) {
+        auto& mw = *static_cast<MapWriter*>(c);
+        if (!mw.st) return;
+        Json item;
+        mw.st = WriteJson(item, *mw.type->element, value, *mw.ctx, mw.depth + 1);
+        if (mw.st && !item.is_discarded()) (*mw.out)[MapKeyText(*mw.type->key, k)] = std::move(item);
+    });
+    return w.st;
+}
+
 Status WriteRecord(Json& out, const TypeInfo& info, const void* obj, const JsonContext& ctx, int depth) {
     out = Json::object();
     Status st;
@@ -147,6 +182,9 @@ Status WriteDefault(Json& out, const ValueType& t, const JsonContext& ctx, int d
         }
         case ValueKind::DateTime: out = "0001-01-01T00:00:00"; return {};
         case ValueKind::EngineObject: out = nullptr; return {};
+        case ValueKind::Map: out = Json::object(); return {};
+        case ValueKind::Set: out = Json::array(); return {};
+        case ValueKind::Any: out = nullptr; return {};
     }
     return {};
 }
@@ -162,9 +200,9 @@ ParseStatus ParseJson(std::string_view text, Json& out) {
     }
 }
 
-std::string DumpJson(const Json& doc) {
+std::string DumpJson(const Json& doc, int indent) {
     try {
-        return doc.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return doc.dump(indent, ' ', false, Json::error_handler_t::replace);
     } catch (const std::exception& e) {
         return {};
     }
@@ -215,7 +253,17 @@ ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, const JsonCo
         case ValueKind::Float: out = FloatForJson(*static_cast<const float*>(v)); return {};
         case ValueKind::Double: out = *static_cast<const double*>(v); return {};
         case ValueKind::Text: out = *static_cast<const std::string*>(v); return {};
-        case ValueKind::Enum: out = t.enumGet(v); return {};
+        case ValueKind::Enum: {
+            const std::int64_t n = t.enumGet(v);
+            if (ctx.settings && ctx.settings->EnumsAsNames)
+                if (const TypeInfo* info = TypeRegistry::Find(t.type))
+                    if (auto name = info->EnumName(n)) {
+                        out = *name;
+                        return {};
+                    }
+            out = n;
+            return {};
+        }
         case ValueKind::DateTime: out = t.dateFormat(v, DateForm::Iso); return {};
         case ValueKind::Vector2: {
             auto& p = *static_cast<const Vector2*>(v);
@@ -255,6 +303,29 @@ ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, const JsonCo
             out = nullptr;
             return {};
         case ValueKind::EngineObject: return WriteEngineObject(out, t, v, ctx, depth);
+        case ValueKind::Map: return WriteMap(out, t, v, ctx, depth);
+        case ValueKind::Set: {
+            out = Json::array();
+            SetWriter w{&out, t.element};
+            t.each(v, &w, [](void* c, const void* k, const void*) {
+                auto& sw = *static_cast<SetWriter*>(c);
+                if (sw.element->kind == ValueKind::Int32)
+                    sw.out->push_back(*static_cast<const std::int32_t*>(k));
+                else
+                    sw.out->push_back(*static_cast<const std::int64_t*>(k));
+            });
+            return {};
+        }
+        case ValueKind::Any: {
+            const auto& a = *static_cast<const AnyValue*>(v);
+            switch (a.GetKind()) {
+                case AnyValue::Kind::None: out = nullptr; break;
+                case AnyValue::Kind::Integer: out = a.IntegerValue(); break;
+                case AnyValue::Kind::Number: out = a.NumberValue(); break;
+                case AnyValue::Kind::Text: out = a.TextValue(); break;
+            }
+            return {};
+        }
     }
     return {};
 }
@@ -267,8 +338,11 @@ Status ReadNull(const ValueType& t, void* v, JsonFlavour flavour) {
     switch (t.kind) {
         case ValueKind::Optional: t.reset(v); return {};
         case ValueKind::Text: static_cast<std::string*>(v)->clear(); return {};
+        case ValueKind::Any: *static_cast<AnyValue*>(v) = AnyValue(); return {};
         case ValueKind::Record:
         case ValueKind::List:
+        case ValueKind::Map:
+        case ValueKind::Set:
         case ValueKind::EngineObject: return {};  // keeps its default
         default:
             if (flavour == JsonFlavour::Utility) return {};
@@ -374,7 +448,7 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonCont
         case ValueKind::List: {
             if (!in.is_array()) return mismatch("an array");
             // Reading replaces the list, so a round trip gives back exactly what was written.
-            t.clear(v);
+            if (!ctx.settings || !ctx.settings->AppendToLists) t.clear(v);
             for (const auto& item : in)
                 if (auto st = ReadJson(item, *t.element, t.append(v), ctx, depth + 1); !st) return st;
             return {};
@@ -388,6 +462,58 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonCont
             return st;
         }
         case ValueKind::EngineObject: return {};
+        case ValueKind::Map: {
+            if (!in.is_object()) return mismatch("an object");
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                void* slot = nullptr;
+                const std::string& name = it.key();
+                if (t.key->kind == ValueKind::Text) {
+                    slot = t.slot(v, &name);
+                } else if (t.key->kind == ValueKind::Int32) {
+                    auto k = ValueText::ParseInt32(name);
+                    if (!k) return Fail("JSON: map key \"" + name + "\" is not a 32-bit integer");
+                    slot = t.slot(v, &*k);
+                } else {
+                    auto k = ValueText::ParseInt64(name);
+                    if (!k) return Fail("JSON: map key \"" + name + "\" is not a 64-bit integer");
+                    slot = t.slot(v, &*k);
+                }
+                if (auto st = ReadJson(it.value(), *t.element, slot, ctx, depth + 1); !st)
+                    return Fail(st.Error() + " (map entry \"" + name + "\")");
+            }
+            return {};
+        }
+        case ValueKind::Set: {
+            if (!in.is_array()) return mismatch("an array");
+            if (!ctx.settings || !ctx.settings->AppendToLists) t.clear(v);
+            for (const auto& item : in) {
+                if (t.element->kind == ValueKind::Int32) {
+                    std::int32_t n = 0;
+                    if (!ReadInteger(item, n)) return mismatch("an array of 32-bit integers");
+                    t.insert(v, &n);
+                } else {
+                    std::int64_t n = 0;
+                    if (!ReadInteger(item, n)) return mismatch("an array of 64-bit integers");
+                    t.insert(v, &n);
+                }
+            }
+            return {};
+        }
+        case ValueKind::Any: {
+            auto& a = *static_cast<AnyValue*>(v);
+            if (in.is_number_integer()) {
+                std::int64_t n = 0;
+                if (!ReadInteger(in, n)) return mismatch("a number or a text");
+                a = AnyValue::Integer(n);
+            } else if (in.is_number()) {
+                a = AnyValue::Number(in.get<double>());
+            } else if (in.is_string()) {
+                a = AnyValue::Text(in.get<std::string>());
+            } else {
+                return mismatch("a number or a text");
+            }
+            return {};
+        }
     }
     return {};
 }

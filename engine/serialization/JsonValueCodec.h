@@ -37,8 +37,9 @@ inline constexpr int kMaxJsonDepth = 64;
 
 // Parses text; on failure answers the parser's message ("JSON parse error: ...").
 ParseStatus ParseJson(std::string_view text, Json& out);
-// Compact text; invalid UTF-8 in texts is replaced rather than thrown.
-std::string DumpJson(const Json& doc);
+// Compact text (or indented by `indent` spaces a level); invalid UTF-8 in texts is replaced rather
+// than thrown.
+std::string DumpJson(const Json& doc, int indent = -1);
 
 // Members the walk reads and writes, in the flavour's order.
 std::vector<JsonMember> JsonMembers(const TypeInfo& type, const JsonContext& context);

@@ -42,6 +42,9 @@ std::string ItemName(const ValueType& t) {
         }
         case ValueKind::Optional: return ItemName(*t.element);
         case ValueKind::EngineObject: return "Object";
+        case ValueKind::Map:
+        case ValueKind::Set:
+        case ValueKind::Any: return "Value";
     }
     return "Value";
 }
@@ -145,6 +148,9 @@ Status WriteValue(pugi::xml_node e, const ValueType& t, const void* v, int depth
             }
             return WriteValue(e, *t.element, t.get(v), depth + 1);
         case ValueKind::EngineObject: return {};
+        case ValueKind::Map:
+        case ValueKind::Set:
+        case ValueKind::Any: return Fail(std::string("XML: ") + ValueKindName(t.kind) + " values are not supported");
     }
     return {};
 }
@@ -309,6 +315,9 @@ Status ReadValue(const pugi::xml_node& e, const ValueType& t, void* v, int depth
             return st;
         }
         case ValueKind::EngineObject: return {};
+        case ValueKind::Map:
+        case ValueKind::Set:
+        case ValueKind::Any: return Fail(std::string("XML: ") + ValueKindName(t.kind) + " values are not supported");
     }
     return {};
 }

@@ -25,6 +25,9 @@ const char* ValueKindName(ValueKind kind) {
         case ValueKind::List: return "list";
         case ValueKind::Optional: return "optional";
         case ValueKind::EngineObject: return "engine object";
+        case ValueKind::Map: return "map";
+        case ValueKind::Set: return "set";
+        case ValueKind::Any: return "untyped value";
     }
     return "?";
 }

@@ -6,10 +6,14 @@
 // vectors and quaternion, registered records (held by value), lists (std::vector), optional values
 // (std::optional<V>, and std::shared_ptr<V> for records that may be none) and engine objects
 // (Ref<T>, a pointer to an Object subclass, or a shared pointer to an Object subclass, a Material or
-// an AudioClip; the serializers leave those out unless JSON settings say otherwise).
+// an AudioClip; the serializers leave those out unless JSON settings say otherwise), maps
+// (std::map with text, int32 or int64 keys), sets (std::set of int32 or int64) and untyped values
+// (AnyValue). Maps, sets and untyped values are read and written by the JSON serializer only.
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +26,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/DateTime.h"
+#include "engine/types/AnyValue.h"
 
 namespace Engine {
 
@@ -44,6 +49,9 @@ enum class ValueKind {
     List,
     Optional,
     EngineObject,
+    Map,
+    Set,
+    Any,
 };
 
 const char* ValueKindName(ValueKind kind);
@@ -58,7 +66,8 @@ enum class DateForm {
 struct ValueType {
     ValueKind kind;
     std::type_index type;
-    const ValueType* element = nullptr;  // List and Optional
+    const ValueType* element = nullptr;  // List, Optional and Set; a Map's value
+    const ValueType* key = nullptr;      // Map
     bool isSharedPtr = false;            // Optional held as std::shared_ptr
 
     // Lists.
@@ -66,6 +75,12 @@ struct ValueType {
     const void* (*at)(const void*, std::size_t) = nullptr;
     void (*clear)(void*) = nullptr;
     void* (*append)(void*) = nullptr;  // appends a default element and returns it
+    // Maps and sets (clear and size as for lists): each entry in key order, and the value slot of a
+    // key (added with a default value when new) or the insertion of an element.
+    void (*each)(const void*, void* context,
+                 void (*visit)(void* context, const void* key, const void* value)) = nullptr;
+    void* (*slot)(void*, const void* key) = nullptr;
+    void (*insert)(void*, const void* element) = nullptr;
     // Optional values.
     bool (*has)(const void*) = nullptr;
     const void* (*get)(const void*) = nullptr;
@@ -101,6 +116,19 @@ struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
     using Element = T;
+};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {
+    using Key = K;
+    using Value = V;
+};
+template <class T>
+struct IsSet : std::false_type {};
+template <class K, class C, class A>
+struct IsSet<std::set<K, C, A>> : std::true_type {
+    using Key = K;
 };
 template <class T>
 struct IsRef : std::false_type {};
@@ -201,6 +229,33 @@ ValueType MakeValueType() {
         t.at = [](const void* p, std::size_t i) -> const void* { return &(*static_cast<const V*>(p))[i]; };
         t.clear = [](void* p) { static_cast<V*>(p)->clear(); };
         t.append = [](void* p) -> void* { return &static_cast<V*>(p)->emplace_back(); };
+    } else if constexpr (std::is_same_v<V, AnyValue>) {
+        t.kind = ValueKind::Any;
+    } else if constexpr (IsMap<V>::value) {
+        using K = typename IsMap<V>::Key;
+        static_assert(
+            std::is_same_v<K, std::string> || std::is_same_v<K, std::int32_t> || std::is_same_v<K, std::int64_t>,
+            "map keys are texts, int32 or int64");
+        t.kind = ValueKind::Map;
+        t.key = &ValueTypeOf<K>();
+        t.element = &ValueTypeOf<typename IsMap<V>::Value>();
+        t.size = [](const void* p) { return static_cast<const V*>(p)->size(); };
+        t.clear = [](void* p) { static_cast<V*>(p)->clear(); };
+        t.each = [](const void* p, void* c, void (*visit)(void*, const void*, const void*)) {
+            for (const auto& [k, v] : *static_cast<const V*>(p)) visit(c, &k, &v);
+        };
+        t.slot = [](void* p, const void* k) -> void* { return &(*static_cast<V*>(p))[*static_cast<const K*>(k)]; };
+    } else if constexpr (IsSet<V>::value) {
+        using K = typename IsSet<V>::Key;
+        static_assert(std::is_same_v<K, std::int32_t> || std::is_same_v<K, std::int64_t>, "sets hold int32 or int64");
+        t.kind = ValueKind::Set;
+        t.element = &ValueTypeOf<K>();
+        t.size = [](const void* p) { return static_cast<const V*>(p)->size(); };
+        t.clear = [](void* p) { static_cast<V*>(p)->clear(); };
+        t.each = [](const void* p, void* c, void (*visit)(void*, const void*, const void*)) {
+            for (const auto& k : *static_cast<const V*>(p)) visit(c, &k, nullptr);
+        };
+        t.insert = [](void* p, const void* k) { static_cast<V*>(p)->insert(*static_cast<const K*>(k)); };
     } else if constexpr (IsOptional<V>::value) {
         using E = typename IsOptional<V>::Element;
         t.kind = ValueKind::Optional;

@@ -183,6 +183,10 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find("death: alive, corpse none; effects on the player: DailyExperience"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;
+    // Opening the inventory from the HUD menu records two events and its giver adds the first quest.
+    EXPECT_NE(first.out.find("quests: 4 built, 3 givers, 1 active, 0 completed; recorder 2 events\n"),
+              std::string::npos)
+        << first.out;
 
     // Crafted by hand (two ropes, one of them in the hammer), at the work table (two planks); the hammer
     // worn; the bandage eaten.

@@ -151,14 +151,14 @@ TEST(SessionScript, ReadsTheGameActions) {
         "gather Twigs\nuse WorkTable\ncraft Rope\ncraft Plank x3\nwait until crafted\ntake crafted\n"
         "equip BuildingHammer\nbuild CaneFoundation at 4 -2.5\nbuild CaneWall at 5 -2.5 rotate 2\ndump out/run1.txt\n"
         "destroy CaneWall at 5 -2.5\neat Bandage\ninteract WorkTable Take  Back\nwait until island IslandNorth\n"
-        "wait until islands loaded\nadvance clock 8h\nadvance clock 1.5d\n",
+        "wait until islands loaded\nadvance clock 8h\nadvance clock 1.5d\nopen Inventory\n",
         "g.txt");
-    ASSERT_EQ(script.steps.size(), 17u);
+    ASSERT_EQ(script.steps.size(), 18u);
     const Kind kinds[] = {
-        Kind::Gather,       Kind::Use,         Kind::Craft,    Kind::Craft,           Kind::WaitUntilCrafted,
-        Kind::TakeCrafted,  Kind::Equip,       Kind::Build,    Kind::Build,           Kind::Dump,
-        Kind::Destroy,      Kind::Eat,         Kind::Interact, Kind::WaitUntilIsland, Kind::WaitUntilIslandsLoaded,
-        Kind::AdvanceClock, Kind::AdvanceClock};
+        Kind::Gather,       Kind::Use,          Kind::Craft,    Kind::Craft,           Kind::WaitUntilCrafted,
+        Kind::TakeCrafted,  Kind::Equip,        Kind::Build,    Kind::Build,           Kind::Dump,
+        Kind::Destroy,      Kind::Eat,          Kind::Interact, Kind::WaitUntilIsland, Kind::WaitUntilIslandsLoaded,
+        Kind::AdvanceClock, Kind::AdvanceClock, Kind::Open};
     for (std::size_t i = 0; i < script.steps.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[0].argument, "Twigs");
     EXPECT_EQ(script.steps[1].argument, "WorkTable");
@@ -173,6 +173,7 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_EQ(script.steps[8].count, 2);
     EXPECT_EQ(script.steps[9].argument, "out/run1.txt");
     EXPECT_EQ(script.steps[10].argument, "CaneWall");
+    EXPECT_EQ(script.steps[17].argument, "Inventory");
     EXPECT_FLOAT_EQ(script.steps[10].x, 5.0f);
     EXPECT_FLOAT_EQ(script.steps[10].y, -2.5f);
     EXPECT_EQ(script.steps[11].argument, "Bandage");
@@ -204,7 +205,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance "
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }
