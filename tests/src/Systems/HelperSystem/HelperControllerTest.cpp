@@ -171,3 +171,41 @@ TEST_F(HelperControllerTest, TheShownListGoesWithTheSlot) {
         }
     }
 }
+
+TEST_F(HelperControllerTest, ThePhaseConditionsWantTheirEventAndScene) {
+    const auto& conditions = controller->Config()->Conditions();
+    ASSERT_GE(conditions.size(), 3u);
+    // The engine's objects move to a scene of their own, so the cases can load and unload the others.
+    Engine::Scene* other = runtime->CreateScene("Other");
+    runtime->MoveObjectToScene(controller->Owner(), other);
+    runtime->MoveObjectToScene(window->Owner(), other);
+    runtime->SetActiveScene(other);
+    struct Case {
+        const char* name;
+        std::vector<const char*> scenes;  // loaded besides an active "Other"
+        bool reported, shown;
+        bool phase1, phase3;
+    };
+    const Case cases[] = {
+        {"game scene", {"GameScene"}, true, false, true, false},
+        {"intro scene", {"NewGameCutscene"}, true, false, true, true},
+        {"no event", {"GameScene", "NewGameCutscene"}, false, false, false, false},
+        {"already shown", {"GameScene", "NewGameCutscene"}, true, true, false, false},
+        {"neither scene", {}, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto* scene : runtime->LoadedScenes())
+            if (scene->Name() != "Other") runtime->UnloadScene(scene);
+        for (const char* name : c.scenes) runtime->CreateScene(name);
+        controller->CleanTutorial();
+        if (c.shown) controller->CompleteTutorial();
+        if (c.reported)
+            for (auto e :
+                 {HelperEventType::TutorialPhase1, HelperEventType::TutorialPhase2, HelperEventType::TutorialPhase3})
+                listener->AddEvent(e);
+        EXPECT_EQ(conditions[0]->IsAvailable(), c.phase1);
+        EXPECT_EQ(conditions[1]->IsAvailable(), c.phase1);
+        EXPECT_EQ(conditions[2]->IsAvailable(), c.phase3);
+    }
+}
