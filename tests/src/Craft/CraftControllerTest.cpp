@@ -1,12 +1,14 @@
 // The player's crafting actions: starting (multiplier, smallest stacks first, one process per place),
 // the hand craft handing itself out, taking only when every result fits, cancelling with a refund
 // (spilled when full), acceleration prices and short wallets, the instant craft through an
-// intermediate recipe and its refusals, a restart, and a recipe whose results were removed.
+// intermediate recipe and its refusals, an instant craft cancelled after a restart, a restart, and a
+// recipe whose results were removed.
 #include <gtest/gtest.h>
 
 #include "CraftActionsScene.h"
 #include "Architecture/EventManager/EventManager.h"
 #include "Game/Core/CraftSystem/Events/CraftCompleteEvent.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "platform/Analytics/AnalyticsRecorder.h"
 
@@ -304,6 +306,55 @@ TEST_F(CraftControllerTest, ACancelledInstantCraftGivesBackWhatItTookAndTheCoins
     crafter->CancelCraft();
     EXPECT_EQ(Held(kWood), 4);
     EXPECT_EQ(Held(kStone), 2);
+}
+
+TEST_F(CraftControllerTest, AnInstantCraftStoredInAnEarlierRunIsCancelledWithWhatItTook) {
+    // The stored account as the craft wrote it; an unreadable one (nothing back, an error); a table
+    // written before the account existed (an instant craft's row there gives nothing back, quietly).
+    struct Case {
+        const char* stored;  // "" leaves the row as the craft wrote it
+        bool oldTable;
+        int wood, stone, coins, failures;
+    };
+    for (const Case c :
+         {Case{"", false, 1, 0, 20, 0}, Case{"", true, 0, 0, 13, 0}, Case{"'4000;7'", false, 0, 0, 13, 1},
+          Case{"'4000:-2;7'", false, 0, 0, 13, 1}, Case{"'4000:1;x'", false, 0, 0, 13, 1}}) {
+        SCOPED_TRACE(::testing::Message() << (c.oldTable ? "old table" : c.stored));
+        for (const auto& r : inventory->AllRecords()) inventory->Discard(r, r->Count());
+        Store(kWood, 1);  // some of the 2 Wood + 1 Stone; coins pay the rest
+        Coins(20);
+        craft->SelectRecipe(Rows(9101));
+        crafter->ImmediateCraft(craft->CraftRuntimeData(), 7);
+        ASSERT_TRUE(craft->Process());
+        ASSERT_EQ(Held(kWood), 0);
+        Db()->CommitTransactions();
+        auto& connection = *Db()->Connection();
+        if (c.oldTable) {
+            connection.Execute("alter table CraftingData rename to Newer");
+            connection.Execute(
+                "create table CraftingData(InstanceId integer primary key, PivotRecepieId integer, SingleCraftTime "
+                "float, Multiplier integer, StartTime datetime, EndTime datetime)");
+            connection.Execute(
+                "insert into CraftingData select InstanceId, PivotRecepieId, SingleCraftTime, Multiplier, StartTime, "
+                "EndTime from Newer");
+            connection.Execute("drop table Newer");
+        } else if (*c.stored) {
+            connection.Execute(std::string("update CraftingData set InstantCraftTaken = ") + c.stored);
+        }
+        // The next run: the slot opened afresh from its file.
+        craft->SetCraftingData(nullptr);
+        log.Clear();
+        Game::DataBase::DataBaseManager::Instance()->ReinitializeDatabase(1);
+        craft->SetCraftingData(CraftController::LoadData(0));
+        ASSERT_TRUE(craft->Process()) << log.Dump();
+        crafter->CancelCraft();
+        EXPECT_EQ(CraftController::LoadData(0), nullptr);
+        EXPECT_EQ(Held(kWood), c.wood);
+        EXPECT_EQ(Held(kStone), c.stone);
+        EXPECT_EQ(Held(kRopeItem), 0);
+        EXPECT_EQ(Coins(), c.coins);
+        EXPECT_EQ(log.Failures(), c.failures) << log.Dump();
+    }
 }
 
 TEST_F(CraftControllerTest, AHandCraftThatEndedWhileClosedIsHandedOutAfterTheLoad) {

@@ -1,6 +1,7 @@
 // Death, respawn and the corpse over a real slot: one death however often the health is written to
 // its minimum, the free respawn with its corpse (and the one before it gone), the paid respawn and the
-// ad, the respawn point, a slot saved while dead, emptying the corpse, and an orphaned corpse row.
+// ad, deaths by battle hits and the hits after either respawn, the respawn point, a slot saved while
+// dead, emptying the corpse, and an orphaned corpse row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -95,6 +96,10 @@ protected:
             health = std::make_shared<SerializedAdvancedMetric>(
                 std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 600.0f, 600.0f));
             body->AddComponent<CombatTests::DamageReceiver>()->_health = health;
+            // As the content builds the player: a balance record it fills in, so the battle system
+            // takes its receiver (the hits, the armour module, the death).
+            body->AddComponent<CombatTests::BalanceHandlerComponent>()->SetSourceBalance(
+                std::make_shared<CombatTests::SourceBalance>("Player"));
             metrics = body->AddComponent<Game::Player::HumanoidMetrics>();
             metrics->_health = health;
             controller = body->AddComponent<Game::Character::Humanoid::HumanoidController>();
@@ -240,6 +245,40 @@ TEST_F(PlayerDeath, AFreeRespawnLeavesTheInventoryInTheOnlyCorpse) {
     EXPECT_EQ(CorpseChest()->Storage()->SlotsCount(), 1);
     EXPECT_EQ(DeathEvents(),
               (std::vector<std::string>{"Source=Source", "Respawn=Regular", "Source=Source", "Respawn=Regular"}));
+}
+
+TEST_F(PlayerDeath, ABattleHitKillsAndEitherRespawnMakesThePlayerHittableAgain) {
+    using DeadComponent = CombatTests::BattleSystem::DeadComponent;
+    Patterns::ECS::GameEntity* hunter = Attacker();
+    Frame();
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "paid respawn" : "free respawn");
+        CombatTests::CombatWorld::Hit(hunter, player, CombatTests::Attack(100.0f));
+        Frame();
+        EXPECT_FLOAT_EQ(health->Value(), paid ? 50.0f : 500.0f) << log.Dump();
+        CombatTests::CombatWorld::Hit(hunter, player, CombatTests::Attack(1000.0f));
+        Frame();
+        EXPECT_TRUE(Dead());
+        EXPECT_TRUE(player->Get<DeadComponent>());
+        EXPECT_FALSE(ReceiverOf(player)->IsActive());
+        if (paid) {
+            Coins()->SetCurrency(20);
+            screen->RespawnHere();
+        } else {
+            manager->Respawn();
+        }
+        Frame();
+        EXPECT_FALSE(Dead());
+        EXPECT_FALSE(player->Get<DeadComponent>());
+        EXPECT_TRUE(ReceiverOf(player)->IsActive());
+        EXPECT_FLOAT_EQ(health->Value(), paid ? 300.0f : 150.0f);
+    }
+    // Hit after the paid respawn: the share minus the hit.
+    CombatTests::CombatWorld::Hit(hunter, player, CombatTests::Attack(100.0f));
+    Frame();
+    EXPECT_FLOAT_EQ(health->Value(), 200.0f);
+    EXPECT_EQ(DeathEvents(),
+              (std::vector<std::string>{"Source=Source", "Respawn=Regular", "Source=Source", "Respawn=Premium"}));
 }
 
 TEST_F(PlayerDeath, TheRespawnPointIsThisRunsElseTheStoredOneElseTheSpawnController) {

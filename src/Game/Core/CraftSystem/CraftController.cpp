@@ -85,7 +85,8 @@ CraftController::ProcessPtr CraftController::LoadData(std::int32_t instanceId) {
 }
 
 CraftController::ProcessPtr CraftController::WriteNewProcess(std::int32_t instanceId, std::int32_t multiply,
-                                                             float timeForOne, const CraftPivots& pivot) {
+                                                             float timeForOne, const CraftPivots& pivot,
+                                                             std::optional<CraftProcessData::Taken> taken) {
     if (pivot.empty() || !pivot.front()) {
         Engine::Debug::LogError(kPrefix + "-> CreateCraftingProcessData: no recipe rows for " +
                                 std::to_string(instanceId));
@@ -95,6 +96,7 @@ CraftController::ProcessPtr CraftController::WriteNewProcess(std::int32_t instan
     if (!db) return nullptr;
     auto process = std::make_shared<CraftProcessData>(instanceId, pivot.front()->RecepieId, timeForOne, multiply,
                                                       Systems::TimeManager::TimeManager::RuntimeTime());
+    process->TakenByInstantCraft = std::move(taken);
     const bool written = Write("The process of " + std::to_string(instanceId) + " was not written", [&] {
         const auto replaced = TakeCached(*db, instanceId);
         db->WriteSingle(process, true);
@@ -109,8 +111,9 @@ CraftController::ProcessPtr CraftController::CreateCraftingProcessData(std::int3
 }
 
 CraftController::ProcessPtr CraftController::CreateImmediateCraftingData(std::int32_t instanceId,
-                                                                         const CraftPivots& pivot) {
-    return WriteNewProcess(instanceId, 1, 1.0f, pivot);
+                                                                         const CraftPivots& pivot,
+                                                                         CraftProcessData::Taken taken) {
+    return WriteNewProcess(instanceId, 1, 1.0f, pivot, std::move(taken));
 }
 
 void CraftController::DeleteData(const ProcessPtr& data) {

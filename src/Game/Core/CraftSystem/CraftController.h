@@ -13,7 +13,8 @@
 //   RecepieId, and its Time for one craft) started now on the game clock, written with
 //   insert-or-replace. The place keeps one record: a cached record of the same id is taken out of the
 //   cache and cleared first (holders see no process), so LoadData answers the new one.
-//   CreateImmediateCraftingData(id, pivot): the same with 1 s for one craft and multiplier 1.
+//   CreateImmediateCraftingData(id, pivot, taken): the same with 1 s for one craft and multiplier 1,
+//   and the row keeps what the instant craft took (a cancel, even after a restart, gives back that).
 //   DeleteData(data): deletes the row and its cache entry, then clears the record; null logs the error
 //   "[CraftManager] -> Delete Data NULL".
 // A refused write is logged and answers null (create) or leaves the record as it was (delete).
@@ -73,7 +74,8 @@ public:
     static ProcessPtr LoadData(std::int32_t instanceId);
     static ProcessPtr CreateCraftingProcessData(std::int32_t instanceId, std::int32_t multiply,
                                                 const CraftPivots& pivot);
-    static ProcessPtr CreateImmediateCraftingData(std::int32_t instanceId, const CraftPivots& pivot);
+    static ProcessPtr CreateImmediateCraftingData(std::int32_t instanceId, const CraftPivots& pivot,
+                                                  CraftProcessData::Taken taken = {});
     static void DeleteData(const ProcessPtr& data);
 
     static CraftController* Instance() { return instance_.Get(); }
@@ -119,8 +121,12 @@ private:
     Engine::EventToken complete_;
     Engine::EventToken workbench_;
 
+    // A row without an instant craft's account that an instant craft wrote (1 s, multiplier 1, for a
+    // recipe of another time): a row stored before the account was.
+    static bool IsInstantCraftRow(const CraftProcessData& process);
     static ProcessPtr WriteNewProcess(std::int32_t instanceId, std::int32_t multiply, float timeForOne,
-                                      const CraftPivots& pivot);
+                                      const CraftPivots& pivot,
+                                      std::optional<CraftProcessData::Taken> taken = std::nullopt);
     // Insert-or-replace of the record (an acceleration); null logs
     // "[CraftManager] -> SaveGameFiles Data NULL".
     static bool SaveData(const ProcessPtr& data);

@@ -188,7 +188,13 @@ void CraftController::CancelProcess(const ProcessPtr& process) {
     if (process->IsInitialized()) return;  // the row stays: nothing is refunded twice
     process->TakenByInstantCraft.reset();
     if (!taken) {
-        RemoveRecords(records, multiplier, true);
+        if (!IsInstantCraftRow(*process)) {
+            RemoveRecords(records, multiplier, true);
+            return;
+        }
+        // Stored before instant crafts kept their account: what was taken is unknown, and the recipe
+        // may have been paid in coins, so nothing comes back.
+        Engine::Debug::Log(kPrefix + "An instant craft stored without its account was cancelled: nothing refunded");
         return;
     }
     // An instant craft: what left the inventory comes back, and the coins; never the part they paid for.
@@ -199,6 +205,13 @@ void CraftController::CancelProcess(const ProcessPtr& process) {
     else
         Engine::Debug::LogError(kPrefix + "No wallet: the " + std::to_string(taken->Coins) +
                                 " coins of a cancelled instant craft were not returned");
+}
+
+bool CraftController::IsInstantCraftRow(const CraftProcessData& process) {
+    // An instant craft writes 1 s and multiplier 1; a timed one the recipe's own time.
+    if (process.Multiplier != 1 || process.SingleCraftTime != 1.0f) return false;
+    const auto pivots = process.CraftingPivots();
+    return pivots && !pivots->empty() && pivots->front() && pivots->front()->Time != 1.0f;
 }
 
 void CraftController::CancelCraft() {
@@ -287,12 +300,19 @@ void CraftController::ImmediateCraft(const Game::Craft::CraftRuntimeData& craftD
     StorageTransaction::Run("ImmediateCraft", [&] {
         taken = {};
         RemoveThroughRecipeTree(craftData.Records, 1, 0, taken);
-        process = CreateImmediateCraftingData(CurrentInstanceId(), craftData.SelectedRecipeId.value_or(CraftPivots{}));
+        taken.Coins = price;
+        process =
+            CreateImmediateCraftingData(CurrentInstanceId(), craftData.SelectedRecipeId.value_or(CraftPivots{}), taken);
         if (!process) throw StorageTransaction::Abort("the process was not written; nothing removed");
     });
     if (!process) return;
-    taken.Coins = wallet->Spend(price) ? price : 0;
-    process->TakenByInstantCraft = std::move(taken);
+    if (!wallet->Spend(price)) {
+        // The row says the coins were paid: it is written again without them, so a cancel after a
+        // restart returns none.
+        process->TakenByInstantCraft->Coins = 0;
+        if (!SaveData(process))
+            Engine::Debug::LogError(kPrefix + "The unpaid instant craft was not stored again: " + process->ToString());
+    }
     model->SetCraftingData(process);
 }
 

@@ -7,7 +7,8 @@
 //
 // Stored, in this order: InstanceId, PivotRecepieId (the recipe in "CraftPivot"), SingleCraftTime
 // (seconds of one craft), Multiplier, StartTime and EndTime (game-clock times; stored as text to the
-// whole second, so a record read back has whole-second times). EndTime is never before StartTime: the
+// whole second, so a record read back has whole-second times), InstantCraftTaken (an instant craft's
+// account of what it took, below; no value for a timed craft). EndTime is never before StartTime: the
 // setter replaces an earlier value by StartTime, and every writer of it goes through the setter.
 // Not stored (zero and None on a record read back until it is refreshed, CraftModel::UpdateProcess):
 // TimeLeft (EndTime - now at the last refresh), PastTime (TotalTime - TimeLeft) and CraftState.
@@ -54,14 +55,20 @@ public:
     Engine::TimeSpan PastTime;
     CraftStates CraftState = CraftStates::None;
 
-    // Not stored. An instant craft's own account of what it took: the items (id, count) that really
-    // left the inventory, through the recipe tree, and the coins it cost. A cancel gives back exactly
-    // these; without them (a timed craft, or a record read back) it gives Records() x Multiplier.
+    // An instant craft's own account of what it took: the items (id, count) that really left the
+    // inventory, through the recipe tree, and the coins it cost. A cancel gives back exactly these;
+    // without them (a timed craft, or a row stored before the column existed) it gives Records() x
+    // Multiplier, which is what a timed craft took.
     struct Taken {
         std::vector<std::pair<std::int32_t, std::int32_t>> Items;
         std::int32_t Coins = 0;
     };
     std::optional<Taken> TakenByInstantCraft;
+    // The stored form of TakenByInstantCraft: "id:count,id:count;coins" (no items: ";coins"). A text
+    // that does not read is logged and read as nothing taken: a cancel then refunds nothing rather
+    // than a guess.
+    std::optional<std::string> TakenText() const;
+    void SetTakenText(std::optional<std::string> text);
 
     Engine::TimeSpan TotalTime() const { return endTime_ - StartTime; }
     float Progress() const;
@@ -87,6 +94,7 @@ ENGINE_TYPE(CraftProcessData, "Game.Craft.CraftProcessData")
     .Field("SingleCraftTime", &CraftProcessData::SingleCraftTime)
     .Field("Multiplier", &CraftProcessData::Multiplier)
     .Field("StartTime", &CraftProcessData::StartTime)
-    .Property("EndTime", &CraftProcessData::EndTime, &CraftProcessData::SetEndTime);
+    .Property("EndTime", &CraftProcessData::EndTime, &CraftProcessData::SetEndTime)
+    .Property("InstantCraftTaken", &CraftProcessData::TakenText, &CraftProcessData::SetTakenText);
 
 }  // namespace Game::Craft
