@@ -40,6 +40,11 @@ Engine::SceneObject* SessionRunner::Approach(const std::string& name, const char
     auto* body = PlayerController() ? &PlayerController()->Owner()->GetTransform() : nullptr;
     if (!Game::Interaction::InteractionController::Instance() || !body)
         throw StepFailed{std::string("there is no player to ") + what + " with"};
+    // Another root screen (the inventory, a workbench) hides the HUD and its interaction button: back to
+    // it first, as a player closes the screen before walking off.
+    if (auto* hud = runtime_.FindObjectOfType<Game::UI::GameCanvasUIController>(); !hud || !hud->IsActive())
+        if (auto* screens = Game::UI::GameUIManager::Instance())
+            screens->SetActiveController<Game::UI::GameCanvasUIController>();
     bool named = false;
     Engine::SceneObject* best = PlayActions::NearestOption(name, *body, accepts, named);
     if (!best)
