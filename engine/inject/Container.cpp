@@ -130,8 +130,8 @@ void Container::InjectObjects(const std::vector<SceneObject*>& roots) {
     std::vector<Component*> found;
     for (SceneObject* root : roots) {
         if (!root) continue;
-        for (Component* c : root->GetComponentsInChildren<Component>(true))
-            if (dynamic_cast<IInjectable*>(c) && !Injected(c)) found.push_back(c);
+        for (IInjectable* injectable : root->GetComponentsInChildren<IInjectable>(true))
+            if (auto* c = dynamic_cast<Component*>(injectable); c && !Injected(c)) found.push_back(c);
     }
     for (Component* c : found) {
         Ref<Component> keep(c);

@@ -1,3 +1,6 @@
+// The scan for the bundle loader asks for every component: the engine's IsA<Component> then compares
+// a reference's address with null, which g++ warns about when optimising (the thread-sanitizer build).
+#pragma GCC diagnostic ignored "-Wnonnull-compare"
 #include "Systems/SeamlessWorld/LocationManager.h"
 
 #include <algorithm>
