@@ -60,6 +60,7 @@ public:
     // Authoring: a slot view (icon, count, drop target) under `parent`, inactive.
     static Engine::SceneObject* CreateSlotTemplate(Engine::SceneObject& parent);
 
+    using Architecture::Core::View::UIController::Initialize;
     void Initialize(IGameItemReceiver* receiver);
     // The bound receiver while it exists, else none.
     IGameItemReceiver* ActiveItemReceiver() const;

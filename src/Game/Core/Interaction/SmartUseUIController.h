@@ -55,6 +55,7 @@ public:
     const std::vector<Engine::Ref<Label>>& SpawnedTexts() const { return _spawnedTexts; }
     CompositeInteractionModule* Module() const { return _module.Get(); }
 
+    using Architecture::Core::View::UIController::Initialize;
     void Initialize(CompositeInteractionModule* module);
     void Initialize(const std::vector<InteractableModule*>& options);
     void UpdateByInput(float x, float y, float z);
