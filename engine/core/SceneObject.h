@@ -3,6 +3,7 @@
 // components. Scene objects are owned by the runtime; game code holds Ref<SceneObject>.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -113,11 +114,17 @@ public:
     // objects are.
     template <class T>
     static bool IsA(const Component& c) {
-        if (!c.type_) return dynamic_cast<const T*>(&c) != nullptr;
-        static std::unordered_map<const ComponentTypeInfo*, bool> kinds;
-        auto [kind, added] = kinds.try_emplace(c.type_, false);
-        if (added) kind->second = dynamic_cast<const T*>(&c) != nullptr;
-        return kind->second;
+        // Every component is a Component (and its bases): no cast needed, and none whose null check the compiler
+        // would flag as always false.
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return true;
+        } else {
+            if (!c.type_) return dynamic_cast<const T*>(&c) != nullptr;
+            static std::unordered_map<const ComponentTypeInfo*, bool> kinds;
+            auto [kind, added] = kinds.try_emplace(c.type_, false);
+            if (added) kind->second = dynamic_cast<const T*>(&c) != nullptr;
+            return kind->second;
+        }
     }
 
 private:

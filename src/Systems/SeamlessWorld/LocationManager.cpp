@@ -1,8 +1,3 @@
-// The scan for the bundle loader asks for every component: the engine's IsA<Component> then compares
-// a reference's address with null, which g++ warns about when optimising (the thread-sanitizer build).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wnonnull-compare"
-#endif
 #include "Systems/SeamlessWorld/LocationManager.h"
 
 #include <algorithm>
