@@ -75,7 +75,10 @@ insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "Dr
 (65, 'CaneFloor', 'Cane floor', 150, -1, -1, 0, -1, 0, 0, 0),
 (66, 'CaneWall', 'Cane wall', 150, -1, -1, 0, -1, 0, 0, 0),
 (67, 'WoodenWall', 'Wooden wall', 250, -1, -1, 0, -1, 0, 0, 0),
-(68, 'StoneWall', 'Stone wall', 500, -1, -1, 0, -1, 0, 0, 0);
+(68, 'StoneWall', 'Stone wall', 500, -1, -1, 0, -1, 0, 0, 0),
+-- the work table and the small chest, free-standing parts: a build-mode destroy removes them once empty
+(69, 'WorkTable', 'Work table', 200, -1, -1, 0, -1, 0, 0, 0),
+(70, 'SmallChest', 'Small chest', 150, -1, -1, 0, -1, 0, 0, 0);
 
 -- Drops of world objects and creatures (DropName is an item name).
 insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") values
@@ -253,6 +256,8 @@ insert into "ArmourBalance" ("Source", "PierceDefence", "SlashDefence", "CrushDe
 ('CaneWall', 0, 0, 0, 0),
 ('WoodenWall', 0, 0, 0, 0),
 ('StoneWall', 0, 0, 0, 0),
+('WorkTable', 0, 0, 0, 0),
+('SmallChest', 0, 0, 0, 0),
 ('OakTree', 60, 10, 50, 0),
 ('PineTree', 60, 10, 50, 0),
 ('BirchTree', 60, 5, 50, 0),

@@ -101,6 +101,29 @@ TEST_F(BuildMode, DestroyAsksTheConditionsAgainAtThePress) {
     EXPECT_EQ(destroyer->SelectedObject(), chest) << "the selection stays";
 }
 
+// Any hit, not only the build mode's: what holds something takes no damage, so nothing it holds is stranded.
+TEST_F(BuildMode, AHitOnAPartThatHoldsSomethingDoesNoDamage) {
+    Engine::Ref<BuildObjectComponent> full = Chest(3);
+    Engine::Ref<BuildObjectComponent> busy = Stand("WorkTable");
+    StartCraftAt(busy.Get());
+    Engine::Ref<BuildObjectComponent> empty = Chest(0);
+    for (BuildObjectComponent* part : {full.Get(), busy.Get(), empty.Get()}) {
+        auto* entity = part->Owner()->GetComponent<Patterns::ECS::GameEntity>();
+        Game::DataBase::Classes::AttackData hit;
+        hit.DamageScores = hit.Pierce = hit.Slash = hit.Crush = 1000.0f;
+        auto* damage = entity->Create<Game::Core::Development::Systems::BattleSystem::DamageComponent>();
+        damage->SetData(hit);
+        damage->sender = Game::Player::PlayerObject::Instance();
+        entity->AddModule(damage);
+    }
+    Frames(5);
+    EXPECT_TRUE(full) << log.Dump();
+    EXPECT_EQ(ChestOf(full.Get())->Storage()->SlotsCount(), 1);
+    EXPECT_TRUE(busy) << "the running craft keeps its bench";
+    EXPECT_FALSE(busy->Owner()->GetComponent<CraftTests::WorkbenchModule>()->IsEmpty());
+    EXPECT_FALSE(empty) << "an empty chest is removed like any part";
+}
+
 TEST_F(BuildMode, DestroyRefundsARunningPlacementThenTheRemovalChainTakesThePartAndItsRow) {
     Engine::Ref<BuildObjectComponent> table = Stand("WorkTable");
     const std::int32_t id = IdOf(table.Get());

@@ -3,6 +3,7 @@
 #include "Architecture/EventManager/EventManager.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/CombatSystem/DamageReceiver.h"
+#include "Game/Core/BuildSystem/Replace/ReplaceModule.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Components/HealthComponent.h"
 #include "Game/Core/ECS/Systems/SystemEvents.h"
@@ -67,7 +68,10 @@ void BattleSystem::ApplyDamage(GameEntity* sender, GameEntity* target, const Att
     DamageReceiver* receiver = target ? target->Get<DamageReceiver>() : nullptr;
     if (!IsActive(target, receiver)) return;
     Engine::Transform* killer = KillerTransform(sender);
-    const AttackData damage = receiver->CalculateDamage(data, killer);
+    AttackData damage = receiver->CalculateDamage(data, killer);
+    // An object that holds something (a chest with items, a bench with a craft, a growing plot) takes no
+    // damage: its death would strand what it holds. The build mode refuses to destroy it for the same reason.
+    if (!Game::Modules::Pickupable::ReplaceModule::AllEmpty(target->Owner())) damage.DamageScores = 0.0f;
     receiver->SetAppliedDamage(damage);
 
     auto* health = target->GetOrCreate<HealthComponent>();
