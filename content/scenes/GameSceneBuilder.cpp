@@ -22,6 +22,7 @@
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
 #include "BuildingSceneContent.h"
+#include "CreatureSceneContent.h"
 #include "FireflySceneContent.h"
 #include "CombatSceneContent.h"
 #include "BuildMenuSceneContent.h"
@@ -180,6 +181,7 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Quests", QuestSceneContent::BuildGameScene},
         // The player comes from its template once loading has ended; its first frame starts the
         // autosave and loads a slot played before.
+        {"CreatureSystems", CreatureSceneContent::BuildSystems},
         {"Player", PlayerSceneContent::BuildGameScene},
         {"Attack", AttackSceneContent::BuildGameScene},
         {"WeaponModels", EquipmentSceneContent::BuildWeaponModels},
@@ -189,6 +191,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"InteractionInterface", InteractionSceneContent::BuildInterface},
         // Island streaming (follows the player's spawn) and the day clock.
         {"Islands", IslandSceneContent::BuildGameScene},
+        // The home ground's creatures (after "Player": its ground is walkable).
+        {"Creatures", CreatureSceneContent::BuildGameScene},
     };
     return parts;
 }

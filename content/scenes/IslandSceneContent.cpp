@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "AssetsManagement/InstanceLocation.h"
+#include "CreatureSceneContent.h"
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/SceneObjectList.h"
 #include "DropSceneContent.h"
 #include "Game/Constants/Tags.h"
@@ -67,6 +69,8 @@ void BuildIsland(const Island& island) {
         for (const auto& ref : refs) live.push_back(ref.Get());
         DropSceneContent::BindSourceObjects(live);
     });
+
+    if (std::string_view(island.name) == "IslandNorth") CreatureSceneContent::BuildIslandNorth(centre);
 
     Engine::SceneObject* marker = Engine::SceneObject::Create(std::string(island.name) + "Landing");
     marker->GetTransform().SetPosition(centre);

@@ -19,6 +19,9 @@
 #include "Game/Core/DataBase/Classes/SourceBalance.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Components/LookPointComponent.h"
+#include "Game/Core/ECS/Systems/AIGroupSystem.h"
+#include "Game/Core/ECS/Systems/AIMoveSystem.h"
+#include "Game/Core/ECS/Systems/AISystem.h"
 #include "Game/Core/ECS/Systems/BalanceSystem.h"
 #include "Game/Core/ECS/Systems/BattleSoundSystem.h"
 #include "Game/Core/ECS/Systems/BattleSystem.h"
@@ -39,6 +42,8 @@
 #include "SurvivalSceneContent.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/text/Invariant.h"
 
@@ -71,16 +76,9 @@ void BuildPlayer(Engine::SceneObject& root) {
         camera->Owner()->AddComponent<Patterns::Portable::Cameras::CameraRotationShake>();
 }
 
-// The runner's order of the game's systems; each was placed on `systems` by its content.
+// Puts the runner's systems in the game's order.
 void OrderSystems(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& runner) {
-    const std::vector<std::type_index> order = {typeid(BalanceSystem),       typeid(GameIdentifierSystem),
-                                                typeid(SerializationSystem), typeid(BattleSystem),
-                                                typeid(DropSystem),          typeid(DissolveSystem),
-                                                typeid(DestroySystem),       typeid(RespawnSystem),
-                                                typeid(SpawnSystem),         typeid(UpgradeSystem),
-                                                typeid(BuildingSystem),      typeid(BuildingSelectionSystem),
-                                                typeid(BattleSoundSystem),   typeid(Game::Player::LevelingSystem),
-                                                typeid(LootSystem)};
+    const std::vector<std::type_index>& order = PlayerSceneContent::SystemsOrder();
     runner.Collect();
     std::vector<Engine::Ref<Patterns::ECS::AbstractSystem>> ordered;
     for (const std::type_index& type : order)
@@ -96,6 +94,32 @@ void OrderSystems(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& r
 }
 
 }  // namespace
+
+const std::vector<std::type_index>& PlayerSceneContent::SystemsOrder() {
+    using namespace Game::Core::Development::Systems;
+    // The creature system after the balance system (a creature's attacks are found by its balance row),
+    // the pose system after the persistence system (stored poses are restored before it first runs),
+    // the group system after the pose system.
+    static const std::vector<std::type_index> order = {typeid(BalanceSystem),
+                                                       typeid(GameIdentifierSystem),
+                                                       typeid(SerializationSystem),
+                                                       typeid(AISystem),
+                                                       typeid(AIMoveSystem),
+                                                       typeid(AIGroupSystem),
+                                                       typeid(BattleSystem),
+                                                       typeid(DropSystem),
+                                                       typeid(DissolveSystem),
+                                                       typeid(DestroySystem),
+                                                       typeid(RespawnSystem),
+                                                       typeid(SpawnSystem),
+                                                       typeid(UpgradeSystem),
+                                                       typeid(BuildingSystem),
+                                                       typeid(BuildingSelectionSystem),
+                                                       typeid(BattleSoundSystem),
+                                                       typeid(Game::Player::LevelingSystem),
+                                                       typeid(LootSystem)};
+    return order;
+}
 
 void PlayerSceneContent::RegisterTemplates(Engine::Templates& templates) {
     if (!templates.Has(TemplateName)) templates.Register(TemplateName, BuildPlayer);
@@ -120,6 +144,7 @@ void PlayerSceneContent::BuildGameScene(const GameSceneContext& scene) {
     ground->SetTag(Game::Constants::Tags::TERRAIN);  // foundations stand on it
     ground->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
+    ground->AddComponent<Engine::NavMeshSource>()->SetArea(Engine::NavMesh::WalkableArea);  // the creatures walk it
 
     Engine::SceneObject* spawn = Engine::SceneObject::Create("PlayerSpawn");
     spawn->GetTransform().SetPosition(SpawnPoint);

@@ -11,6 +11,8 @@
 // RespawnSystem, SpawnSystem, UpgradeSystem, BuildingSystem, BuildingSelectionSystem,
 // BattleSoundSystem, LevelingSystem, LootSystem (each placed by its own content before).
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +32,8 @@ public:
     // The player template of the current template registry (built on first use), or none.
     static Engine::SceneObject* Template();
     static void BuildGameScene(const GameSceneContext& scene);
+    // The runner's order of the game's systems (each placed on "GameSystems" by its content).
+    static const std::vector<std::type_index>& SystemsOrder();
     // "  player: at (x, y, z), health H, thirst T, hunger U, energy E, level L, experience X\n" while a
     // player exists, else "".
     static std::string Summary();

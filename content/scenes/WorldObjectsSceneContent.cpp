@@ -18,6 +18,7 @@
 #include "Game/Core/ECS/Systems/SpawnSystem.h"
 #include "Game/Core/ECS/Systems/UpgradeSystem.h"
 #include "Game/Environment/Effector/DissolveEffector.h"
+#include "Game/Creatures/SmartAI/SmartAI.h"
 #include "Game/Environment/EnvironmentObject.h"
 #include "Wrappers/Analytics/AnalyticsService.h"
 #include "Wrappers/Analytics/AnalyticsController.h"
@@ -99,7 +100,6 @@ void WorldObjectsSceneContent::BuildGameScene(const GameSceneContext& scene) {
     WorldObject<EnvironmentObject>("OakTree", {4.0f, 0.0f, 6.0f}, kFirstId, true);
     WorldObject<EnvironmentObject>("Rock", {-4.0f, 0.0f, 6.0f}, kFirstId + 1, true);
     WorldObject<EnvironmentObject>("MushroomPatch", {2.0f, 0.0f, 3.0f}, kFirstId + 2, false);
-    WorldObject("Rabbit", {-2.0f, 0.0f, 8.0f}, kFirstId + 3, true);
     auto* wall = WorldObject("CaneWall", {0.0f, 0.0f, 10.0f}, kFirstId + 4, false);
     wall->Owner()->AddComponent<Game::BuildSystem::BuildObjectComponent>();
 
@@ -112,6 +112,7 @@ std::string WorldObjectsSceneContent::Summary() {
     std::string names;
     int count = 0;
     for (auto* object : Engine::Runtime::Current().FindObjectsOfType<EnvironmentObject>()) {
+        if (dynamic_cast<Game::Environment::SmartAI::SmartAI*>(object)) continue;  // the creatures line lists them
         names += (count++ ? ", " : "") + object->Owner()->Name();
     }
     return "  world objects: " + std::to_string(count) + " (" + names + "), drop modules " +

@@ -4,8 +4,8 @@
 // selection, battle-sound, drop, spawn and respawn systems; "EntityPrefabs" (the spawn system's
 // templates), "Building" (`MatrixManager`), the battle and drop analytics modules, and one world
 // object of every drop kind near the interaction point: an oak tree and a rock (a drop every period,
-// respawning, with a dissolve), mushrooms (gathered), a rabbit (its carcass is looted) and a cane wall
-// (a free-standing construction part with its upgrade row).
+// respawning, with a dissolve), mushrooms (gathered) and a cane wall (a free-standing construction
+// part with its upgrade row). The creatures are CreatureSceneContent's.
 #include <string>
 
 #include "CommonCode/Patterns/ECS/SystemsManager.h"

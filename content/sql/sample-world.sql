@@ -395,3 +395,10 @@ insert into "SeamlessWorld" ("SceneName", "Root", "Size", "IsBundle") values
 ('IslandNorth', '0, 0, 3', '150, 20, 150', 0),
 ('IslandEast', '12, 0, 0', '200, 20, 200', 0),
 ('IslandSouth', '-1, 0, -9', '100, 20, 100', 0);
+
+-- Creature behaviour numbers of the kinds placed in the sample world (the crab only walks).
+insert into "AIBehavourBalance" ("Id", "Name", "Hunger", "TameHealth", "ReactionRadius", "PatrolRadius", "GroupPatrolRadius", "StalkingRadius", "StalkingDelay", "MinimalDistance", "RunSpeed", "WalkSpeed", "TauntChanceOnTargetHit", "TauntChanceOnTargetBlock", "BlockChanceOnDamageReceived", "BlockChanceOnDamageBlocked", "HealthThreshold") values
+(1, 'Rabbit', 100, 12, 8, 10, 4, 0, 10, 1.5, 5, 1.5, 0, 0, 0, 0, 0),
+(2, 'Wolf', 0, 0, 12, 15, 8, 5, 10, 1.5, 6, 2, 0, 0, 0, 0, 0.3),
+(3, 'Donkey', 100, 115, 6, 12, 6, 0, 10, 1.5, 4, 1.2, 0, 0, 0, 0, 0),
+(4, 'Crab', 0, 0, 4, 5, 3, 0, 10, 1, 0, 0.8, 0, 0, 0, 0, 0);

@@ -48,11 +48,13 @@ public:
 
     Engine::Ref<Effector::DissolveEffector> _dissolver;  // scene data
 
+protected:
+    // Whether the transform is the player's attack controller's.
+    static bool IsPlayerAttack(Engine::Transform* transform);
+
 private:
     // Fade out, then `EnvironmentDestroy`; at once without an effector.
     void FadeOut();
-    // Whether the transform is the player's attack controller's.
-    static bool IsPlayerAttack(Engine::Transform* transform);
 
     float _summaryDamage = 0.0f;
 };

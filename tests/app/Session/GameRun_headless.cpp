@@ -418,6 +418,22 @@ TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
 
 }  // namespace
 
+// The creatures of the home ground and of the island at the spawn point, each with its modules, and the
+// wolf pack led by its first wolf.
+TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
+    const Output run =
+        Play({"--data-dir", Data(), "--script",
+              Script("creatures.txt",
+                     std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\nwait 3s\nquit\n")});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectCleanLog(run);
+    EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
+    EXPECT_NE(run.out.find("  creatures: 9 (Crab 2, Donkey 1, Rabbit 3, Wolf 3), 9 with behaviour, 9 with a move "
+                           "module; groups: WolfPack 3 members, leader Wolf#9011\n"),
+              std::string::npos)
+        << run.out;
+}
+
 // The islands and the day clock over two runs on one data folder: the first run waits for the island
 // at the spawn point, walks, and quits; the slot holds the time of day it quit at; the second run goes
 // on from that time and streams the same island in at its spawn.

@@ -1,5 +1,5 @@
 #pragma once
-// Obsolete: a creature group id that nothing reads any more.
+// The game id of the creature group the entity was bound to (set by the group system). Not persisted.
 #include <cstdint>
 
 #include "Game/Core/ECS/Components/GameComponent.h"

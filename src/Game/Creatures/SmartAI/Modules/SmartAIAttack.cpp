@@ -1,6 +1,8 @@
 #include "Game/Creatures/SmartAI/Modules/SmartAIAttack.h"
 
+#include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/ECS/Components/AIBalanceComponent.h"
+#include "engine/log/Debug.h"
 #include "engine/core/SceneObject.h"
 
 namespace Game::Environment::SmartAI::Modules {
@@ -11,6 +13,25 @@ ENGINE_TYPE(SmartAIAttack, "Game.Environment.SmartAI.Modules.SmartAIAttack")
 Engine::Animator* SmartAIAttack::Animator() {
     if (!_animator) _animator = Owner()->GetComponentInChildren<Engine::Animator>(true);
     return _animator.Get();
+}
+
+std::vector<SmartAIAttack::AttackRow> SmartAIAttack::SourceAttacks(const std::string& sourceName) {
+    std::vector<AttackRow> rows;
+    auto db = Game::DataBase::DataBaseManager::BalanceDataBase();
+    if (!db) return rows;
+    try {
+        for (const auto& row : *db->Table<Game::DataBase::Classes::AttackBalance>())
+            if (row && row->AttackSource == sourceName)
+                rows.push_back(std::make_shared<Behaviour::AnimalStates::AIAttackBalance>(*row));
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError("[SmartAIAttack] The attack rows cannot be read for " + sourceName + ": " + e.what());
+        rows.clear();
+    }
+    return rows;
+}
+
+void SmartAIAttack::Initialize(const std::shared_ptr<Game::DataBase::Classes::SourceBalance>& data) {
+    Initialize(data ? SourceAttacks(data->SourceName()) : std::vector<AttackRow>{});
 }
 
 void SmartAIAttack::Initialize(const std::vector<AttackRow>& data) {

@@ -4,13 +4,18 @@
 // Initialize(rows): the rows replace the creature's attacks; the attack colliders, when none are set,
 // become every TriggerEnterCondition on the object and its active children; the animator's integer
 // "HumanoidId" is set to the behaviour row's Id when that is 0 or more (a shared humanoid animator
-// then plays this creature kind). The creature AI adds the table lookup by source name.
+// then plays this creature kind).
+// Initialize(sourceBalance): the rows are every "AttackBalance" row (the cached design table, read as
+// creature attacks) whose `AttackSource` is the record's `SourceName`, compared exactly, in table
+// order; then as Initialize(rows). No record, or design data that cannot be read (logged), gives no
+// attacks.
 #include <memory>
 #include <vector>
 
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "CommonCode/Patterns/Modularity/LogicComponent.h"
 #include "CommonCode/Portable/GameConditions/TriggerEnterCondition.h"
+#include "Game/Core/DataBase/Classes/SourceBalance.h"
 #include "Game/Creatures/SmartAI/Behaviour/AnimalStates/AIAttackBalance.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
@@ -27,6 +32,10 @@ public:
 
     using LogicComponent::Initialize;
     virtual void Initialize(const std::vector<AttackRow>& data);
+    virtual void Initialize(const std::shared_ptr<Game::DataBase::Classes::SourceBalance>& data);
+
+    // The design table's rows of that attack source, in table order.
+    static std::vector<AttackRow> SourceAttacks(const std::string& sourceName);
 
     // The set animator, else the first on the object or below it (looked up again once it is gone).
     Engine::Animator* Animator();
