@@ -18,6 +18,7 @@
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
 #include "QuestSceneContent.h"
+#include "FarmSceneContent.h"
 #include "BuildMenuSceneContent.h"
 #include "BuildModeSceneContent.h"
 #include "BuildingSceneContent.h"
@@ -442,7 +443,7 @@ private:
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
-               IslandSceneContent::Summary() + QuestSceneContent::Summary();
+               IslandSceneContent::Summary() + QuestSceneContent::Summary() + FarmSceneContent::Summary();
     }
 
     Options options_;

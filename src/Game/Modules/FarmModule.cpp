@@ -113,6 +113,9 @@ void FarmModule::InitializePlant() {
 }
 
 void FarmModule::CheckSavedData() {
+    // The drop system sets up the plot's record as a gatherable source when the entity is created:
+    // only a ripe crop may be gathered, and the next update decides whether it is.
+    if (Game::Drop::DropInteraction* gather = GatherOption()) gather->SetIsActive(false);
     if (!GameId()) {
         Engine::Debug::Log("GameId Is Not Ready Yet", this);
         return;

@@ -16,8 +16,10 @@
 // - InitializeFarm(): "InitializeFarm", InitializePlant(), GrowTime = game clock now + 1 h.
 // - InitializePlant(): the canvas (initialized once) is shown and UpdateProgress follows
 //   PlayerObject::OnPlayerUpdate (once, however often it is called).
-// - First frame (CheckSavedData): no id component logs "GameId Is Not Ready Yet" and restores nothing;
-//   a key that exists resumes the display.
+// - First frame (CheckSavedData): a gather option already on the plot is switched off (the drop
+//   system sets the plot's record up as a gatherable source; only ripening switches it on); no id
+//   component logs "GameId Is Not Ready Yet" and restores nothing; a key that exists resumes the
+//   display.
 // - UpdateProgress(): time left > 0: the canvas shows it over 3600 s. Else "Grown!", and unless the
 //   gather option is already active the crop ripens: the per-frame update stops, the drop module
 //   (created when missing) takes the entity's SourceBalance record, its gather option is bound and

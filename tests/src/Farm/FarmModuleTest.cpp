@@ -58,7 +58,7 @@ protected:
 
     // The plot as the game scene places it (a scene load: the entity binds its modules). Without an
     // id the entity carries no GameIdComponent.
-    FarmModule* Plot(bool withId = true) {
+    FarmModule* Plot(bool withId = true, bool start = true) {
         FarmModule* plot = nullptr;
         {
             Engine::Runtime::Batch batch(*runtime);
@@ -73,7 +73,7 @@ protected:
             object->AddComponent<Game::Interaction::CompositeInteractionModule>();
             object->AddComponent<Game::Interaction::GameInteractables::WorldCanvasProgress>();
         }
-        Frame();  // the plot's first frame
+        if (start) Frame();  // the plot's first frame
         return plot;
     }
     static std::shared_ptr<Game::DataBase::Classes::SourceBalance> Balance() {
@@ -198,6 +198,25 @@ TEST_F(Farm, GrowthGoesOnWhileTheGameIsClosed) {
     ASSERT_NE(plot->GatherOption(), nullptr);
     EXPECT_TRUE(plot->GatherOption()->IsActive());
     EXPECT_FALSE(PlantOption(*plot)->IsActive());
+}
+
+// The drop system sets the plot's record up as a gatherable source when the entity is created: no
+// crop may be gathered before one has ripened.
+TEST_F(Farm, NothingIsGatheredBeforeACropRipens) {
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted);
+        if (planted)
+            Prefs()->WriteKey(kKey, (clock->now + Engine::TimeSpan::FromMinutes(10)).ToString("MM/dd/yyyy HH:mm:ss"));
+        FarmModule* plot = Plot(true, false);
+        plot->DropModule()->Initialize(Balance());  // as the drop system does at the entity's creation
+        ASSERT_TRUE(plot->GatherOption() && plot->GatherOption()->IsActive());
+        Frame();  // the plot's first frame
+        EXPECT_FALSE(plot->GatherOption()->IsActive());
+        EXPECT_TRUE(PlantOption(*plot)->IsActive());
+        PlayerFrame();
+        EXPECT_FALSE(plot->GatherOption()->IsActive());
+        runtime->DestroyImmediate(plot->Owner());
+    }
 }
 
 TEST_F(Farm, AnEntityWithoutIdRestoresNothing) {
