@@ -19,6 +19,7 @@
 #include "BuildHubSceneContent.h"
 #include "QuestSceneContent.h"
 #include "CreatureSceneContent.h"
+#include "FarmSceneContent.h"
 #include "BuildMenuSceneContent.h"
 #include "BuildModeSceneContent.h"
 #include "BuildingSceneContent.h"
@@ -443,7 +444,8 @@ private:
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
-               IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary();
+               IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
+               FarmSceneContent::Summary();
     }
 
     Options options_;

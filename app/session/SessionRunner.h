@@ -119,6 +119,8 @@ private:
     void Gather(const SessionStep& step);
     void UseBench(const SessionStep& step);
     void Interact(const SessionStep& step);
+    // interact NAME Plant, then the item-transfer panel's fill button once.
+    void Plant(const SessionStep& step);
     void Craft(const SessionStep& step);
     void WaitUntilCrafted();
     void TakeCrafted(const SessionStep& step);

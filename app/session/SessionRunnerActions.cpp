@@ -1,6 +1,7 @@
 // The playing verbs of the session runner: gathering, workbenches, crafting, equipping, building and
 // the dump. Each waits and steps frames here and works the game through its entry in PlayActions.h,
 // failing with the reason when the game refuses or nothing happens.
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -12,6 +13,8 @@
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/HudMenuUIController.h"
+#include "Game/UI/IGameItemReceiver.h"
+#include "Game/UI/ItemTransferUIController.h"
 #include "PlayActions.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -133,6 +136,26 @@ void SessionRunner::Interact(const SessionStep& step) {
     const auto [name, option] = SplitScriptWord(step.argument);
     Approach(name, "interact with", [](Engine::SceneObject&) { return true; });
     HoldTarget(name, option);
+}
+
+void SessionRunner::Plant(const SessionStep& step) {
+    const std::string& name = step.argument;
+    Approach(name, "plant in", [](Engine::SceneObject&) { return true; });
+    HoldTarget(name, "Plant");
+    Frame();
+    auto* transfer = runtime_.FindObjectOfType<Game::UI::ItemTransferUIController>();
+    Game::UI::IGameItemReceiver* receiver = transfer ? transfer->ActiveItemReceiver() : nullptr;
+    if (!transfer || !transfer->IsActive() || !receiver) throw StepFailed{"the item-transfer panel did not open"};
+    const auto required = receiver->RequiredItems();
+    if (std::find(required.begin(), required.end(), step.item) == required.end())
+        throw StepFailed{name + " does not take " + step.item};
+    if (!receiver->IsReceiverActive()) throw StepFailed{name + " is growing"};
+    if (!transfer->_fillButton) throw StepFailed{"the item-transfer panel has no fill button"};
+    const Engine::Ref<Engine::Component> plot(dynamic_cast<Engine::Component*>(receiver));
+    transfer->_fillButton->Click();
+    Frame();
+    auto* planted = dynamic_cast<Game::UI::IGameItemReceiver*>(plot.Get());
+    if (!planted || planted->IsReceiverActive()) throw StepFailed{name + " took no " + step.item};
 }
 
 void SessionRunner::Craft(const SessionStep& step) {

@@ -39,6 +39,8 @@
 //                           interaction button; a use menu is answered with the stick towards OPTION (the
 //                           rest of the line; without it only a one-segment menu), then release and wait
 //                           until the use completes
+//   plant ITEM in NAME      interact NAME Plant, then the item-transfer panel's fill button once (the plot
+//                           takes one ITEM); fails when the panel does not open or the plot refuses
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -76,12 +78,14 @@ struct SessionStep {
         WaitUntilIsland,
         WaitUntilIslandsLoaded,
         AdvanceClock,
-        Open
+        Open,
+        Plant
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
     std::string argument;  // path, scene, key, object or item name, file
+    std::string item;      // plant: the item put in
     double seconds = 0.0;  // wait, move
     float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X
     float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build, destroy: Z

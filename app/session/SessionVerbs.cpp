@@ -239,6 +239,17 @@ bool ParseAdvance(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "ITEM in NAME".
+bool ParsePlant(const std::string& rest, SessionStep& step, std::string&) {
+    auto [item, tail] = SplitScriptWord(rest);
+    auto [in, name] = SplitScriptWord(tail);
+    if (item.empty() || in != "in" || name.empty() || name.find_first_of(" \t") != std::string::npos) return false;
+    step.kind = Kind::Plant;
+    step.argument = name;
+    step.item = item;
+    return true;
+}
+
 bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
     step.kind = Kind::TakeCrafted;
     return rest == "crafted";
@@ -285,6 +296,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"advance", ParseAdvance, "advance needs \"clock\" and a duration above 0, like advance clock 8h",
          &R::AdvanceClock},
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
+        {"plant", ParsePlant, "plant needs an item and a plot, like plant Seeds in FarmPlot", &R::Plant},
     };
     return verbs;
 }

@@ -29,6 +29,7 @@
 #include "BuildModeSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "CraftSceneContent.h"
+#include "FarmSceneContent.h"
 #include "GameScreensSceneContent.h"
 #include "DeathSceneContent.h"
 #include "DropSceneContent.h"
@@ -160,6 +161,9 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"ItemTools", ItemToolsSceneContent::BuildGameScene},
         {"EquipScreen", EquipScreenSceneContent::BuildGameScene},
         {"Extractors", ExtractorSceneContent::BuildGameScene},
+        // The farm plot, the wild wheat, the fish spot and the fishing screen (after the game screens
+        // and the drops' fishing manager).
+        {"Farming", FarmSceneContent::BuildGameScene},
         // The camera render loop, the fires' point lights and the wind; the achievements.
         {"Rendering", RenderSceneContent::BuildGameScene},
         {"Achievements", AchievementSceneContent::BuildGameScene},

@@ -35,6 +35,7 @@ insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "Dr
 (29, 'SeaweedPatch', 'Seaweed', -1, -1, 300, 1, -1, 0, 1, 0),
 (30, 'DriftwoodCrate', 'Driftwood crate', -1, -1, 1800, 2, -1, 0, 5, 3),
 (31, 'ShipwreckChest', 'Shipwreck chest', -1, -1, 3600, 3, -1, 0, 15, 6),
+(69, 'FarmPlot', 'Farm plot', -1, -1, -1, 1, -1, 0, 0, 0),
 -- creatures
 (32, 'Rabbit', 'Rabbit', 20, 20, 300, 2, 5, 0, 4, 0),
 (33, 'Chicken', 'Chicken', 20, 20, 300, 2, 5, 0, 4, 0),
@@ -124,6 +125,9 @@ insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") value
 ('WildCarrot', 'Carrot', 1, 1),
 ('WildPotato', 'Potato', 2, 1),
 ('WildWheat', 'Wheat', 2, 1),
+('WildWheat', 'Seeds', 2, 1),
+('FarmPlot', 'Carrot', 2, 1),
+('FarmPlot', 'Seeds', 1, 0.5),
 ('AppleTree', 'Apple', 2, 1),
 ('AppleTree', 'Pear', 1, 0.3),
 ('BananaPalm', 'Banana', 2, 1),

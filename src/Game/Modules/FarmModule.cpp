@@ -1,13 +1,25 @@
 #include "Game/Modules/FarmModule.h"
 
+#include <algorithm>
+
+#include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/DataBase/Classes/ItemRecord.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
+#include "Game/Drop/DropInteraction.h"
+#include "Game/Drop/DropModule.h"
+#include "Game/Modules/FarmInteraction.h"
+#include "Systems/TimeManager/TimeManager.h"
+#include "engine/log/Debug.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::Modules {
 
+using Game::Core::Development::Components::GameIdComponent;
+
 Game::Core::Development::Components::GameIdComponent* FarmModule::GameId() {
     Patterns::ECS::GameEntity* entity = Entity();
-    return entity ? entity->Get<Game::Core::Development::Components::GameIdComponent>() : nullptr;
+    return entity ? entity->Get<GameIdComponent>() : nullptr;
 }
 
 std::string FarmModule::Key() {
@@ -21,8 +33,159 @@ bool FarmModule::IsGrowing() {
     return prefs && prefs->HasKey(Key());
 }
 
+Game::Drop::DropModule* FarmModule::DropModule() {
+    Patterns::ECS::GameEntity* entity = Entity();
+    if (!entity) return nullptr;
+    return entity->GetOrCreate<Game::Drop::DropModule>();
+}
+
+Game::Drop::DropInteraction* FarmModule::GatherOption() {
+    Patterns::ECS::GameEntity* entity = Entity();
+    Game::Drop::DropModule* drop = entity ? entity->Get<Game::Drop::DropModule>() : nullptr;
+    return drop ? drop->Get<Game::Drop::DropInteraction>() : nullptr;
+}
+
+FarmModule::ProgressCanvasType* FarmModule::ProgressCanvas() {
+    if (!_progressCanvas) _progressCanvas = GetComponent<ProgressCanvasType>();
+    if (!_progressCanvas && Owner()) _progressCanvas = Owner()->AddComponent<ProgressCanvasType>();
+    return _progressCanvas.Get();
+}
+
+Engine::DateTime FarmModule::GrowTime() {
+    if (_growTime != Engine::DateTime()) return _growTime;
+    auto prefs = Game::DataBase::DataBaseManager::DataBasePrefs();
+    if (!prefs) return _growTime;
+    const std::string key = Key();
+    const std::string text = prefs->GetKey<std::string>(key);
+    if (auto date = Engine::DateTime::Parse(text)) {
+        _growTime = *date;
+    } else {
+        // A damaged date would otherwise fail on every frame and keep the crop forever: it counts as
+        // passed, so what was planted can be gathered.
+        Engine::Debug::LogError(
+            "[FarmModule] The ripening date of " + key + " cannot be read: \"" + text + "\"; the crop counts as ripe",
+            this);
+        _growTime = Engine::DateTime().AddSeconds(1.0);
+    }
+    return _growTime;
+}
+
+void FarmModule::SetGrowTime(Engine::DateTime value) {
+    _growTime = value;
+    auto prefs = Game::DataBase::DataBaseManager::DataBasePrefs();
+    if (!prefs) {
+        Engine::Debug::LogError("[FarmModule] No slot is open: the ripening date of " + Key() + " is not stored", this);
+        return;
+    }
+    prefs->WriteKey(Key(), value.ToString(DateFormat));
+}
+
+std::string FarmModule::DefaultIconName() const { return PossibleNames.empty() ? std::string() : PossibleNames[0]; }
+
+bool FarmModule::CanTransfer(const Game::Inventory::ItemRecordPtr& record) {
+    return record && std::find(PossibleNames.begin(), PossibleNames.end(), record->Name()) != PossibleNames.end() &&
+           !IsGrowing();
+}
+
+void FarmModule::ItemMoved(Game::Inventory::ItemStorage&, const Game::Inventory::ItemRecordPtr&) { InitializeFarm(); }
+
+bool FarmModule::IsReceiverActive() const { return !const_cast<FarmModule*>(this)->IsGrowing(); }
+
+void FarmModule::Initialize(Engine::Component* owner) {
+    LogicComponentManager::Initialize(owner);
+    if (auto* option = FirstOrCreate<FarmInteraction>()) option->Initialize(this);
+}
+
+void FarmModule::InitializeFarm() {
+    Engine::Debug::Log("InitializeFarm", this);
+    InitializePlant();
+    SetTime();
+}
+
+void FarmModule::SetTime() { SetGrowTime(Systems::TimeManager::TimeManager::RuntimeTime().AddHours(1.0)); }
+
+void FarmModule::InitializePlant() {
+    if (ProgressCanvasType* canvas = ProgressCanvas()) {
+        if (!canvas->IsInitialized()) canvas->Initialize();
+        canvas->SetActive(true);
+    }
+    if (!update_) update_ = Game::Player::PlayerObject::OnPlayerUpdate().Add(this, &FarmModule::UpdateProgress);
+}
+
+void FarmModule::CheckSavedData() {
+    // The drop system sets up the plot's record as a gatherable source when the entity is created:
+    // only a ripe crop may be gathered, and the next update decides whether it is.
+    if (Game::Drop::DropInteraction* gather = GatherOption()) gather->SetIsActive(false);
+    if (!GameId()) {
+        Engine::Debug::Log("GameId Is Not Ready Yet", this);
+        return;
+    }
+    if (IsGrowing()) InitializePlant();
+}
+
+void FarmModule::UpdateProgress() {
+    ProgressCanvasType* canvas = ProgressCanvas();
+    const Engine::TimeSpan remaining = GrowTime() - Systems::TimeManager::TimeManager::RuntimeTime();
+    if (remaining.TotalSeconds() > 0.0) {
+        if (canvas) canvas->Progress(remaining, static_cast<float>(GrowSeconds));
+        return;
+    }
+    if (canvas)
+        if (Game::SimpleWorldCanvas* shown = canvas->GameCanvas()) shown->SetText(GrownText);
+    if (Game::Drop::DropInteraction* gather = GatherOption(); gather && gather->IsActive()) return;
+    Ripen();
+}
+
+void FarmModule::Ripen() {
+    Patterns::ECS::GameEntity* entity = Entity();
+    std::shared_ptr<Game::DataBase::Classes::IDropBalance> balance;
+    if (entity)
+        if (auto* handler = entity->Get<Game::Core::Development::Components::BalanceHandlerComponent>())
+            balance = handler->SourceBalance();
+    StopUpdates();
+    Game::Drop::DropModule* drop = DropModule();
+    if (!drop) return;
+    if (dropModule_.Get() != drop || !dropProcessed_) {
+        if (auto* old = dropModule_.Get()) old->OnDropProcessed.Remove(dropProcessed_);
+        dropModule_ = drop;
+        dropProcessed_ = drop->OnDropProcessed.Add(this, &FarmModule::ProcessDropCollect);
+    }
+    drop->Initialize(balance);
+    drop->Initialize(entity);
+    if (Game::Drop::DropInteraction* gather = drop->FirstOrCreate<Game::Drop::DropInteraction>()) {
+        gather->Initialize(drop);
+        gather->SetIsActive(true);
+    }
+}
+
+void FarmModule::ProcessDropCollect() {
+    if (auto* drop = dropModule_.Get()) drop->OnDropProcessed.Remove(dropProcessed_);
+    dropProcessed_ = {};
+    dropModule_ = nullptr;
+    Game::Drop::DropInteraction* gather = GatherOption();
+    if (!gather || !gather->IsActive()) Delete();
+}
+
+void FarmModule::Delete() {
+    if (auto* canvas = _progressCanvas.Get()) canvas->SetActive(false);
+    _growTime = Engine::DateTime();
+    auto prefs = Game::DataBase::DataBaseManager::DataBasePrefs();
+    if (prefs && GameId()) prefs->DeleteKey(Key());
+}
+
+void FarmModule::StopUpdates() {
+    Game::Player::PlayerObject::OnPlayerUpdate().Remove(update_);
+    update_ = {};
+}
+
+void FarmModule::OnDisable() {
+    StopUpdates();
+    LogicComponentManager::OnDisable();
+}
+
 ENGINE_TYPE(FarmModule, "Game.Modules.FarmModule")
     .Base<Patterns::Modularity::SerializableMonoModule>()
-    .Implements<Pickupable::IReplacableCondition>();
+    .Implements<Pickupable::IReplacableCondition>()
+    .Implements<Game::UI::IGameItemReceiver>();
 
 }  // namespace Game::Modules

@@ -149,8 +149,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn.
     EXPECT_NE(first.out.find("character: first person, look pitch 0.0 yaw 90.0,"), std::string::npos) << first.out;
     // The world objects stand with their drop modules (the rabbit gets its one at death).
-    // The fourth drop module is the loot crate's (its design row has drops too).
-    EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 4, drops 0\n"),
+    // The fourth drop module is the loot crate's (its design row has drops too), the fifth the farm plot's.
+    EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 5, drops 0\n"),
               std::string::npos)
         << first.out;
     // Six fibre plants of 3, six twigs of 2 sticks, stones and driftwood (and what the rolls add).

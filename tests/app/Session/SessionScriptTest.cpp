@@ -97,6 +97,9 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"gather Fiber Plant", "gather needs one name"},
         {"use", "use needs one name"},
         {"interact", "interact needs a name and at most an option"},
+        {"plant Seeds", "plant needs an item and a plot"},
+        {"plant Seeds on FarmPlot", "plant needs an item and a plot"},
+        {"plant Seeds in Farm Plot", "plant needs an item and a plot"},
         {"equip", "equip needs one name"},
         {"eat", "eat needs one name"},
         {"eat Roasted Corn", "eat needs one name"},
@@ -186,6 +189,14 @@ TEST(SessionScript, ReadsTheGameActions) {
 }
 
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
+TEST(SessionScript, ReadsWhatIsPlantedWhere) {
+    const auto script = SessionScript::Parse("plant Seeds in FarmPlot\n", "p.txt");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Plant);
+    EXPECT_EQ(script.steps[0].item, "Seeds");
+    EXPECT_EQ(script.steps[0].argument, "FarmPlot");
+}
+
 TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
     const auto script = SessionScript::Parse(
         "\xEF\xBB\xBF"
@@ -205,7 +216,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open "
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }

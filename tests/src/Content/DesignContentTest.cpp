@@ -256,6 +256,8 @@ TEST_F(DesignContent, WorldDropsDefencesAndAttacksReferToKnownNames) {
         EXPECT_TRUE(sourceIds.insert(s->Id()).second) << "duplicate source id " << s->Id();
         EXPECT_TRUE(sourceNames.insert(s->SourceName()).second) << "duplicate source " << s->SourceName();
         if (!IsItemName(s->SourceName())) continue;
+        // A farm plot is placed like a construction and gives the crop grown on it.
+        if (s->SourceName() == "FarmPlot") continue;
         // A placed construction part is named as its item: health for the destroy hit, and nothing
         // it could give twice (its item comes back only when it is taken back).
         EXPECT_EQ(TypeOf(idByName.at(s->SourceName())), static_cast<int>(ItemTypes::Constructions))
