@@ -43,6 +43,7 @@
 #include "QuestSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
+#include "HelperSceneContent.h"
 #include "SettingsSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "ToolsSceneContent.h"
@@ -189,6 +190,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"InteractionInterface", InteractionSceneContent::BuildInterface},
         // Island streaming (follows the player's spawn) and the day clock.
         {"Islands", IslandSceneContent::BuildGameScene},
+        // The hint controller with its listener (it asks for the "HelperInterface" scene).
+        {"Hints", HelperSceneContent::BuildGameScene},
     };
     return parts;
 }
