@@ -17,6 +17,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
+#include "HelperSceneContent.h"
 #include "QuestSceneContent.h"
 #include "BuildMenuSceneContent.h"
 #include "BuildModeSceneContent.h"
@@ -442,7 +443,7 @@ private:
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
-               IslandSceneContent::Summary() + QuestSceneContent::Summary();
+               IslandSceneContent::Summary() + QuestSceneContent::Summary() + HelperSceneContent::Summary();
     }
 
     Options options_;

@@ -39,6 +39,8 @@
 //                           interaction button; a use menu is answered with the stick towards OPTION (the
 //                           rest of the line; without it only a one-segment menu), then release and wait
 //                           until the use completes
+//   wait until hint NAME    until the hint window shows the message NAME ("TutorialPhase1", "RunButton")
+//   close hint              click the "Close" button of the hint on screen
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -76,6 +78,8 @@ struct SessionStep {
         WaitUntilIsland,
         WaitUntilIslandsLoaded,
         AdvanceClock,
+        WaitUntilHint,
+        CloseHint,
         Open
     };
     Kind kind = Kind::Wait;

@@ -103,10 +103,14 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
             step.argument = name;
         } else if (what == "islands" && name == "loaded") {
             step.kind = Kind::WaitUntilIslandsLoaded;
+        } else if (what == "hint" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
+            step.kind = Kind::WaitUntilHint;
+            step.argument = name;
         } else {
             if (what != "scene" || name.empty()) {
                 error =
-                    "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\" or \"islands loaded\"";
+                    "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\" or "
+                    "\"hint NAME\"";
                 return false;
             }
             step.kind = Kind::WaitUntilScene;
@@ -239,6 +243,11 @@ bool ParseAdvance(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::CloseHint;
+    return rest == "hint";
+}
+
 bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
     step.kind = Kind::TakeCrafted;
     return rest == "crafted";
@@ -285,6 +294,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"advance", ParseAdvance, "advance needs \"clock\" and a duration above 0, like advance clock 8h",
          &R::AdvanceClock},
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
+        {"close", ParseClose, "close needs \"hint\"", &R::CloseHint},
     };
     return verbs;
 }

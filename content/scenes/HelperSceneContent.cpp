@@ -139,10 +139,35 @@ std::string HelperSceneContent::Summary() {
         if (auto row = window->ShownMessage()) showing = Engine::TypeRegistry::EnumName(row->MessageID);
     const auto* listener = controller->EventListener();
     const std::size_t events = listener ? listener->RecievedEvents().size() : 0;
-    return std::string("hints: ") + (controller->IsHelperEnabled() ? "on" : "off") + ", tutorial " +
+    return std::string("  hints: ") + (controller->IsHelperEnabled() ? "on" : "off") + ", tutorial " +
            (controller->IsTutorialComplete() ? "complete" : "incomplete") + ", " +
            std::to_string(controller->ShowedMessages().size()) + " shown (" + shown + "), showing " + showing + "; " +
-           std::to_string(events) + " events received";
+           std::to_string(events) + " events received\n";
+}
+
+bool HelperSceneContent::IsHintName(const std::string& name) {
+    return Engine::TypeRegistry::EnumParse<HelperSystem::Data::MessageType>(name).has_value();
+}
+
+std::string HelperSceneContent::ShowingHint() {
+    if (!Engine::Runtime::HasCurrent() || !HelperController::HasInstance()) return {};
+    auto* window = HelperController::Instance()->UIController();
+    auto row = window ? window->ShownMessage() : nullptr;
+    return row ? Engine::TypeRegistry::EnumName(row->MessageID) : std::string();
+}
+
+bool HelperSceneContent::IsHintShowing(const std::string& name) {
+    const auto wanted = Engine::TypeRegistry::EnumParse<HelperSystem::Data::MessageType>(name);
+    const auto shown = Engine::TypeRegistry::EnumParse<HelperSystem::Data::MessageType>(ShowingHint());
+    return wanted && shown && *wanted == *shown;
+}
+
+Engine::SceneObject* HelperSceneContent::HintCloseButton() {
+    if (!Engine::Runtime::HasCurrent() || !HelperController::HasInstance()) return nullptr;
+    auto* window = HelperController::Instance()->UIController();
+    auto* view = window && window->IsShowing() ? window->CurrentView() : nullptr;
+    Engine::Transform* close = view ? view->GetTransform().Find("Close") : nullptr;
+    return close && close->Owner()->ActiveInHierarchy() ? close->Owner() : nullptr;
 }
 
 }  // namespace Content::Scenes

@@ -28,9 +28,17 @@ public:
     // The hint window in the current scene, every view hidden.
     static UI::Helper::HelperUIController* BuildWindow();
     static void BuildGameScene(const GameSceneContext& scene);
-    // "hints: on, tutorial complete, 4 shown (...), showing none; 0 events received"; empty without
-    // a controller.
+    // "hints: on, tutorial complete, 4 shown (...), showing none; 0 events received" and a line
+    // break; empty without a controller.
     static std::string Summary();
+    // Whether the text names a message (either name of 74 included).
+    static bool IsHintName(const std::string& name);
+    // The message the hint window shows (its member name), else empty.
+    static std::string ShowingHint();
+    // The hint window shows the named message.
+    static bool IsHintShowing(const std::string& name);
+    // The "Close" button of the view on screen, else none.
+    static Engine::SceneObject* HintCloseButton();
 };
 
 }  // namespace Content::Scenes
