@@ -17,6 +17,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "BuildHubSceneContent.h"
+#include "HelperSceneContent.h"
 #include "QuestSceneContent.h"
 #include "CreatureSceneContent.h"
 #include "FarmSceneContent.h"
@@ -445,7 +446,7 @@ private:
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
-               FarmSceneContent::Summary();
+               FarmSceneContent::Summary() + HelperSceneContent::Summary();
     }
 
     Options options_;

@@ -18,6 +18,7 @@
 #include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "HelperSceneContent.h"
 #include "IslandSceneContent.h"
 #include "Systems/SeamlessWorld/LocationManager.h"
 #include "Wrappers/Login/LoginUIController.h"
@@ -260,6 +261,11 @@ void SessionRunner::Wait(const SessionStep& step) {
             return std::find(islands.begin(), islands.end(), step.argument) != islands.end();
         };
         if (!WaitFor(reported)) throw StepFailed{"island " + step.argument + " was not loaded" + TimedOut()};
+    } else if (step.kind == Kind::WaitUntilHint) {
+        if (!Content::Scenes::HelperSceneContent::IsHintName(step.argument))
+            throw StepFailed{"there is no hint named " + step.argument};
+        auto showing = [&] { return Content::Scenes::HelperSceneContent::IsHintShowing(step.argument); };
+        if (!WaitFor(showing)) throw StepFailed{"hint " + step.argument + " was not shown" + TimedOut()};
     } else if (step.kind == Kind::WaitUntilIslandsLoaded) {
         auto done = [] {
             auto* manager = Systems::Seamless_World::LocationManager::Instance();

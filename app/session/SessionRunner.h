@@ -131,6 +131,8 @@ private:
     void Destroy(const SessionStep& step);
     // Clicks the HUD menu's button of the step's name through the UI driver.
     void OpenMenu(const SessionStep& step);
+    // Clicks the "Close" button of the hint on screen through the UI driver.
+    void CloseHint(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -15,6 +15,7 @@
 #include "Game/UI/HudMenuUIController.h"
 #include "Game/UI/IGameItemReceiver.h"
 #include "Game/UI/ItemTransferUIController.h"
+#include "HelperSceneContent.h"
 #include "PlayActions.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -233,6 +234,12 @@ void SessionRunner::Dump(const SessionStep& step) {
     file.close();
     if (!file) throw StepFailed{"cannot write " + step.argument};
     Engine::Debug::Log("[Session] dumped " + std::to_string(lines.size()) + " lines to " + step.argument);
+}
+
+void SessionRunner::CloseHint(const SessionStep& /*step*/) {
+    Engine::SceneObject* button = Content::Scenes::HelperSceneContent::HintCloseButton();
+    if (!button) throw StepFailed{"close hint: no hint is showing"};
+    Click(button, "the hint's close button");
 }
 
 }  // namespace AppHost

@@ -41,6 +41,8 @@
 //                           until the use completes
 //   plant ITEM in NAME      interact NAME Plant, then the item-transfer panel's fill button once (the plot
 //                           takes one ITEM); fails when the panel does not open or the plot refuses
+//   wait until hint NAME    until the hint window shows the message NAME ("TutorialPhase1", "RunButton")
+//   close hint              click the "Close" button of the hint on screen
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -79,7 +81,9 @@ struct SessionStep {
         WaitUntilIslandsLoaded,
         AdvanceClock,
         Open,
-        Plant
+        Plant,
+        WaitUntilHint,
+        CloseHint
     };
     Kind kind = Kind::Wait;
     int line = 0;

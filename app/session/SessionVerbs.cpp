@@ -103,10 +103,14 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
             step.argument = name;
         } else if (what == "islands" && name == "loaded") {
             step.kind = Kind::WaitUntilIslandsLoaded;
+        } else if (what == "hint" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
+            step.kind = Kind::WaitUntilHint;
+            step.argument = name;
         } else {
             if (what != "scene" || name.empty()) {
                 error =
-                    "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\" or \"islands loaded\"";
+                    "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\" or "
+                    "\"hint NAME\"";
                 return false;
             }
             step.kind = Kind::WaitUntilScene;
@@ -248,6 +252,9 @@ bool ParsePlant(const std::string& rest, SessionStep& step, std::string&) {
     step.argument = name;
     step.item = item;
     return true;
+bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::CloseHint;
+    return rest == "hint";
 }
 
 bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
@@ -297,6 +304,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::AdvanceClock},
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
         {"plant", ParsePlant, "plant needs an item and a plot, like plant Seeds in FarmPlot", &R::Plant},
+        {"close", ParseClose, "close needs \"hint\"", &R::CloseHint},
     };
     return verbs;
 }

@@ -45,6 +45,7 @@
 #include "QuestSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoadHost.h"
+#include "HelperSceneContent.h"
 #include "SettingsSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "ToolsSceneContent.h"
@@ -197,6 +198,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Islands", IslandSceneContent::BuildGameScene},
         // The home ground's creatures (after "Player": its ground is walkable).
         {"Creatures", CreatureSceneContent::BuildGameScene},
+        // The hint controller with its listener (it asks for the "HelperInterface" scene).
+        {"Hints", HelperSceneContent::BuildGameScene},
     };
     return parts;
 }

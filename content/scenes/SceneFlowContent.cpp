@@ -6,6 +6,7 @@
 #include "Dialogue/ErrorSceneBuilder.h"
 #include "FirstSceneBuilder.h"
 #include "GameSceneBuilder.h"
+#include "HelperSceneContent.h"
 #include "IslandSceneContent.h"
 #include "LayerTable.h"
 #include "MenuSceneBuilder.h"
@@ -41,6 +42,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     GameSceneBuilder::Register(scenes);
     IslandSceneContent::Register(scenes, resources);
     NewGameCutsceneSceneBuilder::Register(scenes);
+    HelperSceneContent::Register(scenes, resources);
     Dialogue::ErrorSceneBuilder::Register(scenes);
     // Built, never loaded by default: only the --developer option loads it (app/session).
     AdminSceneBuilder::Register(scenes);

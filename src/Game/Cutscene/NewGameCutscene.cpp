@@ -39,6 +39,11 @@ void NewGameCutscene::SetIsDone(bool value) {
         prefs->DeleteKey(TUTORIAL_KEY);
 }
 
+Engine::Event<>& NewGameCutscene::OnTutorialComplete() {
+    static Engine::Event<> event;
+    return event;
+}
+
 void NewGameCutscene::OnStart() { Complete(); }
 
 void NewGameCutscene::Complete() {
@@ -63,11 +68,12 @@ void NewGameCutscene::Complete() {
         Engine::Runtime::Current().Destroy(intro);
     }
     spawn->SpawnPlayer();
-    Game::Player::PlayerObject* player = spawn->Player();
-    if (!player) return;
-    if (auto* controller = player->HumanoidController.Get())
-        controller->_targetManager->_targetRotation = Engine::Vector3(look.x, look.y, 0.0f);
-    if (auto* metrics = player->Metrics.Get()) metrics->SetDefaultStats();
+    if (Game::Player::PlayerObject* player = spawn->Player()) {
+        if (auto* controller = player->HumanoidController.Get())
+            controller->_targetManager->_targetRotation = Engine::Vector3(look.x, look.y, 0.0f);
+        if (auto* metrics = player->Metrics.Get()) metrics->SetDefaultStats();
+    }
+    OnTutorialComplete().Raise();
 }
 
 }  // namespace Game::Cutscene::Cutscene::Custom

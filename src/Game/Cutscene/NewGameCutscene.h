@@ -8,11 +8,13 @@
 // - `Complete()`: sets IsDone; makes the intro character's position the death manager's respawn point
 //   (in memory and "SPAWN_KEY"); writes the intro character's position and Euler angles (0..360) into the
 //   spawn controller's record; destroys the character; `SpawnPlayer()`; gives the new player's look
-//   the intro's look angles (x, y, 0) and the new-game stats. No spawn controller: an error, and the
-//   character stays.
+//   the intro's look angles (x, y, 0) and the new-game stats; then raises OnTutorialComplete (the
+//   hint engine marks the tutorial complete through it: it ranks beside the game and is not called
+//   from here). No spawn controller: an error, and the character stays.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 
 namespace Game::Character::Humanoid {
@@ -27,6 +29,8 @@ public:
 
     static bool IsDone();
     static void SetIsDone(bool value);
+    // Raised at the end of Complete(), once the player took over.
+    static Engine::Event<>& OnTutorialComplete();
 
     void Complete();
 

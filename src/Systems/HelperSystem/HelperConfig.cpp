@@ -1,6 +1,9 @@
 #include "Systems/HelperSystem/HelperConfig.h"
 
 #include "Systems/HelperSystem/Actions/ActionBasic.h"
+#include "Systems/HelperSystem/Actions/Tutorial/ActionTutorialPhase1.h"
+#include "Systems/HelperSystem/Actions/Tutorial/ActionTutorialPhase2.h"
+#include "Systems/HelperSystem/Actions/Tutorial/ActionTutorialPhase3.h"
 #include "Systems/HelperSystem/Conditions/ConditionBasic.h"
 #include "Systems/HelperSystem/Conditions/ConditionNoInterface.h"
 #include "Systems/HelperSystem/Conditions/Tutorial/ConditionTutorialPhase1.h"
@@ -117,8 +120,7 @@ void HelperConfig::SetConditions() {
         std::make_unique<ConditionBasic>(M::FishingSwipe, GAME_SCENE_NAME, std::vector{E::FishingSwipe}));
 }
 
-// The tutorial phases' own actions head this list once they exist; until then their messages have
-// no action and are never chosen.
+// The tutorial phases head the list; every other row shows its message's row at once.
 void HelperConfig::SetActions(const AbstractHelperAction::Callback& onComplete) {
     using M = MessageType;
     const std::pair<M, bool> basic[] = {
@@ -162,6 +164,9 @@ void HelperConfig::SetActions(const AbstractHelperAction::Callback& onComplete) 
         {M::UpgradeBuilding, true},
     };
     _actions.clear();
+    _actions.push_back(std::make_unique<Actions::Tutorial::ActionTutorialPhase1>(onComplete));
+    _actions.push_back(std::make_unique<Actions::Tutorial::ActionTutorialPhase2>(_lookInputAction, onComplete));
+    _actions.push_back(std::make_unique<Actions::Tutorial::ActionTutorialPhase3>(onComplete));
     for (const auto& [message, optionalBlock] : basic)
         _actions.push_back(std::make_unique<Actions::ActionBasic>(onComplete, message, optionalBlock));
 }

@@ -7,7 +7,10 @@
 #include "Architecture/EventManager/EventManager.h"
 #include "CommonCode/Packages/SceneLoader/LoadSceneRequest.h"
 #include "CommonCode/Packages/SceneLoader/SceneLoaderModel.h"
+#include "Game/Character/Input/GameInputProcessor.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Cutscene/NewGameCutscene.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Systems/HelperSystem/Containers/HelperLinkedMessages.h"
 #include "Systems/HelperSystem/HelperEventListener.h"
@@ -78,8 +81,9 @@ void HelperController::OnCreate() {
     if (Owner() == nullptr || Instance() != this) return;  // a second copy destroyed itself
     if (_uiController) _uiController->HideMessage();
     _eventListener = Owner()->GetComponent<HelperEventListener>();
-    // A controller made on first use has no scene-set listener: it gets its own.
+    // A controller made on first use has no scene-set listener or look action: it gets its own.
     if (!_eventListener) _eventListener = Owner()->AddComponent<HelperEventListener>();
+    if (!lookInputAction.Get()) lookInputAction = PlayerLookAction();
     _config = std::make_unique<HelperConfig>();
     Engine::Ref<HelperController> self(this);
     _config->Initialize(
@@ -114,14 +118,25 @@ void HelperController::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode
     if (auto* window = UIController()) window->HideMessage();
 }
 
+Engine::InputActionReference HelperController::PlayerLookAction() {
+    auto* player = Game::Player::PlayerObject::Instance();
+    auto* input = player ? player->Input.Get() : nullptr;
+    if (!input || !input->InputAsset()) return {};
+    return {input->InputAsset()->asset(), "Player/Look"};
+}
+
 void HelperController::OnEnable() {
     load_ = Save::OnLoad().Add(this, &HelperController::OnLoadHandler);
     save_ = Save::OnSave().Add(this, &HelperController::OnSaveHandler);
+    // The intro ranks beside the hint engine and cannot call it: it reports its end instead.
+    introComplete_ = Game::Cutscene::Cutscene::Custom::NewGameCutscene::OnTutorialComplete().Add(
+        this, [this] { CompleteTutorial(); });
 }
 
 void HelperController::OnDisable() {
     Save::OnLoad().Remove(load_);
     Save::OnSave().Remove(save_);
+    Game::Cutscene::Cutscene::Custom::NewGameCutscene::OnTutorialComplete().Remove(introComplete_);
 }
 
 void HelperController::OnFrame() {

@@ -53,6 +53,8 @@ public:
     void CleanTutorial();
     // Writes the device switch and forgets every received event.
     void SetHelperState(bool isEnabled);
+    // The current player's "Look" action (empty without a player).
+    static Engine::InputActionReference PlayerLookAction();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -77,7 +79,7 @@ private:
     AbstractHelperCondition* _tempCondition = nullptr;
     AbstractHelperAction* _tempAction = nullptr;
     Engine::Ref<HelperEventListener> _eventListener;
-    Engine::EventToken save_, load_, sceneLoaded_;
+    Engine::EventToken save_, load_, sceneLoaded_, introComplete_;
 };
 
 }  // namespace HelperSystem

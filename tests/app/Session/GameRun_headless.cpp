@@ -133,7 +133,7 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     ExpectCleanLog(first);
     EXPECT_EQ(UnlistedWarnings(first.err), std::vector<std::string>{}) << first.err;
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, NewGameCutscene"),
+    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, HelperInterface, NewGameCutscene"),
               std::string::npos)
         << first.out;
     EXPECT_EQ(first.out.find("AdminScene"), std::string::npos) << "the developer canvas stays out\n" << first.out;
@@ -469,4 +469,35 @@ TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun
     EXPECT_GE(reported, std::floor(saved + 30.0f)) << second.out;
     EXPECT_LE(reported, saved + 45.0f) << second.out;
     EXPECT_NE(second.out.find(" of 2700 (hour "), std::string::npos) << second.out;
+}
+
+// The hint engine over two runs on one data folder: the first run's intro completes the tutorial and
+// the slot keeps the four tutorial messages as an XML list; the second run reads them back.
+TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
+    const std::string tutorial =
+        "hints: on, tutorial complete, 4 shown (TutorialPhase1 TutorialPhase2 TutorialPhase3 TutorialCompleted), "
+        "showing none; 0 events received\n";
+    const std::string script = Script("hints.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n");
+    const Output first = Play({"--data-dir", Data(), "--script", script});
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    ExpectCleanLog(first);
+    EXPECT_NE(first.out.find("  " + tutorial), std::string::npos) << first.out;
+    const std::string stored = ReadSlot(1)["helperLocalProgress"];
+    EXPECT_NE(stored.find("<?xml version=\"1.0\" encoding=\"utf-16\"?>"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("<ArrayOfMessageType xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                          "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+                          "  <MessageType>TutorialPhase1</MessageType>\n"
+                          "  <MessageType>TutorialPhase2</MessageType>\n"
+                          "  <MessageType>TutorialPhase3</MessageType>\n"
+                          "  <MessageType>TutorialCompleted</MessageType>\n"
+                          "</ArrayOfMessageType>"),
+              std::string::npos)
+        << stored;
+
+    const Output second = Play({"--data-dir", Data(), "--log-level", "info", "--script", script});
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    ExpectCleanLog(second);
+    EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
+    EXPECT_NE(second.err.find("[HelperController] Loaded -> "), std::string::npos) << second.err;
+    EXPECT_NE(second.out.find("  " + tutorial), std::string::npos) << second.out;
 }

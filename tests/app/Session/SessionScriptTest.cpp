@@ -51,9 +51,13 @@ TEST(SessionScript, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
 }
 
 TEST(SessionScript, ReadsThePlayersActions) {
-    const auto script =
-        SessionScript::Parse("wait until player\nmove 0.5 -1 3s\nmove -1 1 250ms\nlook 90 -12.5\n", "p.txt");
-    ASSERT_EQ(script.steps.size(), 4u);
+    const auto script = SessionScript::Parse(
+        "wait until player\nmove 0.5 -1 3s\nmove -1 1 250ms\nlook 90 -12.5\nwait until hint RunButton\nclose hint\n",
+        "p.txt");
+    ASSERT_EQ(script.steps.size(), 6u);
+    EXPECT_EQ(script.steps[4].kind, Kind::WaitUntilHint);
+    EXPECT_EQ(script.steps[4].argument, "RunButton");
+    EXPECT_EQ(script.steps[5].kind, Kind::CloseHint);
     EXPECT_EQ(script.steps[0].kind, Kind::WaitUntilPlayer);
     EXPECT_EQ(script.steps[1].kind, Kind::Move);
     EXPECT_FLOAT_EQ(script.steps[1].x, 0.5f);
@@ -84,7 +88,12 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait 2 s", "wait needs a duration"},
         {"wait until GameScene", "wait until needs \"scene NAME\""},
         {"wait until player now",
-         "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\" or \"islands loaded\""},
+         "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\" or "
+         "\"hint NAME\""},
+        {"wait until hint", "wait until needs"},
+        {"wait until hint Run Button", "wait until needs"},
+        {"close", "close needs \"hint\""},
+        {"close window", "close needs \"hint\""},
         {"wait until island", "wait until needs"},
         {"wait until island North Cape", "wait until needs"},
         {"wait until islands", "wait until needs"},
@@ -216,7 +225,8 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant "
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
+            "close "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }

@@ -13,6 +13,7 @@ public:
         : AbstractHelperAction(std::move(callback), messageType), _activateOptionalBlock(activateOptionalBlock) {}
 
     void Execute() override;
+    bool ActivateOptionalBlock() const { return _activateOptionalBlock; }
 
 protected:
     bool _activateOptionalBlock;

@@ -14,6 +14,7 @@ public:
     ConditionBasic(Data::MessageType message, std::string sceneName, std::vector<Data::HelperEventType> eventType);
 
     bool IsAvailable() override;
+    const std::vector<Data::HelperEventType>& EventsType() const { return _eventsType; }
 
 protected:
     std::string _sceneName;

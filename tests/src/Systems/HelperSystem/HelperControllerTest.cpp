@@ -5,7 +5,9 @@
 
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "HelperFixture.h"
+#include "Systems/HelperSystem/UI/Helper/HelperToggle.h"
 #include "engine/serialization/XmlSerializer.h"
+#include "engine/ui/Toggle.h"
 
 using namespace HelperTests;
 using Patterns::SaveSystems::SaveController;
@@ -208,4 +210,22 @@ TEST_F(HelperControllerTest, ThePhaseConditionsWantTheirEventAndScene) {
         EXPECT_EQ(conditions[1]->IsAvailable(), c.phase1);
         EXPECT_EQ(conditions[2]->IsAvailable(), c.phase3);
     }
+}
+
+TEST_F(HelperControllerTest, TheSettingsToggleShowsAndWritesTheSwitch) {
+    Engine::Prefs::SetInt(HelperController::HELPER_STATE, 0);
+    Engine::SceneObject* object = Engine::SceneObject::Create("HelperToggle");
+    object->SetActive(false);
+    auto* toggle = object->AddComponent<Engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);
+    auto* helperToggle = object->AddComponent<UI::Helper::HelperToggle>();
+    helperToggle->_toggle = toggle;
+    object->SetActive(true);
+    EXPECT_FALSE(toggle->IsOn());
+    listener->AddEvent(HelperEventType::InterfaceHudOpen);
+    toggle->SetIsOnWithoutNotify(true);
+    helperToggle->OnToggleClick();
+    EXPECT_EQ(Engine::Prefs::GetInt(HelperController::HELPER_STATE, -1), 1);
+    EXPECT_TRUE(controller->IsHelperEnabled());
+    EXPECT_FALSE(listener->IsReceived(HelperEventType::InterfaceHudOpen));
 }

@@ -8,6 +8,7 @@
 
 #include "CommonCode/Packages/SQLiteDatabase/DataBasePrefs.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "HelperSceneContent.h"
 #include "Systems/HelperSystem/HelperController.h"
 #include "Systems/HelperSystem/HelperEventListener.h"
 #include "Systems/HelperSystem/UI/Helper/HelperUIController.h"
@@ -59,9 +60,9 @@ protected:
     void WriteDataFile(const std::string& text) { Write(temp.Path() / "data" / "helperConfig.xml", text); }
     void WritePackagedFile(const std::string& text) { Write(temp.Path() / "assets" / "helperConfig.xml", text); }
 
-    // The window, then the controller with its listener (the rows are read now).
+    // The game's hint window, then the controller with its listener (the rows are read now).
     void Start() {
-        window = Engine::SceneObject::Create("HelperCanvas")->AddComponent<HelperUIController>();
+        window = Content::Scenes::HelperSceneContent::BuildWindow();
         auto* host = Engine::SceneObject::Create("HelperController");
         listener = host->AddComponent<HelperEventListener>();
         controller = host->AddComponent<HelperController>();
