@@ -76,7 +76,9 @@ struct SessionStep {
         WaitUntilIsland,
         WaitUntilIslandsLoaded,
         AdvanceClock,
-        Open
+        Open,
+        Capture,
+        DumpScreens
     };
     Kind kind = Kind::Wait;
     int line = 0;

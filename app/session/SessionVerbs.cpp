@@ -173,6 +173,17 @@ bool ParseName(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "dump FILE", or "dump screens FILE".
+bool ParseDump(const std::string& rest, SessionStep& step, std::string& error) {
+    auto [first, file] = SplitScriptWord(rest);
+    if (first == "screens" && OneWord(file)) {
+        step.kind = Kind::DumpScreens;
+        step.argument = file;
+        return true;
+    }
+    return ParseName<Kind::Dump>(rest, step, error);
+}
+
 // A name, then the rest of the line as the option (blanks allowed).
 bool ParseInteract(const std::string& rest, SessionStep& step, std::string&) {
     if (rest.empty()) return false;
@@ -279,12 +290,13 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"eat", ParseName<Kind::Eat>, "eat needs one name, like Twigs", &R::Eat},
         {"build", ParseBuild, "build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1", &R::Build},
         {"destroy", ParseDestroy, "destroy needs a part name and a point, like destroy CaneWall at 4 -2", &R::Destroy},
-        {"dump", ParseName<Kind::Dump>, "dump needs one file name", &R::Dump},
+        {"dump", ParseDump, "dump needs one file name", &R::DumpAny},
         {"interact", ParseInteract, "interact needs a name and at most an option, like interact WorkTable Use",
          &R::Interact},
         {"advance", ParseAdvance, "advance needs \"clock\" and a duration above 0, like advance clock 8h",
          &R::AdvanceClock},
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
+        {"capture", ParseName<Kind::Capture>, "capture needs one file name", &R::Capture},
     };
     return verbs;
 }

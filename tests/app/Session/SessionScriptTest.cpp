@@ -205,7 +205,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         EXPECT_EQ(
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
-            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open "
+            "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, capture "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }
