@@ -131,6 +131,14 @@ private:
     // "dump FILE" or "dump screens FILE".
     void DumpAny(const SessionStep& step);
     void DumpScreens(const SessionStep& step);
+    // The UI driver's operations and the screen checks (ScreenActions.cpp).
+    void DoubleClickPath(const SessionStep& step);
+    void HoldPath(const SessionStep& step);
+    void DragPath(const SessionStep& step);
+    void TogglePath(const SessionStep& step);
+    void SlidePath(const SessionStep& step);
+    void TypePath(const SessionStep& step);
+    void Expect(const SessionStep& step);
     void Build(const SessionStep& step);
     void Destroy(const SessionStep& step);
     // Clicks the HUD menu's button of the step's name through the UI driver.

@@ -62,7 +62,10 @@ protected:
 
 TEST_F(CaptureRun, TheCaptureShowsTheScreensTheSkyAndTheGround) {
     std::ofstream(File("s.txt")) << kIntoTheGame << "capture " << File("hud.png") << "\ndump screens "
-                                 << File("screens.txt") << "\nquit\n";
+                                 << File("screens.txt")
+                                 << "\nexpect GameCanvas/GameScreens/HudCanvas shown\n"
+                                    "expect GameCanvas/GameScreens/PlayerCanvas/InventoryMenu hidden\n"
+                                    "expect GameCanvas/GameScreens/HudCanvas/HudMenu/Build = Build\nquit\n";
     auto run = game.Run({"--data-dir", File("data"), "--seed", "3", "--screen", "960x540", "--script", File("s.txt")});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("frame: 960x540, "), std::string::npos) << run.out;
@@ -154,6 +157,16 @@ TEST_F(CaptureRun, TheCaptureShowsTheScreensTheSkyAndTheGround) {
     }
     EXPECT_GT(sky, 0);
     EXPECT_GT(ground, 0);
+}
+
+TEST_F(CaptureRun, AnExpectationThatFailsStopsTheRunWithWhatIsShown) {
+    std::ofstream(File("s.txt")) << kIntoTheGame << "expect GameCanvas/GameScreens/HudCanvas/HudMenu/Build = Craft\n";
+    auto run = game.Run({"--data-dir", File("data"), "--seed", "3", "--screen", "320x180", "--script", File("s.txt")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("s.txt:7: expect GameCanvas/GameScreens/HudCanvas/HudMenu/Build = Craft: shows \"Build\""),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("frame: no capture"), std::string::npos) << run.out;
 }
 
 }  // namespace
