@@ -257,7 +257,7 @@ bool DrawWorldImage(const Image& image, const Transform& t, const FrameRect& cli
     const Rect r = RectUtility::CanvasRect(t);
     const Vector2 corners[4] = {{r.XMin(), r.YMin()}, {r.XMax(), r.YMin()}, {r.XMax(), r.YMax()}, {r.XMin(), r.YMax()}};
     const float h = static_cast<float>(Screen::Height());
-    float sx[4], sy[4];
+    float sx[4] = {}, sy[4] = {};
     for (int i = 0; i < 4; ++i) {
         Vector3 s = cam->WorldToScreenPoint(RectUtility::CanvasToWorldPoint(t, corners[i]));
         if (s.z <= cam->NearClipPlane()) return false;  // behind the camera: not drawn

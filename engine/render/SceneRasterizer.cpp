@@ -220,7 +220,7 @@ public:
 
         ViewPoint in[3] = {View(tri.a), View(tri.b), View(tri.c)};
         // Clip against the near plane (a triangle becomes at most a quad).
-        ViewPoint poly[4];
+        ViewPoint poly[4] = {};
         int count = 0;
         for (int i = 0; i < 3; ++i) {
             const ViewPoint& p = in[i];
@@ -233,7 +233,7 @@ public:
             }
         }
         if (count < 3) return;
-        ScreenPoint sp[4];
+        ScreenPoint sp[4] = {};
         for (int i = 0; i < count; ++i) sp[i] = Project(poly[i]);
         for (int i = 1; i + 1 < count; ++i) Fill(sp[0], sp[i], sp[i + 1], color, transparent);
     }
@@ -265,6 +265,7 @@ private:
         return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
     }
 
+    // The weights are stepped along each row, one add per pixel.
     void Fill(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c, const Color& color, bool transparent) {
         float area = Edge(a, b, c.x, c.y);
         if (!(std::fabs(area) > 1e-12f)) return;
@@ -274,12 +275,19 @@ private:
         int y1 = std::min(frame_.Height() - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
         if (x0 > x1 || y0 > y1) return;
         const float inv = 1.0f / area;
+        // How each weight changes from one pixel to the next along a row.
+        const float a0 = -(c.y - b.y) * inv, a1 = -(a.y - c.y) * inv, a2 = -(b.y - a.y) * inv;
+        const float px0 = static_cast<float>(x0) + 0.5f;
         for (int y = y0; y <= y1; ++y) {
-            float py = static_cast<float>(y) + 0.5f;
-            for (int x = x0; x <= x1; ++x) {
-                float px = static_cast<float>(x) + 0.5f;
-                float w0 = Edge(b, c, px, py) * inv, w1 = Edge(c, a, px, py) * inv, w2 = Edge(a, b, px, py) * inv;
-                if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
+            const float py = static_cast<float>(y) + 0.5f;
+            float w0 = Edge(b, c, px0, py) * inv, w1 = Edge(c, a, px0, py) * inv, w2 = Edge(a, b, px0, py) * inv;
+            bool entered = false;
+            for (int x = x0; x <= x1; ++x, w0 += a0, w1 += a1, w2 += a2) {
+                if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) {
+                    if (entered) break;  // a row crosses a triangle once
+                    continue;
+                }
+                entered = true;
                 float d = w0 * a.depth + w1 * b.depth + w2 * c.depth;
                 float z = perspective_ ? (d > 0.0f ? 1.0f / d : FrameBuffer::FarDepth) : d;
                 if (z > far_ || !(z < frame_.Depth(x, y))) continue;
