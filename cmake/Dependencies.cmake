@@ -8,6 +8,17 @@ find_package(fmt REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Text drawing: FreeType (CMake's own FindFreetype) and the default faces of fonts-dejavu-core, which
+# the content copies into its "Fonts/" folder.
+find_package(Freetype REQUIRED)
+foreach(_face DejaVuSans DejaVuSans-Bold)
+  find_file(ISLES_FONT_${_face} ${_face}.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+            PATH_SUFFIXES truetype/dejavu NO_DEFAULT_PATH)
+  if(NOT ISLES_FONT_${_face})
+    message(FATAL_ERROR "${_face}.ttf not found under share/fonts/truetype/dejavu: install the Debian package fonts-dejavu-core")
+  endif()
+endforeach()
+get_filename_component(ISLES_FONT_DIR ${ISLES_FONT_DejaVuSans} DIRECTORY)
 
 # Recast/Detour ship neither a CMake config nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libwebp-dev nlohmann-json3-dev libpugixml-dev
           libbullet-dev librecast-dev libfmt-dev libstb-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev sqlite3 clang-format clang-14 libclang-rt-14-dev ccache)
+          libbenchmark-dev libfreetype-dev fonts-dejavu-core sqlite3 clang-format clang-14 libclang-rt-14-dev ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

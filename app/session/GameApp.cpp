@@ -58,6 +58,7 @@
 #include "StartUpSceneContent.h"
 #include "WorldStateHash.h"
 #include "engine/core/Clock.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/io/App.h"
@@ -266,6 +267,13 @@ public:
             }
             out << settings_;
             out << periphery_;
+            if (stats_.captures == 0)
+                out << "  frame: no capture\n";
+            else
+                out << "  frame: " << stats_.frameWidth << "x" << stats_.frameHeight << ", " << stats_.cameras
+                    << (stats_.cameras == 1 ? " camera, " : " cameras, ") << stats_.canvases
+                    << (stats_.canvases == 1 ? " canvas, " : " canvases, ") << stats_.graphics << " graphics drawn, "
+                    << stats_.captures << (stats_.captures == 1 ? " capture" : " captures") << "\n";
             out << "  log: " << errors_ << " errors (" << exceptions_ << " exceptions), " << warnings_ << " warnings\n";
             out << "  time: " << Engine::Invariant::FormatFixed(gameSeconds_, 1) << " s of game time in "
                 << Engine::Invariant::FormatFixed(wall, 2) << " s\n";
@@ -347,6 +355,7 @@ private:
                    const std::shared_ptr<Engine::SimulatedClockSource>& simulated) {
         const std::string assets = Engine::Paths::AssetsFolder();
         Engine::Runtime runtime;
+        Engine::Screen::SetResolution(options_.screenWidth, options_.screenHeight, Engine::Screen::FullScreen());
         if (simulated)
             runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame,
                                     [&runtime, simulated] { simulated->Advance(runtime.Time().unscaledDeltaTime); });

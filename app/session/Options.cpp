@@ -50,6 +50,7 @@ std::string UsageText() {
            "                       (" +
            std::string(Engine::DeviceProfile::SettingNames()) +
            ")\n"
+           "  --screen WxH         the screen the game sees and captures, each 16..8192 (default 1920x1080)\n"
            "  --help               this text\n";
 }
 
@@ -114,6 +115,19 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.device.push_back(text);
+        } else if (name == "--screen") {
+            std::optional<std::int64_t> w, h;
+            if (value(text))
+                if (const auto x = text.find('x'); x != std::string::npos) {
+                    w = Engine::Invariant::ParseInt64(text.substr(0, x));
+                    h = Engine::Invariant::ParseInt64(text.substr(x + 1));
+                }
+            if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) {
+                parsed.error = "--screen needs WIDTHxHEIGHT, each 16 to 8192, like 960x540";
+                return parsed;
+            }
+            o.screenWidth = static_cast<int>(*w);
+            o.screenHeight = static_cast<int>(*h);
         } else if (name == "--time-limit") {
             std::optional<double> seconds;
             if (value(text)) seconds = ParseSeconds(text);

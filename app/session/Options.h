@@ -37,7 +37,8 @@ struct Options {
     bool developer = false;       // loads the developer canvas "AdminScene" over the game scene
     bool referenceScene = false;  // builds the reference scene into the game scene once its player stands
     bool help = false;
-    std::vector<std::string> device;  // --device NAME=VALUE settings of the device profile, in order
+    std::vector<std::string> device;              // --device NAME=VALUE settings of the device profile, in order
+    int screenWidth = 1920, screenHeight = 1080;  // --screen WIDTHxHEIGHT: the screen the game sees
 };
 
 struct ParsedOptions {

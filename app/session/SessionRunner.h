@@ -58,6 +58,8 @@ public:
         int failedSaves = 0;
         std::string firstSaveProblem;  // why the first failed save failed
         int loads = 0;
+        int captures = 0;                                                              // pictures written by "capture"
+        int frameWidth = 0, frameHeight = 0, cameras = 0, canvases = 0, graphics = 0;  // of the last one
     };
     const Stats& Statistics() const { return stats_; }
     double GameSeconds() const;
@@ -127,6 +129,18 @@ private:
     void Equip(const SessionStep& step);
     void Eat(const SessionStep& step);
     void Dump(const SessionStep& step);
+    void Capture(const SessionStep& step);
+    // "dump FILE" or "dump screens FILE".
+    void DumpAny(const SessionStep& step);
+    void DumpScreens(const SessionStep& step);
+    // The UI driver's operations and the screen checks (ScreenActions.cpp).
+    void DoubleClickPath(const SessionStep& step);
+    void HoldPath(const SessionStep& step);
+    void DragPath(const SessionStep& step);
+    void TogglePath(const SessionStep& step);
+    void SlidePath(const SessionStep& step);
+    void TypePath(const SessionStep& step);
+    void Expect(const SessionStep& step);
     void Build(const SessionStep& step);
     void Destroy(const SessionStep& step);
     // Clicks the HUD menu's button of the step's name through the UI driver.

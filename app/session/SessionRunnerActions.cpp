@@ -2,6 +2,7 @@
 // the dump. Each waits and steps frames here and works the game through its entry in PlayActions.h,
 // failing with the reason when the game refuses or nothing happens.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -19,10 +20,18 @@
 #include "PlayActions.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/render/FrameDrawing.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/text/Invariant.h"
 
 namespace AppHost {
@@ -240,6 +249,80 @@ void SessionRunner::CloseHint(const SessionStep& /*step*/) {
     Engine::SceneObject* button = Content::Scenes::HelperSceneContent::HintCloseButton();
     if (!button) throw StepFailed{"close hint: no hint is showing"};
     Click(button, "the hint's close button");
+}
+
+void SessionRunner::Capture(const SessionStep& step) {
+    // The frame of this step has run: the picture is what the cameras and canvases hold now.
+    Engine::FrameBuffer frame = Engine::FrameDrawing::Draw(Engine::Screen::Width(), Engine::Screen::Height());
+    if (!Engine::ScreenCapture::WritePng(step.argument, frame)) throw StepFailed{"cannot write " + step.argument};
+    const Engine::FrameStats& drawn = Engine::FrameDrawing::LastStats();
+    ++stats_.captures;
+    stats_.frameWidth = drawn.width;
+    stats_.frameHeight = drawn.height;
+    stats_.cameras = drawn.cameras;
+    stats_.canvases = drawn.canvases;
+    stats_.graphics = drawn.graphics;
+    Engine::Debug::Log("[Session] captured " + std::to_string(drawn.width) + "x" + std::to_string(drawn.height) +
+                       " to " + step.argument);
+}
+
+void SessionRunner::DumpAny(const SessionStep& step) {
+    if (step.kind == SessionStep::Kind::DumpScreens)
+        DumpScreens(step);
+    else
+        Dump(step);
+}
+
+namespace {
+std::string ObjectPath(const Engine::Transform& t) {
+    std::string path = t.Owner()->Name();
+    for (const Engine::Transform* p = t.Parent(); p; p = p->Parent()) path = p->Owner()->Name() + "/" + path;
+    return path;
+}
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+}  // namespace
+
+void SessionRunner::DumpScreens(const SessionStep& step) {
+    using Engine::Invariant::FormatFixed;
+    std::vector<Engine::CanvasRasterizer::Drawn> drawn;
+    Engine::FrameDrawing::Draw(Engine::Screen::Width(), Engine::Screen::Height(), &drawn);
+    std::vector<std::string> lines;
+    for (const auto& d : drawn) {
+        const Engine::Rect& r = d.screenRect;
+        const Engine::Color c = d.graphic->ShownColor();
+        std::string line = ObjectPath(d.graphic->GetTransform());
+        const auto* image = dynamic_cast<const Engine::Image*>(d.graphic);
+        line += image ? " | image | " : " | text | ";
+        line += std::to_string(static_cast<int>(std::lround(r.x))) + " " +
+                std::to_string(static_cast<int>(std::lround(r.y))) + " " +
+                std::to_string(static_cast<int>(std::lround(r.width))) + " " +
+                std::to_string(static_cast<int>(std::lround(r.height))) + " | " + FormatFixed(c.r, 2) + " " +
+                FormatFixed(c.g, 2) + " " + FormatFixed(c.b, 2) + " " + FormatFixed(c.a, 2) + " | ";
+        if (image) {
+            const auto& sprite = image->ActiveSprite();
+            line += !sprite ? std::string("no sprite")
+                            : (sprite->GetTexture() ? "sprite " : "placeholder ") + sprite->Name();
+            if (image->Type() == Engine::ImageType::Filled) line += " | fill " + FormatFixed(image->FillAmount(), 2);
+        } else if (const auto* text = dynamic_cast<const Engine::Text*>(d.graphic)) {
+            line += Escaped(text->GetText());
+        }
+        lines.push_back(line);
+    }
+    for (Engine::Canvas* canvas : Engine::CanvasRasterizer::ScreenCanvases()) {
+        if (!canvas->IsRootCanvas()) continue;
+        for (Engine::Button* b : canvas->Owner()->GetComponentsInChildren<Engine::Button>())
+            lines.push_back(ObjectPath(b->GetTransform()) + " | button | " +
+                            (b->IsInteractable() ? "interactable" : "not interactable"));
+    }
+    std::ofstream file(step.argument, std::ios::binary | std::ios::trunc);
+    for (const auto& line : lines) file << line << '\n';
+    file.close();
+    if (!file) throw StepFailed{"cannot write " + step.argument};
+    Engine::Debug::Log("[Session] dumped " + std::to_string(lines.size()) + " screen lines to " + step.argument);
 }
 
 }  // namespace AppHost

@@ -35,6 +35,12 @@
 //                           back on the HUD first when another screen is up
 //   dump FILE               write the inventory, the equipment and the placed parts as text (once a
 //                           slot is being played)
+//   capture FILE            draw the frame at the screen's size and write it as a PNG
+//   dump screens FILE       write the graphics drawn on the screen-space canvases and their buttons
+//   double click PATH, hold PATH DURATION, drag PATH onto PATH, toggle PATH on|off, slide PATH VALUE,
+//   type PATH = TEXT        operate the UI object at the path through the UI driver (paths may hold blanks)
+//   expect PATH = TEXT      the text shown at the path must be TEXT ("\n" for a line break)
+//   expect PATH shown|hidden  the object at the path must be active in the hierarchy, or not
 //   interact NAME [OPTION]  walk to the nearest object of that name until it is the target, press the
 //                           interaction button; a use menu is answered with the stick towards OPTION (the
 //                           rest of the line; without it only a one-segment menu), then release and wait
@@ -83,13 +89,25 @@ struct SessionStep {
         Open,
         Plant,
         WaitUntilHint,
-        CloseHint
+        CloseHint,
+        Capture,
+        DumpScreens,
+        DoubleClick,
+        Hold,
+        Drag,
+        Toggle,
+        Slide,
+        Type,
+        ExpectText,
+        ExpectShown,
+        ExpectHidden
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
     std::string argument;  // path, scene, key, object or item name, file
     std::string item;      // plant: the item put in
+    std::string second;    // drag: the target's path; type, expect: the text
     double seconds = 0.0;  // wait, move
     float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X
     float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build, destroy: Z

@@ -177,6 +177,96 @@ bool ParseName(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "dump FILE", or "dump screens FILE".
+bool ParseDump(const std::string& rest, SessionStep& step, std::string& error) {
+    auto [first, file] = SplitScriptWord(rest);
+    if (first == "screens" && OneWord(file)) {
+        step.kind = Kind::DumpScreens;
+        step.argument = file;
+        return true;
+    }
+    return ParseName<Kind::Dump>(rest, step, error);
+}
+
+// "PATH WORD": the path may hold blanks, the last word is the value.
+std::pair<std::string, std::string> SplitLastWord(const std::string& rest) {
+    const auto space = rest.find_last_of(" \t");
+    if (space == std::string::npos) return {rest, {}};
+    return {TrimScriptText(rest.substr(0, space)), rest.substr(space + 1)};
+}
+
+bool ParseDouble(const std::string& rest, SessionStep& step, std::string&) {
+    auto [click, path] = SplitScriptWord(rest);
+    if (click != "click" || path.empty()) return false;
+    step.kind = Kind::DoubleClick;
+    step.argument = path;
+    return true;
+}
+
+bool ParseHold(const std::string& rest, SessionStep& step, std::string&) {
+    auto [path, durationText] = SplitLastWord(rest);
+    const auto seconds = ParseDuration(durationText);
+    if (path.empty() || !seconds) return false;
+    step.kind = Kind::Hold;
+    step.argument = path;
+    step.seconds = *seconds;
+    return true;
+}
+
+bool ParseDrag(const std::string& rest, SessionStep& step, std::string&) {
+    const auto onto = rest.find(" onto ");
+    if (onto == std::string::npos) return false;
+    step.kind = Kind::Drag;
+    step.argument = TrimScriptText(rest.substr(0, onto));
+    step.second = TrimScriptText(rest.substr(onto + 6));
+    return !step.argument.empty() && !step.second.empty();
+}
+
+bool ParseToggle(const std::string& rest, SessionStep& step, std::string&) {
+    auto [path, state] = SplitLastWord(rest);
+    if (path.empty() || (state != "on" && state != "off")) return false;
+    step.kind = Kind::Toggle;
+    step.argument = path;
+    step.count = state == "on" ? 1 : 0;
+    return true;
+}
+
+bool ParseSlide(const std::string& rest, SessionStep& step, std::string&) {
+    auto [path, valueText] = SplitLastWord(rest);
+    const auto value = ParseNumber(valueText);
+    if (path.empty() || !value) return false;
+    step.kind = Kind::Slide;
+    step.argument = path;
+    step.x = *value;
+    return true;
+}
+
+// "PATH = TEXT" (the text may be empty).
+bool SplitAtEquals(const std::string& rest, SessionStep& step) {
+    const auto eq = rest.find(" =");
+    if (eq == std::string::npos || (eq + 2 < rest.size() && rest[eq + 2] != ' ')) return false;
+    step.argument = TrimScriptText(rest.substr(0, eq));
+    step.second = eq + 3 <= rest.size() ? rest.substr(eq + 3) : std::string();
+    return !step.argument.empty();
+}
+
+bool ParseType(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::Type;
+    return SplitAtEquals(rest, step);
+}
+
+bool ParseExpect(const std::string& rest, SessionStep& step, std::string&) {
+    if (SplitAtEquals(rest, step)) {
+        step.kind = Kind::ExpectText;
+        return true;
+    }
+    auto [path, state] = SplitLastWord(rest);
+    if (path.empty() || (state != "shown" && state != "hidden")) return false;
+    step.kind = state == "shown" ? Kind::ExpectShown : Kind::ExpectHidden;
+    step.argument = path;
+    return true;
+}
+
 // A name, then the rest of the line as the option (blanks allowed).
 bool ParseInteract(const std::string& rest, SessionStep& step, std::string&) {
     if (rest.empty()) return false;
@@ -297,7 +387,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"eat", ParseName<Kind::Eat>, "eat needs one name, like Twigs", &R::Eat},
         {"build", ParseBuild, "build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1", &R::Build},
         {"destroy", ParseDestroy, "destroy needs a part name and a point, like destroy CaneWall at 4 -2", &R::Destroy},
-        {"dump", ParseName<Kind::Dump>, "dump needs one file name", &R::Dump},
+        {"dump", ParseDump, "dump needs one file name", &R::DumpAny},
         {"interact", ParseInteract, "interact needs a name and at most an option, like interact WorkTable Use",
          &R::Interact},
         {"advance", ParseAdvance, "advance needs \"clock\" and a duration above 0, like advance clock 8h",
@@ -305,6 +395,15 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
         {"plant", ParsePlant, "plant needs an item and a plot, like plant Seeds in FarmPlot", &R::Plant},
         {"close", ParseClose, "close needs \"hint\"", &R::CloseHint},
+        {"capture", ParseName<Kind::Capture>, "capture needs one file name", &R::Capture},
+        {"double", ParseDouble, "double needs \"click\" and a UI path, like double click Canvas/Slot",
+         &R::DoubleClickPath},
+        {"hold", ParseHold, "hold needs a UI path and a duration, like hold Canvas/Button 1s", &R::HoldPath},
+        {"drag", ParseDrag, "drag needs two UI paths, like drag Canvas/A onto Canvas/B", &R::DragPath},
+        {"toggle", ParseToggle, "toggle needs a UI path and on or off", &R::TogglePath},
+        {"slide", ParseSlide, "slide needs a UI path and a value, like slide Canvas/Volume 0.5", &R::SlidePath},
+        {"type", ParseType, "type needs a UI path and a text, like type Canvas/Name = Ann", &R::TypePath},
+        {"expect", ParseExpect, "expect needs a UI path and \"= TEXT\", \"shown\" or \"hidden\"", &R::Expect},
     };
     return verbs;
 }

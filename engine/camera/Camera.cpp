@@ -12,6 +12,13 @@
 
 namespace Engine {
 
+namespace {
+Color g_defaultBackground = Color::Black();
+}
+
+Color Camera::DefaultBackground() { return g_defaultBackground; }
+void Camera::SetDefaultBackground(const Color& c) { g_defaultBackground = c; }
+
 Camera* Camera::Main() {
     if (!Runtime::HasCurrent()) return nullptr;
     for (Camera* c : Runtime::Current().FindObjectsOfType<Camera>())

@@ -1,13 +1,15 @@
 #pragma once
 // A camera: a pinhole (or orthographic) projection looking along its transform's forward axis, with
 // its transform's up axis as screen up. Screen points are pixels from the bottom-left corner, with z
-// the distance in front of the camera along its forward axis. Nothing is drawn: a render into a
-// target is only recorded.
+// the distance in front of the camera along its forward axis. A render into a target is recorded;
+// the picture is drawn when someone reads it (engine/render/FrameDrawing.h).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -27,6 +29,10 @@ struct RenderTexture {
     RenderTextureFormat format = RenderTextureFormat::ARGB32;
     int renderCount = 0;
 };
+
+// What a camera clears before it draws: the sky gradient, its background colour, only the depth
+// buffer, or nothing.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
@@ -51,6 +57,21 @@ public:
     void SetOrthographicSize(float v) { orthoSize_ = v; }
     float Depth() const { return depth_; }
     void SetDepth(float v) { depth_ = v; }
+
+    CameraClearFlags ClearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
+    // The camera's own background colour once set, else the default background (the frame's clear
+    // colour, set through engine/render/ScreenCapture.h).
+    Color BackgroundColor() const { return hasBackground_ ? background_ : DefaultBackground(); }
+    void SetBackgroundColor(const Color& c) {
+        background_ = c;
+        hasBackground_ = true;
+    }
+    static Color DefaultBackground();
+    static void SetDefaultBackground(const Color& c);
+    // The layers the camera draws (bit n for layer n); all by default.
+    std::int32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(std::int32_t mask) { cullingMask_ = mask; }
 
     // Renders into this target instead of the screen; its size becomes the pixel size.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
@@ -89,6 +110,10 @@ private:
     float depth_ = 0.0f;
     std::shared_ptr<RenderTexture> target_;
     int renderCount_ = 0;
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    Color background_;
+    bool hasBackground_ = false;
+    std::int32_t cullingMask_ = -1;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/FrameDrawing.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -21,8 +23,6 @@
 namespace Engine {
 
 namespace {
-Color g_clear = Color::Black();
-
 unsigned char Byte(float v) { return static_cast<unsigned char>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 bool ValidSize(int width, int height) {
@@ -43,11 +43,11 @@ std::vector<unsigned char> SolidPixels(int width, int height, const Color& color
 
 void ScreenCapture::SetFrame(int width, int height, const Color& clear) {
     Screen::SetResolution(width, height, Screen::FullScreen());
-    g_clear = clear;
+    Camera::SetDefaultBackground(clear);
 }
 int ScreenCapture::FrameWidth() { return Screen::Width(); }
 int ScreenCapture::FrameHeight() { return Screen::Height(); }
-Color ScreenCapture::ClearColor() { return g_clear; }
+Color ScreenCapture::ClearColor() { return Camera::DefaultBackground(); }
 
 bool ScreenCapture::WriteSolidPng(const std::string& path, int width, int height, const Color& color) {
     if (!ValidSize(width, height)) return false;
@@ -64,14 +64,27 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path, int superSize) {
         Debug::LogError("[Render] capture super size " + std::to_string(superSize) + " must be at least 1");
         return false;
     }
-    return WriteSolidPng(path, FrameWidth() * superSize, FrameHeight() * superSize, g_clear);
+    const long long width = static_cast<long long>(FrameWidth()) * superSize;
+    const long long height = static_cast<long long>(FrameHeight()) * superSize;
+    if (!ValidSize(static_cast<int>(std::min(width, 1LL << 20)), static_cast<int>(std::min(height, 1LL << 20))))
+        return false;
+    return WritePng(path, FrameDrawing::Draw(static_cast<int>(width), static_cast<int>(height)));
+}
+
+bool ScreenCapture::WritePng(const std::string& path, const FrameBuffer& frame) {
+    if (!ValidSize(frame.Width(), frame.Height())) return false;
+    if (!stbi_write_png(path.c_str(), frame.Width(), frame.Height(), 4, frame.Pixels().data(), frame.Width() * 4)) {
+        Debug::LogError("[Render] could not write \"" + path + "\"");
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<Texture> ScreenCapture::ReadPixels(const RenderTexture& source) {
     if (!ValidSize(source.width, source.height)) return nullptr;
     auto picture = std::make_shared<Texture>(source.width, source.height, source.name);
     if (source.renderCount == 0) return picture;
-    picture->SetPixels(source.width, source.height, SolidPixels(source.width, source.height, g_clear));
+    picture->SetPixels(source.width, source.height, FrameDrawing::DrawTarget(source).Pixels());
     return picture;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Screen capture of the recorded frame. Nothing is drawn, so the frame is a solid image of the
-// screen's size (engine/camera/Screen.h) in the clear colour; the capture writes it as a PNG (width
-// and height times superSize). A render texture reads back as that frame at the texture's size.
+// Screen capture: the frame drawn now (engine/render/FrameDrawing.h) at the screen's size
+// (engine/camera/Screen.h) times superSize, written as a PNG. The clear colour is what the frame
+// starts in and what a camera with no background colour of its own clears to. A render texture reads
+// back as what the cameras targeting it see.
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace Engine {
 
 struct RenderTexture;
+class FrameBuffer;
 
 class ScreenCapture {
 public:
@@ -22,11 +24,13 @@ public:
     static Color ClearColor();
     // Answers false (and logs an error) when the file cannot be written or the size is bad.
     static bool CaptureScreenshot(const std::string& path, int superSize = 1);
-    // A new picture of the texture's size holding what cameras rendered into it: the frame's clear
-    // colour once one has, transparent black before. Null (with an error) for a size outside 1..16384.
+    // A new picture of the texture's size holding what the cameras targeting it see once one has
+    // rendered into it, transparent black before. Null (with an error) for a size outside 1..16384.
     static std::shared_ptr<Texture> ReadPixels(const RenderTexture& source);
     // An RGBA PNG of a solid colour.
     static bool WriteSolidPng(const std::string& path, int width, int height, const Color& color);
+    // The frame as a PNG file (false, with an error, when it cannot be written).
+    static bool WritePng(const std::string& path, const FrameBuffer& frame);
 };
 
 }  // namespace Engine

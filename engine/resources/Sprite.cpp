@@ -17,6 +17,7 @@ std::shared_ptr<Sprite> Sprite::FromTexture(const std::shared_ptr<Texture>& text
 
 std::shared_ptr<Sprite> Sprite::Clone() const {
     auto copy = std::make_shared<Sprite>(Name() + "(Clone)", texture_, rect_, pivot_, pixelsPerUnit_);
+    copy->border_ = border_;
     return copy;
 }
 

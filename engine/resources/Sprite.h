@@ -5,11 +5,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/resources/Texture.h"
 
 namespace Engine {
 
-// A rectangle in texture pixels.
+// A rectangle in texture pixels, y from the texture's bottom row up.
 struct TextureRect {
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
     bool operator==(const TextureRect&) const = default;
@@ -27,6 +28,9 @@ public:
     const TextureRect& Rect() const { return rect_; }
     const Vector2& Pivot() const { return pivot_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // The nine-slice border in texture pixels: x left, y bottom, z right, w top (zero: none).
+    const Vector4& Border() const { return border_; }
+    void SetBorder(const Vector4& border) { border_ = border; }
 
     // A copy sharing the texture, named name + "(Clone)".
     std::shared_ptr<Sprite> Clone() const;
@@ -36,6 +40,7 @@ private:
     TextureRect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
+    Vector4 border_{0, 0, 0, 0};
 };
 
 }  // namespace Engine

@@ -197,6 +197,47 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_DOUBLE_EQ(script.steps[16].seconds, 1.5 * 86400.0);
 }
 
+// The screen actions: paths with blanks, split at " onto " and " = ".
+TEST(SessionScript, ReadsTheScreenActions) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        const char* argument;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"capture shots/hud.png", Kind::Capture, "shots/hud.png", ""},
+        {"dump screens screens.txt", Kind::DumpScreens, "screens.txt", ""},
+        {"dump run.txt", Kind::Dump, "run.txt", ""},
+        {"double click Canvas/Slot 3", Kind::DoubleClick, "Canvas/Slot 3", ""},
+        {"hold Canvas/Big Button 1.5s", Kind::Hold, "Canvas/Big Button", ""},
+        {"drag Canvas/Slot 1 onto Canvas/Slot 2", Kind::Drag, "Canvas/Slot 1", "Canvas/Slot 2"},
+        {"toggle Canvas/Sound on", Kind::Toggle, "Canvas/Sound", ""},
+        {"slide Canvas/Volume 0.25", Kind::Slide, "Canvas/Volume", ""},
+        {"type Canvas/Name Field = Ann = Bo", Kind::Type, "Canvas/Name Field", "Ann = Bo"},
+        {"expect HudCanvas/Level/Text = 3 LVL", Kind::ExpectText, "HudCanvas/Level/Text", "3 LVL"},
+        {"expect HudCanvas/Empty =", Kind::ExpectText, "HudCanvas/Empty", ""},
+        {"expect HudCanvas/Menu Panel shown", Kind::ExpectShown, "HudCanvas/Menu Panel", ""},
+        {"expect HudCanvas/Menu hidden", Kind::ExpectHidden, "HudCanvas/Menu", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto script = SessionScript::Parse(c.line, "s.txt");
+        ASSERT_EQ(script.steps.size(), 1u);
+        EXPECT_EQ(script.steps[0].kind, c.kind);
+        EXPECT_EQ(script.steps[0].argument, c.argument);
+        EXPECT_EQ(script.steps[0].second, c.second);
+    }
+    EXPECT_DOUBLE_EQ(SessionScript::Parse("hold A 1.5s", "s.txt").steps[0].seconds, 1.5);
+    EXPECT_EQ(SessionScript::Parse("toggle A off", "s.txt").steps[0].count, 0);
+    EXPECT_FLOAT_EQ(SessionScript::Parse("slide A 0.25", "s.txt").steps[0].x, 0.25f);
+    for (const char* bad : {"capture", "capture a b", "double Canvas/A", "hold Canvas/A", "drag Canvas/A",
+                            "toggle Canvas/A maybe", "slide Canvas/A loud", "type Canvas/A", "expect Canvas/A"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(SessionScript::Parse(bad, "s.txt"), ScriptError);
+    }
+}
+
 // Files as other editors and tools write them: a byte-order mark, old Mac line ends, stray bytes.
 TEST(SessionScript, ReadsWhatIsPlantedWhere) {
     const auto script = SessionScript::Parse("plant Seeds in FarmPlot\n", "p.txt");
@@ -226,7 +267,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close "
+            "close, capture, double, hold, drag, toggle, slide, type, expect "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }

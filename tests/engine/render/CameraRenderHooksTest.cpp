@@ -94,7 +94,7 @@ TEST_F(CameraRenderHooksTest, RenderTextureReadsBackAtItsSize) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 4);
     EXPECT_EQ(picture->Height(), 3);
-    EXPECT_EQ(picture->GetPixel(3, 2), (Texture::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(picture->GetPixel(3, 2), (Texture::Pixel{217, 230, 242, 255}));  // the sky below the horizon
     EXPECT_FALSE(picture->EncodeToPNG().empty());
 
     EXPECT_FALSE(ScreenCapture::ReadPixels(RenderTexture{"Empty", 0, 3}));
