@@ -342,6 +342,8 @@ bool ParsePlant(const std::string& rest, SessionStep& step, std::string&) {
     step.argument = name;
     step.item = item;
     return true;
+}
+
 bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
     step.kind = Kind::CloseHint;
     return rest == "hint";
