@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/inject/Container.h"
 
 namespace Patterns::RangedFloat {
 class RangedFloatValue;
@@ -21,11 +22,12 @@ class RangedFloatValue;
 
 namespace Systems::QuestSystem {
 
-class QuestPlayerStatsChecker : public Engine::Component {
+class QuestPlayerStatsChecker : public Engine::Component, public Engine::Inject::IInjectable {
 public:
     using Ranged = Patterns::RangedFloat::RangedFloatValue;
 
     void Construct(Engine::Ref<Data::QuestDataController> dataController, std::shared_ptr<PlayerSignal> playerSignal);
+    void InjectFrom(Engine::Inject::Container& container) override { container.Inject(*this); }
 
     void OnEnable() override;
     void OnDisable() override;
