@@ -10,6 +10,7 @@
 #include "Systems/QuestSystem/GameSceneInstaller.h"
 #include "Systems/QuestSystem/QuestGameManager.h"
 #include "Systems/QuestSystem/QuestInstaller.h"
+#include "Systems/QuestSystem/QuestPlayerStatsChecker.h"
 #include "Systems/QuestSystem/QuestTracker.h"
 #include "Systems/QuestSystem/QuestUIReporter.h"
 #include "engine/core/Runtime.h"
@@ -104,6 +105,8 @@ void QuestSceneContent::BuildGameScene(const GameSceneContext& scene) {
     auto* context = root->AddComponent<Engine::Inject::InjectionContext>();
     context->AddInstaller(events);
     context->AddInstaller(quests);
+    // injected with the scene; nothing calls its checks yet
+    Engine::CreateChild(*root, "QuestPlayerStatsChecker")->AddComponent<QuestPlayerStatsChecker>();
     AddMenuButtons(scene);
 }
 

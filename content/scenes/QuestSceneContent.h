@@ -4,7 +4,8 @@
 // quest documents "Quests/TempConfig" and "Quests/QuestGivers" (content/assets/Quests, registered
 // as text resources). The HUD menu ("HudMenu") gets the buttons "Inventory", "Craft" and "Build"
 // where they are missing, and a QuestUIReporter: each button opens its screen and reports its name
-// as a menu opening. Goes after the build menu, which makes "HudMenu".
+// as a menu opening. The context's object also holds the player-stats checker (uncalled). Goes
+// after the build menu, which makes "HudMenu".
 #include <string>
 
 #include "GameSceneContext.h"

@@ -5,6 +5,7 @@
 #include "Systems/QuestSystem/EventAggregatorSignal.h"
 #include "Systems/QuestSystem/Events/EventAggregator.h"
 #include "Systems/QuestSystem/InventorySignal.h"
+#include "Systems/QuestSystem/Observers/SaveObs/EventAggregatorObserver.h"
 #include "Systems/QuestSystem/PlayerSignal.h"
 
 namespace Systems::QuestSystem {
@@ -16,8 +17,10 @@ void GameSceneInstaller::InstallBindings(Engine::Inject::Container& container) {
     container.DeclareSignal<EventAggregatorSignal>();
     container.DeclareSignal<InventorySignal>();
     container.DeclareSignal<AttackSignal>();
-    // With _installSave the recorder's save observer is bound here (eager, disposed with the
-    // context) once the quest saves exist.
+    if (_installSave) {
+        container.BindSingle<Observers::SaveObs::EventAggregatorObserver>();
+        container.DisposeWithContext<Observers::SaveObs::EventAggregatorObserver>();
+    }
 }
 
 }  // namespace Systems::QuestSystem

@@ -1,5 +1,6 @@
 #pragma once
-// Binds the game scene's quest events: the event recorder (eager) and the five signals.
+// Binds the game scene's quest events: the event recorder (eager) and the five signals; with
+// _installSave also the recorder's save observer (eager, disposed with the context).
 #include "engine/inject/Installer.h"
 
 namespace Systems::QuestSystem {

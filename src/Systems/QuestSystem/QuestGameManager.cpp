@@ -1,6 +1,7 @@
 #include "Systems/QuestSystem/QuestGameManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Systems/QuestSystem/Helpers/QuestHelper.h"
 #include "engine/core/Runtime.h"
@@ -77,9 +78,19 @@ bool QuestGameManager::CompleteQuest(const QuestPtr& quest) {
 bool QuestGameManager::ApplyReward(const QuestPtr& quest) {
     if (!quest || quest->State() != QuestState::Complete) return false;
     QuestHelper::Log("Apply reward");
-    // a reward that throws stops the rest and leaves the quest Complete
-    for (const auto& reward : quest->Rewards)
-        if (reward) reward->ApplyReward();
+    // In list order, each reward once: one that throws is logged and ends the grant with the quest
+    // still Complete; pressing again grants only the rewards not yet applied.
+    for (const auto& reward : quest->Rewards) {
+        if (!reward || reward->IsRewardApplied()) continue;
+        try {
+            reward->ApplyReward();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(
+                Engine::Format("[Quests] quest {0}: reward {1} failed: {2}; the quest stays Complete", quest->ID,
+                               reward->RewardType, e.what()));
+            return false;
+        }
+    }
     quest->SetState(QuestState::RewardApplied);
     return true;
 }

@@ -41,6 +41,8 @@ public:
     bool AddQuest(const QuestPtr& quest);
     bool RemoveQuest(const QuestPtr& quest);
     bool CompleteQuest(const QuestPtr& quest);
+    // Grants a Complete quest's rewards in list order, skipping those already applied, then sets it
+    // RewardApplied. A reward that throws is logged; the quest stays Complete (false).
     bool ApplyReward(const QuestPtr& quest);
     // The active quest of that id, or none (logged).
     QuestPtr GetQuest(int id) const;

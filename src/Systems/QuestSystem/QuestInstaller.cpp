@@ -4,6 +4,7 @@
 #include "Systems/QuestSystem/Data/DummyDataService.h"
 #include "Systems/QuestSystem/Data/QuestDataController.h"
 #include "Systems/QuestSystem/Observers/ObserverFactory.h"
+#include "Systems/QuestSystem/Observers/SaveObs/QuestObserver.h"
 #include "Systems/QuestSystem/Parsers/RewardParser.h"
 #include "Systems/QuestSystem/QuestGameManager.h"
 #include "Systems/QuestSystem/QuestTracker.h"
@@ -20,8 +21,11 @@ void QuestInstaller::InstallBindings(Engine::Inject::Container& container) {
     // 2.
     container.BindSingle<Builders::QuestBuilder>(false);
     container.BindSingle<Parsers::RewardParser>(false);
-    // 3. with _installSaves the quests' save observer is bound here (eager, disposed with the
-    // context) once the quest saves exist.
+    // 3. (made after the tracker and the manager it asks for, so its load finds the built quests)
+    if (_installSaves) {
+        container.BindSingle<Observers::SaveObs::QuestObserver>();
+        container.DisposeWithContext<Observers::SaveObs::QuestObserver>();
+    }
     // 4.
     container.BindComponent<QuestTracker>();
     container.BindComponent<QuestGameManager>();

@@ -1,7 +1,8 @@
 #pragma once
 // Binds the quest system: the data controller (under the installer's object) with its two
-// document paths and data service, the builder and reward parser, the tracker and the manager
-// (each on its own object), the observer factory; then loads the journal scene additively when
+// document paths and data service, the builder and reward parser, the quests' save observer (with
+// _installSaves; disposed with the context), the tracker and the manager (each on its own object),
+// the observer factory; then loads the journal scene additively when
 // asked. The recorder and the signals come from the game scene's installer (this context or an
 // enclosing one).
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
-// A quest context as the game scene builds it (the event installer, then the quest installer, no
-// journal scene), over quest documents given as text resources.
+// A quest context as the game scene builds it (the event installer with its save observer, then the
+// quest installer, no journal scene), over quest documents given as text resources, on an engine
+// fixture of choice.
 #include <memory>
 #include <string>
 
@@ -34,7 +35,8 @@ inline const char* kGiverDocument = R"([
   {"QuestID": 3, "Triggers": {"NeverRecorded": false}}
 ])";
 
-class QuestFixture : public EngineFixture {
+template <class Base>
+class QuestFixtureOn : public Base {
 protected:
     // Builds the context over the given documents (none: the resource is missing).
     void BuildQuests(const char* quests = kQuestDocument, const char* givers = kGiverDocument) {
@@ -68,5 +70,7 @@ protected:
     Engine::Resources resources;
     std::shared_ptr<Engine::Inject::Container> container;
 };
+
+using QuestFixture = QuestFixtureOn<EngineFixture>;
 
 }  // namespace Testing

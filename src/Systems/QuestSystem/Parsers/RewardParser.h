@@ -1,7 +1,9 @@
 #pragma once
 // Turns a reward record's type and raw value into a typed reward, made through the container.
 // "Coins", "Exp", "Item" and "Quest" are the known types (compared exactly); any other is logged as
-// an error and answers none.
+// "Incorrect reward type X!" and answers none. Coins, experience and quest rewards take a whole
+// number (a JSON number or a decimal text; none is 0), the item reward a text "id|count"; a value
+// that does not convert is logged and the reward is left out.
 #include <memory>
 #include <string>
 

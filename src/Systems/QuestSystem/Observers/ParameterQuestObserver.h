@@ -1,0 +1,13 @@
+#pragma once
+// Accepts a condition and never completes it: what it should watch is not decided yet.
+#include "Systems/QuestSystem/Observers/QuestAbstractObserver.h"
+
+namespace Systems::QuestSystem::Observers {
+
+class ParameterQuestObserver : public QuestAbstractObserver {
+public:
+    // Not implemented: throws std::logic_error. Nothing calls it.
+    void UpdateQuestState() override;
+};
+
+}  // namespace Systems::QuestSystem::Observers
