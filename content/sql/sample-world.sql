@@ -390,3 +390,13 @@ insert into "SeamlessWorld" ("SceneName", "Root", "Size", "IsBundle") values
 ('IslandNorth', '0, 0, 3', '150, 20, 150', 0),
 ('IslandEast', '12, 0, 0', '200, 20, 200', 0),
 ('IslandSouth', '-1, 0, -9', '100, 20, 100', 0);
+
+-- The islands of the global map, in the order their rows are read.
+insert into "IslandData" ("Name", "DisplayName", "Danger", "PvpEnabled", "Resources") values
+('IslandHome', 'Island_Home', 'Safe', 0, 0),
+('IslandNorth', 'Island_North', 'Low', 0, 11000001),
+('IslandNorth', 'Island_North', 'Low', 0, 11000002),
+('IslandEast', 'Island_East', 'Medium', 1, 11000003),
+('IslandEast', 'Island_East', 'Medium', 1, 11000006),
+('IslandEast', 'Island_East', 'Medium', 1, 0),
+('IslandSouth', 'Island_South', 'Hard', 0, 0);
