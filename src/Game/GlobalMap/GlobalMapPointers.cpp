@@ -60,12 +60,15 @@ void GlobalMapPointers::Spawn(TrackingObject* tracked) {
             Engine::Quaternion::Identity());
     if (copy) {
         if (auto* pointer = copy->GetComponent<Game::UI::PointerUIController>()) {
+            // Handles only: a pooled pointer outlives the map scene that spawned it.
+            Engine::Ref<GlobalMapPointers> self(this);
             Engine::Ref<TrackingObject> trackedRef(tracked);
             Engine::Ref<Engine::SceneObject> copyRef(copy);
-            pointer->Initialize(Camera.Get(), tracked, [this, trackedRef, copyRef] {
+            pointer->Initialize(Camera.Get(), tracked, [self, trackedRef, copyRef] {
+                GlobalMapPointers* owner = self.Get();
                 TrackingObject* target = trackedRef.Get();
                 Engine::SceneObject* object = copyRef.Get();
-                if (target && object) OnClick.Raise(target, object->GetTransform().Position());
+                if (owner && target && object) owner->OnClick.Raise(target, object->GetTransform().Position());
             });
             Engine::Transform& transform = copy->GetTransform();
             transform.SetPosition(transform.Position() + tracked->Bounds().extents * 0.5f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -11,10 +12,14 @@
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Core/ECS/Components/DestroyComponent.h"
+#include "Game/GlobalMap/GlobalMapUIController.h"
 #include "Game/Modules/GameInteractables/BoatComponent.h"
+#include "Game/Tips/TipsManager.h"
+#include "Game/UI/GameUIManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -44,6 +49,7 @@ protected:
     ~Boats() override {
         BoatComponent::OnSetActive().Clear();
         BoatComponent::OnEnter().Clear();
+        Game::UI::GameUIManager::OnChangeActive().Clear();
     }
 
     // A hull of 2 x 0.5 x 4, past its first frame (a new component's physics steps begin after it).
@@ -73,6 +79,7 @@ protected:
     Game::Player::PlayerObject* player = nullptr;
     Game::Character::Humanoid::HumanoidController* controller = nullptr;
     Engine::Transform* lookRoot = nullptr;
+    int mapOpened = 0;
 };
 
 TEST_F(Boats, PushesSetSpeedAndHeadingAndTheHullTurnsFasterWhenFaster) {
@@ -208,6 +215,35 @@ TEST_F(Boats, ADisabledHullUsesItsBoxSizeForTheBoardingVolume) {
     boat->UpdateBounds();
     EXPECT_NEAR((boat->NearBounds.extents - Vector3(2.0f, 0.5f, 4.0f)).Magnitude(), 0.0f, 1e-5f);
     EXPECT_NEAR((boat->NearBounds.center - Vector3(3.0f, 0.3f, 4.0f)).Magnitude(), 0.0f, 1e-5f);
+}
+
+TEST_F(Boats, TheHelmPutsThePlayerOnDeckTipsAndOpensTheMapOnceItsSceneIsLoaded) {
+    Engine::SceneManager scenes(*runtime);
+    Game::UI::GameUIManager::OnChangeActive().Add([this](std::type_index t) {
+        if (t == std::type_index(typeid(Game::GlobalMap::GlobalMapUIController))) ++mapOpened;
+    });
+    Engine::SceneObject::Create("GameScreens")->AddComponent<Game::UI::GameUIManager>();
+    BoatComponent* boat = MakeBoat(Vector3(4.0f, 0.0f, 2.0f));
+    Frame(Step);  // the boat's first frame gives it its option
+    auto* helm = boat->GetComponent<Game::Interaction::GameInteractables::BoatInteraction>();
+    ASSERT_NE(helm, nullptr);
+    EXPECT_EQ(helm->Entity(), boat);
+    EXPECT_EQ(helm->MenuName(), "Use");
+    EXPECT_EQ(helm->InteractTime(), 0.0f);
+
+    helm->Use();
+    EXPECT_EQ(controller->GetTransform().Position(), Vector3(4.0f, 0.5f, 2.0f));
+    const auto& tips = Game::Tips::TipsManager::Instance()->Queue();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back()->Message, "Tap the screen to move.");
+    EXPECT_EQ(tips.back()->ExpirationTime, 3.0f);
+    Frames(3, Step);
+    EXPECT_EQ(mapOpened, 0);  // the map scene is not there: it waits, it loads nothing
+
+    scenes.AddScene("GlobalMap", [](Engine::Scene&) {});
+    scenes.LoadScene("GlobalMap", Engine::LoadSceneMode::Additive);
+    Frames(3, Step);
+    EXPECT_EQ(mapOpened, 1);
 }
 
 }  // namespace
