@@ -141,3 +141,13 @@ create table if not exists "SeamlessWorld"(
 "Root" varchar,
 "Size" varchar,
 "IsBundle" integer);
+
+-- Islands on the global map (row class IslandData): Name is the island's map object, DisplayName a
+-- key of the localization category "Map.", Danger a member name (Safe, Low, Medium, Hard),
+-- Resources an item id shown as an icon (0 for none); one row per icon, the first row leads.
+create table if not exists "IslandData"(
+"Name" varchar,
+"DisplayName" varchar,
+"Danger" varchar,
+"PvpEnabled" integer,
+"Resources" integer);

@@ -406,3 +406,13 @@ insert into "AIBehavourBalance" ("Id", "Name", "Hunger", "TameHealth", "Reaction
 (2, 'Wolf', 0, 0, 12, 15, 8, 5, 10, 1.5, 6, 2, 0, 0, 0, 0, 0.3),
 (3, 'Donkey', 100, 115, 6, 12, 6, 0, 10, 1.5, 4, 1.2, 0, 0, 0, 0, 0),
 (4, 'Crab', 0, 0, 4, 5, 3, 0, 10, 1, 0, 0.8, 0, 0, 0, 0, 0);
+
+-- The islands of the global map, in the order their rows are read.
+insert into "IslandData" ("Name", "DisplayName", "Danger", "PvpEnabled", "Resources") values
+('IslandHome', 'Island_Home', 'Safe', 0, 0),
+('IslandNorth', 'Island_North', 'Low', 0, 11000001),
+('IslandNorth', 'Island_North', 'Low', 0, 11000002),
+('IslandEast', 'Island_East', 'Medium', 1, 11000003),
+('IslandEast', 'Island_East', 'Medium', 1, 11000006),
+('IslandEast', 'Island_East', 'Medium', 1, 0),
+('IslandSouth', 'Island_South', 'Hard', 0, 0);

@@ -12,6 +12,7 @@
 #include "Game/Core/CraftSystem/Workbenches/Data/WorkbenchBalance.h"
 #include "Game/Core/ECS/Systems/LootSystem/LootboxBalance.h"
 #include "Game/Creatures/SmartAI/AIBehaviourBalance.h"
+#include "Game/GlobalMap/IslandData.h"
 #include "Game/Lootbox/Data/ShopLootbox.h"
 #include "Game/Shop/ShopPivot.h"
 #include "Systems/SeamlessWorld/SeamlessWorld.h"
@@ -35,7 +36,8 @@ std::vector<const Engine::Sql::TableMapping*> DesignTables::Mappings() {
             &TableMapping::Get<Environment::SmartAI::AIBehaviourBalance>(),
             &TableMapping::Get<ShopLootbox>(),
             &TableMapping::Get<Player::LevelDot>(),
-            &TableMapping::Get<Systems::Seamless_World::SeamlessWorld>()};
+            &TableMapping::Get<Systems::Seamless_World::SeamlessWorld>(),
+            &TableMapping::Get<GlobalMap::IslandData>()};
 }
 
 }  // namespace Game::DataBase
