@@ -60,10 +60,10 @@ protected:
 
             SceneObject* bed = SceneObject::Create("StrawBed");
             place = bed->AddComponent<SleepingPlaceModule>();
+            // Listed after the place: the entity's binding walk reaches the option last.
+            option = bed->AddComponent<SleepingPlaceInteraction>();
             bed->AddComponent<Patterns::ECS::GameEntity>();
-            // The option on its own child, as the template has it: the entity binds only its own
-            // object's modules, the place binds the option.
-            option = Engine::CreateChild(*bed, "SleepSpot")->AddComponent<SleepingPlaceInteraction>();
+            Engine::CreateChild(*bed, "Pillow");
         }
         Dialogue::GameDialogInstance::SetInstance(runtime->FindObjectOfType<Dialogue::GameDialog>());
         Frames(2);
@@ -105,7 +105,8 @@ TEST_F(SleepTest, TheOptionIsBoundAndOnTheInteractableLayer) {
     EXPECT_EQ(option->MenuName(), "Sleep");
     EXPECT_FLOAT_EQ(option->InteractTime(), 0.25f);
     EXPECT_EQ(option->Owner()->Layer(), SleepingPlaceInteraction::InteractableLayer);
-    EXPECT_EQ(place->Owner()->Layer(), 0) << "only the option's object and what is under it";
+    EXPECT_EQ(option->Owner()->GetTransform().Find("Pillow")->Owner()->Layer(),
+              SleepingPlaceInteraction::InteractableLayer);
 }
 
 TEST_F(SleepTest, ClosingTheDialogChangesNothing) {

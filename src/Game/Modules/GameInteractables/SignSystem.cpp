@@ -20,8 +20,6 @@ ENGINE_TYPE(SignSystem, "Game.Interaction.GameInteractables.SignSystem")
     .Base<Patterns::ECS::AbstractSystem>()
     .Field("_lineRenderer", &SignSystem::_lineRenderer);
 
-void SignSystem::Initialize() { signs = std::make_unique<Patterns::ECS::ComponentCollection<SignComponent>>(); }
-
 void SignSystem::OnEntityCreate(GameEntity* entity) {
     if (entity) InitializeSign(entity->Get<SignComponent>());
 }
@@ -42,9 +40,8 @@ void SignSystem::SignInteraction(GameEntity* entity) {
     using Services::ConcreteServices::Analytics::CompleteAnalyticsEvent;
     if (auto* bus = Game::Core::Development::Systems::RootEventManager())
         bus->PushEvent(CompleteAnalyticsEvent("Story", {AnalyticsParam("SignOpen", sign->SignId)}));
-    if (!signs) return;
     SignComponent* next = nullptr;
-    for (SignComponent* candidate : *signs)
+    for (SignComponent* candidate : signs)
         if (candidate->SignId == sign->SignId + 1) {
             next = candidate;
             break;
@@ -70,9 +67,8 @@ void SignSystem::SignInteraction(GameEntity* entity) {
 }
 
 void SignSystem::Run() {
-    if (!signs) return;
     const float dt = Engine::Time::Delta();
-    for (SignComponent* sign : *signs) {
+    for (SignComponent* sign : signs) {
         if (!sign->NavMeshPath) continue;
         sign->Time -= dt;
         if (sign->Time >= 0.0f) continue;

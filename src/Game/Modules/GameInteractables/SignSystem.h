@@ -2,7 +2,8 @@
 // The trail of signs: binds each sign's "Read" option and, when a read dialog is closed, draws the
 // walkable path to the next sign with the one line renderer for a while.
 //
-// - Initialize(): creates `signs` (every live SignComponent from then on).
+// - `signs`: every live SignComponent, followed from the system's construction on (the entities of a
+//   scene are announced before the runner initializes its systems).
 // - OnEntityCreate(entity): InitializeSign with its SignComponent: the TextInteraction on the sign's
 //   object is bound to the entity and to SignInteraction.
 // - SignInteraction(entity): the analytics event "Story" {"SignOpen": SignId} on the root's bus; the
@@ -41,7 +42,6 @@ public:
     // Scene data.
     Engine::Ref<Engine::LineRenderer> _lineRenderer;
 
-    void Initialize() override;
     void OnEntityCreate(Patterns::ECS::GameEntity* entity) override;
     void Run() override;
 
@@ -51,10 +51,10 @@ public:
     static std::vector<Engine::Vector3> Expand(const Engine::NavMeshPath& path);
     static float GetLength(const Engine::NavMeshPath& path);
 
-    const Patterns::ECS::ComponentCollection<SignComponent>* Signs() const { return signs.get(); }
+    const Patterns::ECS::ComponentCollection<SignComponent>& Signs() const { return signs; }
 
 private:
-    std::unique_ptr<Patterns::ECS::ComponentCollection<SignComponent>> signs;
+    Patterns::ECS::ComponentCollection<SignComponent> signs;
 };
 
 }  // namespace Game::Interaction::GameInteractables

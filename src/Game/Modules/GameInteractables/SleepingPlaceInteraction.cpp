@@ -17,6 +17,12 @@ bool SleepingPlaceInteraction::IsActive() {
     return !place || !place->IsSleeping();
 }
 
+void SleepingPlaceInteraction::Initialize(Engine::Component* owner) {
+    if (!dynamic_cast<SleepingPlaceModule*>(owner))
+        if (auto* place = Owner()->GetComponentInParent<SleepingPlaceModule>()) owner = place;
+    InteractionObject::Initialize(owner);
+}
+
 void SleepingPlaceInteraction::OnEnable() {
     InteractionObject::OnEnable();
     Extensions::TransformExtensions::SetLayerRecursive(Owner(), InteractableLayer);

@@ -1,9 +1,9 @@
 #pragma once
 // The "Sleep" option of a sleeping place (0.25 s). Active while its object is and its place is not
-// sleeping. Using it shows the small dialog (creating the dialog host first when there is none):
-// "Do you want to sleep?", its action starts the sleep (SleepingPlaceModule::Invoke), its close button
-// only closes. While enabled it is registered and its object with every descendant is on the
-// interactable layer.
+// sleeping; its owner is always the place on its object. Using it shows the small dialog (creating the dialog host
+// first when there is none): "Do you want to sleep?", its action starts the sleep (SleepingPlaceModule::Invoke), its
+// close button only closes. While enabled it is registered and its object with every descendant is on the interactable
+// layer.
 #include <string>
 
 #include "Game/Core/Interaction/InteractionObject.h"
@@ -24,6 +24,9 @@ public:
     bool IsActive() override;
     void Use() override;
 
+    // Bound to the place of its object (or above it) whatever binds it: the entity's binding walk
+    // reaches the option too, before or after the place binds it.
+    void Initialize(Engine::Component* owner) override;
     void OnEnable() override;
 
 private:
