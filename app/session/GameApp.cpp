@@ -27,6 +27,7 @@
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "DeathSceneContent.h"
+#include "DoorBedSignSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
@@ -442,7 +443,7 @@ private:
                ContainersSceneContent::Summary() + BuildHubSceneContent::Summary() + BuildModeSceneContent::Summary() +
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
-               IslandSceneContent::Summary() + QuestSceneContent::Summary();
+               IslandSceneContent::Summary() + QuestSceneContent::Summary() + DoorBedSignSceneContent::Summary();
     }
 
     Options options_;

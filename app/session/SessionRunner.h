@@ -129,6 +129,10 @@ private:
     void Destroy(const SessionStep& step);
     // Clicks the HUD menu's button of the step's name through the UI driver.
     void OpenMenu(const SessionStep& step);
+    // Interact with the place's "Sleep", confirm in the dialog, wait until the sleep has ended.
+    void SleepIn(const SessionStep& step);
+    // Interact with the sign's "Read" and press the dialog's "Go".
+    void Read(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

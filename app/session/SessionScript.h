@@ -39,6 +39,9 @@
 //                           interaction button; a use menu is answered with the stick towards OPTION (the
 //                           rest of the line; without it only a one-segment menu), then release and wait
 //                           until the use completes
+//   sleep in NAME           interact NAME Sleep, then the sleep dialog's action button; waits until the
+//                           sleep has ended (the "Sleep" option active again)
+//   read NAME               interact NAME Read, then the sign dialog's "Go" button
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -76,7 +79,9 @@ struct SessionStep {
         WaitUntilIsland,
         WaitUntilIslandsLoaded,
         AdvanceClock,
-        Open
+        Open,
+        Sleep,
+        Read
     };
     Kind kind = Kind::Wait;
     int line = 0;

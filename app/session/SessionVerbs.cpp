@@ -174,6 +174,14 @@ bool ParseName(const std::string& rest, SessionStep& step, std::string&) {
 }
 
 // A name, then the rest of the line as the option (blanks allowed).
+bool ParseSleep(const std::string& rest, SessionStep& step, std::string&) {
+    auto [in, name] = SplitScriptWord(rest);
+    if (in != "in" || name.empty() || name.find_first_of(" \t") != std::string::npos) return false;
+    step.kind = Kind::Sleep;
+    step.argument = name;
+    return true;
+}
+
 bool ParseInteract(const std::string& rest, SessionStep& step, std::string&) {
     if (rest.empty()) return false;
     step.kind = Kind::Interact;
@@ -285,6 +293,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"advance", ParseAdvance, "advance needs \"clock\" and a duration above 0, like advance clock 8h",
          &R::AdvanceClock},
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
+        {"sleep", ParseSleep, "sleep needs \"in\" and one name, like sleep in StrawBed", &R::SleepIn},
+        {"read", ParseName<Kind::Read>, "read needs one name, like WoodenSign", &R::Read},
     };
     return verbs;
 }

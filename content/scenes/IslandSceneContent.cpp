@@ -7,6 +7,7 @@
 
 #include "AssetsManagement/InstanceLocation.h"
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/SceneObjectList.h"
+#include "DoorBedSignSceneContent.h"
 #include "DropSceneContent.h"
 #include "Game/Constants/Tags.h"
 #include "LayerTable.h"
@@ -67,6 +68,8 @@ void BuildIsland(const Island& island) {
         for (const auto& ref : refs) live.push_back(ref.Get());
         DropSceneContent::BindSourceObjects(live);
     });
+
+    DoorBedSignSceneContent::BuildIslandSigns(island.name, island.corner, island.size);
 
     Engine::SceneObject* marker = Engine::SceneObject::Create(std::string(island.name) + "Landing");
     marker->GetTransform().SetPosition(centre);

@@ -39,6 +39,9 @@
 #include "SurvivalSceneContent.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "Game/Modules/GameInteractables/SignSystem.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/text/Invariant.h"
 
@@ -47,6 +50,7 @@ namespace Content::Scenes {
 namespace {
 
 using namespace Game::Core::Development::Systems;
+using Game::Interaction::GameInteractables::SignSystem;
 
 void BuildPlayer(Engine::SceneObject& root) {
     auto* player = root.AddComponent<Game::Player::PlayerObject>();
@@ -80,7 +84,7 @@ void OrderSystems(Engine::SceneObject& systems, Patterns::ECS::SystemsManager& r
                                                 typeid(SpawnSystem),         typeid(UpgradeSystem),
                                                 typeid(BuildingSystem),      typeid(BuildingSelectionSystem),
                                                 typeid(BattleSoundSystem),   typeid(Game::Player::LevelingSystem),
-                                                typeid(LootSystem)};
+                                                typeid(LootSystem),          typeid(SignSystem)};
     runner.Collect();
     std::vector<Engine::Ref<Patterns::ECS::AbstractSystem>> ordered;
     for (const std::type_index& type : order)
@@ -120,6 +124,7 @@ void PlayerSceneContent::BuildGameScene(const GameSceneContext& scene) {
     ground->SetTag(Game::Constants::Tags::TERRAIN);  // foundations stand on it
     ground->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
+    ground->AddComponent<Engine::NavMeshSource>()->SetArea(Engine::NavMesh::WalkableArea);  // the signs' path
 
     Engine::SceneObject* spawn = Engine::SceneObject::Create("PlayerSpawn");
     spawn->GetTransform().SetPosition(SpawnPoint);
