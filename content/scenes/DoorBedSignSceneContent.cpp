@@ -48,6 +48,13 @@ struct SleepRecord {
 };
 std::shared_ptr<SleepRecord> sleeps;  // the bus holds it weakly
 
+// The options' colliders only give the interaction their reach: walking between the start's sources,
+// the player passes through them.
+void Reach(Engine::BoxCollider* box, const Engine::Vector3& size) {
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+}
+
 void BuildDoor(Engine::SceneObject& door) {
     Engine::SceneObject* leaf = Engine::CreateChild(door, "Leaf");
     Engine::SceneObject* volume = Engine::CreateChild(door, "Trigger");
@@ -62,7 +69,7 @@ void BuildDoor(Engine::SceneObject& door) {
 
 void BuildBed(Engine::SceneObject& bed, std::int32_t id) {
     bed.AddComponent<Game::Environment::Effector::OutlineEffector>();
-    bed.AddComponent<Engine::BoxCollider>()->SetSize({1.0f, 0.4f, 2.0f});
+    Reach(bed.AddComponent<Engine::BoxCollider>(), {1.0f, 0.4f, 2.0f});
     if (id != 0) bed.AddComponent<Components::GameIdComponent>()->SetHandlerId(id);
     bed.AddComponent<SleepingPlaceModule>();
     bed.AddComponent<SleepingPlaceInteraction>();
@@ -71,7 +78,7 @@ void BuildBed(Engine::SceneObject& bed, std::int32_t id) {
 
 void BuildSign(Engine::SceneObject& object, std::int32_t signId, const std::string& label) {
     object.AddComponent<Game::Environment::Effector::OutlineEffector>();
-    object.AddComponent<Engine::BoxCollider>()->SetSize({0.3f, 1.5f, 0.3f});
+    Reach(object.AddComponent<Engine::BoxCollider>(), {0.3f, 1.5f, 0.3f});
     auto* sign = object.AddComponent<SignComponent>();
     sign->SignId = signId;
     auto* text = Engine::CreateChild(object, "Label")->AddComponent<Engine::Text>();

@@ -3,7 +3,8 @@
 // - the templates "WoodenDoor" (a frame whose leaf "Leaf" swings for the player and creatures passing
 //   its trigger "Trigger"), "StrawBed" (a sleeping place with its "Sleep" option) and "WoodenSign"
 //   (a sign with its label "Label" and its "Read" option);
-// - placed: a door at (-6, 0, 4), a bed at (-3, 0, -3) with the id BedId, signs 1 and 2 on the home
+// - placed: a door at (-6, 0, 4), a bed at (-4, 0, -8) with the id BedId (clear of the driftwood
+//   and the assembly site by the start), signs 1 and 2 on the home
 //   ground 30 m apart and sign 3 on "IslandNorth" (BuildIslandSigns);
 // - the SignSystem on "GameSystems" with its line "SignLine" (the path runs on the home ground's
 //   walkable navigation, PlayerSceneContent).
@@ -26,7 +27,7 @@ public:
     static constexpr const char* SignTemplate = "WoodenSign";
     static constexpr std::int32_t BedId = 5481;
     static constexpr Engine::Vector3 DoorPosition{-6.0f, 0.0f, 4.0f};
-    static constexpr Engine::Vector3 BedPosition{-3.0f, 0.0f, -3.0f};
+    static constexpr Engine::Vector3 BedPosition{-4.0f, 0.0f, -8.0f};
     static constexpr Engine::Vector3 FirstSignPosition{3.0f, 0.0f, 4.0f};
     static constexpr Engine::Vector3 SecondSignPosition{3.0f, 0.0f, 34.0f};
 

@@ -2,12 +2,14 @@
 // walks into the door, saves and quits; the second starts with the clock and the home the first left.
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Invariant.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
 
@@ -70,11 +72,15 @@ TEST_F(RestPlaces, ASleepMovesTheClockAndTheHomeAndTheNextRunStartsFromThem) {
     const Output first = Play("rest.txt", std::string(kIntoTheGame) +
                                               "sleep in StrawBed\nread WoodenSign\n"
                                               // from the first sign into the door at (-6, 0, 4)
-                                              "wait 1s\nmove 0 -1 300ms\nmove -1 0 1900ms\nsave\nquit\n");
+                                              "wait 1s\nmove -0.89 -0.46 2000ms\nsave\nquit\n");
     ExpectCleanLog(first);
-    EXPECT_NE(first.out.find("  sleep: 1 (last You slept for 06:00:00), home at (-3."), std::string::npos) << first.out;
-    // The line of sign 1 (30 m, 3 s) is gone by the end of the walk.
-    EXPECT_NE(first.out.find("  signs: 3, no line\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("  sleep: 1 (last You slept for 06:00:00), home at ("), std::string::npos) << first.out;
+    // Home is where the player stood by the bed at (-4, 0, -8).
+    const double homeX = Number(first.out, R"(home at \((-?[0-9.]+), )");
+    const double homeZ = Number(first.out, R"(home at \(-?[0-9.]+, -?[0-9.]+, (-?[0-9.]+)\))");
+    EXPECT_LT(std::hypot(homeX + 4.0, homeZ + 8.0), 2.5) << first.out;
+    // Sign 3 on the loaded north island counts; sign 1's line (30 m, 3 s) may still show at the end.
+    EXPECT_NE(first.out.find("  signs: 3, "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("  doors: 1 open\n"), std::string::npos) << first.out;
     // A new slot's clock starts at 1000 and moves about a unit a second besides the sleep's 675.
     const double seconds = Number(first.out, R"(time: ([0-9.]+) s of game time)");
@@ -82,12 +88,14 @@ TEST_F(RestPlaces, ASleepMovesTheClockAndTheHomeAndTheNextRunStartsFromThem) {
     EXPECT_GE(day, 1675.0 - 1.0);
     EXPECT_LE(day, 1675.0 + seconds + 1.0);
     const std::string home = SlotKey("SPAWN_KEY");
-    EXPECT_EQ(home.rfind("(-3.", 0), 0u) << home;
+    EXPECT_NEAR(Number(home, R"(^\((-?[0-9.]+), )"), homeX, 0.01) << "SPAWN_KEY holds the bedside point";
     const double stored = std::stod(SlotKey("DayCycle")) * 2700.0;
 
     const Output second = Play("again.txt", std::string(kIntoTheGame) + "quit\n");
     ExpectCleanLog(second);
-    EXPECT_NE(second.out.find("  sleep: 0, home at (-3."), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("  sleep: 0, home at (" + Engine::Invariant::FormatFixed(homeX, 2) + ", "),
+              std::string::npos)
+        << second.out;
     EXPECT_NE(second.out.find("  doors: 1 closed\n"), std::string::npos) << second.out;
     const double again = Number(second.out, R"(  day: ([0-9]+) of 2700)");
     EXPECT_GE(again, stored - 1.0);
