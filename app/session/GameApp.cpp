@@ -30,6 +30,7 @@
 #include "CombatSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "DeathSceneContent.h"
+#include "DoorBedSignSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
@@ -455,7 +456,8 @@ private:
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
-               FarmSceneContent::Summary() + HelperSceneContent::Summary();
+               FarmSceneContent::Summary() + HelperSceneContent::Summary() +
+               DoorBedSignSceneContent::Summary();
     }
 
     Options options_;

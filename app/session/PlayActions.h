@@ -54,6 +54,13 @@ private:
     std::function<void()> unsubscribe_;
 };
 
+// The modal dialog's small panel (the questions) or large one (the signs) is shown.
+bool DialogShown(bool large);
+// Clicks the shown panel's action button, or its close button; why it could not, or empty.
+std::string ClickDialogButton(bool large, bool action);
+// No sleeping place of the name is asleep (their "Sleep" options are active again).
+bool SleepEnded(const std::string& name);
+
 // The interaction button through the HUD's on-screen button (shown while there is a target): a
 // pointer down or up on it. Why it could not, or empty.
 std::string PressInteractionButton(bool pressed);

@@ -147,6 +147,10 @@ private:
     void OpenMenu(const SessionStep& step);
     // Clicks the "Close" button of the hint on screen through the UI driver.
     void CloseHint(const SessionStep& step);
+    // Interact with the place's "Sleep", confirm in the dialog, wait until the sleep has ended.
+    void SleepIn(const SessionStep& step);
+    // Interact with the sign's "Read" and press the dialog's "Go".
+    void Read(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

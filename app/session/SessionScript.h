@@ -49,6 +49,9 @@
 //                           takes one ITEM); fails when the panel does not open or the plot refuses
 //   wait until hint NAME    until the hint window shows the message NAME ("TutorialPhase1", "RunButton")
 //   close hint              click the "Close" button of the hint on screen
+//   sleep in NAME           interact NAME Sleep, then the sleep dialog's action button; waits until the
+//                           sleep has ended (the "Sleep" option active again)
+//   read NAME               interact NAME Read, then the sign dialog's "Go" button
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -100,7 +103,9 @@ struct SessionStep {
         Type,
         ExpectText,
         ExpectShown,
-        ExpectHidden
+        ExpectHidden,
+        Sleep,
+        Read
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -268,6 +268,14 @@ bool ParseExpect(const std::string& rest, SessionStep& step, std::string&) {
 }
 
 // A name, then the rest of the line as the option (blanks allowed).
+bool ParseSleep(const std::string& rest, SessionStep& step, std::string&) {
+    auto [in, name] = SplitScriptWord(rest);
+    if (in != "in" || name.empty() || name.find_first_of(" \t") != std::string::npos) return false;
+    step.kind = Kind::Sleep;
+    step.argument = name;
+    return true;
+}
+
 bool ParseInteract(const std::string& rest, SessionStep& step, std::string&) {
     if (rest.empty()) return false;
     step.kind = Kind::Interact;
@@ -406,6 +414,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"slide", ParseSlide, "slide needs a UI path and a value, like slide Canvas/Volume 0.5", &R::SlidePath},
         {"type", ParseType, "type needs a UI path and a text, like type Canvas/Name = Ann", &R::TypePath},
         {"expect", ParseExpect, "expect needs a UI path and \"= TEXT\", \"shown\" or \"hidden\"", &R::Expect},
+        {"sleep", ParseSleep, "sleep needs \"in\" and one name, like sleep in StrawBed", &R::SleepIn},
+        {"read", ParseName<Kind::Read>, "read needs one name, like WoodenSign", &R::Read},
     };
     return verbs;
 }

@@ -32,6 +32,7 @@
 #include "FarmSceneContent.h"
 #include "GameScreensSceneContent.h"
 #include "DeathSceneContent.h"
+#include "DoorBedSignSceneContent.h"
 #include "DropSceneContent.h"
 #include "EquipScreenSceneContent.h"
 #include "ExtractorSceneContent.h"
@@ -182,6 +183,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"BuildMode", BuildModeSceneContent::BuildGameScene},
         {"BuildMenu", BuildMenuSceneContent::BuildGameScene},
         {"Death", DeathSceneContent::BuildGameScene},
+        // Doors, the bed and the signs with their SignSystem (before the player orders the systems).
+        {"DoorsBedsSigns", DoorBedSignSceneContent::BuildGameScene},
         // The quest system's context and the HUD menu's quest buttons (after the build menu's "HudMenu").
         {"Quests", QuestSceneContent::BuildGameScene},
         // The player comes from its template once loading has ended; its first frame starts the

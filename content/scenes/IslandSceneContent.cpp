@@ -9,6 +9,7 @@
 #include "AssetsManagement/InstanceLocation.h"
 #include "CreatureSceneContent.h"
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/SceneObjectList.h"
+#include "DoorBedSignSceneContent.h"
 #include "DropSceneContent.h"
 #include "Game/Constants/Tags.h"
 #include "LayerTable.h"
@@ -71,6 +72,7 @@ void BuildIsland(const Island& island) {
     });
 
     if (std::string_view(island.name) == "IslandNorth") CreatureSceneContent::BuildIslandNorth(centre);
+    DoorBedSignSceneContent::BuildIslandSigns(island.name, island.corner, island.size);
 
     Engine::SceneObject* marker = Engine::SceneObject::Create(std::string(island.name) + "Landing");
     marker->GetTransform().SetPosition(centre);

@@ -42,6 +42,7 @@
 #include "SurvivalSceneContent.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "Game/Modules/GameInteractables/SignSystem.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -52,6 +53,7 @@ namespace Content::Scenes {
 namespace {
 
 using namespace Game::Core::Development::Systems;
+using Game::Interaction::GameInteractables::SignSystem;
 
 void BuildPlayer(Engine::SceneObject& root) {
     auto* player = root.AddComponent<Game::Player::PlayerObject>();
@@ -117,7 +119,8 @@ const std::vector<std::type_index>& PlayerSceneContent::SystemsOrder() {
                                                        typeid(BuildingSelectionSystem),
                                                        typeid(BattleSoundSystem),
                                                        typeid(Game::Player::LevelingSystem),
-                                                       typeid(LootSystem)};
+                                                       typeid(LootSystem),
+                                                       typeid(Game::Interaction::GameInteractables::SignSystem)};
     return order;
 }
 
@@ -144,7 +147,7 @@ void PlayerSceneContent::BuildGameScene(const GameSceneContext& scene) {
     ground->SetTag(Game::Constants::Tags::TERRAIN);  // foundations stand on it
     ground->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
-    ground->AddComponent<Engine::NavMeshSource>()->SetArea(Engine::NavMesh::WalkableArea);  // the creatures walk it
+    ground->AddComponent<Engine::NavMeshSource>()->SetArea(Engine::NavMesh::WalkableArea);  // the creatures walk it, the signs' path follows it
 
     Engine::SceneObject* spawn = Engine::SceneObject::Create("PlayerSpawn");
     spawn->GetTransform().SetPosition(SpawnPoint);

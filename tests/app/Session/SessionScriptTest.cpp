@@ -267,7 +267,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close, capture, double, hold, drag, toggle, slide, type, expect "
+            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }
@@ -314,6 +314,23 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
+}
+
+TEST(SessionScript, ReadsSleepingAndReading) {
+    const auto script = SessionScript::Parse("sleep in StrawBed\nread WoodenSign\n", "rest.txt");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Sleep);
+    EXPECT_EQ(script.steps[0].argument, "StrawBed");
+    EXPECT_EQ(script.steps[1].kind, Kind::Read);
+    EXPECT_EQ(script.steps[1].argument, "WoodenSign");
+    for (const char* line : {"sleep StrawBed", "sleep in", "sleep in Straw Bed", "read"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("bad.txt:1: ", 0), 0u) << e.what();
+        }
+    }
 }
 
 }  // namespace
