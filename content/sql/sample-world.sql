@@ -78,8 +78,8 @@ insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "Dr
 (67, 'WoodenWall', 'Wooden wall', 250, -1, -1, 0, -1, 0, 0, 0),
 (68, 'StoneWall', 'Stone wall', 500, -1, -1, 0, -1, 0, 0, 0),
 -- the work table and the small chest, free-standing parts: a build-mode destroy removes them once empty
-(69, 'WorkTable', 'Work table', 200, -1, -1, 0, -1, 0, 0, 0),
-(70, 'SmallChest', 'Small chest', 150, -1, -1, 0, -1, 0, 0, 0);
+(71, 'WorkTable', 'Work table', 200, -1, -1, 0, -1, 0, 0, 0),
+(72, 'SmallChest', 'Small chest', 150, -1, -1, 0, -1, 0, 0, 0);
 
 -- Drops of world objects and creatures (DropName is an item name).
 insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") values
