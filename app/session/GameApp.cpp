@@ -456,8 +456,7 @@ private:
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
-               FarmSceneContent::Summary() + HelperSceneContent::Summary() +
-               DoorBedSignSceneContent::Summary();
+               FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary();
     }
 
     Options options_;

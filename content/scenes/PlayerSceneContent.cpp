@@ -147,7 +147,8 @@ void PlayerSceneContent::BuildGameScene(const GameSceneContext& scene) {
     ground->SetTag(Game::Constants::Tags::TERRAIN);  // foundations stand on it
     ground->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
-    ground->AddComponent<Engine::NavMeshSource>()->SetArea(Engine::NavMesh::WalkableArea);  // the creatures walk it, the signs' path follows it
+    // The creatures walk it; the signs' path follows it.
+    ground->AddComponent<Engine::NavMeshSource>()->SetArea(Engine::NavMesh::WalkableArea);
 
     Engine::SceneObject* spawn = Engine::SceneObject::Create("PlayerSpawn");
     spawn->GetTransform().SetPosition(SpawnPoint);
