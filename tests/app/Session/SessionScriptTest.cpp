@@ -80,6 +80,7 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"choose slot 5", "slot number from 1 to 4"},
         {"choose slot one", "slot number from 1 to 4"},
         {"choose everything", "choose needs"},
+        {"choose sign-in twice", "choose needs \"incognito\", \"sign-in\" or \"slot N\""},
         {"accept cookies", "accept needs \"privacy\""},
         {"wait", "wait needs a duration"},
         {"wait 2", "wait needs a duration"},
@@ -254,6 +255,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         "mac.txt");
     ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(script.steps[0].kind, Kind::ChooseIncognito);
+    EXPECT_EQ(SessionScript::Parse("choose sign-in\n", "s.txt").steps.at(0).kind, Kind::ChooseSignIn);
     EXPECT_EQ(script.steps[1].line, 2);
     EXPECT_EQ(script.steps[2].line, 4);  // "\r" then "\r\n": an empty line 3 between
     EXPECT_EQ(script.steps[3].kind, Kind::Quit);

@@ -142,5 +142,8 @@ TEST(AuthenticationBehaviourTest, SettingsDecideTheBackEnd) {
     other.AddSetting(s);
     EXPECT_FALSE(behaviour.IsEnoughSettings(&other, &errors));
     EXPECT_EQ(message(), "Disabled");
-    EXPECT_EQ(AuthenticationManager::CreateBehaviour(&other), nullptr);
+    // AppBackend is the first back-end's type; the platform one is not chosen.
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<GameServiceAuthenticationBehaviour>(AuthenticationManager::CreateBehaviour(&other)),
+        nullptr);
 }
