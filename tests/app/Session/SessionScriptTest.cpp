@@ -287,7 +287,8 @@ TEST(SessionScript, TheDefaultSessionInThePackagedContentParses) {
 TEST(Options, ReadsTheCommandLine) {
     const auto parsed = AppHost::ParseOptions(
         {"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7", "--log-level", "INFO",
-         "--time-limit", "60.5", "--realtime", "--device", "memory=1024", "--device=graphics-type=OpenGLES2"});
+         "--time-limit", "60.5", "--realtime", "--device", "memory=1024", "--device=graphics-type=OpenGLES2",
+         "--account", "Ana Maria"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
@@ -297,6 +298,7 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_DOUBLE_EQ(parsed.options.timeLimitSeconds, 60.5);
     EXPECT_TRUE(parsed.options.realtime);
     EXPECT_EQ(parsed.options.device, (std::vector<std::string>{"memory=1024", "graphics-type=OpenGLES2"}));
+    EXPECT_EQ(parsed.options.account, "Ana Maria");
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -313,6 +315,10 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--device"},
         {"--device", "memory"},
         {"--device", "memory=much"},
+        {"--account"},
+        {"--account="},
+        {"--account", std::string(65, 'a')},
+        {"--account", "A\tna"},
         {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];

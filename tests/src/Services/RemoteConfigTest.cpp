@@ -97,6 +97,9 @@ protected:
         EXPECT_TRUE(sdk->WaitFetches(Bounded));
         AppBackendService::SetIsConnected(false);
         RemoteConfigManager::_isChanged = false;
+        // A test's own handlers go with it, also when it stopped early.
+        RemoteConfigManager::OnDataUpdatedAsync.Clear();
+        RemoteConfigManager::OnDataUpdated.Clear();
         runtime.reset();
         Platform::RemoteConfigPlatform::SetCurrent(previous);
     }
@@ -227,7 +230,6 @@ TEST_F(RemoteConfigTest, FetchReportsOnItsWorkerAndThenOnceOnTheMainThread) {
     RemoteConfigManager::GetValue("banner_config");
     EXPECT_EQ(updated.size(), 2u);  // reported once
     RemoteConfigManager::OnDataUpdated.Remove(token);
-    RemoteConfigManager::OnDataUpdatedAsync.Clear();
 }
 
 TEST_F(RemoteConfigTest, FailedOrCancelledFetchReportsTheValuesItHas) {
