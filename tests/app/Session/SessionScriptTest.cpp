@@ -285,10 +285,10 @@ TEST(SessionScript, TheDefaultSessionInThePackagedContentParses) {
 }
 
 TEST(Options, ReadsTheCommandLine) {
-    const auto parsed = AppHost::ParseOptions(
-        {"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7", "--log-level", "INFO",
-         "--time-limit", "60.5", "--realtime", "--device", "memory=1024", "--device=graphics-type=OpenGLES2",
-         "--account", "Ana Maria"});
+    const auto parsed =
+        AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7",
+                               "--log-level", "INFO", "--time-limit", "60.5", "--realtime", "--device", "memory=1024",
+                               "--device=graphics-type=OpenGLES2", "--account", "Ana Maria"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
