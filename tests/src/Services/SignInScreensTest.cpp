@@ -7,7 +7,8 @@
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
 #include "Services/Core/ServicesManager.h"
 #include "Services/Core/ServicesManagerAccess.h"
-#include "ServicesTestSupport.h"
+#include "AppRoot/ApplicationManager.h"
+#include "AuthenticationTestSupport.h"
 #include "Systems/Localization/LocalizationHelper.h"
 #include "Wrappers/Login/AuthenticationUIController.h"
 #include "Wrappers/Login/LoginUIController.h"
@@ -25,6 +26,11 @@ using Wrappers::Login::LoginUIController;
 namespace {
 ServicesManager* g_manager = nullptr;
 ServicesManager* TestManager() { return g_manager; }
+// What the root installs when the libraries load, put back after each test.
+ServicesManager* RootManager() {
+    auto* root = AppRoot::ApplicationManager::Instance();
+    return root ? root->ServicesManager() : nullptr;
+}
 
 Engine::SceneObject* Child(const std::string& name, Engine::SceneObject* parent) {
     auto* child = Engine::SceneObject::Create(name);
@@ -33,30 +39,16 @@ Engine::SceneObject* Child(const std::string& name, Engine::SceneObject* parent)
 }
 }  // namespace
 
-class SignInScreensTest : public Testing::EngineFixture {
+class SignInScreensTest : public AuthenticationFixture {
 protected:
-    SignInScreensTest() {
-        Engine::MainThread::Record();
-        collection->SettingsList().push_back(settings);
-        previous = Platform::SignInPlatform::SetCurrent(backend);
-        ServiceSettings entry("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true);
-        entry.AddSetting(std::make_shared<AuthenticationSettings>());
-        settings->Add(std::move(entry));
-        settings->Add(ServiceSettings("Services.Core.FinallyInitializedService", true));
-        SetCurrentServicesManagerSource(&TestManager);
-    }
+    SignInScreensTest() { SetCurrentServicesManagerSource(&TestManager); }
     ~SignInScreensTest() override {
         g_manager = nullptr;
-        manager.reset();
-        Platform::SignInPlatform::SetCurrent(previous);
+        SetCurrentServicesManagerSource(&RootManager);
     }
     void Start(AuthenticationState stored) {
-        auto record = std::make_shared<AuthenticationData>();
-        record->IsIncognito = stored;
-        serializer->stored["Services.ConcreteServices.Native.Authentication.AuthenticationData"] = record;
-        manager = std::make_unique<ServicesManager>(*bus, collection.get(), controllers, serializer);
+        AuthenticationFixture::Start(stored);
         g_manager = manager.get();
-        auth = manager->GetService<AuthenticationManager>();
     }
     // The start-up panel: the running platform's button and others as given.
     LoginUIController* Panel(const std::vector<RuntimePlatform>& platforms) {
@@ -81,18 +73,6 @@ protected:
         button->Button = object->AddComponent<Engine::Button>();
         return button;
     }
-
-    std::shared_ptr<Platform::ScriptedSignInBackend> backend = std::make_shared<Platform::ScriptedSignInBackend>();
-    std::shared_ptr<Platform::ISignInBackend> previous;
-    std::shared_ptr<Architecture::EventManager::EventManager> bus =
-        std::make_shared<Architecture::EventManager::EventManager>();
-    Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
-        std::make_shared<Game::GameSetups::SettingsCollection>();
-    std::shared_ptr<ServicesSettings> settings = std::make_shared<ServicesSettings>();
-    std::shared_ptr<MemorySerializer> serializer = std::make_shared<MemorySerializer>();
-    std::unique_ptr<ServicesManager> manager;
-    std::shared_ptr<AuthenticationManager> auth;
 };
 
 TEST_F(SignInScreensTest, OnlyTheRunningPlatformsButtonStays) {
