@@ -53,6 +53,7 @@
 #include "RenderSceneContent.h"
 #include "ProcessClock.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
+#include "RemoteConfigSceneContent.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -78,8 +79,10 @@
 #include "engine/sql/TableMapping.h"
 #include "engine/text/Invariant.h"
 #include "platform/Localization/LanguageManager.h"
+#include "platform/RemoteConfig/ScriptedRemoteConfig.h"
 #include "platform/Server/LocalGameServer.h"
 #include "platform/Server/LocalStorageServer.h"
+#include "platform/SignIn/ScriptedSignInBackend.h"
 
 namespace AppHost {
 
@@ -376,6 +379,19 @@ private:
         server->Install();
         auto storage = std::make_shared<Platform::LocalStorageServer>();  // the bundles' metadata
         storage->Install();
+        // The platform sign-in answers each sign-in a second of game time after it is asked: as the
+        // --account player, else with a failure.
+        auto signIn = std::make_shared<Platform::ScriptedSignInBackend>();
+        signIn->AnswerAfterDelay = !options_.account.empty();
+        signIn->DisplayName = options_.account;
+        const auto previousSignIn = Platform::SignInPlatform::SetCurrent(signIn);
+        runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame,
+                                [&runtime, signIn] { signIn->Pump(runtime.Time().time); });
+        // The remote configuration is usable and its fetch activates the packaged values.
+        auto remoteConfig = std::make_shared<Platform::ScriptedRemoteConfig>();
+        remoteConfig->SetCheck(Platform::ScriptedRemoteConfig::Check::Available);
+        LoadRemoteValues(*remoteConfig, Engine::Paths::Join(assets, RemoteValuesFile));
+        const auto previousRemoteConfig = Platform::RemoteConfigPlatform::SetCurrent(remoteConfig);
 
         Content::Scenes::SceneFlowContent::Register(scenes, resources);
         // The developer canvas joins the game scene only on request: its panels are cheats.
@@ -415,9 +431,20 @@ private:
         if (!outcome.message.empty()) err << "isles: " << outcome.message << "\n";
         const int code = Collect(runner, static_cast<int>(outcome.code), err);
         scenes.SceneLoaded.Remove(developerCanvas);
+        Platform::RemoteConfigPlatform::SetCurrent(previousRemoteConfig);
+        Platform::SignInPlatform::SetCurrent(previousSignIn);
         storage->Uninstall();
         server->Uninstall();
         return code;
+    }
+
+    // The packaged remote values (an object of key to text); a bad file or member is logged and left out.
+    static void LoadRemoteValues(Platform::ScriptedRemoteConfig& remoteConfig, const std::string& path) {
+        if (!Engine::Files::Exists(path)) return;
+        std::string error;
+        auto text = Engine::Files::ReadAllText(path, RemoteValuesMaxBytes, &error);
+        if (text) remoteConfig.LoadRemoteValues(*text, &error);
+        if (!error.empty()) Engine::Debug::LogError("[Session] Remote values " + path + ": " + error);
     }
 
     // What the summary reports, read while the game scene is still there; the exit code, which saves
@@ -456,7 +483,8 @@ private:
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
-               FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary();
+               FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
+               RemoteConfigSceneContent::Summary();
     }
 
     Options options_;

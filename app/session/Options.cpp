@@ -51,6 +51,8 @@ std::string UsageText() {
            std::string(Engine::DeviceProfile::SettingNames()) +
            ")\n"
            "  --screen WxH         the screen the game sees and captures, each 16..8192 (default 1920x1080)\n"
+           "  --account NAME       the platform sign-in answers every sign-in as player NAME (1..64 printable\n"
+           "                       characters) a second after it is asked (default: every sign-in fails)\n"
            "  --help               this text\n";
 }
 
@@ -88,6 +90,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             (name == "--data-dir" ? o.dataDir : name == "--content-dir" ? o.contentDir : o.scriptFile) = text;
+        } else if (name == "--account") {
+            const bool printable =
+                value(text) && !text.empty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
+                    return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+                });
+            if (!printable) {
+                parsed.error = "--account needs a player name of 1 to 64 printable characters";
+                return parsed;
+            }
+            o.account = text;
         } else if (name == "--seed") {
             std::optional<std::int64_t> seed;
             if (value(text)) seed = Engine::Invariant::ParseInt64(text);

@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ enum class ExitCode : int {
 
 // The default session, in the packaged content: the script a run without --script plays.
 inline constexpr const char* DefaultSessionFile = "Sessions/Default.txt";
+// The remote configuration's values, in the packaged content, and the most of it that is read.
+inline constexpr const char* RemoteValuesFile = "RemoteConfig/remote.json";
+inline constexpr std::size_t RemoteValuesMaxBytes = 1024 * 1024;
 
 // The game time of one frame of the session.
 inline constexpr float FrameDelta = 1.0f / 60.0f;
@@ -39,6 +43,7 @@ struct Options {
     bool help = false;
     std::vector<std::string> device;              // --device NAME=VALUE settings of the device profile, in order
     int screenWidth = 1920, screenHeight = 1080;  // --screen WIDTHxHEIGHT: the screen the game sees
+    std::string account;  // --account NAME: the platform sign-in's player (empty: every sign-in fails)
 };
 
 struct ParsedOptions {

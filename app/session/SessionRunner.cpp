@@ -21,6 +21,7 @@
 #include "HelperSceneContent.h"
 #include "IslandSceneContent.h"
 #include "Systems/SeamlessWorld/LocationManager.h"
+#include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
 #include "Wrappers/Login/LoginUIController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
@@ -196,12 +197,18 @@ void SessionRunner::Choose(const SessionStep& step) {
     if (step.kind == SessionStep::Kind::ChooseSlot)
         ChooseSlot(step.slot);
     else
-        ChooseIncognito();
+        ChooseSignInChoice(step.kind == SessionStep::Kind::ChooseSignIn);
 }
 
-void SessionRunner::ChooseIncognito() {
+void SessionRunner::ChooseSignInChoice(bool signIn) {
     auto* login = Find<Wrappers::Login::LoginUIController>(runtime_);
-    auto asked = [&] { return login && Shown(login->_panel.Get()); };
+    // Asked: the panel shows and no choice is recorded (a restored one may still be signing in).
+    auto asked = [&] {
+        auto data = Wrappers::Login::LoginUIController::Data();
+        return login && Shown(login->_panel.Get()) &&
+               (!data ||
+                data->IsIncognito == Services::ConcreteServices::Native::Authentication::AuthenticationState::None);
+    };
     auto passed = [&] { return !login || login->IsDone() || StartUpPassed(); };
     if (!WaitFor([&] { return asked() || passed(); }))
         throw StepFailed{"the start-up did not ask to sign in" + TimedOut()};
@@ -209,7 +216,10 @@ void SessionRunner::ChooseIncognito() {
         Engine::Debug::Log("[Session] sign-in was not asked");
         return;
     }
-    Click(login->_incognitoButton ? login->_incognitoButton->Owner() : nullptr, "the incognito button");
+    if (signIn)
+        Click(login->PlatformButton(), "the sign-in button");
+    else
+        Click(login->_incognitoButton ? login->_incognitoButton->Owner() : nullptr, "the incognito button");
 }
 
 void SessionRunner::ChooseSlot(int slotNumber) {

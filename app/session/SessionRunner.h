@@ -96,7 +96,8 @@ private:
     // The start-up and menu verbs, as a player clicks through them.
     void ClickPath(const SessionStep& step);
     void Choose(const SessionStep& step);
-    void ChooseIncognito();
+    // Incognito (false) or the running platform's sign-in button (true), when the start-up asks.
+    void ChooseSignInChoice(bool signIn);
     void ChooseSlot(int slot);
     void AcceptPrivacy(const SessionStep& step);
     void Wait(const SessionStep& step);

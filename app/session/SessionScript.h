@@ -5,6 +5,7 @@
 //
 //   click PATH              click the UI object at the path ("Canvas/Menu/Play")
 //   choose incognito        play without signing in, when the start-up asks
+//   choose sign-in          press the sign-in panel's platform button, when the start-up asks
 //   choose slot N           pick save slot N (1..4) and connect
 //   accept privacy          accept the privacy policy, when the start-up asks
 //   wait DURATION           let game time pass: "2s", "500ms", "2m", "1.5s"
@@ -105,7 +106,8 @@ struct SessionStep {
         ExpectShown,
         ExpectHidden,
         Sleep,
-        Read
+        Read,
+        ChooseSignIn
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -74,6 +74,10 @@ bool ParseChoose(const std::string& rest, SessionStep& step, std::string& error)
         step.kind = Kind::ChooseIncognito;
         return true;
     }
+    if (what == "sign-in" && arg.empty()) {
+        step.kind = Kind::ChooseSignIn;
+        return true;
+    }
     if (what != "slot") return false;
     const auto slot = ParseInt(arg);
     if (!slot || *slot < 1 || *slot > 4) {
@@ -381,7 +385,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
     using R = SessionRunner;
     static const std::vector<SessionVerb> verbs = {
         {"click", ParseClick, "click needs the path of a UI object, like Canvas/Menu/Play", &R::ClickPath},
-        {"choose", ParseChoose, "choose needs \"incognito\" or \"slot N\"", &R::Choose},
+        {"choose", ParseChoose, "choose needs \"incognito\", \"sign-in\" or \"slot N\"", &R::Choose},
         {"accept", ParseAccept, "accept needs \"privacy\"", &R::AcceptPrivacy},
         {"wait", ParseWait, "wait needs a duration above 0 like 2s, 500ms or 2m, or \"until scene NAME\"", &R::Wait},
         {"move", ParseMove, "move needs X and Y from -1 to 1 and a duration, like move 0 1 3s", &R::Move},

@@ -38,6 +38,7 @@
 #include "ExtractorSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
+#include "RemoteConfigSceneContent.h"
 #include "TouchControlsSceneContent.h"
 #include "InteractionSceneContent.h"
 #include "IslandSceneContent.h"
@@ -203,6 +204,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Creatures", CreatureSceneContent::BuildGameScene},
         // The hint controller with its listener (it asks for the "HelperInterface" scene).
         {"Hints", HelperSceneContent::BuildGameScene},
+        // The remote configuration's reaction to the ads switch.
+        {"RemoteConfig", RemoteConfigSceneContent::BuildGameScene},
     };
     return parts;
 }

@@ -36,6 +36,10 @@
 #include "Services/ConcreteServices/Internet/InternetService.h"
 #include "Services/ConcreteServices/Internet/InternetSettings.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
+#include "Services/ConcreteServices/AppBackend/AppBackendService.h"
+#include "Wrappers/Login/AuthenticationUIController.h"
+#include "Wrappers/RemoteConfig/RemoteConfigManager.h"
+#include "Wrappers/RemoteConfig/RemoteConfigMonoListener.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationSettings.h"
 #include "Services/ConcreteServices/Time/TimeService.h"
 #include "Services/Core/FinallyInitializedService.h"
@@ -99,7 +103,11 @@ Wrappers::Login::LoginUIController* LoginPanel(Engine::SceneObject* canvas) {
     auto* loginObject = Child("Login", canvas);
     auto* login = loginObject->AddComponent<Wrappers::Login::LoginUIController>();
     login->_panel = Child("LoginPanel", loginObject);
-    login->signInButton = ButtonAt("SignIn", login->_panel.Get());
+    // The running platform's sign-in button, and another platform's, hidden at creation.
+    login->Buttons.emplace_back(ButtonAt("SignIn", login->_panel.Get())->Owner());
+    login->Platforms.push_back(Platform::RuntimePlatform::LinuxPlayer);
+    login->Buttons.emplace_back(ButtonAt("SignInAndroid", login->_panel.Get())->Owner());
+    login->Platforms.push_back(Platform::RuntimePlatform::Android);
     login->_incognitoButton = ButtonAt("Incognito", login->_panel.Get());
     return login;
 }
@@ -191,6 +199,7 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
         ->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager",
                                               true))
         .AddSetting(signIn);
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.AppBackend.AppBackendService", true));
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Analytics.AnalyticsService", true));
     // The ads service over the dummy back-end (no ads SDK in this build): every request is granted.
     services->Add(
@@ -227,6 +236,13 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     uiRoot->Reset();
     system->AddComponent<Architecture::Providers::ResourcesProvider::UIMonoAssetsCollection>()->_root = uiRoot;
 
+    // The remote configuration, kept across scene loads: its manager and the ads switch's listener.
+    auto* remoteConfig = Engine::SceneObject::Create("RemoteConfig");
+    Engine::Runtime::Current().KeepAcrossLoads(remoteConfig);
+    remoteConfig->AddComponent<Wrappers::RemoteConfig::RemoteConfigManager>();
+    remoteConfig->AddComponent<Wrappers::RemoteConfig::RemoteConfigMonoListener>()->Key =
+        Wrappers::RemoteConfig::RemoteConfigManager::AdvertiseEnabledKey;
+
     auto* pm = system->AddComponent<ProjectManager>();
     pm->_connectController = login;
     pm->_controller1 = chooser;
@@ -251,6 +267,10 @@ void StartUpSceneContent::BuildMenuScene() {
     menu->_advertise = Child("Advertise", canvas)->AddComponent<Packages::Ads::AdvertiseCaller>();
     menu->_advertise->placement = "Menu";
     Child("Version", canvas)->AddComponent<Engine::Text>()->Owner()->AddComponent<Tools::UI::VersionIndicator>();
+    // The sign-in button for a player who plays incognito.
+    auto* signIn = Child("SignIn", canvas)->AddComponent<Wrappers::Login::AuthenticationUIController>();
+    signIn->Reset();
+    signIn->Button = signIn->Owner()->AddComponent<Engine::Button>();
 }
 
 }  // namespace Content::Scenes

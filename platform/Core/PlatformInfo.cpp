@@ -2,4 +2,5 @@
 
 namespace Platform {
 const char* BackendName() { return "in-process"; }
+RuntimePlatform CurrentPlatform() { return RuntimePlatform::LinuxPlayer; }
 }  // namespace Platform

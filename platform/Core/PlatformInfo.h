@@ -1,6 +1,17 @@
 #pragma once
 // Facts about the platform layer build.
+#include <cstdint>
+
+#include "engine/types/TypeRegistry.h"
+
 namespace Platform {
 // Name of the in-process back-ends that stand in for the phone's services.
 const char* BackendName();
+
+// The platforms the game can run on.
+enum class RuntimePlatform : std::int32_t { LinuxPlayer = 0, Android = 1, IPhonePlayer = 2 };
+ENGINE_ENUM(RuntimePlatform, "Platform.RuntimePlatform", LinuxPlayer, Android, IPhonePlayer);
+
+// The platform this build runs on (LinuxPlayer).
+RuntimePlatform CurrentPlatform();
 }  // namespace Platform

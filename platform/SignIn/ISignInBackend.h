@@ -1,6 +1,7 @@
 #pragma once
 // The platform game service's sign-in, as the game's sign-in back-end calls it.
 #include <functional>
+#include <string>
 
 #include "engine/tasks/Task.h"
 
@@ -15,6 +16,8 @@ public:
     virtual void Authenticate(std::function<void(bool)> onResult) = 0;
     virtual void SignOut() = 0;
     virtual bool IsAuthenticated() const = 0;
+    // The signed-in player's display name, as the platform reports the player; empty when signed out.
+    virtual std::string PlayerDisplayName() const = 0;
 };
 
 }  // namespace Platform

@@ -20,6 +20,13 @@ void ScriptedSignInBackend::Authenticate(std::function<void(bool)> onResult) {
         return;
     }
     pending_.push_back(std::move(onResult));
+    askedAt_.push_back(now_);
+}
+
+void ScriptedSignInBackend::Pump(double now) {
+    now_ = now;
+    if (!AnswerAfterDelay) return;
+    while (!askedAt_.empty() && now >= askedAt_.front() + AnswerDelaySeconds) CompleteSignIn(*AnswerAfterDelay);
 }
 
 void ScriptedSignInBackend::SignOut() {
@@ -31,6 +38,7 @@ bool ScriptedSignInBackend::CompleteSignIn(bool success) {
     if (pending_.empty()) return false;
     auto callback = std::move(pending_.front());
     pending_.erase(pending_.begin());
+    askedAt_.erase(askedAt_.begin());
     authenticated_ = success;
     if (callback) callback(success);
     return true;

@@ -17,10 +17,17 @@ public:
     void Authenticate(std::function<void(bool)> onResult) override;
     void SignOut() override;
     bool IsAuthenticated() const override { return authenticated_; }
+    std::string PlayerDisplayName() const override { return authenticated_ ? DisplayName : std::string(); }
 
     // Script.
     std::optional<bool> AnswerAtOnce;  // when set, Authenticate answers inside the call
     bool FailInitialize = false;       // Initialize faults
+    std::string DisplayName;           // the player a successful sign-in reports
+    // When set, Pump answers each pending sign-in with this result once AnswerDelaySeconds have
+    // passed on the clock Pump is given since the sign-in was asked.
+    std::optional<bool> AnswerAfterDelay;
+    double AnswerDelaySeconds = 1.0;
+    void Pump(double now);
     // Answers the oldest pending sign-in; false when none is pending.
     bool CompleteSignIn(bool success);
     int PendingCount() const { return static_cast<int>(pending_.size()); }
@@ -32,6 +39,8 @@ public:
 
 private:
     std::vector<std::function<void(bool)>> pending_;
+    std::vector<double> askedAt_;  // parallel to pending_
+    double now_ = 0.0;
     bool authenticated_ = false;
 };
 

@@ -80,6 +80,7 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"choose slot 5", "slot number from 1 to 4"},
         {"choose slot one", "slot number from 1 to 4"},
         {"choose everything", "choose needs"},
+        {"choose sign-in twice", "choose needs \"incognito\", \"sign-in\" or \"slot N\""},
         {"accept cookies", "accept needs \"privacy\""},
         {"wait", "wait needs a duration"},
         {"wait 2", "wait needs a duration"},
@@ -254,6 +255,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
         "mac.txt");
     ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(script.steps[0].kind, Kind::ChooseIncognito);
+    EXPECT_EQ(SessionScript::Parse("choose sign-in\n", "s.txt").steps.at(0).kind, Kind::ChooseSignIn);
     EXPECT_EQ(script.steps[1].line, 2);
     EXPECT_EQ(script.steps[2].line, 4);  // "\r" then "\r\n": an empty line 3 between
     EXPECT_EQ(script.steps[3].kind, Kind::Quit);
@@ -283,9 +285,10 @@ TEST(SessionScript, TheDefaultSessionInThePackagedContentParses) {
 }
 
 TEST(Options, ReadsTheCommandLine) {
-    const auto parsed = AppHost::ParseOptions(
-        {"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7", "--log-level", "INFO",
-         "--time-limit", "60.5", "--realtime", "--device", "memory=1024", "--device=graphics-type=OpenGLES2"});
+    const auto parsed =
+        AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7",
+                               "--log-level", "INFO", "--time-limit", "60.5", "--realtime", "--device", "memory=1024",
+                               "--device=graphics-type=OpenGLES2", "--account", "Ana Maria"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
@@ -295,6 +298,7 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_DOUBLE_EQ(parsed.options.timeLimitSeconds, 60.5);
     EXPECT_TRUE(parsed.options.realtime);
     EXPECT_EQ(parsed.options.device, (std::vector<std::string>{"memory=1024", "graphics-type=OpenGLES2"}));
+    EXPECT_EQ(parsed.options.account, "Ana Maria");
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -311,6 +315,10 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--device"},
         {"--device", "memory"},
         {"--device", "memory=much"},
+        {"--account"},
+        {"--account="},
+        {"--account", std::string(65, 'a')},
+        {"--account", "A\tna"},
         {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];

@@ -8,6 +8,7 @@
 #include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "Services/Core/FinallyInitializedService.h"
 #include "Services/Core/ServicesManager.h"
+#include "AuthenticationTestSupport.h"
 #include "ServicesTestSupport.h"
 #include "engine/tasks/MainThread.h"
 #include "platform/SignIn/ScriptedSignInBackend.h"
@@ -17,45 +18,7 @@ using namespace Services::Core;
 using namespace Services::ConcreteServices::Native::Authentication;
 using namespace ServicesTests;
 
-class AuthenticationManagerTest : public Testing::EngineFixture {
-protected:
-    AuthenticationManagerTest() {
-        Engine::MainThread::Record();
-        collection->SettingsList().push_back(settingsAsset);
-        previous = Platform::SignInPlatform::SetCurrent(backend);
-        ServiceSettings entry("Services.ConcreteServices.Native.Authentication.AuthenticationManager", true);
-        auto type = std::make_shared<AuthenticationSettings>();
-        entry.AddSetting(type);
-        settings.Add(std::move(entry));
-        settings.Add(ServiceSettings("Services.Core.FinallyInitializedService", true));
-    }
-    ~AuthenticationManagerTest() override {
-        manager.reset();
-        Platform::SignInPlatform::SetCurrent(previous);
-    }
-    void Start(AuthenticationState stored = AuthenticationState::None) {
-        auto record = std::make_shared<AuthenticationData>();
-        record->IsIncognito = stored;
-        serializer->stored["Services.ConcreteServices.Native.Authentication.AuthenticationData"] = record;
-        manager = std::make_unique<ServicesManager>(*bus, collection.get(), controllers, serializer);
-        auth = manager->GetService<AuthenticationManager>();
-    }
-
-    std::shared_ptr<Platform::ScriptedSignInBackend> backend = std::make_shared<Platform::ScriptedSignInBackend>();
-    std::shared_ptr<Platform::ISignInBackend> previous;
-    std::shared_ptr<Architecture::EventManager::EventManager> bus =
-        std::make_shared<Architecture::EventManager::EventManager>();
-    Architecture::Core::Controller::ControllersManager controllers{nullptr, bus};
-    std::shared_ptr<Game::GameSetups::SettingsCollection> collection =
-        std::make_shared<Game::GameSetups::SettingsCollection>();
-    std::shared_ptr<ServicesSettings> settingsAsset = std::make_shared<ServicesSettings>();
-    ServicesSettings& settings = *settingsAsset;
-    std::shared_ptr<BusRecorder> recorder = BusRecorder::On(*bus);
-    BusRecorder& sink = *recorder;
-    std::shared_ptr<MemorySerializer> serializer = std::make_shared<MemorySerializer>();
-    std::unique_ptr<ServicesManager> manager;
-    std::shared_ptr<AuthenticationManager> auth;
-};
+class AuthenticationManagerTest : public AuthenticationFixture {};
 
 TEST_F(AuthenticationManagerTest, FirstRunWaitsForTheChoiceAndIncognitoPassesWithoutSignIn) {
     Start();
@@ -142,5 +105,8 @@ TEST(AuthenticationBehaviourTest, SettingsDecideTheBackEnd) {
     other.AddSetting(s);
     EXPECT_FALSE(behaviour.IsEnoughSettings(&other, &errors));
     EXPECT_EQ(message(), "Disabled");
-    EXPECT_EQ(AuthenticationManager::CreateBehaviour(&other), nullptr);
+    // AppBackend is the first back-end's type; the platform one is not chosen.
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<GameServiceAuthenticationBehaviour>(AuthenticationManager::CreateBehaviour(&other)),
+        nullptr);
 }

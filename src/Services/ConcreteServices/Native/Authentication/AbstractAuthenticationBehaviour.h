@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "Services/ConcreteServices/Native/Authentication/AuthenticationSettings.h"
 #include "Services/Core/ServiceSettings.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
@@ -33,6 +34,13 @@ public:
     // Starts a sign-in; the result arrives through OnConnectResult.
     virtual void Connect() = 0;
     virtual void Disconnect() = 0;
+
+protected:
+    // The shared settings check: clears (or makes) the list; true when the service's
+    // AuthenticationSettings select `accepted`, else the reason ("Disabled" when another type is
+    // selected, "Can't find AuthenticationSettings" without an entry) is added.
+    static bool AcceptsType(const Core::ServiceSettings* settings, std::vector<std::exception_ptr>* exceptions,
+                            AuthenticationType accepted);
 
 private:
     bool isConnected_ = false;

@@ -1,8 +1,8 @@
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
 
-#include "Services/ConcreteServices/Native/Authentication/GameServiceAuthenticationBehaviour.h"
 #include "Services/Core/Fabric.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 #include "engine/log/Debug.h"
 
 namespace Services::ConcreteServices::Native::Authentication {
@@ -14,6 +14,11 @@ AuthenticationManager::~AuthenticationManager() {
         _behaviour->OnConnectResult.Remove(resultToken_);
         _behaviour->OnConnecting.Remove(loadingToken_);
     }
+}
+
+std::shared_ptr<AuthenticationManager> AuthenticationManager::Current() {
+    auto* manager = Core::CurrentServicesManager();
+    return manager ? manager->GetService<AuthenticationManager>() : nullptr;
 }
 
 std::shared_ptr<AbstractAuthenticationBehaviour> AuthenticationManager::CreateBehaviour(

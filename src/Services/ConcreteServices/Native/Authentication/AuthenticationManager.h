@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Services/ConcreteServices/Native/Authentication/AbstractAuthenticationBehaviour.h"
+#include "Services/ConcreteServices/Native/Authentication/AuthenticationBehaviours.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationData.h"
 #include "Services/Core/AbstractService.h"
 #include "Services/Core/ReferenceAttributes.h"
@@ -32,6 +33,9 @@ public:
     const std::shared_ptr<AbstractAuthenticationBehaviour>& Behaviour() const { return _behaviour; }
 
     Engine::Event<bool> OnConnectStateChanged;  // true: signed in
+
+    // The sign-in service of the current services manager; null without one.
+    static std::shared_ptr<AuthenticationManager> Current();
 
     // The first registered back-end that accepts the settings; null when none does.
     static std::shared_ptr<AbstractAuthenticationBehaviour> CreateBehaviour(const Core::ServiceSettings* settings);

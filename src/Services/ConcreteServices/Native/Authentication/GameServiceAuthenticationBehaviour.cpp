@@ -1,8 +1,5 @@
 #include "Services/ConcreteServices/Native/Authentication/GameServiceAuthenticationBehaviour.h"
 
-#include <stdexcept>
-
-#include "Services/ConcreteServices/Native/Authentication/AuthenticationSettings.h"
 #include "Services/Core/GameEngineEventListener.h"
 #include "engine/log/Debug.h"
 #include "platform/SignIn/ScriptedSignInBackend.h"
@@ -11,19 +8,7 @@ namespace Services::ConcreteServices::Native::Authentication {
 
 bool GameServiceAuthenticationBehaviour::IsEnoughSettings(const Core::ServiceSettings* settings,
                                                           std::vector<std::exception_ptr>* exceptions) {
-    std::vector<std::exception_ptr> local;
-    auto& list = exceptions ? *exceptions : local;
-    list.clear();
-    auto authentication = settings ? settings->GetSetting<AuthenticationSettings>() : nullptr;
-    if (!authentication) {
-        list.push_back(std::make_exception_ptr(std::runtime_error("Can't find AuthenticationSettings")));
-        return false;
-    }
-    if (authentication->AuthenticationType != AuthenticationType::GameService) {
-        list.push_back(std::make_exception_ptr(std::runtime_error("Disabled")));
-        return false;
-    }
-    return true;
+    return AcceptsType(settings, exceptions, AuthenticationType::GameService);
 }
 
 Engine::Task<bool> GameServiceAuthenticationBehaviour::Initialize() {

@@ -26,8 +26,4 @@ private:
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
-ENGINE_TYPE(GameServiceAuthenticationBehaviour,
-            "Services.ConcreteServices.Native.Authentication.GameServiceAuthenticationBehaviour")
-    .Base<AbstractAuthenticationBehaviour>();
-
 }  // namespace Services::ConcreteServices::Native::Authentication
