@@ -458,7 +458,8 @@ TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
         ExpectCleanLog(run);
         EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
         EXPECT_NE(run.out.find("  creatures: 9 (Crab 2, Donkey 1, Rabbit 3, Wolf 3), 9 with behaviour, 9 with a move "
-                               "module; groups: WolfPack 3 members, leader Wolf#9011\n"),
+                               "module; groups: TamedAnimals 0 members, leader Player#0, WolfPack 3 members, leader "
+                               "Wolf#9011\n"),
                   std::string::npos)
             << run.out;
         EXPECT_NE(run.out.find("  taming: 2 tamable kinds (Donkey, Rabbit), 0 pets\n"), std::string::npos) << run.out;

@@ -5,6 +5,9 @@
 #include "CreatureWorld.h"
 #include "Game/Core/ECS/Components/ConstantInstanceID.h"
 #include "Game/Creatures/SmartAI/Group/SmartAIGroup.h"
+#include "Game/Core/ECS/Components/HungerComponent.h"
+#include "Game/Creatures/SmartAI/Modules/SmartAITame.h"
+#include "Game/Creatures/SmartAI/Modules/TamedAnimalState.h"
 #include "Game/Creatures/SmartAI/SmartAISaveData.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/random/Random.h"
@@ -251,6 +254,59 @@ TEST_F(CreatureRows, SpawningAroundTheGroup) {
     SmartAIGroup::SpawnAi(far, far->CurrentAI());
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "NavMeshHit"), 2);
     EXPECT_EQ(far->ActiveAIs[1]->GetTransform().Position(), at) << "left where it is";
+}
+
+TEST_F(CreatureRows, ASingleCreaturesRespawnTime) {
+    SmartAI* crab = Creature("Crab", 61, {5.0f, 0.0f, 5.0f});
+    Frame();
+    const Engine::DateTime now = Systems::TimeManager::TimeManager::RuntimeTime();
+    crab->SaveHandler(61);
+    auto row = RowOf(61);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GroupInstanceId, -1);
+    EXPECT_EQ(row->RespawnTime, now.AddSeconds(crab->SourceBalance()->RespawnTime()).ToString());
+
+    struct Case {
+        const char* name;
+        std::string respawn;
+        bool destroyed;
+        bool logged;
+    };
+    const Case cases[] = {{"ahead", now.AddSeconds(30).ToString(), true, false},
+                          {"passed", now.AddSeconds(-30).ToString(), false, false},
+                          {"not a date", "soon", false, true}};
+    std::int32_t id = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        SmartAI* other = Creature("Crab", ++id, {5.0f, 0.0f, -5.0f});
+        const Engine::Ref<Engine::SceneObject> object(other->Owner());
+        Frame();
+        Store(id, -1, c.respawn);
+        other->LoadHandler(id);
+        Frame();
+        EXPECT_EQ(!object, c.destroyed);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, c.respawn), c.logged ? 1 : 0) << log.Dump();
+    }
+}
+
+TEST_F(CreatureRows, TheLegacyPetRow) {
+    SmartAI* rabbit = Creature("Rabbit", 81, {2.0f, 0.0f, 2.0f});
+    Frame();
+    auto* tame = rabbit->Get<Modules::SmartAITame>();
+    ASSERT_NE(tame, nullptr);
+    rabbit->Get<HungerComponent>()->SetHunger(42.0f);
+    const Modules::TamedAnimalState row(tame);
+    EXPECT_EQ(row.HandlerId, 81);
+    EXPECT_EQ(row.GroupInstanceId, 0);
+    EXPECT_FLOAT_EQ(row.BeastHungerLevel, 42.0f);
+    EXPECT_EQ(row.PrefabName, "Rabbit");
+    Modules::TamedAnimalState back = row;
+    back.BeastHungerLevel = 7.0f;
+    back.Position = "(3.000, 0.000, 3.000)";
+    back.SetSnapshot(tame);
+    EXPECT_FLOAT_EQ(rabbit->Get<HungerComponent>()->Hunger(), 7.0f);
+    EXPECT_NEAR(rabbit->GetTransform().Position().x, 3.0f, 1e-4f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CommonCode/Patterns/Pool/SmartPool.h"
+#include "Game/Creatures/SmartAI/Group/AIGroupSpawner.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
