@@ -86,18 +86,22 @@ TEST_F(Targets, AHitKeepsTheAttackerACandidateAtAnyDistanceUntil15sAfterTheLastH
 }
 
 TEST_F(Targets, AHitOnTheCreatureReportsTheSenderAndRaisesAggression) {
-    SmartAI* wolf = Searcher("Wolf", 1);
     SmartAI* crab = Creature("Crab", 2, {25.0f, 0.0f, 25.0f});
+    // The module made by the creature system, and one the template carries (enabled before it is bound).
+    SmartAI* wolves[] = {Creature("Wolf", 1), Creature<Modules::SmartAITarget>("Wolf", 3, {3.0f, 0.0f, 0.0f})};
     Frame();
-    EXPECT_EQ(wolf->Target()->AggressionDelta(), 0);
-    Receiver(wolf)->SendDamage(crab, CombatTests::Attack(1.0f), nullptr);
-    EXPECT_EQ(wolf->Target()->AggressionDelta(), 1);
-    ASSERT_EQ(wolf->Target()->DamageEnemies().size(), 1u) << "both roads report one attacker once";
-    EXPECT_EQ(wolf->Target()->DamageEnemies()[0].Get(), Receiver(crab));
-    // Ignored: none, itself.
-    wolf->Target()->AddEnemyByDamage(nullptr);
-    wolf->Target()->AddEnemyByDamage(Receiver(wolf));
-    EXPECT_EQ(wolf->Target()->DamageEnemies().size(), 1u);
+    for (SmartAI* wolf : wolves) {
+        SCOPED_TRACE(wolf->Get<GameIdComponent>()->HandlerId());
+        EXPECT_EQ(wolf->Target()->AggressionDelta(), 0);
+        Receiver(wolf)->SendDamage(crab, CombatTests::Attack(1.0f), nullptr);
+        EXPECT_EQ(wolf->Target()->AggressionDelta(), 1);
+        ASSERT_EQ(wolf->Target()->DamageEnemies().size(), 1u) << "both roads report one attacker once";
+        EXPECT_EQ(wolf->Target()->DamageEnemies()[0].Get(), Receiver(crab));
+        // Ignored: none, itself.
+        wolf->Target()->AddEnemyByDamage(nullptr);
+        wolf->Target()->AddEnemyByDamage(Receiver(wolf));
+        EXPECT_EQ(wolf->Target()->DamageEnemies().size(), 1u);
+    }
 }
 
 TEST_F(Targets, GroupMembersReportToTheirLeaderAndCopyItsTarget) {

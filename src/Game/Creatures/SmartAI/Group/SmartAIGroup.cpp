@@ -186,11 +186,7 @@ void SmartAIGroup::OnStart() { OnLoadHandler(0); }
 
 void SmartAIGroup::OnAfterFrame() {
     SmartAI* leader = _leaderAI.Get();
-    if (!leader || !leader->Owner()->ActiveInHierarchy()) {
-        // A leader gone or asleep is replaced: drop the stale transform so a new one is chosen.
-        if (_leader && (!leader || !_leader->Owner()->ActiveInHierarchy())) _leader = nullptr;
-        ChooseLeader();
-    }
+    if (!leader || !leader->Owner()->ActiveInHierarchy()) ChooseLeader();
 }
 
 void SmartAIGroup::OnSaveHandler(int /*slot*/) {

@@ -118,10 +118,22 @@ void SmartAITarget::OnDamageSent(GameEntity* sender, GameEntity* /*target*/,
     if (_aggressionDelta == 0) _aggressionDelta = 1;
 }
 
+void SmartAITarget::Initialize(Engine::Component* owner) {
+    LogicComponent::Initialize(owner);
+    if (Enabled() && Owner() && Owner()->ActiveInHierarchy()) Listen();
+}
+
 void SmartAITarget::OnEnable() {
     Engine::StopRoutine(_search);
     if (Owner() && Owner()->ActiveInHierarchy()) _search = Engine::StartRoutine(this, SearchRoutine());
-    if (DamageReceiver* receiver = GetDamageReceiver()) {
+    Listen();
+}
+
+void SmartAITarget::Listen() {
+    DamageReceiver* receiver = GetDamageReceiver();
+    if (receiver == _listened.Get()) return;
+    OnDisable();
+    if (receiver) {
         _listened = receiver;
         _damageSent = receiver->OnDamageSent.Add(this, &SmartAITarget::OnDamageSent);
     }

@@ -14,7 +14,8 @@
 //   not the player's group hands the report to the leader's target module. Otherwise the attacker is
 //   listed once (never the group's leader) in both lists; every report that gets this far restarts
 //   the 15 s forgetting routine, which then empties the attackers.
-// - While enabled: listens to the own receiver's `OnDamageSent` (the sender's receiver reported, then
+// - While enabled (and bound, whichever comes last): listens to the own receiver's `OnDamageSent` (the sender's
+// receiver reported, then
 //   `AggressionDelta` 0 becomes 1) and runs the search: after 0.5 s, then every 0.5 s, the attackers
 //   become the candidates; a group part outside the player's group copies its leader's target (the
 //   exception "leaderTargetComponent" when the leader has none); otherwise, with `DamagableList`, the
@@ -79,6 +80,8 @@ public:
     const ReceiverList& Enemies() const { return _enemies; }
     const ReceiverList& DamageEnemies() const { return _damageEnemies; }
 
+    // The binding; an enabled module then listens to its (new) entity's receiver.
+    void Initialize(Engine::Component* owner) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -88,6 +91,7 @@ public:
     std::shared_ptr<SciptableObjects::SerializableList::DamageReceiverList> DamagableList;
 
 private:
+    void Listen();
     void AddDamageEnemy(DamageReceiver* enemy);
     void RestartForgetting();
     void Search();
