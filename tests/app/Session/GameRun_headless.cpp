@@ -182,8 +182,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones, Driftwood; "),
               std::string::npos)
         << first.out;
-    EXPECT_NE(first.out.find("; gathered 18 Fiber, "), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("12 Stick, 2 Stone, 3 Wood"), std::string::npos) << first.out;
+    // The rolls' extras (a cricket, a worm) may come before or after, as the random stream falls.
+    EXPECT_NE(first.out.find("18 Fiber, 12 Stick, 2 Stone, 3 Wood"), std::string::npos) << first.out;
     // The session ends at the work table it used.
     EXPECT_NE(first.out.find("crafting: 26 recipe rows by hand, recipe 101 selected (SelectRecipe, level 1); no "
                              "process\n"),
