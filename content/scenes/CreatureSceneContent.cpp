@@ -1,6 +1,8 @@
 #include "CreatureSceneContent.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <memory>
 #include <vector>
@@ -15,12 +17,25 @@
 #include "Game/Core/ECS/Systems/AIGroupSystem.h"
 #include "Game/Core/ECS/Systems/AIMoveSystem.h"
 #include "Game/Core/ECS/Systems/AISystem.h"
+#include "CommonCode/Portable/GameConditions/TriggerEnterCondition.h"
+#include "Game/Character/Player/Attack/AttackAnimatorListener.h"
+#include "Game/Core/ECS/Components/ConstantInstanceID.h"
+#include "Game/Core/ECS/Components/TameComponent.h"
+#include "Game/Creatures/SmartAI/AITameSystem.h"
+#include "Game/Creatures/SmartAI/Group/SmartAIGroup.h"
+#include "Game/Creatures/SmartAI/Modules/InvulModule.h"
 #include "Game/Creatures/SmartAI/SmartAI.h"
+#include "Game/Creatures/SmartAI/SmartAISaveData.h"
+#include "Game/Creatures/SmartAI/UI/SmartAITameUIController.h"
+#include "Game/Environment/Effector/MeshEffectCrossFade.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace Content::Scenes {
 
@@ -30,17 +45,52 @@ using namespace Game::Core::Development;
 using Game::Environment::SmartAI::SmartAI;
 using Game::Environment::SmartAI::Group::AIGroup;
 
+using Game::Environment::SmartAI::Group::SmartAIGroup;
+
 struct Kind {
     const char* name;
     float agentRadius;
     Engine::Vector3 size;  // the collider's
+    const char* weapon;    // the attack collider's object; none: no attack
 };
 const Kind kKinds[] = {
-    {"Rabbit", 0.3f, {0.4f, 0.4f, 0.6f}},
-    {"Wolf", 0.5f, {0.6f, 0.9f, 1.4f}},
-    {"Donkey", 0.5f, {0.8f, 1.5f, 1.8f}},
-    {"Crab", 0.3f, {0.6f, 0.3f, 0.5f}},
+    {"Rabbit", 0.3f, {0.4f, 0.4f, 0.6f}, nullptr},
+    {"Wolf", 0.5f, {0.6f, 0.9f, 1.4f}, "Teeth"},
+    {"Donkey", 0.5f, {0.8f, 1.5f, 1.8f}, "Hooves"},
+    {"Crab", 0.3f, {0.6f, 0.3f, 0.5f}, "Claw"},
 };
+
+// The attack clip of layer 1: its hit window, and for the wolf's lunge a window of invulnerability.
+constexpr float AttackDuration = 0.8f;
+constexpr float HitOpen = 0.3f;
+constexpr float HitClose = 0.55f;
+constexpr float InvulOpen = 0.1f;
+constexpr float InvulClose = 0.5f;
+
+void AddAttack(Engine::SceneObject& root, Engine::Animator& animator, const Kind& kind) {
+    if (!kind.weapon) return;
+    Engine::SceneObject* weapon = Engine::CreateChild(root, kind.weapon);
+    weapon->GetTransform().SetLocalPosition({0.0f, kind.size.y * 0.5f, kind.size.z * 0.5f});
+    auto* trigger = weapon->AddComponent<Engine::BoxCollider>();
+    trigger->SetSize({0.3f, 0.3f, 0.3f});
+    trigger->SetIsTrigger(true);
+    weapon->AddComponent<Patterns::Portable::GameConditions::TriggerEnterCondition>();
+    root.AddComponent<Game::Attack::AttackAnimatorListener>();
+    const bool lunge = std::string_view(kind.name) == "Wolf";
+    Engine::AnimatorStateScript attack;
+    attack.trigger = "AttackTrigger";
+    attack.layer = 1;
+    attack.state = "Attack";
+    attack.duration = AttackDuration;
+    attack.events = {{"OnAttackEnable", 0, 0.0f, {}, HitOpen}, {"OnAttackDisable", 0, 0.0f, {}, HitClose}};
+    if (lunge) {
+        attack.events.insert(attack.events.begin(), {"OnInvulEnable", 0, 0.0f, {}, InvulOpen});
+        attack.events.push_back({"OnInvulDisable", 0, 0.0f, {}, InvulClose});
+        auto* invul = root.AddComponent<Game::Environment::SmartAI::Modules::InvulModule>();
+        invul->InvulEffector = root.AddComponent<Game::Environment::Effector::MeshEffectCrossFade>();
+    }
+    animator.AddStateScript(std::move(attack));
+}
 
 // Every parameter the creature states read or write.
 const std::pair<const char*, Engine::AnimatorParameterType> kParameters[] = {
@@ -71,7 +121,20 @@ void BuildCreature(Engine::SceneObject& root, const Kind& kind) {
     taunt.state = "Taunt";
     taunt.duration = 1.0f;
     animator->AddStateScript(std::move(taunt));
+    AddAttack(root, *animator, kind);
+    root.AddComponent<Game::Environment::SmartAI::Modules::SmartAITarget>()->DamagableList =
+        CombatSceneContent::ReceiverList();
     root.AddComponent<SmartAI>();
+}
+
+// The bars over a pet: a world-space canvas with the fill images "Health" and "Hunger".
+void BuildTameCanvas(Engine::SceneObject& root) {
+    auto* canvas = root.AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
+    auto* bars = root.AddComponent<Scripts::Game::UI::SmartAITameUIController>();
+    bars->_canvas = canvas;
+    bars->_healthImage = Engine::CreateChild(root, "Health")->AddComponent<Engine::Image>();
+    bars->_hungerImage = Engine::CreateChild(root, "Hunger")->AddComponent<Engine::Image>();
 }
 
 // A creature of `kind` at `at` with its game id, built as its template is. Placed creatures are scene
@@ -96,6 +159,8 @@ void CreatureSceneContent::RegisterTemplates(Engine::Templates& templates) {
     for (const Kind& kind : kKinds)
         if (!templates.Has(kind.name))
             templates.Register(kind.name, [&kind](Engine::SceneObject& root) { BuildCreature(root, kind); });
+    if (!templates.Has(Game::AITameSystem::CanvasName))
+        templates.Register(Game::AITameSystem::CanvasName, BuildTameCanvas);
 }
 
 void CreatureSceneContent::BuildSystems(const GameSceneContext& scene) {
@@ -104,13 +169,24 @@ void CreatureSceneContent::BuildSystems(const GameSceneContext& scene) {
     ai->_behaviourTemplate = std::make_shared<Systems::AISystem::Behaviour>(BehaviourTemplateName);
     systems.AddComponent<Systems::AIMoveSystem>();
     systems.AddComponent<Systems::AIGroupSystem>();
+    auto* tame = systems.AddComponent<Game::AITameSystem>();
+    Engine::SceneObject* pets = Engine::SceneObject::Create(TamedAnimalsName);
+    pets->AddComponent<Components::GameIdComponent>()->SetHandlerId(TamedGroupId);
+    tame->TamedGroup = pets->AddComponent<AIGroup>();
+    pets->AddComponent<Patterns::ECS::GameEntity>();
     if (Engine::Templates::HasCurrent()) RegisterTemplates(Engine::Templates::Current());
 }
 
 void CreatureSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
-    Place("Rabbit", 9001, {30.0f, 0.0f, -2.0f});
-    Place("Rabbit", 9002, {32.0f, 0.0f, -4.0f});
-    Place("Rabbit", 9003, {34.0f, 0.0f, -2.0f});
+    Engine::SceneObject* warren = Engine::SceneObject::Create(WarrenName);
+    warren->GetTransform().SetPosition({32.0f, 0.0f, -3.0f});
+    warren->AddComponent<Components::ConstantInstanceID>()->SetHandlerId(WarrenId);
+    for (const auto& [id, at] :
+         {std::pair{9001, Engine::Vector3(30.0f, 0.0f, -2.0f)}, std::pair{9002, Engine::Vector3(32.0f, 0.0f, -4.0f)},
+          std::pair{9003, Engine::Vector3(34.0f, 0.0f, -2.0f)}})
+        if (Engine::SceneObject* rabbit = Place("Rabbit", id, at))
+            rabbit->GetTransform().SetParent(&warren->GetTransform());
+    warren->AddComponent<SmartAIGroup>();
     Place("Donkey", 9020, {0.0f, 0.0f, 20.0f});
     Place("Crab", 9021, {0.0f, 0.0f, -92.0f});
     Place("Crab", 9022, {4.0f, 0.0f, -93.0f});
@@ -165,7 +241,49 @@ std::string CreatureSceneContent::Summary() {
                       (leader ? leader->BalanceId() + "#" + std::to_string(leaderId ? leaderId->HandlerId() : 0)
                               : std::string("none"));
         }
-    return text + (groups.empty() ? "none" : groups) + "\n";
+    return text + (groups.empty() ? "none" : groups) + "\n" + TamingSummary();
+}
+
+std::string CreatureSceneContent::TamingSummary() {
+    if (!Engine::Runtime::HasCurrent()) return {};
+    std::vector<std::string> tamable;
+    if (auto db = Game::DataBase::DataBaseManager::BalanceDataBase()) try {
+            for (const auto& row : *db->Table<Game::Environment::SmartAI::AIBehaviourBalance>())
+                if (row && row->TameHealth() > 0.0f) tamable.push_back(row->Name);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("[CreatureSceneContent] The behaviour rows cannot be read: ") +
+                                    e.what());
+        }
+    std::sort(tamable.begin(), tamable.end());
+    const auto pets = Engine::Runtime::Current().FindObjectsOfType<Components::TameComponent>().size();
+    std::string text = "  taming: " + std::to_string(tamable.size()) + " tamable kinds (";
+    for (std::size_t i = 0; i < tamable.size(); ++i) text += (i ? ", " : "") + tamable[i];
+    text += "), " + std::to_string(pets) + " pets\n";
+
+    std::map<std::int32_t, int> byGroup;
+    std::size_t rows = 0;
+    if (auto slot = Game::DataBase::DataBaseManager::GameDataBase()) try {
+            for (const auto& row : *slot->Table<Game::Environment::SmartAI::SmartAISaveData>())
+                if (row) {
+                    ++rows;
+                    ++byGroup[row->GroupInstanceId];
+                }
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("[CreatureSceneContent] The creature rows cannot be read: ") +
+                                    e.what());
+        }
+    text += "  creature rows: " + std::to_string(rows);
+    if (!byGroup.empty()) {
+        text += " (";
+        bool first = true;
+        for (const auto& [group, n] : byGroup) {
+            text += (first ? "" : ", ") + std::string("group ") + std::to_string(group) +
+                    (byGroup.size() > 1 ? " " + std::to_string(n) : std::string());
+            first = false;
+        }
+        text += ")";
+    }
+    return text + "\n";
 }
 
 }  // namespace Content::Scenes

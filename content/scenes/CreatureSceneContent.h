@@ -5,10 +5,17 @@
 // the scene being built): a creature with its balance and game ids, a damage
 // receiver with its health and a solid collider, a navigation agent (speed 0), the move module, a look
 // point and an animator that declares every parameter the creature states use ("Default" on layer
-// 1, "Taunt" on layer 0). Placed on the home ground (after "Player", whose ground is walkable): three
-// rabbits 30 m east of the spawn point, a donkey 20 m north, two crabs on the south shore, each kind
-// out of the others' reaction and patrol range. On "IslandNorth": the wolf pack "WolfPack" (group
+// 1, "Taunt" on layer 0). The wolf, donkey and crab carry an attack collider ("Teeth", "Hooves",
+// "Claw") and an attack state on layer 1 ("AttackTrigger") whose events open and close the hit; the
+// wolf's also opens a window of invulnerability (its invulnerability module fades an effect). Every
+// creature's target module searches the scene's receiver registry. Also on "GameSystems": the tame
+// system, its group of pets on "TamedAnimals" (group 9900), and the "TameCanvas" template (the bars
+// over a pet). Placed on the home ground (after "Player", whose ground is walkable): the
+// "RabbitWarren" group (handler id 9100) of three rabbits 9001 to 9003 30 m east of the spawn point,
+// a donkey 20 m north, two crabs on the south shore, each kind out of the others' reaction and patrol
+// range. On "IslandNorth": the wolf pack "WolfPack" (group
 // 9010) of three wolves 9011 to 9013, the first its leader.
+#include <cstdint>
 #include <string>
 
 #include "GameSceneContext.h"
@@ -20,6 +27,10 @@ namespace Content::Scenes {
 class CreatureSceneContent {
 public:
     static constexpr const char* BehaviourTemplateName = "CreatureBehaviour";
+    static constexpr const char* TamedAnimalsName = "TamedAnimals";
+    static constexpr std::int32_t TamedGroupId = 9900;
+    static constexpr const char* WarrenName = "RabbitWarren";
+    static constexpr std::int32_t WarrenId = 9100;
 
     static void RegisterTemplates(Engine::Templates& templates);
     // The three creature systems on "GameSystems".
@@ -31,6 +42,9 @@ public:
     // "  creatures: N (Kind n, ...), B with behaviour, M with a move module; groups: Name k members,
     // leader Kind#id\n" while the game scene is loaded, else "".
     static std::string Summary();
+    // "  taming: N tamable kinds (Kind, ...), P pets\n  creature rows: R (group G)\n" (a count after
+    // each group when there are several); "" without a runtime.
+    static std::string TamingSummary();
 };
 
 }  // namespace Content::Scenes

@@ -20,6 +20,7 @@
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Core/ECS/Components/LookPointComponent.h"
 #include "Game/Core/ECS/Systems/AIGroupSystem.h"
+#include "Game/Creatures/SmartAI/AITameSystem.h"
 #include "Game/Core/ECS/Systems/AIMoveSystem.h"
 #include "Game/Core/ECS/Systems/AISystem.h"
 #include "Game/Core/ECS/Systems/BalanceSystem.h"
@@ -102,12 +103,15 @@ const std::vector<std::type_index>& PlayerSceneContent::SystemsOrder() {
     // The creature system after the balance system (a creature's attacks are found by its balance row),
     // the pose system after the persistence system (stored poses are restored before it first runs),
     // the group system after the pose system.
+    // One system a line (a long list would be packed into columns).
+    // clang-format off
     static const std::vector<std::type_index> order = {typeid(BalanceSystem),
                                                        typeid(GameIdentifierSystem),
                                                        typeid(SerializationSystem),
                                                        typeid(AISystem),
                                                        typeid(AIMoveSystem),
                                                        typeid(AIGroupSystem),
+                                                       typeid(Game::AITameSystem),
                                                        typeid(BattleSystem),
                                                        typeid(DropSystem),
                                                        typeid(DissolveSystem),
@@ -121,6 +125,7 @@ const std::vector<std::type_index>& PlayerSceneContent::SystemsOrder() {
                                                        typeid(Game::Player::LevelingSystem),
                                                        typeid(LootSystem),
                                                        typeid(Game::Interaction::GameInteractables::SignSystem)};
+    // clang-format on
     return order;
 }
 

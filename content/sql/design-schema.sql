@@ -51,7 +51,8 @@ create table if not exists "AttackBalance"(
 "Pierce" float,
 "Slash" float,
 "Crush" float,
-"AttackLock" float);
+"AttackLock" float,
+"Chance" float default 0);
 
 create table if not exists "SourceBalance"(
 "Id" integer,

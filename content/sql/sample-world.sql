@@ -382,6 +382,13 @@ insert into "AttackBalance" ("AttackDistance", "AttackSource", "AttackId", "Atta
 (2, 'PolarBear', 73, 1.8, 0, 35, 35, 20, 80, 50, 0.8),
 (2.2, 'Shark', 74, 1.6, 0, 40, 40, 90, 40, 0, 0.8);
 
+-- The chances the sample creatures draw their attacks by: a roll below 0.35 makes the wolf lunge, any
+-- other bites (its second row follows the first).
+insert into "AttackBalance" ("AttackDistance", "AttackSource", "AttackId", "AttackCooldown", "StaminaValue", "StaminaDamage", "DamageScores", "Pierce", "Slash", "Crush", "AttackLock", "Chance") values
+(1.4, 'Wolf', 75, 1.5, 0, 12, 12, 40, 40, 0, 0.2, 1);
+update "AttackBalance" set "Chance" = 1 where "AttackId" in (51, 60);
+update "AttackBalance" set "Chance" = 0.35 where "AttackId" = 70;
+
 -- Wall upgrades: cane to wooden, wooden to stone (the recipes of the target walls).
 insert into "UpgradeBalance" ("RecepieId", "SourceObjectId", "TargetObjectId") values
 (607, 15000005, 15010006),

@@ -94,6 +94,31 @@ protected:
         return keys;
     }
 
+    // "HandlerId|SourceName|GroupInstanceId|RespawnTime|Position" of the slot's creature rows, by id.
+    std::vector<std::string> ReadCreatureRows(int slot) {
+        std::vector<std::string> rows;
+        const std::string path = Data() + "/" + std::to_string(slot) + "VirerovOvozOzorizuz.db";
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db,
+                                   "select HandlerId, SourceName, GroupInstanceId, coalesce(RespawnTime, ''), Position "
+                                   "from SmartAISaveData order by HandlerId",
+                                   -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    std::string row;
+                    for (int c = 0; c < 5; ++c) {
+                        const unsigned char* t = sqlite3_column_text(st, c);
+                        row += (c ? "|" : "") + std::string(t ? reinterpret_cast<const char*>(t) : "");
+                    }
+                    rows.push_back(row);
+                }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return rows;
+    }
+
     // (handler id, item id) -> count over the slot's item rows (handler 0 the inventory, 1 the equipment).
     std::map<std::pair<int, int>, long long> ReadItems(int slot) {
         std::map<std::pair<int, int>, long long> items;
@@ -157,8 +182,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find("gathering: sources BerryBush, FiberPlant, Twigs, LooseStones, Driftwood; "),
               std::string::npos)
         << first.out;
-    EXPECT_NE(first.out.find("; gathered 18 Fiber, "), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("12 Stick, 2 Stone, 3 Wood"), std::string::npos) << first.out;
+    // The rolls' extras (a cricket, a worm) may come before or after, as the random stream falls.
+    EXPECT_NE(first.out.find("18 Fiber, 12 Stick, 2 Stone, 3 Wood"), std::string::npos) << first.out;
     // The session ends at the work table it used.
     EXPECT_NE(first.out.find("crafting: 26 recipe rows by hand, recipe 101 selected (SelectRecipe, level 1); no "
                              "process\n"),
@@ -419,19 +444,40 @@ TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
 }  // namespace
 
 // The creatures of the home ground and of the island at the spawn point, each with its modules, and the
-// wolf pack led by its first wolf.
+// wolf pack led by its first wolf; the rabbit warren's rows in the slot after each of two runs on one
+// data folder, the same rows both times and the rabbits kept.
 TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
-    const Output run =
-        Play({"--data-dir", Data(), "--script",
-              Script("creatures.txt",
-                     std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\nwait 3s\nquit\n")});
-    ASSERT_EQ(run.code, 0) << run.out << run.err;
-    ExpectCleanLog(run);
-    EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
-    EXPECT_NE(run.out.find("  creatures: 9 (Crab 2, Donkey 1, Rabbit 3, Wolf 3), 9 with behaviour, 9 with a move "
-                           "module; groups: WolfPack 3 members, leader Wolf#9011\n"),
-              std::string::npos)
-        << run.out;
+    const std::string script =
+        Script("creatures.txt",
+               std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\nwait 3s\nquit\n");
+    std::vector<std::string> firstRows;
+    for (int runNumber = 1; runNumber <= 2; ++runNumber) {
+        SCOPED_TRACE(runNumber);
+        const Output run = Play({"--data-dir", Data(), "--script", script});
+        ASSERT_EQ(run.code, 0) << run.out << run.err;
+        ExpectCleanLog(run);
+        EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
+        EXPECT_NE(run.out.find("  creatures: 9 (Crab 2, Donkey 1, Rabbit 3, Wolf 3), 9 with behaviour, 9 with a move "
+                               "module; groups: TamedAnimals 0 members, leader Player#0, WolfPack 3 members, leader "
+                               "Wolf#9011\n"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("  taming: 2 tamable kinds (Donkey, Rabbit), 0 pets\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("  creature rows: 3 (group 9100)\n"), std::string::npos) << run.out;
+        const std::vector<std::string> rows = ReadCreatureRows(1);
+        ASSERT_EQ(rows.size(), 3u);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string head = std::to_string(9001 + i) + "|Rabbit|9100||(";
+            EXPECT_EQ(rows[i].rfind(head, 0), 0u) << rows[i];
+            const std::string position = rows[i].substr(head.size() - 1);
+            EXPECT_TRUE(std::regex_match(position, std::regex(R"(\(-?\d+\.\d{3}, -?\d+\.\d{3}, -?\d+\.\d{3}\))")))
+                << position;
+        }
+        if (runNumber == 1)
+            firstRows = rows;
+        else
+            EXPECT_EQ(rows, firstRows) << "the rabbits stand where they stood";
+    }
 }
 
 // The islands and the day clock over two runs on one data folder: the first run waits for the island

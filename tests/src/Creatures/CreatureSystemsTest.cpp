@@ -96,10 +96,12 @@ TEST_F(CreatureSystems, TheCreationRoad) {
 TEST_F(CreatureSystems, AnAttackModuleTakesTheRowsOfItsSource) {
     SmartAI* wolf = Creature("Wolf", 1);
     ASSERT_NE(wolf->Attack(), nullptr);
-    ASSERT_EQ(wolf->Attack()->AttackBalances.size(), 1u);
+    ASSERT_EQ(wolf->Attack()->AttackBalances.size(), 2u) << "the lunge, then the bite";
     EXPECT_EQ(wolf->Attack()->AttackBalances[0]->AttackSource, "Wolf");
     EXPECT_EQ(wolf->Attack()->AttackBalances[0]->AttackId, 70);
-    EXPECT_FLOAT_EQ(wolf->Attack()->AttackBalances[0]->Chance, 0.0f);
+    EXPECT_FLOAT_EQ(wolf->Attack()->AttackBalances[0]->Chance, 0.35f);
+    EXPECT_EQ(wolf->Attack()->AttackBalances[1]->AttackId, 75);
+    EXPECT_FLOAT_EQ(wolf->Attack()->AttackBalances[1]->Chance, 1.0f);
 }
 
 class BrokenOrder : public CreatureWorld {

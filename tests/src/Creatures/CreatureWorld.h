@@ -1,8 +1,9 @@
 #pragma once
-// Creatures over the game scene's pieces: the world scene's systems in the game's order with the three
-// creature systems in their places (after the balance and persistence systems), a walkable ground of
-// 60 x 60 at the origin, the packaged design data (its creature rows), and a behaviour template that
-// records what its copies saw. `Creature(kind, id, at)` places a creature as a scene load does.
+// Creatures over the game scene's pieces: the world scene's systems in the game's order with the four
+// creature systems in their places (after the balance and persistence systems; the tame system's group
+// of pets on "TamedAnimals"), a walkable ground of 60 x 60 at the origin, the packaged design data (its creature rows),
+// and a behaviour template that records what its copies saw. `Creature(kind, id, at)` places a creature as a scene load
+// does.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,8 @@
 #include "Game/Core/ECS/Systems/DropSystem.h"
 #include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
 #include "Game/Core/ECS/Systems/SerializationSystem.h"
+#include "Game/Creatures/SmartAI/AITameSystem.h"
+#include "Game/Creatures/SmartAI/Group/AIGroup.h"
 #include "Game/Creatures/SmartAI/SmartAI.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
@@ -88,6 +91,7 @@ protected:
             ai->_behaviourTemplate = behaviour;
             moves = game.Add<AIMoveSystem>();
             groups = game.Add<AIGroupSystem>();
+            tames = game.Add<Game::AITameSystem>();
             game.Add<BattleSystem>();
             game.Add<DropSystem>();
             game.Add<DissolveSystem>();
@@ -97,6 +101,11 @@ protected:
             ground->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
             ground->AddComponent<Engine::BoxCollider>()->SetSize({60.0f, 1.0f, 60.0f});
             ground->AddComponent<Engine::NavMeshSource>();
+            Engine::SceneObject* pets = Engine::SceneObject::Create("TamedAnimals");
+            pets->AddComponent<GameIdComponent>()->SetHandlerId(9900);
+            tamedGroup = pets->AddComponent<Game::Environment::SmartAI::Group::AIGroup>();
+            pets->AddComponent<GameEntity>();
+            tames->TamedGroup = tamedGroup;
             player = Engine::SceneObject::Create("Player")->AddComponent<Game::Player::PlayerObject>();
         }
         Frame();
@@ -139,6 +148,8 @@ protected:
     AISystem* ai = nullptr;
     AIMoveSystem* moves = nullptr;
     AIGroupSystem* groups = nullptr;
+    Game::AITameSystem* tames = nullptr;
+    Game::Environment::SmartAI::Group::AIGroup* tamedGroup = nullptr;  // the player's, on "TamedAnimals"
     Patterns::ECS::SystemsManager* runner = nullptr;
     Game::Player::PlayerObject* player = nullptr;
 };

@@ -129,7 +129,7 @@ TEST_F(Groups, TwoGroupsOfOneIdAreBothRegistered) {
     other->Owner()->GetComponent<GameIdComponent>()->SetHandlerId(9010);
     AIGroup* second = other->Owner()->AddComponent<AIGroup>();
     other->AddModule(second);
-    EXPECT_EQ(groups->Groups().size(), 2u);
+    EXPECT_EQ(groups->Groups().size(), 3u) << "the two and the fixture's group of pets";
     EXPECT_EQ(groups->GetGroup(9010), first);
     EXPECT_NE(first, second);
     ASSERT_EQ(log.Count(Engine::LogLevel::Error, "[AIGroupSystem] Same In Scene: "), 1) << log.Dump();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommonCode/Packages/SQLiteDatabase/TableAttributes.h"
+#include "Game/Core/ECS/Components/IGameIdentifier.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::Environment::SmartAI {
@@ -12,10 +13,17 @@ class InstanceSaveData {
 public:
     InstanceSaveData() = default;
     InstanceSaveData(std::int32_t handlerId, std::string scene) : HandlerId(handlerId), Scene(std::move(scene)) {}
+    explicit InstanceSaveData(const Game::Core::Development::Components::IGameIdentifier& identifier)
+        : HandlerId(identifier.HandlerId()) {}
     virtual ~InstanceSaveData() = default;
 
     std::int32_t HandlerId = 0;
     std::string Scene;
+
+    // Writes `HandlerId` into the identifier.
+    void SetSnapshot(Game::Core::Development::Components::IGameIdentifier& identifier) const {
+        identifier.SetHandlerId(HandlerId);
+    }
 
     // Rows are the same creature when their ids are.
     std::size_t GetHashCode() const { return static_cast<std::size_t>(HandlerId); }

@@ -1,6 +1,9 @@
 #include "Game/Creatures/SmartAI/SmartAI.h"
 
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Creatures/SmartAI/SmartAISaveData.h"
 #include "Game/UI/TargetInfoUIController.h"
+#include "Systems/TimeManager/TimeManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
 
@@ -58,5 +61,40 @@ void SmartAI::ListenDie(Game::CombatSystem::DamageReceiver* /*receiver*/, Engine
 }
 
 void SmartAI::ListenDropProcessed() { EnvironmentDestroy(); }
+
+void SmartAI::SaveHandler(std::int32_t /*handlerId*/) {
+    auto db = Game::DataBase::DataBaseManager::GameDataBase();
+    if (!db) {
+        Engine::Debug::LogError("[SmartAI] No slot database: " + Owner()->Name() + " is not saved", this);
+        return;
+    }
+    auto row = std::make_shared<SmartAISaveData>(this, -1);
+    const float seconds = SourceBalance() ? SourceBalance()->RespawnTime() : 0.0f;
+    row->RespawnTime = ::Systems::TimeManager::TimeManager::RuntimeTime().AddSeconds(seconds).ToString();
+    db->WriteSingle(row, true);
+}
+
+void SmartAI::LoadHandler(std::int32_t handlerId) {
+    if (auto* member = GroupPart(); member && member->Group()) return;
+    auto db = Game::DataBase::DataBaseManager::GameDataBase();
+    if (!db) return;
+    std::shared_ptr<SmartAISaveData> row;
+    try {
+        row =
+            db->GetRecord<SmartAISaveData>([handlerId](const SmartAISaveData& r) { return r.HandlerId == handlerId; });
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[SmartAI] The creature rows cannot be read: ") + e.what(), this);
+        return;
+    }
+    if (!row || row->RespawnTime.empty()) return;
+    const auto respawn = Engine::DateTime::Parse(row->RespawnTime);
+    if (!respawn) {
+        Engine::Debug::LogError(
+            "[SmartAI] Row " + std::to_string(row->HandlerId) + ": respawn time is not a date: " + row->RespawnTime,
+            this);
+        return;
+    }
+    if (::Systems::TimeManager::TimeManager::RuntimeTime() <= *respawn) Engine::Runtime::Current().Destroy(Owner());
+}
 
 }  // namespace Game::Environment::SmartAI

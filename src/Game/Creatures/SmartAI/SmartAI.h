@@ -16,6 +16,11 @@
 // - Drop processed: destroyed at once (`OnDestroyHandler`, back to the pool), with no pick-up test
 //   and no fade.
 // - `Reset()`: forgets the cached modules and binds the modules again.
+// - `SaveHandler(id)` (called by nothing): one "SmartAISaveData" row of group -1 whose `RespawnTime` is
+//   the game clock + `SourceBalance.RespawnTime` s (invariant date text), insert-or-replace.
+//   `LoadHandler(id)`: nothing for a member of a group; otherwise the row of that `HandlerId` with a
+//   respawn time at or after the clock destroys the object. A time that does not parse is logged
+//   (naming the row's id and the text) and counts as none.
 #include "Game/Creatures/SmartAI/Modules/AIGroupMember.h"
 #include "Game/Creatures/SmartAI/Modules/SmartAIAttack.h"
 #include "Game/Creatures/SmartAI/Modules/SmartAIMove.h"
@@ -44,6 +49,9 @@ public:
     void ListenDamageReceived(const AttackData& attackData, Engine::Transform* damager) override;
     void ListenDie(Game::CombatSystem::DamageReceiver* receiver, Engine::Transform* killer) override;
     void ListenDropProcessed() override;
+
+    void SaveHandler(std::int32_t handlerId);
+    void LoadHandler(std::int32_t handlerId);
 
     Engine::Event<SmartAI*> OnDieHandler;
 

@@ -9,6 +9,7 @@
 #include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Creatures/SmartAI/Modules/SmartAIAttack.h"
 #include "Game/Creatures/SmartAI/Modules/SmartAIMove.h"
+#include "Game/Creatures/SmartAI/Modules/SmartAITame.h"
 #include "Game/Creatures/SmartAI/Modules/SmartAITarget.h"
 #include "engine/log/Debug.h"
 
@@ -72,6 +73,7 @@ void AISystem::InitializeAI(GameEntity& entity, const Row& row) {
     entity.GetOrCreate<Modules::SmartAITarget>();
     auto* handler = entity.Get<Components::BalanceHandlerComponent>();
     entity.GetOrCreate<Modules::SmartAIAttack>()->Initialize(handler ? handler->SourceBalance() : nullptr);
+    if (row->TameHealth() > 0.0f) entity.GetOrCreate<Modules::SmartAITame>()->Initialize(row);
 }
 
 void AISystem::Run() {

@@ -10,7 +10,8 @@
 // + balance id, initialized with the entity before any module exists; the component joins
 // `_behaviours`; then the modules (a module the object already carries is the one used): the move
 // module when `RunSpeed` or `WalkSpeed` is above 0 (given the row's speeds), the target module, the
-// attack module (given the `SourceBalance` row, none without a `BalanceHandlerComponent`).
+// attack module (given the `SourceBalance` row, none without a `BalanceHandlerComponent`), and when
+// `TameHealth` is above 0 the tame module (given the row as its taming numbers).
 // Without a template: one error line, and the creatures get their modules but no behaviour machine.
 //
 // `Run()`: by index, the count read at every step, `Invoke()` on the machine of every behaviour

@@ -1,9 +1,10 @@
 #pragma once
 // A creature's attack: a row of the design table "AttackBalance" read for a creature, with the chance
-// the attack state draws it by. The table has no "Chance" column yet: rows made from an AttackBalance
-// start at 0.
+// the attack state draws it by ("Chance"; the player's attacks leave it alone). Rows made from an
+// AttackBalance start at 0.
 #include <memory>
 
+#include "CommonCode/Packages/SQLiteDatabase/TableAttributes.h"
 #include "Game/Core/DataBase/Classes/AttackBalance.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -23,6 +24,7 @@ public:
 
 ENGINE_TYPE(AIAttackBalance, "Game.Environment.SmartAI.Behaviour.AnimalStates.AIAttackBalance")
     .Base<Game::DataBase::Classes::AttackBalance>()
+    .Attribute(Packages::SQLiteDatabase::TableAttribute{"AttackBalance"})
     .Field("Chance", &AIAttackBalance::Chance);
 
 }  // namespace Game::Environment::SmartAI::Behaviour::AnimalStates
