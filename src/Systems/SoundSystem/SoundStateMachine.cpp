@@ -92,6 +92,13 @@ void SoundStateMachine::SetState(AmbientSoundType type) {
         next->AudioSource = ActiveAudioSource;
     else
         next->AudioSource = current->AudioSource == ActiveAudioSource ? LastAudioSource : ActiveAudioSource;
+    // A state that left this source a moment ago may still be fading it out: that fade would silence
+    // the new sound, so it ends here.
+    for (const auto& state : _soundsStates)
+        if (state != next && state->Audio && state->AudioSource == next->AudioSource) {
+            Engine::RoutineHandle fade = state->Audio->RunningFade();
+            Engine::StopRoutine(fade);
+        }
     _simpleStateMachine->ChangeState(next);
 }
 

@@ -6,7 +6,8 @@
 // - SetState(type): not initialized: the warning "finiteStateMachine == null.", then initialized, the
 //   type not applied. Else the first entry of the type (none: nothing), the first state with its audio;
 //   the current one changes nothing; otherwise the new state plays on the source the current one does
-//   not use (the very first on ActiveAudioSource) while the current one fades out.
+//   not use (the very first on ActiveAudioSource) while the current one fades out; a fade-out still
+//   running on that source from an earlier state is stopped first, so it cannot silence the new sound.
 // - CheckState(): a current state whose source has stopped is entered again once more than `delay`
 //   seconds of game time have passed since setTime; then setTime = now and a new delay in 2..5.
 #include <memory>
