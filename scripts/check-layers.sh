@@ -42,6 +42,7 @@ CommonCode/Scriptable/Powerups  7 Game
 Wrappers/Analytics/Modules      7
 Systems/QuestSystem             7
 Systems/HelperSystem            7
+Systems/SoundSystem             7
 Systems/DailyBonus              7
 Systems/SeamlessWorld           7 Game
 Systems/Weather/DayCycle        7 Game

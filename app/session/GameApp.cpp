@@ -31,6 +31,7 @@
 #include "SurvivalSceneContent.h"
 #include "DeathSceneContent.h"
 #include "DoorBedSignSceneContent.h"
+#include "WorldLookSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
@@ -484,7 +485,7 @@ private:
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
-               RemoteConfigSceneContent::Summary();
+               RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary();
     }
 
     Options options_;

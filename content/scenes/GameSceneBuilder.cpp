@@ -51,6 +51,7 @@
 #include "SettingsSceneContent.h"
 #include "SurvivalSceneContent.h"
 #include "ToolsSceneContent.h"
+#include "WorldLookSceneContent.h"
 #include "WorldObjectsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
@@ -200,6 +201,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"InteractionInterface", InteractionSceneContent::BuildInterface},
         // Island streaming (follows the player's spawn) and the day clock.
         {"Islands", IslandSceneContent::BuildGameScene},
+        // Weather, light and fog on the day clock (after "Islands"), the water tiles and the sound zones.
+        {"WorldLook", WorldLookSceneContent::BuildGameScene},
         // The home ground's creatures (after "Player": its ground is walkable).
         {"Creatures", CreatureSceneContent::BuildGameScene},
         // The hint controller with its listener (it asks for the "HelperInterface" scene).

@@ -13,6 +13,7 @@
 #include "DropSceneContent.h"
 #include "Game/Constants/Tags.h"
 #include "LayerTable.h"
+#include "WorldLookSceneContent.h"
 #include "Systems/SeamlessWorld/LocationManager.h"
 #include "Systems/Weather/DayCycle/DayProgressManager.h"
 #include "Systems/Weather/DayCycle/GameCycleController.h"
@@ -73,6 +74,7 @@ void BuildIsland(const Island& island) {
 
     if (std::string_view(island.name) == "IslandNorth") CreatureSceneContent::BuildIslandNorth(centre);
     DoorBedSignSceneContent::BuildIslandSigns(island.name, island.corner, island.size);
+    WorldLookSceneContent::BuildIslandZone(island.name, centre, island.size);
 
     Engine::SceneObject* marker = Engine::SceneObject::Create(std::string(island.name) + "Landing");
     marker->GetTransform().SetPosition(centre);

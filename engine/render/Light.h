@@ -27,7 +27,9 @@ public:
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 // Scene render settings (reset with a new runtime by whoever owns scene loading; plain statics here).
+// The ambient sky colour reaches shaders as the built-in global colour AmbientSkyName.
 struct RenderSettings {
+    static constexpr const char* AmbientSkyName = "engine_AmbientSky";
     static inline bool fog = false;
     static inline float fogDensity = 0.01f;
     static inline Color fogColor = Color::Gray();

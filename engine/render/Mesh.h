@@ -1,5 +1,5 @@
 #pragma once
-// Mesh data (vertices, colours, triangles, uv sets, normals) and the component that holds a mesh.
+// Mesh data (vertices, colours, triangles, uv sets, normals, tangents) and the component that holds a mesh.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ struct Mesh {
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
     std::vector<Color> colors;
     std::vector<int> triangles;
     std::vector<Vector2> uv, uv2, uv3;
@@ -31,6 +33,7 @@ struct Mesh {
     void Clear() {
         vertices.clear();
         normals.clear();
+        tangents.clear();
         colors.clear();
         triangles.clear();
         uv.clear();

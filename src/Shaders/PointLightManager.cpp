@@ -58,11 +58,11 @@ void PointLightManager::SetShader() {
             custom_4LightPosX0[i] = custom_4LightPosY0[i] = custom_4LightPosZ0[i] = custom_4LightAtten0[i] = 0.0f;
         }
     }
-    Engine::Shader::SetGlobalVectorArray("custom_VertexLightColor", custom_VertexLightColor);
-    Engine::Shader::SetGlobalFloatArray("custom_4LightPosX0", custom_4LightPosX0);
-    Engine::Shader::SetGlobalFloatArray("custom_4LightPosY0", custom_4LightPosY0);
-    Engine::Shader::SetGlobalFloatArray("custom_4LightPosZ0", custom_4LightPosZ0);
-    Engine::Shader::SetGlobalFloatArray("custom_4LightAtten0", custom_4LightAtten0);
+    Engine::Shader::SetGlobalVectorArray(Weather::ShaderKeyword::custom_VertexLightColor, custom_VertexLightColor);
+    Engine::Shader::SetGlobalFloatArray(Weather::ShaderKeyword::custom_4LightPosX0, custom_4LightPosX0);
+    Engine::Shader::SetGlobalFloatArray(Weather::ShaderKeyword::custom_4LightPosY0, custom_4LightPosY0);
+    Engine::Shader::SetGlobalFloatArray(Weather::ShaderKeyword::custom_4LightPosZ0, custom_4LightPosZ0);
+    Engine::Shader::SetGlobalFloatArray(Weather::ShaderKeyword::custom_4LightAtten0, custom_4LightAtten0);
 }
 
 }  // namespace Shaders

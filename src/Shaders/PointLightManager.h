@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Light.h"
 #include "engine/render/Shader.h"
+#include "Systems/Weather/ShaderKeyword.h"
 
 namespace Shaders {
 
@@ -22,7 +23,7 @@ class GameFire;
 class PointLightManager : public Patterns::Portable::Singletons::SingletonMono<PointLightManager> {
 public:
     static constexpr int LightCount = 4;
-    static constexpr const char* Keyword = "Olm_VERTEXLIGHT_ON";
+    static constexpr const char* Keyword = Weather::ShaderKeyword::VERTEXLIGHT_ON;
 
     void OnFrame() override;
 

@@ -167,6 +167,17 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find(" items in 11 slots; equipment: 1 items\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("achievements: Survivor 1/10\n"), std::string::npos) << first.out;
+    // The weather picked at the clock's first advance, the water grid at the spawn (its slot whose first
+    // target is the origin itself stays empty until the player changes cell) and the home beach's sound.
+    {
+        const auto at = first.out.find("  weather: ");
+        ASSERT_NE(at, std::string::npos) << first.out;
+        const std::string type = first.out.substr(at + 11, first.out.find(',', at) - at - 11);
+        EXPECT_NE(std::string(" Clear Cloudy LightRain HeavyRain Foggy ").find(" " + type + " "), std::string::npos)
+            << type;
+    }
+    EXPECT_NE(first.out.find("  water: 3 tiles around (0, 0)\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("  sound: ambient Beach, additive Beach, 4 zones\n"), std::string::npos) << first.out;
     // The player's input processor runs with its maps.
     EXPECT_NE(first.out.find("input: 3 maps enabled (Player, Map, App), move state Run, cursor free"),
               std::string::npos)
