@@ -31,6 +31,7 @@
 #include "SurvivalSceneContent.h"
 #include "DeathSceneContent.h"
 #include "DoorBedSignSceneContent.h"
+#include "BoatMapSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
@@ -456,7 +457,8 @@ private:
                BuildMenuSceneContent::Summary() + EquipScreenSceneContent::Summary() +
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
-               FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary();
+               FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
+               BoatMapSceneContent::Summary();
     }
 
     Options options_;
