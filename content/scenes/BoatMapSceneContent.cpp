@@ -113,6 +113,7 @@ void BuildRaft(Engine::SceneObject& raft, std::int32_t id) {
     auto* body = raft.AddComponent<Engine::Rigidbody>();
     body->SetUseGravity(false);  // it floats: the sea has no body of its own
     body->SetMass(200.0f);
+    body->SetAngularDrag(10.0f);  // a knock from the deck dies out instead of tilting the hull for good
     auto* agent = raft.AddComponent<Engine::NavMeshAgent>();
     agent->SetAreaMask(BoatComponent::BoatingMask);
     agent->SetEnabled(false);  // the boat switches it on where the sea is
