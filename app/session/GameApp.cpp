@@ -32,6 +32,7 @@
 #include "DeathSceneContent.h"
 #include "DoorBedSignSceneContent.h"
 #include "WorldLookSceneContent.h"
+#include "BoatMapSceneContent.h"
 #include "ContainersSceneContent.h"
 #include "PlayerSceneContent.h"
 #include "WorldObjectsSceneContent.h"
@@ -485,7 +486,7 @@ private:
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
-               RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary();
+               RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary();
     }
 
     Options options_;

@@ -152,6 +152,10 @@ private:
     void SleepIn(const SessionStep& step);
     // Interact with the sign's "Read" and press the dialog's "Go".
     void Read(const SessionStep& step);
+    // Interact with the boat's "Use", wait until the map screen is the top-level screen.
+    void Board(const SessionStep& step);
+    // Tap the named object on the shown map (or click its pointer).
+    void SelectOnMap(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -53,6 +53,11 @@
 //   sleep in NAME           interact NAME Sleep, then the sleep dialog's action button; waits until the
 //                           sleep has ended (the "Sleep" option active again)
 //   read NAME               interact NAME Read, then the sign dialog's "Go" button
+//   board NAME              interact NAME Use (a boat's helm), then wait until the map screen is the
+//                           top-level screen; fails when the map scene does not load within the wait
+//   select on map NAME      with the map shown, tap (the map's point and press actions) where the map
+//                           camera sees NAME's map collider, or click its pointer when it has no active
+//                           collider; fails when NAME is not on the map
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -107,7 +112,9 @@ struct SessionStep {
         ExpectHidden,
         Sleep,
         Read,
-        ChooseSignIn
+        ChooseSignIn,
+        Board,
+        SelectOnMap
     };
     Kind kind = Kind::Wait;
     int line = 0;

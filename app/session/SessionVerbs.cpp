@@ -280,6 +280,16 @@ bool ParseSleep(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "on map NAME".
+bool ParseSelect(const std::string& rest, SessionStep& step, std::string&) {
+    auto [on, afterOn] = SplitScriptWord(rest);
+    auto [map, name] = SplitScriptWord(afterOn);
+    if (on != "on" || map != "map" || !OneWord(name)) return false;
+    step.kind = Kind::SelectOnMap;
+    step.argument = name;
+    return true;
+}
+
 bool ParseInteract(const std::string& rest, SessionStep& step, std::string&) {
     if (rest.empty()) return false;
     step.kind = Kind::Interact;
@@ -420,6 +430,9 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"expect", ParseExpect, "expect needs a UI path and \"= TEXT\", \"shown\" or \"hidden\"", &R::Expect},
         {"sleep", ParseSleep, "sleep needs \"in\" and one name, like sleep in StrawBed", &R::SleepIn},
         {"read", ParseName<Kind::Read>, "read needs one name, like WoodenSign", &R::Read},
+        {"board", ParseName<Kind::Board>, "board needs one name, like Raft", &R::Board},
+        {"select", ParseSelect, "select needs \"on map\" and one name, like select on map IslandNorth",
+         &R::SelectOnMap},
     };
     return verbs;
 }

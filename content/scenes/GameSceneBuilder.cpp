@@ -20,6 +20,7 @@
 #include "Game/Tips/TipsUIController.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "BoatMapSceneContent.h"
 #include "BuildHubSceneContent.h"
 #include "BuildingSceneContent.h"
 #include "CreatureSceneContent.h"
@@ -187,6 +188,9 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Death", DeathSceneContent::BuildGameScene},
         // Doors, the bed and the signs with their SignSystem (before the player orders the systems).
         {"DoorsBedsSigns", DoorBedSignSceneContent::BuildGameScene},
+        // The raft, the map screen, the HUD's boat tap area and the load of "GlobalMap" (after the game
+        // screens, before the player: the map scene loads ahead of the player's spawn).
+        {"Boats", BoatMapSceneContent::BuildGameScene},
         // The quest system's context and the HUD menu's quest buttons (after the build menu's "HudMenu").
         {"Quests", QuestSceneContent::BuildGameScene},
         // The player comes from its template once loading has ended; its first frame starts the

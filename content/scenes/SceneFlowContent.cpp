@@ -1,6 +1,7 @@
 #include "SceneFlowContent.h"
 
 #include "AdminSceneBuilder.h"
+#include "BoatMapSceneContent.h"
 #include "CodeLinked/Settings/GameSettings.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Dialogue/ErrorSceneBuilder.h"
@@ -43,6 +44,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     IslandSceneContent::Register(scenes, resources);
     NewGameCutsceneSceneBuilder::Register(scenes);
     HelperSceneContent::Register(scenes, resources);
+    BoatMapSceneContent::Register(scenes);
     Dialogue::ErrorSceneBuilder::Register(scenes);
     // Built, never loaded by default: only the --developer option loads it (app/session).
     AdminSceneBuilder::Register(scenes);

@@ -120,6 +120,9 @@ struct BuildInput {
 rcConfig MakeConfig(const NavMeshSystem::BuildSettings& st, const BuildInput& input) {
     rcConfig cfg{};
     cfg.cs = st.cellSize;
+    const float span = std::max(input.bmax[0] - input.bmin[0], input.bmax[2] - input.bmin[2]);
+    if (st.maxGridCells > 0 && span / cfg.cs > static_cast<float>(st.maxGridCells))
+        cfg.cs = span / static_cast<float>(st.maxGridCells);
     cfg.ch = st.cellHeight;
     cfg.walkableSlopeAngle = st.maxSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(st.agentHeight / cfg.ch));

@@ -28,6 +28,9 @@ public:
         float maxSlope = 45.0f;  // degrees
         float cellSize = 0.25f;
         float cellHeight = 0.2f;
+        // A scene wider than this many cells of cellSize (on x or z) is built with cells just large
+        // enough to fit, so a wide source (a sea) costs a bounded grid.
+        int maxGridCells = 1024;
     };
 
     static NavMeshSystem& Get();

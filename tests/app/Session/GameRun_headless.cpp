@@ -158,7 +158,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     ExpectCleanLog(first);
     EXPECT_EQ(UnlistedWarnings(first.err), std::vector<std::string>{}) << first.err;
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, HelperInterface, NewGameCutscene"),
+    EXPECT_NE(first.out.find(
+                  "scenes: FirstScene, SceneLoader, MenuScene, GameScene, HelperInterface, GlobalMap, NewGameCutscene"),
               std::string::npos)
         << first.out;
     EXPECT_EQ(first.out.find("AdminScene"), std::string::npos) << "the developer canvas stays out\n" << first.out;
@@ -209,7 +210,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
         << first.out;
     // The sample house (two foundations, four walls and a floor in one matrix) and the session's foundation.
     EXPECT_NE(first.out.find("buildings: matrices 2, parts 8\n"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("build hub: placing none, free-standing rows 0\n"), std::string::npos) << first.out;
+    // The one free-standing row is the placed raft's (it saves itself as a construction).
+    EXPECT_NE(first.out.find("build hub: placing none, free-standing rows 1\n"), std::string::npos) << first.out;
     // The world's cane wall, the four of the sample house, and the wall frame assembly site (its kind has
     // an upgrade row).
     EXPECT_NE(first.out.find("build mode: upgradable constructions 6\n"), std::string::npos) << first.out;

@@ -269,7 +269,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read "
+            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }
@@ -332,6 +332,24 @@ TEST(SessionScript, ReadsSleepingAndReading) {
     EXPECT_EQ(script.steps[1].kind, Kind::Read);
     EXPECT_EQ(script.steps[1].argument, "WoodenSign");
     for (const char* line : {"sleep StrawBed", "sleep in", "sleep in Straw Bed", "read"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("bad.txt:1: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(SessionScript, ReadsBoardingAndSelectingOnTheMap) {
+    const auto script = SessionScript::Parse("board Raft\nselect on map IslandNorth\n", "boat.txt");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Board);
+    EXPECT_EQ(script.steps[0].argument, "Raft");
+    EXPECT_EQ(script.steps[1].kind, Kind::SelectOnMap);
+    EXPECT_EQ(script.steps[1].argument, "IslandNorth");
+    for (const char* line : {"board", "board Two Rafts", "select IslandNorth", "select on IslandNorth", "select on map",
+                             "select on map Island North", "select in map IslandNorth"}) {
         try {
             SessionScript::Parse(std::string(line) + "\n", "bad.txt");
             ADD_FAILURE() << "accepted: " << line;

@@ -233,4 +233,19 @@ TEST_F(Navigation, SceneMeshGoesWithTheScene) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 10, NavMesh::AllAreas));
 }
 
+// A sea kilometres wide takes cells coarse enough for a bounded grid: it builds, and points on it
+// and at its far corners are found on its area.
+TEST_F(Navigation, AWideSeaBuildsOnACoarserGrid) {
+    auto* sea = SceneObject::Create("sea")->AddComponent<NavMeshSource>();
+    sea->SetArea(kBoatingArea);
+    sea->SetMesh({{-600, 0, -1200}, {-600, 0, 600}, {1600, 0, 600}, {1600, 0, -1200}}, {0, 1, 2, 0, 2, 3});
+    for (const Vector3& at : {Vector3(500, 0, -300), Vector3(-590, 0, -1190), Vector3(1590, 0, 590)}) {
+        SCOPED_TRACE(at.ToString());
+        NavMeshHit hit;
+        ASSERT_TRUE(NavMesh::SamplePosition(at, hit, 10, 8));
+        EXPECT_EQ(hit.mask, 8);
+        EXPECT_NEAR(hit.position.y, 0.0f, 0.5f);
+    }
+}
+
 }  // namespace

@@ -126,4 +126,37 @@ TEST_F(SavedObjects, ASlotLoadsItsConstructionsAndLeavesTheRestWhereTheyAre) {
     EXPECT_EQ(Rows(), 7u) << "skipped rows stay";
 }
 
+TEST_F(SavedObjects, APartTheScenePlacedUnderItsIdTakesItsRowInsteadOfASecondCopy) {
+    // The scene's own table (id 600, set by the scene) and a table standing under 601.
+    auto placed = [&](std::int32_t id, Engine::Vector3 at) {
+        Engine::Runtime::Batch batch(*runtime);
+        Engine::SceneObject* o = Object("WorkTable", at);
+        o->AddComponent<GameIdComponent>()->SetHandlerId(id);
+        o->AddComponent<BuildObjectComponent>();
+        o->AddComponent<Patterns::ECS::GameEntity>();
+        return o;
+    };
+    Engine::SceneObject* table = placed(600, {1.0f, 0.0f, 1.0f});
+    Engine::SceneObject* other = placed(601, {-1.0f, 0.0f, 1.0f});
+    Frame();
+    Row(600, "WorkTable", "(4.000, 0.000, 1.000)", "(0.000, 90.000, 0.000)");
+    Row(601, "CaneWall", "(6.000, 0.000, 1.000)", "(0.000, 0.000, 0.000)");  // another template under its id
+
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE("load " + std::to_string(load));
+        BuildSaveModule::LoadLocation(1);
+        Testing::ExpectNear(table->GetTransform().Position(), {4.0f, 0.0f, 1.0f}, "the row's position");
+        Testing::ExpectNear(table->GetTransform().EulerAngles(), {0.0f, 90.0f, 0.0f}, "the row's rotation", 1e-3f);
+        EXPECT_TRUE(log.Has("LoadLocation : WorkTable (placed in the scene)"));
+        int tables = 0;
+        for (auto* part : runtime->FindObjectsOfType<BuildObjectComponent>())
+            if (part->Owner()->Name() == "WorkTable") ++tables;
+        EXPECT_EQ(tables, 2) << "no copy beside the scene's tables";
+        EXPECT_EQ(IdOf(table->GetComponent<BuildObjectComponent>()), 600);
+    }
+    Testing::ExpectNear(other->GetTransform().Position(), {-1.0f, 0.0f, 1.0f}, "not the row's template: stays");
+    EXPECT_NE(runtime->FindObject("CaneWall"), nullptr) << "its row spawns its own template";
+    EXPECT_EQ(Rows(), 2u);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // zoom keep their limits, showing and hiding switch cameras and report to analytics.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "Services/ConcreteServices/Analytics/CompleteAnalyticsEvent.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Paths.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
@@ -268,6 +271,40 @@ TEST_F(Map, IslandsTakeTheirTableRowsOrKeepTheSceneOnesAndLandAtTheNearestDot) {
                            dot(Vector3(-10.0f, 0.0f, 0.0f))};
     EXPECT_EQ(island->GetDestination(Vector3(0.0f, 0.0f, 9.0f)), Vector3(0.0f, 0.0f, 10.0f));
     EXPECT_EQ(island->GetDestination(Vector3()), Vector3(10.0f, 0.0f, 0.0f));  // the first of equals
+}
+
+TEST_F(Map, IslandsReadTheirRowsOfTheDesignTableByTheirObjectNames) {
+    Engine::Paths::SetPersistentFolder(temp.Str());
+    std::filesystem::copy_file(std::string(std::getenv("ISLES_CONTENT_DIR")) + "/BalanceUltimate.db",
+                               temp.Str() + "/BalanceUltimate.db");
+    IslandInfo* reef = Island("Reef", Vector3(-500.0f, 0.0f, -500.0f));  // no rows in the table
+    Frame();                                                             // first frames: the islands read the table
+
+    struct Expected {
+        IslandInfo* island;
+        const char* displayName;
+        Danger danger;
+        bool pvp;
+        std::vector<std::int32_t> resources;
+    };
+    const Expected cases[] = {
+        {north, "Island_North", Danger::Low, false, {11000001, 11000002}},
+        {east, "Island_East", Danger::Medium, true, {11000003, 11000006, 0}},
+        {reef, "Reef", Danger::Low, false, {0}},  // the scene's row stays
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.island->Owner()->Name());
+        std::vector<std::int32_t> resources;
+        for (const IslandData& row : c.island->IslandDataCollection()) {
+            EXPECT_EQ(row.Name, c.island->Owner()->Name());
+            EXPECT_EQ(row.DisplayName, c.displayName);
+            EXPECT_EQ(row.Danger, c.danger);
+            EXPECT_EQ(row.PvpEnabled, c.pvp);
+            resources.push_back(row.Resources);
+        }
+        EXPECT_EQ(resources, c.resources) << "in the table's order";
+    }
+    EXPECT_TRUE(north->Enabled() && east->Enabled() && reef->Enabled());
 }
 
 }  // namespace

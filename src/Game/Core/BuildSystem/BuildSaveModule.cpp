@@ -11,6 +11,8 @@
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/DataBase/PrefabsManager.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
+#include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
+#include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Debug.h"
@@ -29,6 +31,20 @@ std::shared_ptr<Packages::SQLiteDatabase::DataService> Database(const std::strin
 }
 
 bool Finite(const Engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The live construction part of the row's template that holds the row's id already: one the scene
+// placed with an editor-set id. None for anything else under that id (the identity system's clash
+// rule applies to it as before).
+BuildObjectComponent* ScenePart(const SerialObject& row) {
+    auto* runner = Patterns::ECS::SystemsManager::Instance();
+    auto* ids = runner ? runner->GetSystem<Game::Core::Development::Systems::GameIdentifierSystem>() : nullptr;
+    GameIdComponent* holder = ids ? ids->Registered(row.InstanceId) : nullptr;
+    if (!holder) return nullptr;
+    Engine::SceneObject* object = holder->Owner();
+    auto* part = object->GetComponentInChildren<BuildObjectComponent>(true);
+    if (!part || part->MatrixId() != 0 || SerialObject::TemplateName(object->Name()) != row.ObjectId) return nullptr;
+    return part;
+}
 
 }  // namespace
 
@@ -137,6 +153,21 @@ BuildObjectComponent* BuildSaveModule::SpawnPart(SerialObject& row, PrefabsManag
 }
 
 void BuildSaveModule::LoadRow(SerialObject& row) {
+    if (BuildObjectComponent* placed = ScenePart(row)) {
+        // The scene's own part: it takes the row's pose, no copy is made.
+        const Engine::Vector3 position = row.ParsedPosition();
+        const Engine::Vector3 rotation = row.EulerRotation();
+        if (!Finite(position) || !Finite(rotation)) {
+            Engine::Debug::LogError("[BuildSaveModule] Row " + std::to_string(row.InstanceId) + " (" + row.ObjectId +
+                                    ") is skipped: its pose is not finite " + row.Position + " " + row.Rotation);
+            return;
+        }
+        Engine::Debug::LogWarning("LoadLocation : " + row.ObjectId + " (placed in the scene)");
+        Engine::SceneObject* object = placed->Owner();
+        object->GetTransform().SetPosition(position);
+        object->GetTransform().SetEulerAngles(rotation);
+        return;
+    }
     BuildObjectComponent* part = SpawnPart(row, PrefabsManager::Instance());
     if (!part) return;
     Engine::Debug::LogWarning("LoadLocation : " + row.ObjectId);

@@ -15,7 +15,9 @@
 //   with the stored pose and id ("LoadLocation : " + name, a warning). A row is skipped with a log
 //   when its template is missing or is no construction part (no BuildObjectComponent), or when its
 //   position or rotation is not finite, or when an earlier row of its template stands at its position
-//   (a copied row); skipped rows stay in the table.
+//   (a copied row); skipped rows stay in the table. A row whose id a live free-standing part of its
+//   template holds already (one the scene placed with an editor-set id) moves that part to the row's
+//   pose instead of spawning a second one ("LoadLocation : " + name + " (placed in the scene)").
 #include <cstdint>
 #include <memory>
 #include <string>
