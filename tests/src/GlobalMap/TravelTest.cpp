@@ -1,0 +1,521 @@
+// Boat travel over a real navigation mesh: the route computation's failures, a paddled trip from the
+// panel's button to its arrival, energy and its refill, a trip dropped by leaving the boat or replaced
+// by a new one, and the trip's record in the slot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommonCode/Packages/SQLiteDatabase/DataBasePrefs.h"
+#include "CommonCode/Patterns/BaseXmlSerial.h"
+#include "CommonCode/Scriptable/Metrics/SerializedMetric.h"
+#include "Dialogue/ErrorSceneBuilder.h"
+#include "Dialogue/GameDialog.h"
+#include "Dialogue/GameDialogInstance.h"
+#include "Game/Character/Player/PlayerObject.h"
+#include "Game/CombatSystem/DamageReceiver.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/GlobalMap/BoatManager.h"
+#include "Game/GlobalMap/InfoPanelUIController.h"
+#include "Game/GlobalMap/IslandInfo.h"
+#include "Game/GlobalMap/PathManager.h"
+#include "Game/GlobalMap/PathSaveController.h"
+#include "Game/GlobalMap/PathTimeController.h"
+#include "Game/GlobalMap/PathUIController.h"
+#include "Game/GlobalMap/PathVisualController.h"
+#include "Game/Modules/GameInteractables/BoatComponent.h"
+#include "Systems/TimeManager/TimeManager.h"
+#include "Systems/Wallet/WalletsManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/Paths.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scenes/Templates.h"
+#include "engine/ui/Text.h"
+#include "src/GlobalMap/ScriptedClock.h"
+#include "support/EngineFixture.h"
+
+namespace TravelTests {
+
+using Engine::DateTime;
+using Engine::SceneObject;
+using Engine::TimeSpan;
+using Engine::Vector3;
+using Game::Interaction::GameInteractables::BoatComponent;
+using namespace Game::GlobalMap;
+using Systems::TimeManager::TimeManager;
+
+constexpr float Dt = 0.05f;
+
+// The sea (a boating navigation mesh of 600 x 600 around the origin), the player aboard a raft at
+// the origin, the map's boat manager and path manager with its controllers and panel, and islands
+// whose arrival dot lies on the sea.
+class Travel : public Testing::EngineFixture {
+public:
+    Travel() {
+        TimeManager::SetBehaviour(clock);
+        std::filesystem::create_directories(temp.Path() / "data");
+        Engine::Paths::SetPersistentFolder(temp.Str() + "/data");
+        Game::DataBase::DataBaseManager::SetDataBasePrefs(
+            std::make_shared<Packages::SQLiteDatabase::DatabasePrefs::DataBasePrefs>());
+        // Coarse cells: the sea is one flat box, and a fine mesh of it takes seconds to build.
+        Engine::NavMeshSystem::Get().Settings().cellSize = 1.0f;
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            Dialogue::ErrorSceneBuilder::Build(*runtime->ActiveScene());
+            world = SceneObject::Create("World");
+            SceneObject* sea = SceneObject::Create("Sea");
+            sea->GetTransform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+            sea->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(600.0f, 1.0f, 600.0f));
+            sea->AddComponent<Engine::NavMeshSource>()->SetArea(3);
+
+            boats = SceneObject::Create("Boats")->AddComponent<BoatManager>();
+
+            SceneObject* body = SceneObject::Create("Player");
+            body->GetTransform().SetParent(&world->GetTransform());
+            body->GetTransform().SetPosition(Vector3(0.0f, 0.3f, 0.0f));
+            player = body->AddComponent<Game::Player::PlayerObject>();
+            body->AddComponent<Game::CombatSystem::DamageReceiver>();
+
+            SceneObject* hull = SceneObject::Create("Raft");
+            auto* box = hull->AddComponent<Engine::BoxCollider>();
+            box->SetSize(Vector3(2.0f, 0.5f, 4.0f));
+            agent = hull->AddComponent<Engine::NavMeshAgent>();
+            boat = hull->AddComponent<BoatComponent>();
+            boat->_boxCollider = box;
+            boat->_agent = agent;
+
+            SceneObject* map = SceneObject::Create("GlobalMap");
+            time = map->AddComponent<PathTimeController>();
+            time->_energy = energy;
+            SceneObject* timerObject = Engine::CreateChild(*map, "Timer");
+            timerText = timerObject->AddComponent<Engine::Text>();
+            time->_timer = timerObject->AddComponent<PathUIController>();
+            time->_timer->_timerText = timerText;
+            visual = map->AddComponent<PathVisualController>();
+            line = Engine::CreateChild(*map, "Line")->AddComponent<Engine::LineRenderer>();
+            visual->_line = line;
+            visual->_material = material;
+            save = map->AddComponent<PathSaveController>();
+
+            SceneObject* panelObject = Engine::CreateChild(*map, "InfoPanel");
+            panel = panelObject->AddComponent<InfoPanelUIController>();
+            panel->NameText = Engine::CreateChild(*panelObject, "Name")->AddComponent<Engine::Text>();
+            panel->PvpText = Engine::CreateChild(*panelObject, "Pvp")->AddComponent<Engine::Text>();
+            panel->SwimEnergy = Engine::CreateChild(*panelObject, "Energy")->AddComponent<Engine::Text>();
+            panel->TimerDrift = Engine::CreateChild(*panelObject, "Drift")->AddComponent<Engine::Text>();
+            panel->TimerGo = Engine::CreateChild(*panelObject, "Go")->AddComponent<Engine::Text>();
+            panel->_swimPanel = Engine::CreateChild(*panelObject, "SwimPanel");
+            panel->_tipPanel = Engine::CreateChild(*panelObject, "TipPanel");
+
+            path = map->AddComponent<PathManager>();
+            path->_infoPanel = panel;
+
+            east = Island("IslandEast", Vector3(180.0f, 0.0f, 0.0f));
+            north = Island("IslandNorth", Vector3(0.0f, 0.0f, 150.0f));
+        }
+        Dialogue::GameDialogInstance::SetInstance(runtime->FindObjectOfType<Dialogue::GameDialog>());
+        startedToken =
+            PathManager::OnTravelStarted().Add([this](const IslandData& island) { started.push_back(island.Name); });
+        finishedToken =
+            PathManager::OnTravelFinished().Add([this](const IslandData& island) { finished.push_back(island.Name); });
+        Step();
+        Step();
+        log.Clear();
+    }
+    ~Travel() override {
+        PathManager::OnTravelStarted().Remove(startedToken);
+        PathManager::OnTravelFinished().Remove(finishedToken);
+        BoatComponent::OnSetActive().Clear();
+        BoatComponent::OnEnter().Clear();
+        runtime.reset();
+        Game::DataBase::DataBaseManager::SetDataBasePrefs(nullptr);
+        TimeManager::SetBehaviour(nullptr);
+        Engine::Paths::Reset();
+    }
+
+    // An island whose one arrival dot is at `dot`; its bounds give k = (10 + 10) / 10 = 2.
+    IslandInfo* Island(const std::string& name, const Vector3& dot, std::vector<IslandData> rows = {}) {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform().SetPosition(dot + Vector3(0.0f, 0.0f, 40.0f));
+        SceneObject* arrival = Engine::CreateChild(*object, name + "Dot");
+        arrival->GetTransform().SetPosition(dot);
+        auto* island = object->AddComponent<IslandInfo>();
+        island->Size = Vector3(10.0f, 10.0f, 10.0f);
+        island->arrivalDots = {Engine::Ref<Engine::Transform>(&arrival->GetTransform())};
+        island->islandData =
+            rows.empty() ? std::vector<IslandData>{IslandData{name, name, Danger::Low, false, 0}} : rows;
+        return island;
+    }
+
+    // One frame of `dt` seconds, the game clock moved by as much first.
+    void Step(float dt = Dt) {
+        clock->now = clock->now + TimeSpan::FromSeconds(dt);
+        Frame(dt);
+    }
+    // Frames until the condition holds; false after `limit` frames.
+    bool StepUntil(const std::function<bool()>& condition, int limit = 50) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Step();
+        }
+        return condition();
+    }
+    bool Started() {
+        return StepUntil([this] { return !started.empty(); });
+    }
+    Engine::Transform& Body() { return player->GetTransform(); }
+    void Select(IslandInfo* island) { path->SetIslandData(island, island->arrivalDots.front()->Position()); }
+    void LeaveTheBoat() {
+        Body().SetParent(&world->GetTransform());
+        Body().SetPosition(Vector3(50.0f, 0.3f, 50.0f));
+    }
+    std::shared_ptr<Packages::SQLiteDatabase::DatabasePrefs::DataBasePrefs> Prefs() {
+        return Game::DataBase::DataBaseManager::DataBasePrefs();
+    }
+    Dialogue::GameDialogUIConroller* SmallDialog() {
+        return Dialogue::GameDialogInstance::Instance()->GetDialog(Dialogue::GameDialog::Size::Small);
+    }
+    std::shared_ptr<Systems::Wallet::CurrencyWallet> Coins() {
+        return Systems::Wallet::WalletsManager::Instance()->GetWallet("HARD");
+    }
+
+    std::shared_ptr<ScriptedClock> clock = std::make_shared<ScriptedClock>();
+    std::shared_ptr<Patterns::RangedFloat::RangedFloatValue> energyValue =
+        std::make_shared<Patterns::RangedFloat::RangedFloatValue>(0.0f, 100.0f, 100.0f);
+    std::shared_ptr<SerializedMetric> energy = std::make_shared<SerializedMetric>(energyValue);
+    Engine::MaterialPtr material = std::make_shared<Engine::Material>(nullptr, "PathLine");
+    SceneObject* world = nullptr;
+    Game::Player::PlayerObject* player = nullptr;
+    BoatManager* boats = nullptr;
+    BoatComponent* boat = nullptr;
+    Engine::NavMeshAgent* agent = nullptr;
+    PathManager* path = nullptr;
+    PathTimeController* time = nullptr;
+    PathVisualController* visual = nullptr;
+    PathSaveController* save = nullptr;
+    InfoPanelUIController* panel = nullptr;
+    Engine::Text* timerText = nullptr;
+    Engine::LineRenderer* line = nullptr;
+    IslandInfo* east = nullptr;
+    IslandInfo* north = nullptr;
+    std::vector<std::string> started, finished;
+    Engine::EventToken startedToken, finishedToken;
+};
+
+TEST_F(Travel, TheSceneStartsIdleWithThePlayerAboardAndThePanelHidden) {
+    EXPECT_EQ(boats->BoatController(), boat);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_FALSE(path->IsActive());
+    EXPECT_EQ(path->Data(), nullptr);
+    EXPECT_FALSE(timerText->Owner()->ActiveSelf());
+    EXPECT_EQ(time->MinSpeed, 1.0f);
+    EXPECT_EQ(path->teleportCost, 20);
+}
+
+TEST_F(Travel, EveryRouteFailureIsLoggedAndStartsNoTrip) {
+    const struct {
+        const char* name;
+        std::function<void(Travel&)> arrange;
+        Vector3 dot;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"no boat", [](Travel& t) { t.LeaveTheBoat(); }, {180, 0, 0}, {"!BoatManager.Instance BoatController"}},
+        {"the boat off the mesh",
+         [](Travel& t) { t.boat->GetTransform().SetPosition(Vector3(2000.0f, 0.0f, 0.0f)); },
+         {180, 0, 0},
+         {"[PathManager] Path cant be found. !isOnNavMesh !isActiveAndEnabled "}},
+        {"no mesh point within 10000",
+         nullptr,
+         {20000, 0, 0},
+         {"[BoatController] Sample Position Not Found", "[PathManager] -> Cant Find Path To: (19998"}},
+        // The target comes out where the boat already is: the path keeps one corner.
+        {"fewer than two corners", nullptr, {2, 0, 0}, {"[PathManager] -> Corners Empty... 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Travel& t = *this;
+        if (c.arrange) c.arrange(t);
+        Step();
+        Step();
+        log.Clear();
+        IslandInfo* island = Island(std::string("Island") + c.name, c.dot);
+        Step();
+        path->SetIslandData(island, c.dot);
+        path->SwimToActive(true);
+        for (int i = 0; i < 5; ++i) Step();
+        for (const std::string& text : c.lines) EXPECT_TRUE(log.Has(text)) << text << "\n" << log.Dump();
+        EXPECT_EQ(path->Data(), nullptr);
+        EXPECT_TRUE(started.empty());
+        if (std::string(c.name) == "fewer than two corners") {
+            EXPECT_EQ(timerText->GetText(), "CALCULATING");
+            EXPECT_TRUE(path->IsCalculating());
+            // It keeps trying every frame until a new trip replaces it.
+            const int tries = log.Count("[PathManager] -> Corners Empty... ");
+            Step();
+            EXPECT_EQ(log.Count("[PathManager] -> Corners Empty... "), tries + 1);
+            Select(east);
+            path->SwimToActive(true);
+            ASSERT_TRUE(Started()) << log.Dump();
+            EXPECT_EQ(started, std::vector<std::string>{"IslandEast"});
+            const int after = log.Count("[PathManager] -> Corners Empty... ");
+            Step();
+            EXPECT_EQ(log.Count("[PathManager] -> Corners Empty... "), after);
+        }
+        // Back to the start for the next case.
+        path->Initialize(std::shared_ptr<PathData>(), nullptr);
+        started.clear();
+        Body().SetParent(&world->GetTransform());
+        boat->GetTransform().SetPosition(Vector3());
+        Body().SetPosition(Vector3(0.0f, 0.3f, 0.0f));
+        Step();
+        Step();
+    }
+}
+
+TEST_F(Travel, APaddledTripRunsByTheClockDrainsEnergyAndWearAndEndsOnlyAbove1) {
+    Select(east);
+    // About 180 m to the selected point; exactly the energy it needs.
+    EXPECT_NEAR(path->EnergyValue(), 1.8f, 1e-3f);
+    energyValue->SetValue(path->EnergyValue());
+    EXPECT_TRUE(path->IsActive());
+    panel->SwimButton(false);
+    EXPECT_TRUE(log.Has("InfoPanelUIController-> SwimButton"));
+    EXPECT_FALSE(path->IsActive()) << "the panel closes when the trip starts";
+    EXPECT_FALSE(SmallDialog()->Panel->ActiveSelf());
+    ASSERT_TRUE(Started()) << log.Dump();
+    EXPECT_TRUE(log.Has("[PathManager] Initialize;"));
+    EXPECT_TRUE(log.Has("[PathManager] -> PathPending..."));
+    EXPECT_EQ(started, std::vector<std::string>{"IslandEast"});
+
+    PathData* trip = path->Data();
+    ASSERT_NE(trip, nullptr);
+    EXPECT_FALSE(trip->IsDrift);
+    EXPECT_EQ(trip->Speed(), 100.0f);
+    EXPECT_EQ(trip->HighSpeed, 100.0f);
+    EXPECT_EQ(trip->LowSpeed, 1.0f);
+    ASSERT_GE(trip->Path.size(), 2u);
+    // The target: 2 m short of the dot toward the player, on the mesh.
+    EXPECT_NEAR(trip->Path.back().x, 178.0f, 0.5f);
+    EXPECT_NEAR(trip->TotalTime().TotalSeconds(), trip->TotalDistance() / 100.0, 1e-3);
+    EXPECT_EQ(time->MinSpeed, boat->PushPower) << "the drift speed comes from the boat once a trip is active";
+    EXPECT_EQ(agent->Speed(), 100.0f);
+    EXPECT_TRUE(timerText->Owner()->ActiveSelf());
+    EXPECT_TRUE(line->Enabled());
+
+    // A frame takes its time from the energy and |desired velocity| × time from the boat.
+    Step();
+    const float energyBefore = energyValue->Value();
+    const float durabilityBefore = boat->_durability.Value();
+    const float speed = agent->DesiredVelocity().Magnitude();
+    EXPECT_GT(speed, 0.0f);
+    Step(0.1f);
+    EXPECT_NEAR(energyValue->Value(), energyBefore - 0.1f, 1e-5f);
+    EXPECT_NEAR(boat->_durability.Value(), durabilityBefore - speed * 0.1f, 1e-3f);
+    // The boat stands where the share of the trip's time puts it, the line shows the path.
+    EXPECT_NEAR((boat->GetTransform().Position() - trip->EvaluetePosition(trip->Progress())).Magnitude(), 0.0f, 2.0f);
+    EXPECT_EQ(line->Positions(), trip->Path);
+    EXPECT_EQ(timerText->GetText(), PathUIController::TimerText(trip->CurrentTime()));
+    save->Save();
+    ASSERT_TRUE(Prefs()->HasKey(PathManager::SaveKey));
+
+    clock->now = trip->EndTime;
+    Frame(Dt);
+    EXPECT_NE(path->Data(), nullptr) << "progress exactly 1 goes on";
+    EXPECT_TRUE(finished.empty());
+    clock->now = clock->now + TimeSpan::FromMilliseconds(1.0);
+    Frame(Dt);
+    EXPECT_EQ(path->Data(), nullptr);
+    EXPECT_EQ(finished, std::vector<std::string>{"IslandEast"});
+    EXPECT_TRUE(log.Has("[PathManager] -> Finish! [PathData] Path Count "));
+    EXPECT_FALSE(Prefs()->HasKey(PathManager::SaveKey));
+    EXPECT_FALSE(timerText->Owner()->ActiveSelf());
+    EXPECT_FALSE(line->Enabled());
+    EXPECT_GT(boat->GetTransform().Position().x, 150.0f);
+    EXPECT_EQ(log.Failures(), 0) << log.Dump();
+}
+
+TEST_F(Travel, PaddlingWithTooLittleEnergyOpensTheRefillDialogAndStartsNothing) {
+    Select(east);
+    energyValue->SetValue(path->EnergyValue() - 0.01f);
+    const float had = energyValue->Value();
+    panel->SwimButton(false);
+    Dialogue::GameDialogUIConroller* dialog = SmallDialog();
+    EXPECT_TRUE(dialog->Panel->ActiveSelf());
+    EXPECT_EQ(dialog->_titleText->GetText(), "REFILL ENERGY");
+    EXPECT_EQ(
+        dialog->_messageText->GetText(),
+        "Not enough energy. \n - Spend only 20 coins and fully restore energy. \n -Watch an ads restore 25 energy.");
+    EXPECT_EQ(dialog->ActionText->GetText(), "20 Coins");
+    EXPECT_EQ(dialog->CloseText->GetText(), "ADS");
+    EXPECT_TRUE(path->IsActive()) << "the panel stays open";
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(path->Data(), nullptr);
+    EXPECT_FALSE(path->IsCalculating());
+
+    // Drifting costs nothing, whatever the energy.
+    panel->SwimButton(true);
+    ASSERT_TRUE(Started()) << log.Dump();
+    EXPECT_TRUE(path->Data()->IsDrift);
+    EXPECT_FLOAT_EQ(energyValue->Value(), had);
+}
+
+TEST_F(Travel, ARefillNeedsTheFullPriceAndThenPaddles) {
+    const struct {
+        const char* name;
+        int coins;
+        int coinsAfter;
+        float energyAfter;
+        bool trip;
+    } cases[] = {
+        {"exactly the price", 20, 0, 100.0f, true},
+        {"one coin short", 19, 19, 1.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(east);
+        energyValue->SetValue(1.0f);
+        Coins()->SetCurrency(c.coins);
+        panel->SwimButton(false);
+        ASSERT_TRUE(SmallDialog()->Panel->ActiveSelf());
+        SmallDialog()->ActionButton->Click();
+        EXPECT_FALSE(SmallDialog()->Panel->ActiveSelf());
+        EXPECT_EQ(Coins()->Currency(), c.coinsAfter);
+        EXPECT_FLOAT_EQ(energyValue->Value(), c.energyAfter);
+        EXPECT_EQ(Started(), c.trip) << log.Dump();
+        if (c.trip) {
+            EXPECT_FALSE(path->Data()->IsDrift);
+            EXPECT_EQ(started, std::vector<std::string>{"IslandEast"});
+        }
+        path->Initialize(std::shared_ptr<PathData>(), nullptr);
+        path->SetIslandData(nullptr, Vector3());
+        started.clear();
+    }
+}
+
+TEST_F(Travel, DriftingUsesSpeed1UntilATripWasActivatedThenThePushPower) {
+    Select(east);
+    // The boat rides on the mesh a little off the origin.
+    EXPECT_NEAR(path->DriftTime(), 180.0f, 0.5f);
+    EXPECT_FLOAT_EQ(path->SwimTime(), path->DriftTime() / 100.0f);
+    panel->SwimButton(true);
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(path->Data()->Speed(), 1.0f);
+    EXPECT_EQ(path->Data()->LowSpeed, 1.0f);
+
+    started.clear();
+    Select(north);
+    panel->SwimButton(true);
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(path->Data()->Speed(), 5.0f);
+    EXPECT_EQ(path->Data()->LowSpeed, 5.0f);
+    EXPECT_EQ(path->Data()->Destination.Name, "IslandNorth");
+    EXPECT_TRUE(finished.empty()) << "the replaced trip does not finish";
+}
+
+TEST_F(Travel, LeavingTheBoatDropsTheTripOnTheNextFrameWithoutFinishing) {
+    Select(east);
+    panel->SwimButton(false);
+    ASSERT_TRUE(Started());
+    save->Save();
+    for (int i = 0; i < 3; ++i) Step();
+    ASSERT_NE(path->Data(), nullptr);
+    LeaveTheBoat();
+    Step();
+    EXPECT_EQ(boats->BoatController(), nullptr);
+    EXPECT_EQ(path->Data(), nullptr);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(Prefs()->HasKey(PathManager::SaveKey)) << "the record is overwritten by the next save only";
+    EXPECT_FALSE(timerText->Owner()->ActiveSelf());
+    EXPECT_EQ(log.Failures(), 0) << log.Dump();
+}
+
+TEST_F(Travel, ATripSavedIsResumedAndNoTripOrADamagedRecordActivatesNothing) {
+    save->Save();
+    const std::string none = Prefs()->GetKey<std::string>(PathManager::SaveKey);
+    EXPECT_NE(none.find("xsi:nil=\"true\""), std::string::npos) << none;
+
+    Select(north);
+    panel->SwimButton(false);
+    ASSERT_TRUE(Started());
+    for (int i = 0; i < 3; ++i) Step();
+    const PathData running = *path->Data();
+    log.Clear();
+    save->Save();
+    const std::string record = Prefs()->GetKey<std::string>(PathManager::SaveKey);
+    EXPECT_TRUE(log.Has("<PathData")) << "the record is logged";
+    EXPECT_NE(record.find("<Name>IslandNorth</Name>"), std::string::npos) << record;
+
+    path->Initialize(std::shared_ptr<PathData>(), nullptr);
+    save->Load();
+    ASSERT_NE(path->Data(), nullptr);
+    EXPECT_EQ(path->Data()->Destination.Name, "IslandNorth");
+    EXPECT_EQ(path->Data()->EndTime, running.EndTime);
+    EXPECT_EQ(path->Data()->Path, running.Path);
+    EXPECT_TRUE(timerText->Owner()->ActiveSelf());
+
+    const struct {
+        const char* name;
+        std::string text;
+        int errors;
+        bool warning;
+    } cases[] = {
+        {"the null document", none, 0, false},
+        {"a damaged record", "<?xml version=\"1.0\"?><PathData><StartTime>soon", 1, false},
+        {"another document", "<ArrayOfInt />", 1, false},
+        {"an empty text", "", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        path->Initialize(std::shared_ptr<PathData>(), nullptr);
+        Prefs()->WriteKey(PathManager::SaveKey, c.text);
+        log.Clear();
+        save->Load();
+        EXPECT_EQ(path->Data(), nullptr);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), c.errors) << log.Dump();
+        EXPECT_EQ(log.Has(Engine::LogLevel::Warning, "SaveGameFiles Not Found;"), c.warning) << log.Dump();
+        if (!c.errors && !c.warning) {
+            EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+        }
+        Step();
+        EXPECT_EQ(path->Data(), nullptr);
+    }
+}
+
+TEST_F(Travel, ThePanelShowsTheTipWithoutABoatAndTheTimesWithOne) {
+    path->SetIslandData(east, Vector3(3725.4f, 0.0f, 0.0f));
+    EXPECT_TRUE(log.Has("InfoPanelUIController-> SetInfo"));
+    EXPECT_EQ(panel->SwimEnergy->GetText(), "37");
+    EXPECT_EQ(panel->NameText->GetText(), "IslandEast");
+    EXPECT_EQ(panel->PvpText->GetText(), "Disabled");
+    EXPECT_EQ(panel->TimerDrift->GetText(), "01:02:05");
+    EXPECT_EQ(panel->TimerGo->GetText(), "00:00:37");
+    EXPECT_TRUE(panel->_swimPanel->ActiveSelf());
+    EXPECT_FALSE(panel->_tipPanel->ActiveSelf());
+    panel->Close();
+    EXPECT_FALSE(path->IsActive());
+
+    LeaveTheBoat();
+    Step();
+    panel->TimerDrift->SetText("untouched");
+    path->SetIslandData(east, east->arrivalDots.front()->Position());
+    EXPECT_TRUE(path->IsActive());
+    EXPECT_EQ(panel->SwimEnergy->GetText(), "-1");
+    EXPECT_EQ(path->DriftTime(), -1.0f);
+    EXPECT_FLOAT_EQ(path->SwimTime(), -0.01f);
+    EXPECT_EQ(panel->TimerDrift->GetText(), "untouched");
+    EXPECT_FALSE(panel->_swimPanel->ActiveSelf());
+    EXPECT_TRUE(panel->_tipPanel->ActiveSelf());
+    path->SetIslandData(nullptr, Vector3());
+    EXPECT_FALSE(path->IsActive());
+}
+
+}  // namespace TravelTests
