@@ -3,12 +3,14 @@
 // by a new one, and the trip's record in the slot.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CommonCode/Portable/Cameras/FollowTarget.h"
+#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
 #include "src/GlobalMap/TravelWorld.h"
 
 namespace TravelTests {
@@ -339,6 +341,37 @@ TEST_F(Travel, ThePanelShowsTheTipWithoutABoatAndTheTimesWithOne) {
     EXPECT_TRUE(panel->_tipPanel->ActiveSelf());
     path->SetIslandData(nullptr, Vector3());
     EXPECT_FALSE(path->IsActive());
+}
+
+TEST_F(Travel, ThePanelShowsOneIconPerResourceRowOfTheSelectedIslandOnly) {
+    // The icons are looked up by item name in the packaged design database.
+    const char* content = std::getenv("ISLES_CONTENT_DIR");
+    ASSERT_NE(content, nullptr) << "ISLES_CONTENT_DIR is not set";
+    Engine::Paths::SetAssetsFolder(content);
+    SceneObject* slotTemplate = SceneObject::Create("IconSlot");
+    panel->_slotTemplate = slotTemplate->AddComponent<Patterns::Portable::UI::UISlot::SimpleUISlot>();
+    slotTemplate->SetActive(false);
+    panel->resourcesRoot = &Engine::CreateChild(*panel->Owner(), "Resources")->GetTransform();
+    const auto icons = [this] {
+        int shown = 0;
+        Engine::Transform* root = panel->resourcesRoot.Get();
+        for (int i = 0; i < root->ChildCount(); ++i) shown += root->GetChild(i)->Owner()->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    IslandInfo* rich = Island("IslandRich", Vector3(100.0f, 0.0f, 0.0f),
+                              {IslandData{"IslandRich", "Rich", Danger::Low, true, 10000001},
+                               IslandData{"IslandRich", "Rich", Danger::Low, true, 0},
+                               IslandData{"IslandRich", "Rich", Danger::Low, true, 10000004}});
+    IslandInfo* poor = Island("IslandPoor", Vector3(-100.0f, 0.0f, 0.0f),
+                              {IslandData{"IslandPoor", "Poor", Danger::Low, false, 10000006}});
+    Step();
+    path->SetIslandData(rich, Vector3(100.0f, 0.0f, 0.0f));
+    EXPECT_EQ(icons(), 2);
+    EXPECT_EQ(panel->NameText->GetText(), "Rich");
+    EXPECT_EQ(panel->PvpText->GetText(), "Enabled");
+    path->SetIslandData(poor, Vector3(-100.0f, 0.0f, 0.0f));
+    EXPECT_EQ(icons(), 1) << "the earlier island's icons went back to the pool";
+    EXPECT_EQ(panel->PvpText->GetText(), "Disabled");
 }
 
 }  // namespace TravelTests
