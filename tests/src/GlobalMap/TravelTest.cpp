@@ -3,6 +3,7 @@
 // by a new one, and the trip's record in the slot.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -89,7 +90,7 @@ TEST_F(Travel, EveryRouteFailureIsLoggedAndStartsNoTrip) {
             Select(east);
             path->SwimToActive(true);
             ASSERT_TRUE(Started()) << log.Dump();
-            EXPECT_EQ(started, std::vector<std::string>{"IslandEast"});
+            EXPECT_EQ(started, std::vector<std::string>{"EastIsle"});
             const int after = log.Count("[PathManager] -> Corners Empty... ");
             Step();
             EXPECT_EQ(log.Count("[PathManager] -> Corners Empty... "), after);
@@ -118,7 +119,7 @@ TEST_F(Travel, APaddledTripRunsByTheClockDrainsEnergyAndWearAndEndsOnlyAbove1) {
     ASSERT_TRUE(Started()) << log.Dump();
     EXPECT_TRUE(log.Has("[PathManager] Initialize;"));
     EXPECT_TRUE(log.Has("[PathManager] -> PathPending..."));
-    EXPECT_EQ(started, std::vector<std::string>{"IslandEast"});
+    EXPECT_EQ(started, std::vector<std::string>{"EastIsle"});
 
     PathData* trip = path->Data();
     ASSERT_NE(trip, nullptr);
@@ -158,7 +159,7 @@ TEST_F(Travel, APaddledTripRunsByTheClockDrainsEnergyAndWearAndEndsOnlyAbove1) {
     clock->now = clock->now + TimeSpan::FromMilliseconds(1.0);
     Frame(Dt);
     EXPECT_EQ(path->Data(), nullptr);
-    EXPECT_EQ(finished, std::vector<std::string>{"IslandEast"});
+    EXPECT_EQ(finished, std::vector<std::string>{"EastIsle"});
     EXPECT_TRUE(log.Has("[PathManager] -> Finish! [PathData] Path Count "));
     EXPECT_FALSE(Prefs()->HasKey(PathManager::SaveKey));
     EXPECT_FALSE(timerText->Owner()->ActiveSelf());
@@ -218,7 +219,7 @@ TEST_F(Travel, ARefillNeedsTheFullPriceAndThenPaddles) {
         EXPECT_EQ(Started(), c.trip) << log.Dump();
         if (c.trip) {
             EXPECT_FALSE(path->Data()->IsDrift);
-            EXPECT_EQ(started, std::vector<std::string>{"IslandEast"});
+            EXPECT_EQ(started, std::vector<std::string>{"EastIsle"});
         }
         path->Initialize(std::shared_ptr<PathData>(), nullptr);
         path->SetIslandData(nullptr, Vector3());
@@ -242,8 +243,37 @@ TEST_F(Travel, DriftingUsesSpeed1UntilATripWasActivatedThenThePushPower) {
     ASSERT_TRUE(Started());
     EXPECT_EQ(path->Data()->Speed(), 5.0f);
     EXPECT_EQ(path->Data()->LowSpeed, 5.0f);
-    EXPECT_EQ(path->Data()->Destination.Name, "IslandNorth");
+    EXPECT_EQ(path->Data()->Destination.Name, "NorthIsle");
     EXPECT_TRUE(finished.empty()) << "the replaced trip does not finish";
+}
+
+TEST_F(Travel, ATripOfNoLengthEndsOnTheNextFrameAndATripWithoutABoatIsRefused) {
+    auto instant = std::make_shared<PathData>();
+    instant->Path = {Vector3(20.0f, 0.0f, 5.0f), Vector3(20.0f, 0.0f, 5.0f)};
+    instant->Destination = east->islandData.front();
+    instant->StartTime = instant->EndTime = clock->now;
+    instant->SetSpeed(100.0f);
+    path->Initialize(instant, boat);
+    ASSERT_EQ(path->Data(), instant.get());
+    Step();
+    EXPECT_EQ(path->Data(), nullptr);
+    EXPECT_EQ(finished, std::vector<std::string>{"EastIsle"});
+    const Vector3 at = boat->GetTransform().Position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_NEAR(at.x, 20.0f, 1.0f);
+    EXPECT_NEAR(at.z, 5.0f, 1.0f);
+
+    finished.clear();
+    auto unboated = std::make_shared<PathData>(*instant);
+    unboated->EndTime = clock->now + TimeSpan::FromSeconds(60.0);
+    path->Initialize(unboated, nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "Null Boat Error"));
+    EXPECT_EQ(path->Data(), unboated.get()) << "kept until the next frame looks for the boat";
+    EXPECT_FALSE(timerText->Owner()->ActiveSelf());
+    LeaveTheBoat();
+    Step();
+    EXPECT_EQ(path->Data(), nullptr);
+    EXPECT_TRUE(finished.empty());
 }
 
 TEST_F(Travel, LeavingTheBoatDropsTheTripOnTheNextFrameWithoutFinishing) {
@@ -277,12 +307,12 @@ TEST_F(Travel, ATripSavedIsResumedAndNoTripOrADamagedRecordActivatesNothing) {
     save->Save();
     const std::string record = Prefs()->GetKey<std::string>(PathManager::SaveKey);
     EXPECT_TRUE(log.Has("<PathData")) << "the record is logged";
-    EXPECT_NE(record.find("<Name>IslandNorth</Name>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<Name>NorthIsle</Name>"), std::string::npos) << record;
 
     path->Initialize(std::shared_ptr<PathData>(), nullptr);
     save->Load();
     ASSERT_NE(path->Data(), nullptr);
-    EXPECT_EQ(path->Data()->Destination.Name, "IslandNorth");
+    EXPECT_EQ(path->Data()->Destination.Name, "NorthIsle");
     EXPECT_EQ(path->Data()->EndTime, running.EndTime);
     EXPECT_EQ(path->Data()->Path, running.Path);
     EXPECT_TRUE(timerText->Owner()->ActiveSelf());
@@ -319,7 +349,7 @@ TEST_F(Travel, ThePanelShowsTheTipWithoutABoatAndTheTimesWithOne) {
     path->SetIslandData(east, Vector3(3725.4f, 0.0f, 0.0f));
     EXPECT_TRUE(log.Has("InfoPanelUIController-> SetInfo"));
     EXPECT_EQ(panel->SwimEnergy->GetText(), "37");
-    EXPECT_EQ(panel->NameText->GetText(), "IslandEast");
+    EXPECT_EQ(panel->NameText->GetText(), "EastIsle");
     EXPECT_EQ(panel->PvpText->GetText(), "Disabled");
     EXPECT_EQ(panel->TimerDrift->GetText(), "01:02:05");
     EXPECT_EQ(panel->TimerGo->GetText(), "00:00:37");

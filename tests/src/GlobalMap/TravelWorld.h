@@ -119,8 +119,8 @@ public:
             path = map->AddComponent<PathManager>();
             path->_infoPanel = panel;
 
-            east = Island("IslandEast", Vector3(180.0f, 0.0f, 0.0f));
-            north = Island("IslandNorth", Vector3(0.0f, 0.0f, 150.0f));
+            east = Island("EastIsle", Vector3(180.0f, 0.0f, 0.0f));
+            north = Island("NorthIsle", Vector3(0.0f, 0.0f, 150.0f));
         }
         Dialogue::GameDialogInstance::SetInstance(runtime->FindObjectOfType<Dialogue::GameDialog>());
         startedToken =
@@ -142,7 +142,8 @@ public:
         Engine::Paths::Reset();
     }
 
-    // An island whose one arrival dot is at `dot`; its bounds give k = (10 + 10) / 10 = 2.
+    // An island whose one arrival dot is at `dot`; its bounds give k = (10 + 10) / 10 = 2. The names
+    // are none of the design table's, whose rows would replace these.
     IslandInfo* Island(const std::string& name, const Vector3& dot, std::vector<IslandData> rows = {}) {
         SceneObject* object = SceneObject::Create(name);
         object->GetTransform().SetPosition(dot + Vector3(0.0f, 0.0f, 40.0f));
