@@ -151,6 +151,15 @@ private:
     void SleepIn(const SessionStep& step);
     // Interact with the sign's "Read" and press the dialog's "Go".
     void Read(const SessionStep& step);
+    // The quest verbs and fishing (SessionRunnerQuestActions.cpp).
+    void WaitUntilQuest(const SessionStep& step);
+    // "take crafted" or "take reward ID".
+    void TakeAny(const SessionStep& step);
+    // The journal's info button of the quest's view, then its "TakeReward".
+    void TakeReward(const SessionStep& step);
+    // Faces the nearest object of the name with a drop module, casts with the attack action and pulls in
+    // the first pull window; done when the fishing has finished.
+    void Fish(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -43,6 +43,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     IslandSceneContent::Register(scenes, resources);
     NewGameCutsceneSceneBuilder::Register(scenes);
     HelperSceneContent::Register(scenes, resources);
+    QuestSceneContent::RegisterScenes(scenes);
     Dialogue::ErrorSceneBuilder::Register(scenes);
     // Built, never loaded by default: only the --developer option loads it (app/session).
     AdminSceneBuilder::Register(scenes);

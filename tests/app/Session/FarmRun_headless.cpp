@@ -1,18 +1,13 @@
 // Plays the built game twice on one data folder: a seed from the wild wheat planted on the farm plot
 // is stored as the plot's ripening date in the slot; the next run, an hour of game clock later, gathers
 // the crop and the key is gone.
-#include <sqlite3.h>
-
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "SlotRun.h"
 #include "engine/text/DateTime.h"
-#include "support/EngineFixture.h"
-#include "support/GameProcess.h"
 
 namespace {
 
@@ -22,47 +17,10 @@ constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
     "wait until player\n";
 
-class FarmRun : public ::testing::Test {
+class FarmRun : public Testing::SlotRun {
 protected:
-    std::string Data() const { return (temp.Path() / "data").string(); }
-    std::string File(const std::string& name) const { return (temp.Path() / name).string(); }
-
-    Output Play(const std::string& name, const std::string& text) {
-        std::ofstream(File(name)) << text;
-        return game.Run({"--data-dir", Data(), "--seed", "3", "--script", File(name)});
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(File(name), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The slot's value of the plot's key; none while the key is missing.
-    std::optional<std::string> PlotKey() {
-        const std::string path = Data() + "/1VirerovOvozOzorizuz.db";
-        sqlite3* db = nullptr;
-        std::optional<std::string> value;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "select \"Value\" from \"UltimateKeyValue\" where \"Key\" = 'FARMING_TIME7201'",
-                                   -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                if (const unsigned char* t = sqlite3_column_text(st, 0)) value = reinterpret_cast<const char*>(t);
-            sqlite3_finalize(st);
-        } else {
-            ADD_FAILURE() << "cannot open " << path;
-        }
-        sqlite3_close(db);
-        return value;
-    }
-    static void ExpectCleanLog(const Output& run) {
-        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find("[exception]"), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("log: 0 errors"), std::string::npos) << run.out;
-    }
-
-    Testing::TempDir temp;
-    Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
+    std::optional<std::string> PlotKey() { return SlotKey("FARMING_TIME7201"); }
 };
 
 TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
