@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Character/Player/Attack/HumanoidAttack.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Drop/DropModule.h"
@@ -38,9 +39,13 @@ std::optional<Systems::QuestSystem::Configurations::QuestState> QuestStateOf(int
 Game::Drop::DropModule* NearestDropModule(const std::string& name, const Engine::Vector3& from) {
     Game::Drop::DropModule* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (auto* module : Engine::Runtime::Current().FindObjectsOfType<Game::Drop::DropModule>()) {
-        if (module->Owner()->Name() != name) continue;
-        const float d = Engine::Vector3::Distance(module->GetTransform().Position(), from);
+    for (const auto& owned : Engine::Runtime::Current().Objects()) {
+        Engine::SceneObject* object = owned.get();
+        if (!object || object->Name() != name || object->DestroyPending()) continue;
+        auto* entity = object->GetComponent<Patterns::ECS::GameEntity>();
+        auto* module = entity ? entity->Get<Game::Drop::DropModule>() : object->GetComponent<Game::Drop::DropModule>();
+        if (!module) continue;
+        const float d = Engine::Vector3::Distance(object->GetTransform().Position(), from);
         if (d < bestDistance) best = module, bestDistance = d;
     }
     return best;

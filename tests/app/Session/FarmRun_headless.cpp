@@ -34,6 +34,12 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
     ASSERT_TRUE(stored) << "the slot holds the plot's ripening date";
     EXPECT_TRUE(Engine::DateTime::ParseExact(*stored, "MM/dd/yyyy HH:mm:ss")) << *stored;
 
+    // Fishing needs the rod in hand.
+    const Output noRod = Play("norod.txt", std::string(kIntoTheGame) + "fish FishSpot\nquit\n");
+    EXPECT_NE(noRod.code, 0);
+    EXPECT_NE((noRod.out + noRod.err).find("norod.txt:7: fish FishSpot: no fishing rod equipped"), std::string::npos)
+        << noRod.out << noRod.err;
+
     // A plot still growing refuses a second seed.
     const Output refused = Play("refused.txt", std::string(kIntoTheGame) + "plant Seeds in FarmPlot\nquit\n");
     EXPECT_NE(refused.code, 0);
