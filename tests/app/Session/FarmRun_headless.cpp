@@ -1,6 +1,7 @@
-// Plays the built game twice on one data folder: a seed from the wild wheat planted on the farm plot
-// is stored as the plot's ripening date in the slot; the next run, an hour of game clock later, gathers
-// the crop and the key is gone.
+// Plays the built game twice on one data folder: a fish caught with a rod made at the work table, and a
+// seed from the wild wheat planted on the farm plot, stored as the plot's ripening date in the slot; the
+// next run, an hour of game clock later, gathers the crop and the key is gone, and the catch is still
+// in the inventory.
 #include <optional>
 #include <string>
 
@@ -24,12 +25,22 @@ protected:
 };
 
 TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
-    const Output first = Play("first.txt", std::string(kIntoTheGame) +
+    // A fishing rod from the work table (the twigs give the worms), carried to the south shore past the
+    // table (the move stick heads 30 degrees right of the look), one catch; then the seed.
+    const std::string fishing =
+        "wait until island IslandNorth\nmove 0 1 2s\nlook 90 0\ngather FiberPlant\ngather FiberPlant\n"
+        "gather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\n"
+        "craft Rope x2\nwait until crafted\nuse WorkTable\ncraft FishingRod\nwait until crafted\ntake crafted\n"
+        "equip FishingRod\nmove 0 -1 1s\nlook 60 0\nmove 1 0 1s\nmove 0 1 19800ms\nfish FishSpot\n";
+    const Output first = Play("first.txt", std::string(kIntoTheGame) + fishing +
                                                "gather WildWheat\nplant Seeds in FarmPlot\n"
-                                               "wait 2s\nsave\nquit\n");
+                                               "wait 2s\ndump " +
+                                               File("first-dump.txt") + "\nsave\nquit\n");
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("farm: FarmPlot growing (00:59:5"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("fishing: attempts 1, catches 1, skipped 0"), std::string::npos) << first.out;
+    EXPECT_NE(Read("first-dump.txt").find("RawFish x1"), std::string::npos) << Read("first-dump.txt");
     const std::optional<std::string> stored = PlotKey();
     ASSERT_TRUE(stored) << "the slot holds the plot's ripening date";
     EXPECT_TRUE(Engine::DateTime::ParseExact(*stored, "MM/dd/yyyy HH:mm:ss")) << *stored;
@@ -55,6 +66,7 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
     EXPECT_NE(second.out.find("gathered 2 Carrot"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("farm: FarmPlot empty"), std::string::npos) << second.out;
     EXPECT_NE(Read("second-dump.txt").find("Carrot"), std::string::npos) << Read("second-dump.txt");
+    EXPECT_NE(Read("second-dump.txt").find("RawFish x1"), std::string::npos) << "the catch was saved";
     EXPECT_FALSE(PlotKey()) << "gathering deleted the key";
 }
 

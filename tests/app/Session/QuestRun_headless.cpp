@@ -33,12 +33,24 @@ TEST_F(QuestRun, AQuestTakenInOneRunIsRestoredInTheNext) {
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find(quests), std::string::npos) << first.out;
 
-    // A reward is taken once: quest 1 is gone from the journal.
-    const Output again = Play("again.txt", std::string(kIntoTheGame) + "open Quests\ntake reward 1\nquit\n");
-    EXPECT_NE(again.code, 0);
-    EXPECT_NE((again.out + again.err).find("again.txt:11: take reward 1: the journal lists no quest 1"),
-              std::string::npos)
-        << again.out << again.err;
+    // A reward is taken once: quest 1 has left the active tab, and on the completed tab its button is
+    // not usable. The window closes and opens again.
+    struct Refusal {
+        const char* script;
+        const char* line;
+    };
+    const Refusal refusals[] = {
+        {"open Quests\ntake reward 1\nquit\n", ":11: take reward 1: the journal lists no quest 1"},
+        {"open Quests\nclick QuestCanvas/QuestWindow/Close\nexpect QuestCanvas/QuestWindow hidden\nopen Quests\n"
+         "expect QuestCanvas/QuestWindow shown\nclick QuestCanvas/QuestWindow/Tabs/Completed\ntake reward 1\nquit\n",
+         ":16: take reward 1: the reward of quest 1 cannot be taken (the button is not usable)"},
+    };
+    for (const Refusal& r : refusals) {
+        const Output again = Play("again.txt", std::string(kIntoTheGame) + r.script);
+        EXPECT_NE(again.code, 0);
+        EXPECT_NE((again.out + again.err).find(std::string("again.txt") + r.line), std::string::npos)
+            << again.out << again.err;
+    }
 
     const auto stored = SlotKey("QUEST_OBSERVER");
     ASSERT_TRUE(stored) << "the slot holds the quests' snapshot";
