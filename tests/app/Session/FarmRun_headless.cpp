@@ -59,7 +59,8 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
         << refused.out << refused.err;
 
     const Output second =
-        Play("second.txt", std::string(kIntoTheGame) + "advance clock 61m\nwait 1s\ngather FarmPlot\ndump " +
+        // (the first run plays some minutes of game clock after its seed went in)
+        Play("second.txt", std::string(kIntoTheGame) + "advance clock 75m\nwait 1s\ngather FarmPlot\ndump " +
                                File("second-dump.txt") + "\nsave\nquit\n");
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     ExpectCleanLog(second);
