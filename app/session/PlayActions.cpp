@@ -1,4 +1,5 @@
 #include "PlayActions.h"
+#include "QuestSceneContent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,6 +387,10 @@ std::vector<std::string> DumpLines() {
     }
     std::sort(parts.begin(), parts.end());
     lines.insert(lines.end(), parts.begin(), parts.end());
+    // The quests built (state, active, the conditions' entries) and the completed set.
+    const auto quests = Content::Scenes::QuestSceneContent::DumpLines();
+    if (!quests.empty()) lines.push_back("quests:");
+    for (const auto& line : quests) lines.push_back("  " + line);
     return lines;
 }
 

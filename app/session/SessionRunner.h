@@ -156,6 +156,15 @@ private:
     void Board(const SessionStep& step);
     // Tap the named object on the shown map (or click its pointer).
     void SelectOnMap(const SessionStep& step);
+    // The quest verbs and fishing (SessionRunnerQuestActions.cpp).
+    void WaitUntilQuest(const SessionStep& step);
+    // "take crafted" or "take reward ID".
+    void TakeAny(const SessionStep& step);
+    // The journal's info button of the quest's view, then its "TakeReward".
+    void TakeReward(const SessionStep& step);
+    // Faces the nearest object of the name with a drop module, casts with the attack action and pulls in
+    // the first pull window; done when the fishing has finished.
+    void Fish(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -34,8 +34,8 @@
 //                           hub's destroy controller, and wait until it is gone
 //   open MENU               click the HUD menu's button of that name ("Inventory", "Craft", "Build"),
 //                           back on the HUD first when another screen is up
-//   dump FILE               write the inventory, the equipment and the placed parts as text (once a
-//                           slot is being played)
+//   dump FILE               write the inventory, the equipment, the placed parts and the quests as
+//                           text (once a slot is being played)
 //   capture FILE            draw the frame at the screen's size and write it as a PNG
 //   dump screens FILE       write the graphics drawn on the screen-space canvases and their buttons
 //   double click PATH, hold PATH DURATION, drag PATH onto PATH, toggle PATH on|off, slide PATH VALUE,
@@ -58,6 +58,13 @@
 //   select on map NAME      with the map shown, tap (the map's point and press actions) where the map
 //                           camera sees NAME's map collider, or click its pointer when it has no active
 //                           collider; fails when NAME is not on the map
+//   wait until quest ID STATE  until the quest of that id is in that state ("New", "InProgress",
+//                           "Complete", "RewardApplied")
+//   take reward ID          with the journal open: that quest's view's info button, then "TakeReward";
+//                           fails when the journal lists no such quest or the button is not usable
+//   fish NAME               with a fishing rod equipped: face the nearest object of that name with a
+//                           drop module, cast, press pull in the first pull window; done when the
+//                           fishing has finished
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -114,7 +121,10 @@ struct SessionStep {
         Read,
         ChooseSignIn,
         Board,
-        SelectOnMap
+        SelectOnMap,
+        WaitUntilQuest,
+        TakeReward,
+        Fish
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -126,7 +136,7 @@ struct SessionStep {
     float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X
     float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build, destroy: Z
     int slot = 0;          // choose slot
-    int count = 1;         // craft: times; build: rotation steps
+    int count = 1;         // craft: times; build: rotation steps; wait until quest, take reward: the quest id
     const SessionVerb* verb = nullptr;  // the row of the verb table that read the line
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "QuestSceneContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
 #include "engine/input/Input.h"
@@ -110,6 +111,16 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
         } else if (what == "hint" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
             step.kind = Kind::WaitUntilHint;
             step.argument = name;
+        } else if (what == "quest") {
+            auto [idText, state] = SplitScriptWord(name);
+            const auto id = ParseInt(idText);
+            if (!id || !Content::Scenes::QuestSceneContent::StateNamed(state)) {
+                error = "wait until quest needs a quest id and a state, like wait until quest 1 Complete";
+                return false;
+            }
+            step.kind = Kind::WaitUntilQuest;
+            step.count = *id;
+            step.argument = state;
         } else {
             if (what != "scene" || name.empty()) {
                 error =
@@ -371,7 +382,16 @@ bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
     return rest == "hint";
 }
 
+// "take crafted" or "take reward ID".
 bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
+    auto [what, idText] = SplitScriptWord(rest);
+    if (what == "reward") {
+        const auto id = ParseInt(idText);
+        if (!id) return false;
+        step.kind = Kind::TakeReward;
+        step.count = *id;
+        return true;
+    }
     step.kind = Kind::TakeCrafted;
     return rest == "crafted";
 }
@@ -406,7 +426,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"gather", ParseName<Kind::Gather>, "gather needs one name, like Twigs", &R::Gather},
         {"use", ParseName<Kind::Use>, "use needs one name, like Twigs", &R::UseBench},
         {"craft", ParseCraft, "craft needs an item name and at most a count x1 to x10, like craft Rope x2", &R::Craft},
-        {"take", ParseTake, "take needs \"crafted\"", &R::TakeCrafted},
+        {"take", ParseTake, "take needs \"crafted\" or \"reward ID\"", &R::TakeAny},
         {"equip", ParseName<Kind::Equip>, "equip needs one name, like Twigs", &R::Equip},
         {"eat", ParseName<Kind::Eat>, "eat needs one name, like Twigs", &R::Eat},
         {"build", ParseBuild, "build needs an item and a point, like build CaneFoundation at 4 -2 rotate 1", &R::Build},
@@ -433,6 +453,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"board", ParseName<Kind::Board>, "board needs one name, like Raft", &R::Board},
         {"select", ParseSelect, "select needs \"on map\" and one name, like select on map IslandNorth",
          &R::SelectOnMap},
+        {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
     };
     return verbs;
 }

@@ -61,13 +61,14 @@ void BuildFishingScreen() {
     if (auto* fishing = Engine::Runtime::Current().FindObjectOfType<FishingManager>()) fishing->UiController = screen;
 }
 
-void BuildFishSpot() {
+Engine::SceneObject* BuildFishSpot() {
     Engine::SceneObject* spot = Engine::SceneObject::Create("FishSpot");
     spot->SetLayer(FarmSceneContent::WaterLayer);
     spot->GetTransform().SetPosition({0.0f, -0.6f, -106.0f});
     spot->AddComponent<Engine::BoxCollider>()->SetSize({40.0f, 0.2f, 12.0f});
     spot->AddComponent<Patterns::ECS::GameEntity>();
     spot->AddComponent<Game::Drop::DropModule>();
+    return spot;
 }
 
 }  // namespace
@@ -97,7 +98,14 @@ void FarmSceneContent::BuildGameScene(const GameSceneContext& scene) {
     Engine::SceneObject* wheat = DropSceneContent::AddSource("WildWheat", {8.0f, 0.0f, -2.0f}, WheatId);
     Engine::Ref<Engine::SceneObject> wheatRef(wheat);
     scene.load->OnStart.AddWired([wheatRef] { DropSceneContent::BindSourceObjects({wheatRef.Get()}); });
-    BuildFishSpot();
+    // The drop system takes the drop module off an entity without a design record or a gather option
+    // when the entity is created; the cork looks for one, so the spot gets it back once the scene runs.
+    Engine::Ref<Engine::SceneObject> spotRef(BuildFishSpot());
+    scene.load->OnStart.AddWired([spotRef] {
+        if (auto* spot = spotRef.Get())
+            if (auto* entity = spot->GetComponent<Patterns::ECS::GameEntity>())
+                entity->GetOrCreate<Game::Drop::DropModule>();
+    });
     BuildFishingScreen();
 
     auto* fishing = Engine::Runtime::Current().FindObjectOfType<FishingManager>();

@@ -45,6 +45,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     NewGameCutsceneSceneBuilder::Register(scenes);
     HelperSceneContent::Register(scenes, resources);
     BoatMapSceneContent::Register(scenes);
+    QuestSceneContent::RegisterScenes(scenes);
     Dialogue::ErrorSceneBuilder::Register(scenes);
     // Built, never loaded by default: only the --developer option loads it (app/session).
     AdminSceneBuilder::Register(scenes);

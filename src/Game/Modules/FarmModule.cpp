@@ -1,12 +1,14 @@
 #include "Game/Modules/FarmModule.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/Classes/ItemRecord.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
 #include "Game/Drop/DropInteraction.h"
+#include "Game/Drop/DropManager.h"
 #include "Game/Drop/DropModule.h"
 #include "Game/Modules/FarmInteraction.h"
 #include "Systems/TimeManager/TimeManager.h"
@@ -28,7 +30,7 @@ std::string FarmModule::Key() {
 }
 
 bool FarmModule::IsGrowing() {
-    if (!GameId()) return false;
+    if (!GameId() || deletePending_) return false;
     auto prefs = Game::DataBase::DataBaseManager::DataBasePrefs();
     return prefs && prefs->HasKey(Key());
 }
@@ -78,6 +80,10 @@ void FarmModule::SetGrowTime(Engine::DateTime value) {
         return;
     }
     prefs->WriteKey(Key(), value.ToString(DateFormat));
+    // a new date replaces a gathered crop's key that could not be deleted
+    if (retry_) Game::Player::PlayerObject::OnPlayerUpdate().Remove(retry_);
+    retry_ = {};
+    deletePending_ = false;
 }
 
 std::string FarmModule::DefaultIconName() const { return PossibleNames.empty() ? std::string() : PossibleNames[0]; }
@@ -87,7 +93,38 @@ bool FarmModule::CanTransfer(const Game::Inventory::ItemRecordPtr& record) {
            !IsGrowing();
 }
 
-void FarmModule::ItemMoved(Game::Inventory::ItemStorage&, const Game::Inventory::ItemRecordPtr&) { InitializeFarm(); }
+void FarmModule::ItemMoved(Game::Inventory::ItemStorage& source, const Game::Inventory::ItemRecordPtr& record) {
+    try {
+        InitializeFarm();
+    } catch (const std::exception& e) {
+        // The seed has left the inventory but no date was stored: nothing grows, and the seed goes back.
+        Engine::Debug::LogError("[FarmModule] The ripening date of " + Key() + " could not be stored (" + e.what() +
+                                    "); the seed is given back",
+                                this);
+        StopUpdates();
+        if (auto* canvas = _progressCanvas.Get()) canvas->SetActive(false);
+        _growTime = Engine::DateTime();
+        GiveBack(source, record);
+    }
+}
+
+void FarmModule::GiveBack(Game::Inventory::ItemStorage& source, const Game::Inventory::ItemRecordPtr& record) {
+    if (!record) return;
+    Game::Inventory::ItemRecordPtr unit = Game::DataBase::Classes::ItemRecord::Builder::CreateRecord(record->Id(), 1);
+    if (!unit) {
+        unit = record->Copy();
+        unit->SetCount(1);
+        unit->SetSlotId(std::nullopt);
+    }
+    Game::Inventory::ItemRecordPtr left = source.AddStacking(unit);
+    if (!left) return;
+    // what the inventory does not take back is spilled at the plot
+    if (Game::Drop::DropManager::HasInstance())
+        Game::Drop::DropManager::Instance()->ProcessExtraDrop(GetTransform().Position(), {left});
+    else
+        Engine::Debug::LogError(
+            "[FarmModule] " + Game::Drop::DropManager::Describe({left}) + " could not be given back", this);
+}
 
 bool FarmModule::IsReceiverActive() const { return !const_cast<FarmModule*>(this)->IsGrowing(); }
 
@@ -169,8 +206,30 @@ void FarmModule::ProcessDropCollect() {
 void FarmModule::Delete() {
     if (auto* canvas = _progressCanvas.Get()) canvas->SetActive(false);
     _growTime = Engine::DateTime();
+    if (!TryDeleteKey() && !retry_)
+        // the crop is gathered: a key left behind would ripen it again on the next load
+        retry_ = Game::Player::PlayerObject::OnPlayerUpdate().Add(this, [this] {
+            if (!TryDeleteKey()) return;
+            Game::Player::PlayerObject::OnPlayerUpdate().Remove(retry_);
+            retry_ = {};
+        });
+}
+
+bool FarmModule::TryDeleteKey() {
     auto prefs = Game::DataBase::DataBaseManager::DataBasePrefs();
-    if (prefs && GameId()) prefs->DeleteKey(Key());
+    if (!prefs || !GameId()) return true;
+    try {
+        prefs->DeleteKey(Key());
+        deletePending_ = false;
+        return true;
+    } catch (const std::exception& e) {
+        if (!deletePending_)
+            Engine::Debug::LogError("[FarmModule] The key " + Key() + " could not be deleted (" + e.what() +
+                                        "); the plot counts as empty and tries again",
+                                    this);
+        deletePending_ = true;
+        return false;
+    }
 }
 
 void FarmModule::StopUpdates() {

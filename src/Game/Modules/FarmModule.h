@@ -11,6 +11,8 @@
 //   so the crop ripens and can be gathered. SetGrowTime(date) caches it and writes the key.
 // - As a receiver (IGameItemReceiver): the items of PossibleNames, "Can be gathered.", a seed is taken
 //   only while nothing grows (CanTransfer, IsReceiverActive); ItemMoved plants it (InitializeFarm).
+//   When the date cannot be stored (a refused write), nothing grows and the seed goes back to the
+//   storage it came from (what it cannot take is spilled at the plot), with an error.
 // - Initialize(owner): the host's binding, then the first FarmInteraction (created when missing) is
 //   bound to this plot.
 // - InitializeFarm(): "InitializeFarm", InitializePlant(), GrowTime = game clock now + 1 h.
@@ -25,7 +27,8 @@
 //   (created when missing) takes the entity's SourceBalance record, its gather option is bound and
 //   switched on, and ProcessDropCollect waits for its OnDropProcessed.
 // - ProcessDropCollect(): once the gather option is off (the crop was taken), Delete(): the canvas is
-//   hidden and the key deleted; the plot is empty again.
+//   hidden and the key deleted; the plot is empty again. A refused deletion is logged once, the plot
+//   counts as empty, and the deletion is tried again on every player update until it goes through.
 // - As a replace condition: IsEmpty() = not growing, so the plot is taken back, moved or picked up only
 //   while empty; OnGameDestroy() does nothing.
 // Disabling the module stops the per-frame update.
@@ -106,11 +109,17 @@ public:
 private:
     void Ripen();
     void StopUpdates();
+    // Deletes the key; false (logged once) when the store refused it.
+    bool TryDeleteKey();
+    // One unit of the record's item back into `source`.
+    void GiveBack(Game::Inventory::ItemStorage& source, const Game::Inventory::ItemRecordPtr& record);
 
     Engine::DateTime _growTime;
     Engine::Ref<ProgressCanvasType> _progressCanvas;
     Engine::EventToken update_;
     Engine::EventToken dropProcessed_;
+    Engine::EventToken retry_;                        // a refused key deletion, tried again on every player update
+    bool deletePending_ = false;                      // gathered, but the key is still stored
     Engine::Ref<Game::Drop::DropModule> dropModule_;  // the module ProcessDropCollect listens to
 };
 

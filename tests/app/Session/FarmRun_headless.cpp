@@ -1,18 +1,14 @@
-// Plays the built game twice on one data folder: a seed from the wild wheat planted on the farm plot
-// is stored as the plot's ripening date in the slot; the next run, an hour of game clock later, gathers
-// the crop and the key is gone.
-#include <sqlite3.h>
-
-#include <fstream>
+// Plays the built game twice on one data folder: a fish caught with a rod made at the work table, and a
+// seed from the wild wheat planted on the farm plot, stored as the plot's ripening date in the slot; the
+// next run, an hour of game clock later, gathers the crop and the key is gone, and the catch is still
+// in the inventory.
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "SlotRun.h"
 #include "engine/text/DateTime.h"
-#include "support/EngineFixture.h"
-#include "support/GameProcess.h"
 
 namespace {
 
@@ -22,59 +18,38 @@ constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
     "wait until player\n";
 
-class FarmRun : public ::testing::Test {
+class FarmRun : public Testing::SlotRun {
 protected:
-    std::string Data() const { return (temp.Path() / "data").string(); }
-    std::string File(const std::string& name) const { return (temp.Path() / name).string(); }
-
-    Output Play(const std::string& name, const std::string& text) {
-        std::ofstream(File(name)) << text;
-        return game.Run({"--data-dir", Data(), "--seed", "3", "--script", File(name)});
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(File(name), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The slot's value of the plot's key; none while the key is missing.
-    std::optional<std::string> PlotKey() {
-        const std::string path = Data() + "/1VirerovOvozOzorizuz.db";
-        sqlite3* db = nullptr;
-        std::optional<std::string> value;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "select \"Value\" from \"UltimateKeyValue\" where \"Key\" = 'FARMING_TIME7201'",
-                                   -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                if (const unsigned char* t = sqlite3_column_text(st, 0)) value = reinterpret_cast<const char*>(t);
-            sqlite3_finalize(st);
-        } else {
-            ADD_FAILURE() << "cannot open " << path;
-        }
-        sqlite3_close(db);
-        return value;
-    }
-    static void ExpectCleanLog(const Output& run) {
-        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find("[exception]"), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("log: 0 errors"), std::string::npos) << run.out;
-    }
-
-    Testing::TempDir temp;
-    Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
+    std::optional<std::string> PlotKey() { return SlotKey("FARMING_TIME7201"); }
 };
 
 TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
-    const Output first = Play("first.txt", std::string(kIntoTheGame) +
+    // A fishing rod from the work table (the twigs give the worms), carried to the south shore past the
+    // table (the move stick heads 30 degrees right of the look), one catch; then the seed.
+    const std::string fishing =
+        "wait until island IslandNorth\nmove 0 1 2s\nlook 90 0\ngather FiberPlant\ngather FiberPlant\n"
+        "gather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\n"
+        "craft Rope x2\nwait until crafted\nuse WorkTable\ncraft FishingRod\nwait until crafted\ntake crafted\n"
+        "equip FishingRod\nmove 0 -1 1s\nlook 60 0\nmove 1 0 1s\nmove 0 1 19800ms\nfish FishSpot\n";
+    const Output first = Play("first.txt", std::string(kIntoTheGame) + fishing +
                                                "gather WildWheat\nplant Seeds in FarmPlot\n"
-                                               "wait 2s\nsave\nquit\n");
+                                               "wait 2s\ndump " +
+                                               File("first-dump.txt") + "\nsave\nquit\n");
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("farm: FarmPlot growing (00:59:5"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("fishing: attempts 1, catches 1, skipped 0"), std::string::npos) << first.out;
+    EXPECT_NE(Read("first-dump.txt").find("RawFish x1"), std::string::npos) << Read("first-dump.txt");
     const std::optional<std::string> stored = PlotKey();
     ASSERT_TRUE(stored) << "the slot holds the plot's ripening date";
     EXPECT_TRUE(Engine::DateTime::ParseExact(*stored, "MM/dd/yyyy HH:mm:ss")) << *stored;
+
+    // Fishing needs the rod in hand.
+    const Output noRod = Play("norod.txt", std::string(kIntoTheGame) + "fish FishSpot\nquit\n");
+    EXPECT_NE(noRod.code, 0);
+    EXPECT_NE((noRod.out + noRod.err).find("norod.txt:7: fish FishSpot: no fishing rod equipped"), std::string::npos)
+        << noRod.out << noRod.err;
 
     // A plot still growing refuses a second seed.
     const Output refused = Play("refused.txt", std::string(kIntoTheGame) + "plant Seeds in FarmPlot\nquit\n");
@@ -84,13 +59,15 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
         << refused.out << refused.err;
 
     const Output second =
-        Play("second.txt", std::string(kIntoTheGame) + "advance clock 61m\nwait 1s\ngather FarmPlot\ndump " +
+        // (the first run plays some minutes of game clock after its seed went in)
+        Play("second.txt", std::string(kIntoTheGame) + "advance clock 75m\nwait 1s\ngather FarmPlot\ndump " +
                                File("second-dump.txt") + "\nsave\nquit\n");
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     ExpectCleanLog(second);
     EXPECT_NE(second.out.find("gathered 2 Carrot"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("farm: FarmPlot empty"), std::string::npos) << second.out;
     EXPECT_NE(Read("second-dump.txt").find("Carrot"), std::string::npos) << Read("second-dump.txt");
+    EXPECT_NE(Read("second-dump.txt").find("RawFish x1"), std::string::npos) << "the catch was saved";
     EXPECT_FALSE(PlotKey()) << "gathering deleted the key";
 }
 

@@ -158,9 +158,10 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     ExpectCleanLog(first);
     EXPECT_EQ(UnlistedWarnings(first.err), std::vector<std::string>{}) << first.err;
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find(
-                  "scenes: FirstScene, SceneLoader, MenuScene, GameScene, HelperInterface, GlobalMap, NewGameCutscene"),
-              std::string::npos)
+    EXPECT_NE(
+        first.out.find(
+            "scenes: FirstScene, SceneLoader, MenuScene, GameScene, QuestPanel, HelperInterface, GlobalMap, NewGameCutscene"),
+        std::string::npos)
         << first.out;
     EXPECT_EQ(first.out.find("AdminScene"), std::string::npos) << "the developer canvas stays out\n" << first.out;
     // Its own save, the autosave and the save on quitting.
@@ -222,7 +223,7 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
         << first.out;
     EXPECT_NE(first.out.find(", level 1 (experience 0)\n"), std::string::npos) << first.out;
     // Opening the inventory from the HUD menu records two events and its giver adds the first quest.
-    EXPECT_NE(first.out.find("quests: 4 built, 3 givers, 1 active, 0 completed; recorder 2 events\n"),
+    EXPECT_NE(first.out.find("quests: 4 built, 3 givers, 1 active (1 New), 0 completed; recorder 2 events; coins 0\n"),
               std::string::npos)
         << first.out;
 

@@ -146,6 +146,17 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"press Canvas/Menu", "press needs a key of the keyboard"},
         {"save now", "save takes nothing after it"},
         {"quit 0", "quit takes nothing after it"},
+        {"wait until quest", "wait until quest needs a quest id and a state"},
+        {"wait until quest one Complete", "wait until quest needs a quest id and a state"},
+        {"wait until quest 1", "wait until quest needs a quest id and a state"},
+        {"wait until quest 1 Done", "wait until quest needs a quest id and a state"},
+        {"wait until quest 1 complete", "wait until quest needs a quest id and a state"},
+        {"wait until quest 1 Complete now", "wait until quest needs a quest id and a state"},
+        {"take reward", "take needs \"crafted\" or \"reward ID\""},
+        {"take reward first", "take needs \"crafted\" or \"reward ID\""},
+        {"take reward 1 2", "take needs \"crafted\" or \"reward ID\""},
+        {"fish", "fish needs one name"},
+        {"fish Fish Spot", "fish needs one name"},
     };
     for (const Case& c : cases) {
         try {
@@ -196,6 +207,23 @@ TEST(SessionScript, ReadsTheGameActions) {
     EXPECT_EQ(script.steps[13].argument, "IslandNorth");
     EXPECT_DOUBLE_EQ(script.steps[15].seconds, 8 * 3600.0);
     EXPECT_DOUBLE_EQ(script.steps[16].seconds, 1.5 * 86400.0);
+}
+
+TEST(SessionScript, ReadsTheQuestAndFishingActions) {
+    const auto script = SessionScript::Parse(
+        "wait until quest 1 Complete\nwait until quest 12 RewardApplied\ntake reward 3\ntake crafted\nfish FishSpot\n",
+        "q.txt");
+    ASSERT_EQ(script.steps.size(), 5u);
+    EXPECT_EQ(script.steps[0].kind, Kind::WaitUntilQuest);
+    EXPECT_EQ(script.steps[0].count, 1);
+    EXPECT_EQ(script.steps[0].argument, "Complete");
+    EXPECT_EQ(script.steps[1].count, 12);
+    EXPECT_EQ(script.steps[1].argument, "RewardApplied");
+    EXPECT_EQ(script.steps[2].kind, Kind::TakeReward);
+    EXPECT_EQ(script.steps[2].count, 3);
+    EXPECT_EQ(script.steps[3].kind, Kind::TakeCrafted);
+    EXPECT_EQ(script.steps[4].kind, Kind::Fish);
+    EXPECT_EQ(script.steps[4].argument, "FishSpot");
 }
 
 // The screen actions: paths with blanks, split at " onto " and " = ".
@@ -269,7 +297,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select "
+            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }

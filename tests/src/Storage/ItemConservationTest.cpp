@@ -8,7 +8,9 @@
 // a stone, of deliveries to an assembly site and its items handed back, and of stacks put into an
 // extractor, turned into its product and taken out, of single units handed to a receiver through the
 // item-transfer panel (its fill button and drops of any row), and of take all, put all, loot take all and row
-// drags between the inventory, a chest and a loot container, some of them while the database refuses writes,
+// drags between the inventory, a chest and a loot container, of seeds planted on a farm plot through the
+// item-transfer panel and the ripe crop gathered (the plot's date write or key deletion refused at times),
+// and of quest item rewards (what does not fit is spilled), some of them while the database refuses writes,
 // checks after every step that the items of each kind add up (the stored rows plus the sacks in the
 // world), that the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
@@ -32,7 +34,18 @@
 #include "Game/Core/ECS/Components/DestroyComponent.h"
 #include "Game/Core/ECS/Systems/LootSystem/LootSystem.h"
 #include "Game/Drop/DropInteraction.h"
+#include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/ECS/Components/BalanceHandlerComponent.h"
+#include "Game/Core/ECS/Components/GameIdComponent.h"
+#include "Game/Core/Interaction/CompositeInteractionModule.h"
+#include "Game/Modules/FarmModule.h"
+#include "Game/WorldCanvases/SimpleWorldCanvas.h"
+#include "Game/WorldCanvases/WorldCanvasProgress.h"
 #include "StorageFixture.h"
+#include "Systems/QuestSystem/Rewards/ItemReward.h"
+#include "Systems/TimeManager/TimeManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace StorageTests;
 using DropTests::DropManager;
@@ -64,9 +77,24 @@ struct UnitReceiver : Engine::Component, Game::UI::IGameItemReceiver {
     bool IsReceiverActive() const override { return active; }
 };
 
+// The game clock the farm plot reads, moved by the test.
+class ScriptedClock : public Systems::TimeManager::TimeBehaviour {
+public:
+    void UpdateTime() override {}
+    std::int64_t Time() override { return now.Ticks(); }
+    Engine::DateTime now = Engine::DateTime(2026, 3, 14, 9, 26, 53);
+};
+
 class ItemConservation : public BuildTests::BuildModeScene {
 protected:
     ItemConservation() {
+        Systems::TimeManager::TimeManager::SetBehaviour(gameClock);
+        templates->Register(Game::Interaction::GameInteractables::WorldCanvasProgress::CanvasTemplate,
+                            [](Engine::SceneObject& root) {
+                                auto* canvas = root.AddComponent<Game::SimpleWorldCanvas>();
+                                canvas->_fillImage = Engine::CreateChild(root, "Fill")->AddComponent<Engine::Image>();
+                                canvas->_text = Engine::CreateChild(root, "Text")->AddComponent<Engine::Text>();
+                            });
         // Two hand recipes over the run's items: 2 Wood + 1 Stone -> 1 Rope (5 s), 4 Fiber -> 2 Arrows (3 s).
         Recipe(9201, 0, 5.0f, CraftTests::kRopeItem);
         Ingredient(9201, kWood, 2);
@@ -135,6 +163,19 @@ protected:
             transfer->_slotPrefab = Game::UI::ItemTransferUIController::CreateSlotTemplate(*panelObject);
             receiver = Engine::SceneObject::Create("Receiver")->AddComponent<UnitReceiver>();
             receiver->ledger = &expected;
+            // A farm plot with its design record (the sample's "FarmPlot").
+            auto* plotObject = Engine::SceneObject::Create("FarmPlot");
+            plotObject->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(9501);
+            using Game::DataBase::Classes::SourceBalance;
+            auto designs = Game::DataBase::DataBaseManager::BalanceDataService();
+            plotObject->AddComponent<Game::Core::Development::Components::BalanceHandlerComponent>()->SetSourceBalance(
+                designs ? designs->GetRecord<SourceBalance, SourceBalance>(
+                              [](const SourceBalance& b) { return b.SourceName() == "FarmPlot"; })
+                        : nullptr);
+            plotObject->AddComponent<Patterns::ECS::GameEntity>();
+            plot = plotObject->AddComponent<Game::Modules::FarmModule>();
+            plotObject->AddComponent<Game::Interaction::CompositeInteractionModule>();
+            plotObject->AddComponent<Game::Interaction::GameInteractables::WorldCanvasProgress>();
             dragged = Engine::SceneObject::Create("Dragged")
                           ->AddComponent<Patterns::Portable::UI::UISlot::Modules::uGUI::DragUIModule>();
         }
@@ -154,6 +195,11 @@ protected:
         FailUpdatesWhen(active + " and NEW.Count % 4 = 0");
         Db()->Connection()->Execute("create trigger FailDelete before delete on ItemRecord when " + active +
                                     " and OLD.Count % 5 = 0 begin select raise(abort, 'refused by the test'); end");
+        // The plot's date is neither written nor deleted then.
+        for (const char* change : {"insert", "delete"})
+            Db()->Connection()->Execute(std::string("create trigger FailKey") + change + " before " + change +
+                                        " on UltimateKeyValue when " + active +
+                                        " begin select raise(abort, 'refused by the test'); end");
         // The equipment's rows refuse every change then: an equip or take-off whose other half went
         // through must be undone.
         for (const char* change : {"update", "delete"})
@@ -162,7 +208,10 @@ protected:
                                         " and OLD.HandlerId = 1 begin select raise(abort, 'refused by the test'); end");
     }
 
-    ~ItemConservation() override { Game::UI::ContextMenuController::OnUseFinished().Clear(); }
+    ~ItemConservation() override {
+        Game::UI::ContextMenuController::OnUseFinished().Clear();
+        Systems::TimeManager::TimeManager::SetBehaviour(nullptr);
+    }
 
     int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
     ItemStorage& AnyStorage() { return *storages[static_cast<std::size_t>(Pick(0, 3))]; }
@@ -229,6 +278,53 @@ protected:
         if (auto row = AnyRow(from)) from.Move(row, to, Pick(0, to.Limit() - 1), true);
     }
     int destroyRefunded = 0;
+
+    // The farm plot: one seed through the panel's fill button (it leaves the game when the plot takes
+    // it; a refused date write gives it back), and the ripe crop gathered two hours later.
+    static constexpr int kSeeds = 11000014, kCarrot = 10010001;
+    std::shared_ptr<ScriptedClock> gameClock = std::make_shared<ScriptedClock>();
+    Game::Modules::FarmModule* plot = nullptr;
+    int planted = 0, harvested = 0;
+    void Plant() {
+        if (!inventory->FilteredRecord([](const ItemRecord& r) { return r.Id() == kSeeds; })) {
+            auto record = std::make_shared<ItemRecord>(kSeeds, "Seeds", Pick(1, 3), 0, std::nullopt, 0);
+            record->SetSlotLimit(30);
+            const int count = record->Count();
+            auto left = inventory->Add(record);
+            expected[kSeeds] += count - (left ? left->Count() : 0);
+        }
+        const bool growing = plot->IsGrowing();
+        transfer->Initialize(plot);
+        transfer->MoveTargetItem();
+        if (!growing && plot->IsGrowing()) {
+            expected[kSeeds] -= 1;
+            ++planted;
+        }
+    }
+    void Harvest() {
+        gameClock->now = gameClock->now + Engine::TimeSpan::FromHours(2.0);
+        Game::Player::PlayerObject::PlayerUpdate();
+        Frame();
+        auto* gather = plot->GatherOption();
+        if (!gather || !gather->IsActive()) return;
+        // a table that always gives everything, so the ledger knows what the crop is
+        DropModule::DropTable crop;
+        crop.push_back(DropTests::Entry(kCarrot, "Carrot", 2, 1.0f));
+        crop.push_back(DropTests::Entry(kSeeds, "Seeds", 1, 1.0f));
+        plot->DropModule()->SetDropItems(std::move(crop));
+        gather->Use();
+        expected[kCarrot] += 2;
+        expected[kSeeds] += 1;
+        ++harvested;
+    }
+    // A quest's item reward of any stack: what the inventory cannot hold is spilled at the player.
+    void ItemReward() {
+        auto record = NewRecord();
+        Systems::QuestSystem::Rewards::ItemReward reward(std::to_string(record->Id()) + "|" +
+                                                         std::to_string(record->Count()));
+        reward.ApplyReward();
+        expected[record->Id()] += record->Count();
+    }
 
     // Drops: a table that always gives everything, so the ledger knows what a roll made.
     void Roll() {
@@ -521,7 +617,7 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
         std::string op;
         bool cancelled = false;
         bool hit = false;
-        switch (Pick(0, 48)) {
+        switch (Pick(0, 51)) {
             case 0:
             case 1:
             case 2: {
@@ -754,6 +850,18 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
                 op = "TransferDrop";
                 Transfer(false);
                 break;
+            case 49:
+                op = "Plant";
+                Plant();
+                break;
+            case 50:
+                op = "Harvest";
+                Harvest();
+                break;
+            case 51:
+                op = "ItemReward";
+                ItemReward();
+                break;
             default: {
                 op = "ReplaceStorage";
                 // Into one of the four (refused unless its slots are free) or a spare storage.
@@ -809,6 +917,10 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
     EXPECT_GT(extracted, 5);
     // Units were handed over through the item-transfer panel.
     EXPECT_GT(receiver->handed, 20);
+    // Seeds were planted and crops gathered, and some date writes refused.
+    EXPECT_GT(planted, 10);
+    EXPECT_GT(harvested, 10);
+    EXPECT_TRUE(log.Has("could not be stored"));
 }
 
 }  // namespace
