@@ -158,10 +158,9 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     ExpectCleanLog(first);
     EXPECT_EQ(UnlistedWarnings(first.err), std::vector<std::string>{}) << first.err;
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
-    EXPECT_NE(
-        first.out.find(
-            "scenes: FirstScene, SceneLoader, MenuScene, GameScene, QuestPanel, HelperInterface, GlobalMap, NewGameCutscene"),
-        std::string::npos)
+    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, QuestPanel, HelperInterface, "
+                             "GlobalMap, NewGameCutscene"),
+              std::string::npos)
         << first.out;
     EXPECT_EQ(first.out.find("AdminScene"), std::string::npos) << "the developer canvas stays out\n" << first.out;
     // Its own save, the autosave and the save on quitting.
