@@ -74,7 +74,8 @@ void AddAttack(Engine::SceneObject& root, Engine::Animator& animator, const Kind
     auto* trigger = weapon->AddComponent<Engine::BoxCollider>();
     trigger->SetSize({0.3f, 0.3f, 0.3f});
     trigger->SetIsTrigger(true);
-    weapon->AddComponent<Patterns::Portable::GameConditions::TriggerEnterCondition>();
+    // its colliders, as authoring fills them when the condition is added
+    weapon->AddComponent<Patterns::Portable::GameConditions::TriggerEnterCondition>()->Reset();
     root.AddComponent<Game::Attack::AttackAnimatorListener>();
     const bool lunge = std::string_view(kind.name) == "Wolf";
     Engine::AnimatorStateScript attack;
