@@ -257,6 +257,7 @@ void SessionRunner::AcceptPrivacy(const SessionStep& /*step*/) {
 void SessionRunner::Wait(const SessionStep& step) {
     using Kind = SessionStep::Kind;
     if (step.kind == Kind::WaitUntilCrafted) return WaitUntilCrafted();
+    if (step.kind == Kind::WaitUntilArrived) return WaitUntilArrived();
     if (step.kind == Kind::WaitUntilScene && !scenes_.CanLoad(step.argument))
         throw StepFailed{"there is no scene named " + step.argument};
     inWait_ = true;  // the saves meanwhile are autosaves

@@ -156,6 +156,10 @@ private:
     void Board(const SessionStep& step);
     // Tap the named object on the shown map (or click its pointer).
     void SelectOnMap(const SessionStep& step);
+    // Select the island on the map, press the panel's paddle (or drift) button, wait until the trip starts.
+    void SailTo(const SessionStep& step);
+    // Until the trip in progress reports its arrival.
+    void WaitUntilArrived();
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -58,6 +58,10 @@
 //   select on map NAME      with the map shown, tap (the map's point and press actions) where the map
 //                           camera sees NAME's map collider, or click its pointer when it has no active
 //                           collider; fails when NAME is not on the map
+//   sail to NAME [drift]    with the map shown: select on map NAME, then the island panel's paddle button
+//                           (or its drift button); waits until the trip has started; fails with "not enough
+//                           energy (needs N, has M)" when the refill dialog opens instead
+//   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -114,13 +118,15 @@ struct SessionStep {
         Read,
         ChooseSignIn,
         Board,
-        SelectOnMap
+        SelectOnMap,
+        SailTo,
+        WaitUntilArrived
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
     std::string argument;  // path, scene, key, object or item name, file
-    std::string item;      // plant: the item put in
+    std::string item;      // plant: the item put in; sail to: "drift" or empty
     std::string second;    // drag: the target's path; type, expect: the text
     double seconds = 0.0;  // wait, move
     float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X
