@@ -1,7 +1,5 @@
 // The built game on one data folder, twice: the first run boards the raft, sails to the east island,
 // saves mid-trip and quits; the second resumes the trip from the slot, arrives and saves again.
-#include <sqlite3.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
+#include "support/SlotStore.h"
 
 namespace {
 
@@ -33,24 +32,7 @@ protected:
         std::ofstream(file) << text;
         return game.Run({"--data-dir", Data(), "--seed", "3", "--script", file});
     }
-    // The slot's key-value entry, "" when there is none.
-    std::string Key(const std::string& key) {
-        std::string value;
-        sqlite3* db = nullptr;
-        const std::string path = Data() + "/1VirerovOvozOzorizuz.db";
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            const char* sql = "select \"Value\" from \"UltimateKeyValue\" where \"Key\" = ?";
-            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(st) == SQLITE_ROW)
-                    if (const unsigned char* t = sqlite3_column_text(st, 0)) value = reinterpret_cast<const char*>(t);
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return value;
-    }
+    std::string Key(const std::string& key) const { return Testing::SlotKey(Data() + "/1VirerovOvozOzorizuz.db", key); }
     // The error and exception lines of a run. A crab's claw trigger that has no attached collider logs
     // "AttachedColliders Claw" when a boat's trigger meets it: a fault of the creatures' content, left
     // out here (it is not travel's).
