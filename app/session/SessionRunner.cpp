@@ -258,6 +258,7 @@ void SessionRunner::Wait(const SessionStep& step) {
     using Kind = SessionStep::Kind;
     if (step.kind == Kind::WaitUntilCrafted) return WaitUntilCrafted();
     if (step.kind == Kind::WaitUntilQuest) return WaitUntilQuest(step);
+    if (step.kind == Kind::WaitUntilArrived) return WaitUntilArrived();
     if (step.kind == Kind::WaitUntilScene && !scenes_.CanLoad(step.argument))
         throw StepFailed{"there is no scene named " + step.argument};
     inWait_ = true;  // the saves meanwhile are autosaves

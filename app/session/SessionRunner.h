@@ -165,6 +165,10 @@ private:
     // Faces the nearest object of the name with a drop module, casts with the attack action and pulls in
     // the first pull window; done when the fishing has finished.
     void Fish(const SessionStep& step);
+    // Select the island on the map, press the panel's paddle (or drift) button, wait until the trip starts.
+    void SailTo(const SessionStep& step);
+    // Until the trip in progress reports its arrival.
+    void WaitUntilArrived();
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -1,13 +1,17 @@
-// The session verbs of boats and the global map: boarding a boat through its helm and selecting an
-// object on the shown map, as a player taps it.
+// The session verbs of boats and the global map: boarding a boat through its helm, selecting an
+// object on the shown map, as a player taps it, and sailing to an island through the island panel.
+#include "BoatMapSceneContent.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Game/GlobalMap/GlobalMapPointers.h"
+#include "Game/GlobalMap/InfoPanelUIController.h"
+#include "Game/GlobalMap/PathTimeController.h"
 #include "Game/GlobalMap/GlobalMapUIController.h"
 #include "Game/GlobalMap/IslandInfo.h"
 #include "Game/GlobalMap/MapManager.h"
 #include "Game/GlobalMap/PathManager.h"
 #include "Game/Modules/GameInteractables/BoatComponent.h"
 #include "Game/UI/PointerUIController.h"
+#include "PlayActions.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
 #include "engine/camera/Camera.h"
@@ -16,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
+#include "engine/text/Invariant.h"
 
 namespace AppHost {
 
@@ -34,6 +39,11 @@ Game::GlobalMap::TrackingObject* OnMap(const std::string& name) {
     for (auto* tracked : Engine::Runtime::Current().FindObjectsOfType<Game::GlobalMap::TrackingObject>())
         if (tracked->Owner()->Name() == name && tracked->IsActiveAndEnabled()) return tracked;
     return nullptr;
+}
+
+Game::GlobalMap::PathManager* Travel() {
+    auto* map = MapManager::Instance();
+    return map ? map->PathManager() : nullptr;
 }
 
 }  // namespace
@@ -83,6 +93,60 @@ void SessionRunner::SelectOnMap(const SessionStep& step) {
     if (selected != expected)
         throw StepFailed{"the map selected " + selected->Owner()->Name() + ", not " + step.argument};
     Engine::Debug::Log("[Session] Selected on the map: " + selected->Owner()->Name());
+}
+
+void SessionRunner::SailTo(const SessionStep& step) {
+    using Game::GlobalMap::IslandData;
+    using Game::GlobalMap::PathManager;
+    SelectOnMap(step);
+    PathManager* path = Travel();
+    auto* panel = path ? path->InfoPanel() : nullptr;
+    if (!panel || !panel->IsActive()) throw StepFailed{"the island panel did not open"};
+    const bool drift = step.item == "drift";
+    Engine::SceneObject* button = drift ? panel->DriftButton.Get() : panel->_swimButton.Get();
+    // What the paddling trip needs and what the player has, as the panel weighs them at the press.
+    const float needs = path->EnergyValue();
+    auto* time = path->TimeController();
+    const float has = time && time->Energy() ? time->Energy()->Value() : 0.0f;
+    const bool dialogBefore = PlayActions::DialogShown(false);
+    bool started = false;
+    const Engine::EventToken token = PathManager::OnTravelStarted().Add([&](const IslandData&) { started = true; });
+    bool done = false;
+    try {
+        Click(button, drift ? "the island panel's drift button" : "the island panel's paddle button");
+        done = WaitFor([&] { return started || (!dialogBefore && PlayActions::DialogShown(false)); });
+    } catch (...) {
+        PathManager::OnTravelStarted().Remove(token);
+        throw;
+    }
+    PathManager::OnTravelStarted().Remove(token);
+    if (!started && done)
+        throw StepFailed{"not enough energy (needs " + Engine::Invariant::FormatFixed(needs, 1) + ", has " +
+                         Engine::Invariant::FormatFixed(has, 1) + ")"};
+    if (!started) throw StepFailed{"the trip did not start" + TimedOut()};
+    Engine::Debug::Log("[Session] Sailing to " + step.argument + (drift ? " (drift)" : " (paddle)"));
+}
+
+void SessionRunner::WaitUntilArrived() {
+    using Game::GlobalMap::IslandData;
+    using Game::GlobalMap::PathManager;
+    auto travelling = [] {
+        PathManager* path = Travel();
+        return path && (path->Data() || path->IsCalculating());
+    };
+    if (!travelling()) {
+        // A resumed trip whose time ran out while the game was closed ends on its first frame.
+        if (Content::Scenes::BoatMapSceneContent::Travel().lastArrived) return;
+        throw StepFailed{"there is no trip"};
+    }
+    bool arrived = false;
+    const Engine::EventToken token = PathManager::OnTravelFinished().Add([&](const IslandData&) { arrived = true; });
+    inWait_ = true;  // the saves meanwhile are autosaves
+    const bool ended = WaitFor([&] { return arrived || !travelling(); });
+    inWait_ = false;
+    PathManager::OnTravelFinished().Remove(token);
+    if (arrived) return;
+    throw StepFailed{ended ? std::string("the trip was dropped") : "the trip did not arrive" + TimedOut()};
 }
 
 }  // namespace AppHost

@@ -65,6 +65,10 @@
 //   fish NAME               with a fishing rod equipped: face the nearest object of that name with a
 //                           drop module, cast, press pull in the first pull window; done when the
 //                           fishing has finished
+//   sail to NAME [drift]    with the map shown: select on map NAME, then the island panel's paddle button
+//                           (or its drift button); waits until the trip has started; fails with "not enough
+//                           energy (needs N, has M)" when the refill dialog opens instead
+//   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -124,13 +128,15 @@ struct SessionStep {
         SelectOnMap,
         WaitUntilQuest,
         TakeReward,
-        Fish
+        Fish,
+        SailTo,
+        WaitUntilArrived
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;      // the line as written, trimmed
     std::string argument;  // path, scene, key, object or item name, file
-    std::string item;      // plant: the item put in
+    std::string item;      // plant: the item put in; sail to: "drift" or empty
     std::string second;    // drag: the target's path; type, expect: the text
     double seconds = 0.0;  // wait, move
     float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X

@@ -106,6 +106,8 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
         } else if (what == "island" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
             step.kind = Kind::WaitUntilIsland;
             step.argument = name;
+        } else if (what == "arrived" && name.empty()) {
+            step.kind = Kind::WaitUntilArrived;
         } else if (what == "islands" && name == "loaded") {
             step.kind = Kind::WaitUntilIslandsLoaded;
         } else if (what == "hint" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
@@ -124,8 +126,8 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
         } else {
             if (what != "scene" || name.empty()) {
                 error =
-                    "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\" or "
-                    "\"hint NAME\"";
+                    "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
+                    "\"hint NAME\", \"quest ID STATE\" or \"arrived\"";
                 return false;
             }
             step.kind = Kind::WaitUntilScene;
@@ -301,6 +303,17 @@ bool ParseSelect(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "to NAME [drift]".
+bool ParseSail(const std::string& rest, SessionStep& step, std::string&) {
+    auto [to, afterTo] = SplitScriptWord(rest);
+    auto [name, how] = SplitScriptWord(afterTo);
+    if (to != "to" || !OneWord(name) || (!how.empty() && how != "drift")) return false;
+    step.kind = Kind::SailTo;
+    step.argument = name;
+    step.item = how;
+    return true;
+}
+
 bool ParseInteract(const std::string& rest, SessionStep& step, std::string&) {
     if (rest.empty()) return false;
     step.kind = Kind::Interact;
@@ -454,6 +467,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"select", ParseSelect, "select needs \"on map\" and one name, like select on map IslandNorth",
          &R::SelectOnMap},
         {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
+        {"sail", ParseSail, "sail needs \"to\", one name and at most \"drift\", like sail to IslandEast drift",
+         &R::SailTo},
     };
     return verbs;
 }

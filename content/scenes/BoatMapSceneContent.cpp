@@ -9,7 +9,9 @@
 #include "CommonCode/Patterns/RangedFloat/RangedFloatValue.h"
 #include "CommonCode/Portable/Cameras/FollowTarget.h"
 #include "Game/Character/Humanoid/HumanoidController.h"
+#include "Game/Character/Player/HumanoidMetrics.h"
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/BuildSystem/BuildObjectComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Environment/Effector/OutlineEffector.h"
@@ -20,7 +22,13 @@
 #include "Game/GlobalMap/IslandInfo.h"
 #include "Game/GlobalMap/MapLookController.h"
 #include "Game/GlobalMap/MapManager.h"
+#include "Game/GlobalMap/BoatManager.h"
+#include "Game/GlobalMap/InfoPanelUIController.h"
 #include "Game/GlobalMap/PathManager.h"
+#include "Game/GlobalMap/PathSaveController.h"
+#include "Game/GlobalMap/PathTimeController.h"
+#include "Game/GlobalMap/PathUIController.h"
+#include "Game/GlobalMap/PathVisualController.h"
 #include "Game/GlobalMap/TrackingList.h"
 #include "Game/Modules/GameInteractables/BoatComponent.h"
 #include "Game/Modules/GameInteractables/BoatInteraction.h"
@@ -36,6 +44,8 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Templates.h"
@@ -47,6 +57,10 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
+#include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 
 namespace Content::Scenes {
 
@@ -130,6 +144,166 @@ void BuildRaft(Engine::SceneObject& raft, std::int32_t id) {
     boat->_agent = agent;
     raft.AddComponent<BoatInteraction>()->SetCollider(reachBox);
     raft.AddComponent<Patterns::ECS::GameEntity>();
+}
+
+// The trip's energy is the player's: the body is spawned after this scene (and again after a death),
+// so the time controller is pointed at the current body's metric each frame.
+class PlayerEnergyLink : public Engine::Component {
+public:
+    Engine::Ref<Map::PathTimeController> time;
+    void OnFrame() override {
+        auto* controller = time.Get();
+        if (!controller || !Game::Player::PlayerObject::HasInstance()) return;
+        auto* metrics = Game::Player::PlayerObject::Instance()->Metrics.Get();
+        if (metrics && controller->_energy != metrics->_energy) controller->_energy = metrics->_energy;
+    }
+};
+
+// A saved trip resumes only with its boat back and the player reported aboard. The slot's load hooks
+// run in no promised order, so the trip is read once the whole load is over (the constructions, the
+// raft among them, are back by then) and after every boat has looked for the player on its deck.
+class TripResume : public Engine::Component {
+public:
+    Engine::Ref<Map::PathManager> path;
+    void OnEnable() override {
+        token_ = Patterns::SaveSystems::SaveController::OnLoadFinished().Add(this, &TripResume::Resume);
+    }
+    void OnDisable() override { Patterns::SaveSystems::SaveController::OnLoadFinished().Remove(token_); }
+    void Resume() {
+        for (BoatComponent* boat : Engine::Runtime::Current().FindObjectsOfType<BoatComponent>())
+            boat->DetectColliders();
+        auto* manager = path.Get();
+        if (auto* save = manager ? manager->SaveController() : nullptr) save->Load();
+    }
+
+private:
+    Engine::EventToken token_;
+};
+
+// Counts the trips of this run: started and finished as the path manager reports them, dropped when
+// a trip ends without arriving (the player left the boat, the boat is gone).
+class TravelCounter : public Engine::Component {
+public:
+    Engine::Ref<Map::PathManager> path;
+    int started = 0, finished = 0, dropped = 0;
+    bool lastArrived = false;  // the last trip that ended arrived, and none started since
+    void OnEnable() override {
+        startedToken_ = Map::PathManager::OnTravelStarted().Add([this](const Map::IslandData&) {
+            ++started;
+            lastArrived = false;
+        });
+        finishedToken_ = Map::PathManager::OnTravelFinished().Add([this](const Map::IslandData&) {
+            ++finished;
+            lastArrived = true;
+            travelling_ = false;
+        });
+    }
+    void OnDisable() override {
+        Map::PathManager::OnTravelStarted().Remove(startedToken_);
+        Map::PathManager::OnTravelFinished().Remove(finishedToken_);
+    }
+    void OnFrame() override {
+        auto* manager = path.Get();
+        if (manager && manager->Data()) {
+            travelling_ = true;
+        } else if (travelling_) {
+            travelling_ = false;
+            lastArrived = false;
+            ++dropped;
+        }
+    }
+
+private:
+    bool travelling_ = false;
+    Engine::EventToken startedToken_, finishedToken_;
+};
+
+Engine::Button* AddButton(Engine::SceneObject& parent, const char* name, const char* caption);
+
+// The island panel on its own object (showing and hiding it is the object's): name, PvP state,
+// energy, the two times, the resource icons, the travel buttons or the tip, and the close button.
+Map::InfoPanelUIController* BuildInfoPanel(Engine::SceneObject& parent) {
+    using namespace Patterns::Portable::UI::UISlot;
+    Engine::SceneObject* object = Engine::CreateChild(parent, "InfoPanel");
+    auto* panel = object->AddComponent<Map::InfoPanelUIController>();
+    auto text = [&](Engine::SceneObject& under, const char* name) {
+        return Engine::Ref<Engine::Text>(Engine::CreateChild(under, name)->AddComponent<Engine::Text>());
+    };
+    panel->NameText = text(*object, "Name");
+    panel->PvpText = text(*object, "Pvp");
+    Engine::SceneObject* resources = Engine::CreateChild(*object, "Resources");
+    panel->resourcesRoot = &resources->GetTransform();
+    Engine::SceneObject* slotObject = Engine::CreateChild(*object, "IconSlot");
+    // The slot wires its button, image and text modules: each needs its piece.
+    slotObject->AddComponent<Engine::Button>();
+    Engine::CreateChild(*slotObject, "Name")->AddComponent<Engine::Text>();
+    Engine::CreateChild(*slotObject, "Image")->AddComponent<Engine::Image>();
+    slotObject->AddComponent<ButtonUIModule>()->Reset();
+    slotObject->AddComponent<TextUIModule>()->Reset();
+    slotObject->AddComponent<ImageUIModule>()->Reset();
+    auto* slot = slotObject->AddComponent<SimpleUISlot>();
+    slot->Reset();
+    slotObject->SetActive(false);
+    panel->_slotTemplate = slot;
+
+    Engine::SceneObject* swim = Engine::CreateChild(*object, "SwimPanel");
+    panel->_swimPanel = swim;
+    panel->SwimEnergy = text(*swim, "Energy");
+    panel->TimerDrift = text(*swim, "DriftTime");
+    panel->TimerGo = text(*swim, "PaddleTime");
+    Engine::Ref<Map::InfoPanelUIController> self(panel);
+    Engine::Button* drift = AddButton(*swim, "DriftButton", "Drift");
+    drift->OnClick().AddWired([self] {
+        if (auto* p = self.Get()) p->SwimButton(true);
+    });
+    panel->DriftButton = drift->Owner();
+    Engine::Button* paddle = AddButton(*swim, "SwimButton", "Paddle");
+    paddle->OnClick().AddWired([self] {
+        if (auto* p = self.Get()) p->SwimButton(false);
+    });
+    panel->_swimButton = paddle->Owner();
+    Engine::SceneObject* tip = Engine::CreateChild(*object, "TipPanel");
+    text(*tip, "Text")->SetText("Board a boat to travel");
+    panel->_tipPanel = tip;
+    AddButton(*object, "CloseButton", "Close")->OnClick().AddWired([self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+    return panel;
+}
+
+// The path manager's pieces: its controllers, the panel, the path line with its material, the trip
+// timer, the boat manager with its map marker, the resume after a load and the trip counter.
+void BuildTravel(Engine::SceneObject& mapObject, Map::PathManager& path, Engine::SceneObject& screen) {
+    path.teleportCost = 20;
+    path._infoPanel = BuildInfoPanel(screen);
+
+    auto* time = mapObject.AddComponent<Map::PathTimeController>();
+    Engine::SceneObject* timerCanvas = Engine::SceneObject::Create("TripTimerCanvas");
+    timerCanvas->AddComponent<Engine::Canvas>()->SetSortingOrder(21);
+    Engine::SceneObject* timer = Engine::CreateChild(*timerCanvas, "TripTimer");
+    auto* timerView = timer->AddComponent<Map::PathUIController>();
+    timerView->_timerText = timer->AddComponent<Engine::Text>();
+    time->_timer = timerView;
+    mapObject.AddComponent<PlayerEnergyLink>()->time = time;
+
+    auto* visual = mapObject.AddComponent<Map::PathVisualController>();
+    Engine::SceneObject* line = Engine::SceneObject::Create("PathLine");
+    visual->_line = line->AddComponent<Engine::LineRenderer>();
+    visual->_material = std::make_shared<Engine::Material>(nullptr, "PathLine");
+
+    // The trip is read by TripResume, after the constructions are back.
+    mapObject.AddComponent<Map::PathSaveController>()->loadWithSlot = false;
+    mapObject.AddComponent<TripResume>()->path = &path;
+    mapObject.AddComponent<TravelCounter>()->path = &path;
+
+    Engine::SceneObject* boats = Engine::SceneObject::Create("BoatManager");
+    Engine::SceneObject* marker = Engine::SceneObject::Create("BoatMarker");
+    auto* follow = marker->AddComponent<Patterns::Portable::Cameras::FollowTarget>();
+    follow->PositionSyncSpeed = Vector3(1.0f, 1.0f, 1.0f);
+    Engine::SceneObject* icon = Engine::CreateChild(*marker, "Icon");
+    icon->SetLayer(Map::MapManager::GlobalMapLayer);
+    icon->GetTransform().SetLocalPosition({0.0f, kMapColliderHeight, 0.0f});
+    boats->AddComponent<Map::BoatManager>()->_PointerRoot = follow;
 }
 
 void BuildPointer(Engine::SceneObject& pointer) {
@@ -286,6 +460,7 @@ void BuildMapScene() {
     manager->_inputProcessor = processor;
     if (auto* screen = Engine::Runtime::Current().FindObjectOfType<Map::GlobalMapUIController>(true))
         manager->_uiController = screen;
+    BuildTravel(*mapObject, *path, *onScreen);
 
     for (const MapIsland& island : kIslands) BuildIsland(island, list);
 
@@ -337,6 +512,13 @@ void BoatMapSceneContent::BuildGameScene(const GameSceneContext& scene) {
     BuildRaft(*raft, RaftId);
 }
 
+BoatMapSceneContent::TravelCounts BoatMapSceneContent::Travel() {
+    if (!Engine::Runtime::HasCurrent()) return {};
+    auto* counter = Engine::Runtime::Current().FindObjectOfType<TravelCounter>();
+    if (!counter) return {};
+    return {counter->started, counter->finished, counter->dropped, counter->lastArrived};
+}
+
 std::string BoatMapSceneContent::Summary() {
     if (!Engine::Runtime::HasCurrent()) return {};
     auto& runtime = Engine::Runtime::Current();
@@ -368,6 +550,21 @@ std::string BoatMapSceneContent::Summary() {
                     Engine::Invariant::FormatG7(look->NeedPosition.z) + ") height " +
                     Engine::Invariant::FormatG7(look->Hieght.Value());
         text += "\n";
+    }
+    auto* counter = runtime.FindObjectOfType<TravelCounter>();
+    auto* path = counter ? counter->path.Get() : nullptr;
+    if (path) {
+        text += "  travel: ";
+        if (const Map::PathData* trip = path->Data())
+            text += "to " + trip->Destination.Name + (trip->IsDrift ? " (drift)" : " (paddle)") + ", progress " +
+                    Engine::Invariant::FormatFixed(trip->Progress(), 2);
+        else
+            text += "idle";
+        auto* time = path->TimeController();
+        SerializedMetric* energy = time ? time->Energy() : nullptr;
+        text += ", energy " + (energy ? Engine::Invariant::FormatFixed(energy->Value(), 1) : std::string("none")) +
+                "; trips started " + std::to_string(counter->started) + ", finished " +
+                std::to_string(counter->finished) + ", dropped " + std::to_string(counter->dropped) + "\n";
     }
     return text;
 }

@@ -11,7 +11,10 @@
 // - the scene "GlobalMap": the map manager and its pieces (camera, on-screen input, input, look,
 //   pointers with the template "MapPointer", "PathManager"), the tracking list "IslandTracking", the
 //   islands "IslandHome", "IslandNorth", "IslandEast" and "IslandSouth" with their map colliders on
-//   layer 28 and two arrival dots each, one CheckCollider, and the sea: a navigation source of area
+//   layer 28 and two arrival dots each, one CheckCollider, boat travel (the path manager's controllers,
+//   the island panel on the map's on-screen canvas, the path line, the trip timer, the boat manager
+//   with its map marker; the energy is the player's; a saved trip is read once the slot's load is over
+//   and the boats have found the player aboard), and the sea: a navigation source of area
 //   "Boating" (3) over x -600..1600, z -1200..600 at height 0, with the islands' grounds left out.
 //
 // The scene's raft and the saved row: the raft saves itself as a construction row under RaftId in every
@@ -46,8 +49,18 @@ public:
     static void BuildGameScene(const GameSceneContext& scene);
     // "  boats: Raft at (x, y, z), durability 100.0, speed 0.00, aboard nobody|player\n" (one entry per
     // boat, "; " between) while boats exist, and "  map: hidden|shown, N islands, P pointers, look (x, z)
-    // height H\n" while the map scene is loaded; else "".
+    // height H\n" and "  travel: idle|to NAME (paddle|drift), progress P, energy E; trips started S,
+    // finished F, dropped D\n" (this run's trips; no progress while idle) while the map scene is loaded;
+    // else "".
     static std::string Summary();
+
+    // This run's trips while the map scene is loaded (zeros otherwise); `lastArrived`: the last trip
+    // that ended arrived and none has started since.
+    struct TravelCounts {
+        int started = 0, finished = 0, dropped = 0;
+        bool lastArrived = false;
+    };
+    static TravelCounts Travel();
 };
 
 }  // namespace Content::Scenes

@@ -29,7 +29,9 @@ void PathSaveController::OnDisable() {
 
 void PathSaveController::Save(int) { Save(); }
 
-void PathSaveController::Load(int) { Load(); }
+void PathSaveController::Load(int) {
+    if (loadWithSlot) Load();
+}
 
 void PathSaveController::Save() {
     PathManager* manager = Entity();

@@ -8,7 +8,9 @@
 //   record is read (`SafeParceXML`) and activated with the current boat. A record that does not parse
 //   is logged by the reader and activates nothing.
 // - `Delete()`: removes the key (on arrival). The slot numbers are ignored (the store is the slot's).
-// - Enabled: `Save` and `Load` hear `SaveController::OnSave` / `OnLoad`.
+// - Enabled: `Save` and `Load` hear `SaveController::OnSave` / `OnLoad` (`Load` only while
+//   `loadWithSlot`: a scene that must bring the trip's boat back first clears it and calls `Load()`
+//   itself).
 #include "CommonCode/Patterns/Modularity/LogicComponent.h"
 #include "Game/GlobalMap/PathManager.h"
 #include "engine/events/Event.h"
@@ -17,6 +19,9 @@ namespace Game::GlobalMap {
 
 class PathSaveController : public Patterns::Modularity::LogicComponent<PathManager> {
 public:
+    // Scene data.
+    bool loadWithSlot = true;
+
     void Save(int slot);
     void Save();
     void Load(int slot);

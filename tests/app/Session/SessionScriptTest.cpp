@@ -89,8 +89,8 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait 2 s", "wait needs a duration"},
         {"wait until GameScene", "wait until needs \"scene NAME\""},
         {"wait until player now",
-         "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\" or "
-         "\"hint NAME\""},
+         "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
+         "\"hint NAME\", \"quest ID STATE\" or \"arrived\""},
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
         {"close", "close needs \"hint\""},
@@ -297,7 +297,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish "
+            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }
@@ -365,6 +365,37 @@ TEST(SessionScript, ReadsSleepingAndReading) {
             ADD_FAILURE() << "accepted: " << line;
         } catch (const ScriptError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("bad.txt:1: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(SessionScript, ReadsSailingAndWaitingForTheArrival) {
+    const auto script =
+        SessionScript::Parse("sail to IslandEast\nsail to IslandSouth drift\nwait until arrived\n", "sail.txt");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].kind, Kind::SailTo);
+    EXPECT_EQ(script.steps[0].argument, "IslandEast");
+    EXPECT_EQ(script.steps[0].item, "");
+    EXPECT_EQ(script.steps[1].kind, Kind::SailTo);
+    EXPECT_EQ(script.steps[1].argument, "IslandSouth");
+    EXPECT_EQ(script.steps[1].item, "drift");
+    EXPECT_EQ(script.steps[2].kind, Kind::WaitUntilArrived);
+    const std::pair<const char*, const char*> bad[] = {
+        {"sail", "sail needs \"to\""},
+        {"sail IslandEast", "sail needs \"to\""},
+        {"sail to", "sail needs \"to\""},
+        {"sail to Island East", "sail needs \"to\""},
+        {"sail to IslandEast paddle", "sail needs \"to\""},
+        {"sail to IslandEast drift now", "sail needs \"to\""},
+        {"wait until arrived now", "wait until needs"},
+    };
+    for (const auto& [line, message] : bad) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("bad.txt:1: ", 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
 }
