@@ -60,6 +60,11 @@ void LocalSavedGames::Pump() {
     for (auto& reply : due) reply();
 }
 
+int LocalSavedGames::Flush(int rounds) {
+    for (int i = 0; i < rounds && PendingCount() > 0; ++i) Pump();
+    return PendingCount();
+}
+
 void LocalSavedGames::FetchAllSavedGames(SavedGameSource, ListReply reply) {
     std::vector<SavedGameMetadata> games;
     SavedGameStatus status = IsReady() ? SavedGameStatus::Success : SavedGameStatus::NotSignedIn;

@@ -10,7 +10,8 @@
 // - A commit is written inside the call to a temporary file beside the entry, flushed and renamed
 //   over it: the folder holds the old content or the new one, never a part. Only the reply waits.
 // - Replies are delivered by Pump (once a frame, on the main thread): a reply queued before one pump
-//   comes at the next, so it always arrives in a later frame than its call.
+//   comes at the next, so it always arrives in a later frame than its call. Flush delivers what
+//   still waits when the game ends, so that an upload asked by the last save is committed.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // Main thread, once a frame: delivers the replies queued before the previous pump.
     void Pump();
     int PendingCount() const { return static_cast<int>(queued_.size() + due_.size()); }
+    // At shutdown, when no frame follows: delivers every waiting reply and those they lead to (a
+    // commit that follows an open), at most `rounds` pumps; returns how many are still waiting.
+    int Flush(int rounds = 16);
 
     const std::string& Folder() const { return folder_; }
     // Why the name is refused; empty for a plain file name.
