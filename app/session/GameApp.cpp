@@ -85,6 +85,9 @@
 #include "platform/Server/LocalGameServer.h"
 #include "platform/Server/LocalStorageServer.h"
 #include "platform/SignIn/ScriptedSignInBackend.h"
+#include "platform/SavedGames/LocalSavedGames.h"
+#include "platform/SavedGames/ScriptedSavedGames.h"
+#include "Packages/Cloud/CloudLoader.h"
 
 namespace AppHost {
 
@@ -273,6 +276,7 @@ public:
             }
             out << settings_;
             out << periphery_;
+            out << cloud_;
             if (stats_.captures == 0)
                 out << "  frame: no capture\n";
             else
@@ -394,6 +398,11 @@ private:
         remoteConfig->SetCheck(Platform::ScriptedRemoteConfig::Check::Available);
         LoadRemoteValues(*remoteConfig, Engine::Paths::Join(assets, RemoteValuesFile));
         const auto previousRemoteConfig = Platform::RemoteConfigPlatform::SetCurrent(remoteConfig);
+        // The cloud's saved games are files in the cloud folder; their replies come a frame later.
+        auto savedGames = std::make_shared<Platform::LocalSavedGames>(CloudFolder());
+        const auto previousSavedGames = Platform::SavedGamesPlatform::SetCurrent(savedGames);
+        runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame, [savedGames] { savedGames->Pump(); });
+        Packages::Cloud::CloudLoader::ResetStats();
 
         Content::Scenes::SceneFlowContent::Register(scenes, resources);
         // The developer canvas joins the game scene only on request: its panels are cheats.
@@ -429,11 +438,15 @@ private:
             outcome = {ExitCode::Crash, std::string("the game stopped on an error: ") + e.what()};
         }
         if (!runtime.QuitRequested()) runtime.Quit();
+        // No frame follows: the uploads the last save asked for are committed now.
+        if (savedGames->Flush() > 0) Engine::Debug::LogError("[Session] cloud replies still waiting at the end");
         Engine::Prefs::Save();
         if (!outcome.message.empty()) err << "isles: " << outcome.message << "\n";
         const int code = Collect(runner, static_cast<int>(outcome.code), err);
+        cloud_ = CloudSummary(signIn->IsAuthenticated());
         scenes.SceneLoaded.Remove(developerCanvas);
         Platform::RemoteConfigPlatform::SetCurrent(previousRemoteConfig);
+        Platform::SavedGamesPlatform::SetCurrent(previousSavedGames);
         Platform::SignInPlatform::SetCurrent(previousSignIn);
         storage->Uninstall();
         server->Uninstall();
@@ -473,6 +486,31 @@ private:
         return code;
     }
 
+    // The folder of the cloud copies: --cloud-dir, else the data folder's path + "-cloud" beside it.
+    std::string CloudFolder() const {
+        if (!options_.cloudDir.empty()) return options_.cloudDir;
+        std::string data = Engine::Paths::PersistentFolder();
+        while (data.size() > 1 && data.back() == '/') data.pop_back();
+        return data + "-cloud";
+    }
+
+    // What the cloud copies did in this run.
+    static std::string CloudSummary(bool signedIn) {
+        const auto& stats = Packages::Cloud::CloudLoader::Stats();
+        if (!signedIn && stats.fetched.empty() && stats.uploads == 0)
+            return "  cloud: not signed in; nothing fetched or uploaded\n";
+        std::string line = std::string("  cloud: ") + (signedIn ? "signed in" : "not signed in") + "; fetched " +
+                           std::to_string(stats.fetched.size());
+        std::string copies;
+        for (const auto& [name, bytes] : stats.fetched)
+            copies += (copies.empty() ? "" : "; ") + name + ", " + std::to_string(bytes) + " bytes";
+        if (!copies.empty()) line += " (" + copies + ")";
+        line += ", restored " + std::to_string(stats.restored) + "; uploads " + std::to_string(stats.uploads);
+        if (stats.uploads > 0)
+            line += ", last " + stats.lastUploadName + " " + std::to_string(stats.lastUploadBytes) + " bytes";
+        return line + "\n";
+    }
+
     // The summary lines of the game scene's parts.
     static std::string PeripherySummary() {
         using namespace Content::Scenes;
@@ -501,6 +539,7 @@ private:
     std::string slotPath_;
     std::string settings_;
     std::string periphery_;  // the game scene's lights, wind and achievements
+    std::string cloud_;      // the cloud copies' line
     std::optional<int> inventoryLimit_;
 };
 

@@ -53,6 +53,8 @@ std::string UsageText() {
            "  --screen WxH         the screen the game sees and captures, each 16..8192 (default 1920x1080)\n"
            "  --account NAME       the platform sign-in answers every sign-in as player NAME (1..64 printable\n"
            "                       characters) a second after it is asked (default: every sign-in fails)\n"
+           "  --cloud-dir DIR      the folder of the cloud copies of the save slots (default: the data folder's\n"
+           "                       path followed by \"-cloud\", beside it)\n"
            "  --help               this text\n";
 }
 
@@ -84,12 +86,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.developer = true;
         } else if (name == "--reference-scene") {
             o.referenceScene = true;
-        } else if (name == "--data-dir" || name == "--content-dir" || name == "--script") {
+        } else if (name == "--data-dir" || name == "--content-dir" || name == "--script" || name == "--cloud-dir") {
             if (!value(text) || text.empty()) {
                 parsed.error = name + " needs a path";
                 return parsed;
             }
-            (name == "--data-dir" ? o.dataDir : name == "--content-dir" ? o.contentDir : o.scriptFile) = text;
+            (name == "--data-dir"      ? o.dataDir
+             : name == "--content-dir" ? o.contentDir
+             : name == "--cloud-dir"   ? o.cloudDir
+                                       : o.scriptFile) = text;
         } else if (name == "--account") {
             const bool printable =
                 value(text) && !text.empty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {

@@ -169,6 +169,8 @@ private:
     void SailTo(const SessionStep& step);
     // Until the trip in progress reports its arrival.
     void WaitUntilArrived();
+    // "restore cloud" or "skip cloud": "Ok" or "Cancel" on the start-up's "GAME PROGRESS" panel.
+    void AnswerCloud(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

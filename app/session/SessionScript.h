@@ -69,6 +69,9 @@
 //                           (or its drift button); waits until the trip has started; fails with "not enough
 //                           energy (needs N, has M)" when the refill dialog opens instead
 //   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
+//   restore cloud           press "Ok" on the start-up's "GAME PROGRESS" panel (the cloud copies of
+//                           missing slots are written); fails when the start-up passes without it
+//   skip cloud              press "Cancel" on that panel (the device stays as it was)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -130,7 +133,9 @@ struct SessionStep {
         TakeReward,
         Fish,
         SailTo,
-        WaitUntilArrived
+        WaitUntilArrived,
+        RestoreCloud,
+        SkipCloud
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -185,6 +185,13 @@ bool ParseBare(const std::string& rest, SessionStep& step, std::string&) {
     return rest.empty();
 }
 
+// "restore cloud", "skip cloud".
+template <Kind K>
+bool ParseCloud(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = K;
+    return rest == "cloud";
+}
+
 // A verb of one name (an object, an item, a file).
 template <Kind K>
 bool ParseName(const std::string& rest, SessionStep& step, std::string&) {
@@ -469,6 +476,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
         {"sail", ParseSail, "sail needs \"to\", one name and at most \"drift\", like sail to IslandEast drift",
          &R::SailTo},
+        {"restore", ParseCloud<Kind::RestoreCloud>, "restore needs \"cloud\"", &R::AnswerCloud},
+        {"skip", ParseCloud<Kind::SkipCloud>, "skip needs \"cloud\"", &R::AnswerCloud},
     };
     return verbs;
 }

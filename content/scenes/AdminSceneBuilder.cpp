@@ -17,6 +17,10 @@
 #include "CommonCode/Tools/Admin/TimeAdminUIController.h"
 #include "CommonCode/Tools/Development/GPUSpawner.h"
 #include "CommonCode/Tools/Development/GPUSpawnerUIContoller.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
+#include "Packages/Cloud/CloudCallback.h"
+#include "Packages/Cloud/GameCloudAdminUIController.h"
+#include "Packages/Cloud/LoadCloud.h"
 #include "Systems/SoundSystem/GameZone.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
@@ -109,6 +113,18 @@ void AdminSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* spawner = Engine::SceneObject::Create("GPUSpawner")->AddComponent<Tools::Development::GPUSpawner>();
     spawner->_UiContoller = spawnerPanel;
     spawner->_spawnZone = zone;
+
+    // The cloud copies' developer panel: a load of the four slot files (results dropped) and the
+    // back-end's state callback.
+    auto* cloud = Engine::CreateChild(*canvas, "Cloud");
+    cloud->SetActive(false);  // enabled once its fields are set
+    cloud->AddComponent<Packages::Cloud::GameCloudAdminUIController>();
+    auto* loadCloud = cloud->AddComponent<Packages::Cloud::LoadCloud>();
+    for (int slot = 1; slot <= 4; ++slot)
+        loadCloud->_loadingData.push_back(Game::DataBase::DataBaseManager::GetGameDataBaseName(slot));
+    loadCloud->_button = AddButton(*cloud, "Load cloud");
+    cloud->AddComponent<Packages::Cloud::CloudCallback>();
+    cloud->SetActive(true);
 }
 
 }  // namespace Content::Scenes

@@ -15,11 +15,14 @@
 #include "CodeLinked/ApplicationLoaders/ServerManager.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
+#include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/DescriptionUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 #include "CommonCode/Tools/UI/VersionIndicator.h"
 #include "Packages/Ads/AdvertiseCaller.h"
 #include "Packages/Cloud/CloudLoaderController.h"
+#include "Packages/Cloud/CloudLoaderUIController.h"
 #include "SettingsSceneContent.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
@@ -199,6 +202,8 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
         ->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Native.Authentication.AuthenticationManager",
                                               true))
         .AddSetting(signIn);
+    // The cloud copies of the save slots: after the sign-in service, whose state it reads once.
+    services->Add(Services::Core::ServiceSettings("Packages.Cloud.CloudServicesManager", true));
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.AppBackend.AppBackendService", true));
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Analytics.AnalyticsService", true));
     // The ads service over the dummy back-end (no ads SDK in this build): every request is granted.
@@ -208,6 +213,31 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
     collection->SettingsList().push_back(services);
     collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());
     return collection;
+}
+
+// The "GAME PROGRESS" panel offering the cloud copies of missing slots: title, message, "Ok" and
+// "Cancel" slots in a hidden "Window" (the view's object stays active so that it keeps listening).
+Packages::Cloud::CloudLoaderUIController* StartUpSceneContent::CloudLoaderPanel(
+    Engine::SceneObject* canvas, Packages::Cloud::CloudLoaderController* controller) {
+    using namespace Patterns::Portable::UI::UISlot;
+    auto* view = WindowView<Packages::Cloud::CloudLoaderUIController>("CloudLoader", canvas);
+    view->controller = controller;
+    view->title = Label("Title", view->panel.Get());
+    view->message = Label("Message", view->panel.Get());
+    auto slot = [&](const std::string& name) {
+        auto* object = Child(name, view->panel.Get());
+        object->AddComponent<Engine::Button>();
+        object->AddComponent<Engine::Text>();
+        object->AddComponent<ButtonUIModule>()->Reset();
+        object->AddComponent<TextUIModule>()->Reset();
+        auto* ui = object->AddComponent<SimpleUISlot>();
+        ui->Reset();
+        object->SetActive(false);
+        return ui;
+    };
+    view->buttonOk = slot("Ok");
+    view->buttonCancel = slot("Cancel");
+    return view;
 }
 
 ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::SceneLoadComponent* load) {
@@ -251,8 +281,13 @@ ProjectManager* StartUpSceneContent::BuildFirstScene(Packages::SceneLoader::Scen
     pm->_errorCanvas = updateView;
     pm->_loader1 = balance;
     pm->_loader2 = bundles;
-    // The start-up operations: the cloud copies of slots missing on the device.
-    pm->Operations = {Child("CloudLoader", system)->AddComponent<Packages::Cloud::CloudLoaderController>()};
+    // The start-up operations: the cloud copies of slots missing on the device. Its object is kept
+    // across scene loads, so that it uploads the slot after every save during play.
+    auto* cloudObject = Engine::SceneObject::Create("CloudLoader");
+    Engine::Runtime::Current().KeepAcrossLoads(cloudObject);
+    auto* cloud = cloudObject->AddComponent<Packages::Cloud::CloudLoaderController>();
+    CloudLoaderPanel(canvas, cloud);
+    pm->Operations = {cloud};
     Engine::Ref<Packages::SceneLoader::SceneLoadComponent> loadRef(load);
     pm->OnComplete.AddWired([loadRef] {
         if (loadRef) loadRef->SwitchScene(Packages::SceneLoader::Scenes::MAIN_MENU);

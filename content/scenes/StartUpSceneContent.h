@@ -10,6 +10,10 @@
 namespace Game::GameSetups {
 class SettingsCollection;
 }
+namespace Packages::Cloud {
+class CloudLoaderController;
+class CloudLoaderUIController;
+}  // namespace Packages::Cloud
 
 namespace Content::Scenes {
 
@@ -20,13 +24,16 @@ public:
     static inline std::string VersionListUrl = "http://127.0.0.1:8080/api/versions";
 
     // The root's settings: the gate services in start-up order (internet, time, version, free
-    // space, sign-in, the final marker) and every registered service controller as a candidate.
+    // space, sign-in, the cloud copies, the final marker) and every registered service controller as a candidate.
     static std::shared_ptr<Game::GameSetups::SettingsCollection> CreateSettingsCollection();
     // Everything of "FirstScene" beside the root and its scene-load host; the sequencer's
     // completion switches to the menu through `load`.
     static CodeLinked::ApplicationLoaders::ProjectManager* BuildFirstScene(
         Packages::SceneLoader::SceneLoadComponent* load);
     static void BuildMenuScene();
+    // The "GAME PROGRESS" panel of the cloud copies on the canvas, driving the controller.
+    static Packages::Cloud::CloudLoaderUIController* CloudLoaderPanel(
+        Engine::SceneObject* canvas, Packages::Cloud::CloudLoaderController* controller);
 };
 
 }  // namespace Content::Scenes

@@ -1,21 +1,23 @@
 #pragma once
-// The start-up operation that fetches the cloud copies of save slots missing on the device.
+// The start-up operation of the cloud copies, and their upload during play.
 //
-// Initialize() describes the slots 1 to 4 by their game-database files and asks the platform's saved
-// games (Platform::SavedGamesPlatform) for the copy of each missing file. Not signed in, each request
-// only logs "[CloudSavesController] CloudBehaviour Not Initialized". IsDone() holds once Initialize
-// ran and no request is open: at once when every slot is on the device or nothing is asked.
+// Initialize() describes the slots 1 to 4 by their game-database files, builds the CloudLoader over
+// the cloud service's back-end and fetches the copy of each slot file missing on the device. Not
+// signed in, each request only logs "[CloudSavesController] CloudBehaviour Not Initialized".
+// IsDone() holds once Initialize ran, the back-end has no load open and no fetched copy waits for
+// the player (ApplyFetchedData writes them, SkipFetchedData drops them).
 //
-// A non-empty copy waits in FetchedData() for the restore offer; nothing is written to the device
-// here. A copy of no bytes, or one that cannot be opened, ends its request without an entry.
-#include <map>
-#include <optional>
+// While enabled: after every committed save (DataBaseManager::OnDatabaseCommitted) the current
+// slot's database goes to the cloud, and every save (SaveController::OnSave, before the save's one
+// commit) stamps the game clock under the slot key "SaveTime". The object must outlive the start-up
+// scene for the uploads to happen during play.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Architecture/Common/InitOperation.h"
+#include "Packages/Cloud/CloudLoader.h"
 #include "Packages/Cloud/CloudSaveMeta.h"
-#include "platform/SavedGames/ISavedGamesClient.h"
 
 namespace Packages::Cloud {
 
@@ -23,27 +25,33 @@ class CloudLoaderController : public CodeLinked::ApplicationLoaders::InitOperati
 public:
     static constexpr int FirstSlot = 1;
     static constexpr int LastSlot = 4;
+    static constexpr const char* SaveTimeKey = "SaveTime";
 
     void Initialize() override;
-    bool IsDone() const override { return _initialized && _requestCount == 0; }
+    bool IsDone() const override;
 
     // The persistent data folder + "/" + name.
     static std::string BuildPath(const std::string& name);
 
-    const std::vector<CloudSaveMeta>& SaveMetaData() const { return _saveMetaData; }
-    // Fetched copies by saved-game name.
-    const std::map<std::string, Platform::SavedGameBytes>& FetchedData() const { return _receivedData; }
-    int OpenRequests() const { return _requestCount; }
+    void RetrieveAccess();
+    void RestoreAccess();
+    void ApplyFetchedData();
+    void SkipFetchedData();
+    void SaveOnDatabaseFree();
+    void UpdateSaveTime(int slot);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const std::shared_ptr<CloudLoader>& Loader() const { return _cloudLoader; }
+    // A back-end to use instead of the cloud service's (set before Initialize).
+    void SetBehaviour(std::shared_ptr<ICloudBehaviour> behaviour) { behaviour_ = std::move(behaviour); }
 
 private:
-    void FetchFromCloud();
-    void LoadCloudData(const std::string& key);
-    void ProcessFetchedData(const std::string& key, std::optional<Platform::SavedGameBytes> data);
-
-    std::vector<CloudSaveMeta> _saveMetaData;
-    std::map<std::string, Platform::SavedGameBytes> _receivedData;
-    int _requestCount = 0;
-    bool _initialized = false;
+    std::shared_ptr<CloudLoader> _cloudLoader;
+    std::shared_ptr<ICloudBehaviour> behaviour_;
+    bool initialized_ = false;
+    Engine::EventToken committedToken_, saveToken_;
 };
 
 }  // namespace Packages::Cloud

@@ -297,8 +297,23 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail "
-            "(\"wa\\x00it\\x01 2s\")");
+            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
+            "restore, skip (\"wa\\x00it\\x01 2s\")");
+    }
+}
+
+TEST(SessionScript, ReadsTheAnswersToTheCloudOffer) {
+    const auto script = SessionScript::Parse("restore cloud\nskip cloud\n", "cloud.txt");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, Kind::RestoreCloud);
+    EXPECT_EQ(script.steps[1].kind, Kind::SkipCloud);
+    for (const char* line : {"restore", "restore clouds", "skip", "skip cloud now"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("needs \"cloud\""), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Packages/Ads/AdvertiseCaller.h"
 #include "Packages/Cloud/CloudLoaderController.h"
+#include "Packages/Cloud/CloudLoaderUIController.h"
 #include "SceneFlowContent.h"
 #include "Services/ConcreteServices/Internet/CheckInternetController.h"
 #include "StartUpSceneContent.h"
@@ -177,28 +178,25 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
     EXPECT_EQ(Find<CodeLinked::Optimization::FramesCounterUIController>()->display->GetText().rfind("FPS ", 0), 0u);
 }
 
-TEST_F(FirstSceneTest, TheCloudOperationHoldsTheStartUpUntilItsFetchEnds) {
+TEST_F(FirstSceneTest, AnIncognitoStartUpAsksTheCloudNothingAndPassesItsOperation) {
     probe->SetFreeBytes(1 << 30);
     fake->Set(Content::Scenes::StartUpSceneContent::TimeUrl, Engine::FakeReply::Ok(kDate));
     auto cloud = std::make_shared<Platform::ScriptedSavedGames>();
-    cloud->Ready = true;
-    cloud->AnswerAtOnce = false;
+    cloud->Ready = true;  // the cloud service follows the sign-in service, not the platform's state
     cloud->Stored["2VirerovOvozOzorizuz.db"] = {1, 2, 3};
     const auto previousCloud = Platform::SavedGamesPlatform::SetCurrent(cloud);
 
     ASSERT_TRUE(scenes->LoadScene("FirstScene"));
     Frame();
     Find<Wrappers::Login::LoginUIController>()->_incognitoButton->Click();
-    ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 3 Operation"); }));
-    for (int i = 0; i < 20; ++i) Frame(0.05f);
-    EXPECT_FALSE(log.Has("[PM] 4 ServerManager")) << "the fetch is still running";
-    EXPECT_EQ(cloud->PendingCount(), 4) << "every slot is missing on a first launch";
-
-    EXPECT_EQ(cloud->CompleteLoads(), 4);
     ASSERT_TRUE(RunUntil([&] { return log.Has("[PM] 4 ServerManager"); }));
+    EXPECT_EQ(log.Count("[CloudSavesController] CloudBehaviour Not Initialized"), 4)
+        << "every slot is missing on a first launch";
+    EXPECT_TRUE(cloud->Calls.empty());
     auto* operation = Find<Packages::Cloud::CloudLoaderController>();
     ASSERT_NE(operation, nullptr);
-    EXPECT_EQ(operation->FetchedData().count("2VirerovOvozOzorizuz.db"), 1u);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_FALSE(Find<Packages::Cloud::CloudLoaderUIController>()->IsActive());
 
     EXPECT_TRUE(FirstSlotToTheMenu());
     Platform::SavedGamesPlatform::SetCurrent(previousCloud);
