@@ -169,6 +169,8 @@ private:
     void SailTo(const SessionStep& step);
     // Until the trip in progress reports its arrival.
     void WaitUntilArrived();
+    // The developer canvas's quest test panel: set its quest, run the command of the label.
+    void DeveloperQuest(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -69,6 +69,9 @@
 //                           (or its drift button); waits until the trip has started; fails with "not enough
 //                           energy (needs N, has M)" when the refill dialog opens instead
 //   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
+//   developer quest LABEL ID  with --developer: set the quest test panel's quest to ID and run its command
+//                           of that label ("Check quest", "Check giver success", ...); fails on the
+//                           command's error
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -130,7 +133,8 @@ struct SessionStep {
         TakeReward,
         Fish,
         SailTo,
-        WaitUntilArrived
+        WaitUntilArrived,
+        DeveloperQuest
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -142,7 +146,7 @@ struct SessionStep {
     float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X
     float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build, destroy: Z
     int slot = 0;          // choose slot
-    int count = 1;         // craft: times; build: rotation steps; wait until quest, take reward: the quest id
+    int count = 1;  // craft: times; build: rotation steps; wait until quest, take reward, developer quest: the quest id
     const SessionVerb* verb = nullptr;  // the row of the verb table that read the line
 };
 

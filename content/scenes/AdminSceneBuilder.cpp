@@ -17,8 +17,10 @@
 #include "CommonCode/Tools/Admin/TimeAdminUIController.h"
 #include "CommonCode/Tools/Development/GPUSpawner.h"
 #include "CommonCode/Tools/Development/GPUSpawnerUIContoller.h"
+#include "Systems/QuestSystem/Tests/QuestTester.h"
 #include "Systems/SoundSystem/GameZone.h"
 #include "engine/core/SceneObject.h"
+#include "engine/inject/InjectionContext.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -109,6 +111,11 @@ void AdminSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* spawner = Engine::SceneObject::Create("GPUSpawner")->AddComponent<Tools::Development::GPUSpawner>();
     spawner->_UiContoller = spawnerPanel;
     spawner->_spawnZone = zone;
+
+    // The quest test panel, under a context of its own whose parent is the game scene's quest context.
+    auto* questTests = Engine::SceneObject::Create("QuestTester");
+    questTests->AddComponent<Systems::QuestSystem::Tests::QuestTester>();
+    questTests->AddComponent<Engine::Inject::InjectionContext>();
 }
 
 }  // namespace Content::Scenes
