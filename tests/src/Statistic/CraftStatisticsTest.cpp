@@ -22,6 +22,7 @@
 
 namespace {
 
+using namespace StorageTests;
 using namespace Game::NewScripts::CoreLogic::Statistics;
 using Game::Constants::BalanceConverter;
 using AssembledEvent = Game::BuildSystem::ConstructionAssemble::AssembleController::ConstructionAssembled;
@@ -115,7 +116,7 @@ TEST(CraftStatisticsAlone, SavingWithoutADriverWarnsAndKeepsTheCount) {
 }
 
 TEST(CraftStatisticsAlone, ThePriorityAttributeCannotBeBuilt) {
-    EXPECT_THROW(CoreExecutionPriorityAttribute(1), Architecture::NotImplementedException);
+    EXPECT_THROW(Game::NewScripts::CoreLogic::CoreExecutionPriorityAttribute(1), Architecture::NotImplementedException);
     EXPECT_EQ(StatisticsManager::CoreExecutionPriority, 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <exception>
+#include <string>
 
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
@@ -111,7 +113,15 @@ void HelperUIBinder::OnConditionCompleteHelper(MessageType messageType) {
         }
         _bindedData.erase(it);  // looked up again now
     }
-    Objects objects = GetObjects(messageType);
+    Objects objects;
+    try {
+        objects = GetObjects(messageType);
+    } catch (const std::exception& e) {
+        // Raised inside the controller's event: a failed lookup only leaves the hint without a binding.
+        Engine::Debug::LogError(std::string("[HelperUIBinder] The controls of a hint could not be found: ") + e.what(),
+                                this);
+        return;
+    }
     if (objects.empty()) return;
     auto data = std::make_shared<BinderData>(messageType, std::move(objects), true);
     _bindedData.push_back(data);
