@@ -10,6 +10,7 @@
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SlotSpawner.h"
 #include "CommonCode/Portable/UI/UISlot/SimpleUISlot.h"
+#include "Game/Constants/BalanceConverter.h"
 #include "Game/Core/CraftSystem/UI/CraftingMenuUIController.h"
 #include "Game/UI/CraftBlueprintsUIController.h"
 #include "Game/UI/GameCanvasUIController.h"
@@ -208,6 +209,28 @@ TEST_F(HelperBinderTest, AMessageWithoutABindingAndAStoneAxeListWithoutItBindNot
     EXPECT_EQ(binder->_bindedData.size(), 1u);
     EXPECT_EQ(Triggers(slot->Owner()), 0);
     EXPECT_EQ(Triggers(button), 0);
+}
+
+TEST_F(HelperBinderTest, TheCraftMessageBindsTheFirstSlotOfTheStoneAxeRecipe) {
+    using Patterns::Portable::UI::UISlot::SimpleUISlot;
+    const std::int32_t axe = Game::Constants::BalanceConverter::ToId("StoneAxe");
+    ASSERT_GT(axe, 0) << "the design database names the axe";
+    std::vector<SimpleUISlot*> slots;
+    const std::any data[] = {std::make_shared<Game::DataBase::Classes::CraftPivot>(kWood, 1), std::any(7),
+                             std::make_shared<Game::DataBase::Classes::CraftPivot>(axe, 1),
+                             std::make_shared<Game::DataBase::Classes::CraftPivot>(axe, 2)};
+    for (const std::any& clicked : data) {
+        slots.push_back(dynamic_cast<SimpleUISlot*>(list->spawner->Spawn(list->slotTemplate.Get())));
+        ASSERT_NE(slots.back(), nullptr);
+        slots.back()->ButtonModule()->SetCallback([](auto*, const std::any&) {}, clicked);
+    }
+    slots[2]->Owner()->GetTransform().SetPosition({12.0f, 34.0f, 0.0f});
+    Choose(MessageType::CraftSelectItem);
+    ASSERT_TRUE(binder->ActiveData());
+    EXPECT_EQ(binder->ActiveData()->Objects.front().Get(), slots[2]->Owner());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Info,
+                        "CRAFT SLOT POSITION " + slots[2]->Owner()->GetTransform().Position().ToString()));
+    EXPECT_EQ(Highlight(), slots[2]->Owner()->GetTransform().Position());
 }
 
 TEST_F(HelperBinderTest, TheBuildMenuMessageBindsTheEquipSlotWithTheGridClosed) {
