@@ -171,6 +171,8 @@ private:
     void WaitUntilArrived();
     // "restore cloud" or "skip cloud": "Ok" or "Cancel" on the start-up's "GAME PROGRESS" panel.
     void AnswerCloud(const SessionStep& step);
+    // The developer canvas's quest test panel: set its quest, run the command of the label.
+    void DeveloperQuest(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

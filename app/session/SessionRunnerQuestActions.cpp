@@ -1,7 +1,10 @@
-// The session verbs of the quest journal and of fishing: waiting for a quest's state, taking a
-// reward through the journal's buttons, and one fishing attempt through the attack action and the
-// pull button.
+// The session verbs of the quest journal, of the developer quest test panel and of fishing: waiting
+// for a quest's state, taking a reward through the journal's buttons, running a test panel command, and
+// one fishing attempt through the attack action and the pull button.
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <limits>
 
 #include "CommonCode/Patterns/ECS/GameEntity.h"
@@ -15,6 +18,7 @@
 #include "SessionRunner.h"
 #include "SessionScript.h"
 #include "Systems/QuestSystem/QuestTracker.h"
+#include "Systems/QuestSystem/Tests/QuestTester.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -89,6 +93,25 @@ void SessionRunner::TakeReward(const SessionStep& step) {
     if (!button || !take->ActiveInHierarchy() || !button->Interactable())
         throw StepFailed{"the reward of " + quest + " cannot be taken (the button is not usable)"};
     Click(take, "the journal's TakeReward button");
+    Frame();
+}
+
+void SessionRunner::DeveloperQuest(const SessionStep& step) {
+    using Systems::QuestSystem::Tests::QuestTester;
+    auto* tester = Engine::Runtime::Current().FindObjectOfType<QuestTester>(true);
+    if (!tester) throw StepFailed{"there is no quest test panel (it comes with --developer)"};
+    const auto& commands = QuestTester::Commands();
+    if (std::none_of(commands.begin(), commands.end(), [&](const auto& c) { return step.argument == c.label; })) {
+        std::string labels;
+        for (const auto& c : commands) labels += (labels.empty() ? "\"" : ", \"") + std::string(c.label) + "\"";
+        throw StepFailed{"the quest test panel has no command \"" + step.argument + "\" (it has " + labels + ")"};
+    }
+    tester->_questID = step.count;
+    try {
+        tester->RunCommand(step.argument);
+    } catch (const std::exception& e) {
+        throw StepFailed{std::string("the quest test panel's \"") + step.argument + "\" failed: " + e.what()};
+    }
     Frame();
 }
 

@@ -72,6 +72,9 @@
 //   restore cloud           press "Ok" on the start-up's "GAME PROGRESS" panel (the cloud copies of
 //                           missing slots are written); fails when the start-up passes without it
 //   skip cloud              press "Cancel" on that panel (the device stays as it was)
+//   developer quest LABEL ID  with --developer: set the quest test panel's quest to ID and run its command
+//                           of that label ("Check quest", "Check giver success", ...); fails on the
+//                           command's error
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -135,7 +138,8 @@ struct SessionStep {
         SailTo,
         WaitUntilArrived,
         RestoreCloud,
-        SkipCloud
+        SkipCloud,
+        DeveloperQuest
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -147,7 +151,7 @@ struct SessionStep {
     float x = 0.0f;        // move: stick right; look: degrees to the right; build, destroy: X
     float y = 0.0f;        // move: stick forward; look: degrees of pitch (the look's x angle); build, destroy: Z
     int slot = 0;          // choose slot
-    int count = 1;         // craft: times; build: rotation steps; wait until quest, take reward: the quest id
+    int count = 1;  // craft: times; build: rotation steps; wait until quest, take reward, developer quest: the quest id
     const SessionVerb* verb = nullptr;  // the row of the verb table that read the line
 };
 

@@ -416,6 +416,20 @@ bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
     return rest == "crafted";
 }
 
+// "developer quest LABEL ID": the label is every word between "quest" and the id.
+bool ParseDeveloper(const std::string& rest, SessionStep& step, std::string&) {
+    auto [what, tail] = SplitScriptWord(rest);
+    const auto space = tail.find_last_of(" \t");
+    if (what != "quest" || space == std::string::npos) return false;
+    const auto id = ParseInt(TrimScriptText(tail.substr(space + 1)));
+    const std::string label = TrimScriptText(tail.substr(0, space));
+    if (!id || label.empty()) return false;
+    step.kind = Kind::DeveloperQuest;
+    step.argument = label;
+    step.count = *id;
+    return true;
+}
+
 }  // namespace
 
 std::string TrimScriptText(const std::string& text) {
@@ -478,6 +492,9 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::SailTo},
         {"restore", ParseCloud<Kind::RestoreCloud>, "restore needs \"cloud\"", &R::AnswerCloud},
         {"skip", ParseCloud<Kind::SkipCloud>, "skip needs \"cloud\"", &R::AnswerCloud},
+        {"developer", ParseDeveloper,
+         "developer needs \"quest\", a command label and a quest id, like developer quest Check quest 4",
+         &R::DeveloperQuest},
     };
     return verbs;
 }

@@ -21,8 +21,10 @@
 #include "Packages/Cloud/CloudCallback.h"
 #include "Packages/Cloud/GameCloudAdminUIController.h"
 #include "Packages/Cloud/LoadCloud.h"
+#include "Systems/QuestSystem/Tests/QuestTester.h"
 #include "Systems/SoundSystem/GameZone.h"
 #include "engine/core/SceneObject.h"
+#include "engine/inject/InjectionContext.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -125,6 +127,10 @@ void AdminSceneBuilder::Build(Engine::Scene& /*scene*/) {
     loadCloud->_button = AddButton(*cloud, "Load cloud");
     cloud->AddComponent<Packages::Cloud::CloudCallback>();
     cloud->SetActive(true);
+    // The quest test panel, under a context of its own whose parent is the game scene's quest context.
+    auto* questTests = Engine::SceneObject::Create("QuestTester");
+    questTests->AddComponent<Systems::QuestSystem::Tests::QuestTester>();
+    questTests->AddComponent<Engine::Inject::InjectionContext>();
 }
 
 }  // namespace Content::Scenes

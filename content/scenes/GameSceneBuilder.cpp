@@ -54,6 +54,8 @@
 #include "ToolsSceneContent.h"
 #include "WorldLookSceneContent.h"
 #include "WorldObjectsSceneContent.h"
+#include "HintBindingSceneContent.h"
+#include "StatisticsSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -213,6 +215,10 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Hints", HelperSceneContent::BuildGameScene},
         // The remote configuration's reaction to the ads switch.
         {"RemoteConfig", RemoteConfigSceneContent::BuildGameScene},
+        // The hint binder on the HUD (after "Hints": it would otherwise make its own hint controller,
+        // and after "Quests", which makes the menu's "Inventory" button); the crafting statistics.
+        {"HintBinding", HintBindingSceneContent::BuildGameScene},
+        {"Statistics", StatisticsSceneContent::BuildGameScene},
     };
     return parts;
 }

@@ -560,3 +560,28 @@ TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
     EXPECT_NE(second.err.find("[HelperController] Loaded -> "), std::string::npos) << second.err;
     EXPECT_NE(second.out.find("  " + tutorial), std::string::npos) << second.out;
 }
+
+// The developer canvas's quest test panel: checking the attack quest, which nothing else in the session
+// moves, completes it and grants its experience; the statistics line counts nothing yet.
+TEST_F(GameRun, TheQuestTestPanelCompletesTheAttackQuestAndGrantsItsExperience) {
+    const Output run = Play({"--data-dir", Data(), "--developer", "--script",
+                             Script("quest-panel.txt", std::string(kIntoTheGame) +
+                                                           "wait until player\nwait 1s\ndeveloper quest Check quest 4\n"
+                                                           "wait until quest 4 RewardApplied\nquit\n")});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectCleanLog(run);
+    PlayerLine player;
+    ASSERT_TRUE(ReadPlayerLine(run.out, player)) << run.out;
+    // The quest grants 30; the daily experience effect on a new player raises what is granted.
+    EXPECT_GE(player.experience, 30.0f) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("quests: [^\n]* completed \\[[^\n]*4\\]"))) << run.out;
+    EXPECT_NE(run.out.find("  statistics: 0 upgrades answered; crafted per workbench 0\n"), std::string::npos)
+        << run.out;
+
+    const Output without = Play(
+        {"--data-dir", Data(), "--script",
+         Script("no-panel.txt", std::string(kIntoTheGame) + "wait until player\ndeveloper quest Check quest 4\n")});
+    EXPECT_NE(without.code, 0);
+    EXPECT_NE(without.err.find("there is no quest test panel (it comes with --developer)"), std::string::npos)
+        << without.err;
+}

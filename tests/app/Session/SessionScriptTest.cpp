@@ -157,6 +157,10 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"take reward 1 2", "take needs \"crafted\" or \"reward ID\""},
         {"fish", "fish needs one name"},
         {"fish Fish Spot", "fish needs one name"},
+        {"developer quest", "developer needs \"quest\", a command label and a quest id"},
+        {"developer quest 4", "developer needs \"quest\", a command label and a quest id"},
+        {"developer quest Check quest", "developer needs \"quest\", a command label and a quest id"},
+        {"developer craft Check quest 4", "developer needs \"quest\", a command label and a quest id"},
     };
     for (const Case& c : cases) {
         try {
@@ -224,6 +228,17 @@ TEST(SessionScript, ReadsTheQuestAndFishingActions) {
     EXPECT_EQ(script.steps[3].kind, Kind::TakeCrafted);
     EXPECT_EQ(script.steps[4].kind, Kind::Fish);
     EXPECT_EQ(script.steps[4].argument, "FishSpot");
+}
+
+TEST(SessionScript, ReadsTheDeveloperQuestCommandWithABlankInItsLabel) {
+    const auto script = SessionScript::Parse(
+        "developer quest Check quest 4\ndeveloper quest  Put quest to active and complete it  12\n", "d.txt");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].kind, Kind::DeveloperQuest);
+    EXPECT_EQ(script.steps[0].argument, "Check quest");
+    EXPECT_EQ(script.steps[0].count, 4);
+    EXPECT_EQ(script.steps[1].argument, "Put quest to active and complete it");
+    EXPECT_EQ(script.steps[1].count, 12);
 }
 
 // The screen actions: paths with blanks, split at " onto " and " = ".
@@ -298,7 +313,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip (\"wa\\x00it\\x01 2s\")");
+            "restore, skip, developer (\"wa\\x00it\\x01 2s\")");
     }
 }
 

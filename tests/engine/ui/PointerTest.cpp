@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Toggle.h"
 
 using namespace Engine;
@@ -150,4 +152,29 @@ TEST_F(Pointer, DriverReportsMissingAndBlockedTargets) {
     EXPECT_FALSE(driver.Click("Canvas/Slot"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "\"Canvas/Slot\" is not interactable"));
     EXPECT_TRUE(Recorder::Log().empty());
+}
+
+// A trigger added at run time takes the click beside the button; a call that destroys the trigger and
+// removes entries still finishes the event it began, and once destroyed the trigger calls nothing.
+TEST_F(Pointer, ARunTimeTriggerRunsItsEntriesOfTheKindAndMayDestroyItself) {
+    auto* slot = Rect("Slot", canvasObject, 10, 10, 100, 100);
+    std::vector<std::string> calls;
+    slot->AddComponent<Button>()->OnClick().AddListener([&] { calls.push_back("button"); });
+    auto* trigger = slot->AddComponent<EventTrigger>();
+    trigger->AddEntry(PointerEventKind::Down).AddListener([&](PointerData&) { calls.push_back("down"); });
+    trigger->AddEntry(PointerEventKind::Click).AddListener([&](PointerData&) {
+        calls.push_back("first click");
+        trigger->triggers.clear();
+        runtime->Destroy(trigger);
+    });
+    trigger->AddEntry(PointerEventKind::Click).AddListener([&](PointerData&) { calls.push_back("second click"); });
+    EXPECT_EQ(trigger->EntryCount(PointerEventKind::Click), 2);
+
+    ASSERT_TRUE(driver.Click("Canvas/Slot"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "button", "first click", "second click"}));
+    Frame();
+    EXPECT_EQ(slot->GetComponent<EventTrigger>(), nullptr);
+    calls.clear();
+    ASSERT_TRUE(driver.Click("Canvas/Slot"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"button"}));
 }

@@ -1,7 +1,13 @@
 #include "Architecture/Core/Model/Model.h"
 
+#include <exception>
+#include <string>
+
 #include "Architecture/Common/Exceptions.h"
+#include "Architecture/Common/TypeNames.h"
 #include "Architecture/Core/AbstractArchitectureManager.h"
+#include "Architecture/Providers/SerializerManager.h"
+#include "engine/log/Debug.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Architecture::Core::Model {
@@ -13,10 +19,22 @@ void Model::InjectCoreInternal(AbstractArchitectureManager& root) {
 }
 
 void Model::Serialize() {
-    // The persistence contract belongs to the state persistence driver; it is found by its name.
-    const Engine::TypeInfo* contract = Engine::TypeRegistry::FindByFullName("Architecture.Common.ISerializable");
-    if (contract && Engine::TypeRegistry::IsA(typeid(*this), contract->Type()))
-        throw NotImplementedException("A plain model cannot serialize itself");
+    auto* persisted = dynamic_cast<Common::ISerializable*>(this);
+    if (!persisted) return;
+    // The driver is asked of the root at each use: the root replaces it whenever a slot opens, and a
+    // model may save before it is registered.
+    AbstractArchitectureManager* root = AbstractArchitectureManager::Instance();
+    Common::SerializerManager* driver = root ? root->SerializerManager() : nullptr;
+    if (!driver) {
+        Engine::Debug::LogWarning("[Model] No persistence driver: " + FullTypeName(typeid(*this)) + " is not saved");
+        return;
+    }
+    try {
+        driver->Serialize(*persisted);
+    } catch (const std::exception& e) {
+        // Saves run inside bus deliveries; a failed write is reported, never thrown into the raiser.
+        Engine::Debug::LogError("[Model] Saving " + FullTypeName(typeid(*this)) + " failed: " + e.what());
+    }
 }
 
 }  // namespace Architecture::Core::Model

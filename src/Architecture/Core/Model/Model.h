@@ -30,7 +30,9 @@ public:
 protected:
     ModelManager* GetModelManager() const { return modelManager_; }
     Providers::ResourcesProvider::ResourcesManager* GetResourcesManager() const { return resourcesManager_; }
-    // A plain model cannot write its own record: a persisted model fails with NotImplementedException.
+    // Hands a persisted model to the root's current driver to write its records at once; nothing for
+    // other models. Without a driver a warning is logged and nothing is saved; a failed write is
+    // logged. Never throws, so a model may save inside a bus delivery.
     void Serialize();
 
 private:
