@@ -35,6 +35,7 @@
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/PointerUIController.h"
 #include "SceneLoadHost.h"
+#include "ShipWreckSceneContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -463,6 +464,7 @@ void BuildMapScene() {
     BuildTravel(*mapObject, *path, *onScreen);
 
     for (const MapIsland& island : kIslands) BuildIsland(island, list);
+    ShipWreckSceneContent::BuildMapScene(pointers, list);
 
     // The north island's fog on the map: hidden while the island's ground is loaded.
     Engine::SceneObject* fog = Engine::SceneObject::Create("NorthFog");
