@@ -93,6 +93,7 @@ void ShipWreckGenerator::Place(Engine::SceneObject& object) {
 }
 
 void ShipWreckGenerator::Spawn() {
+    const std::size_t before = spawned.size();
     for (const WreckData& wreck : data) {
         for (int attempt = 0; static_cast<float>(attempt) < wreck.count; ++attempt) {
             if (!(Engine::Random::Value() < wreck.chance)) continue;
@@ -117,6 +118,9 @@ void ShipWreckGenerator::Spawn() {
             Place(*object);
         }
     }
+    Engine::Debug::Log(
+        "[ShipWreckGenerator] " + Owner()->Name() + " placed " + std::to_string(spawned.size() - before) + " wrecks",
+        this);
 }
 
 void ShipWreckGenerator::Spawn(const SerialArray& records) {
@@ -182,7 +186,11 @@ bool ShipWreckGenerator::Load() {
         Engine::Debug::LogError("[ShipWreckGenerator] Cant read " + key + ": " + records.Error(), this);
         return false;
     }
+    const std::size_t before = spawned.size();
     Spawn(records.Value());
+    Engine::Debug::Log("[ShipWreckGenerator] " + Owner()->Name() + " restored " +
+                           std::to_string(spawned.size() - before) + " wrecks from " + key,
+                       this);
     return true;
 }
 
