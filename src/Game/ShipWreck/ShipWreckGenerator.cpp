@@ -33,10 +33,12 @@ Engine::SceneObject* Live(const Engine::Ref<Engine::SceneObject>& ref) {
 // The template's name: the object's name up to its first '(' ("ShipWreck(Clone)" -> "ShipWreck").
 std::string TemplateName(const std::string& name) { return name.substr(0, name.find('(')); }
 
+// Without a box (a template the content got wrong) there is nothing to test: it counts as free.
 bool Overlaps(Engine::SceneObject& object, Engine::QueryTriggerInteraction triggers) {
     auto* box = object.GetComponent<Engine::BoxCollider>();
+    if (!box) return false;
     const Engine::Transform& transform = object.GetTransform();
-    const Vector3 half = box ? box->Size() * 0.5f : Vector3();
+    const Vector3 half = box->Size() * 0.5f;
     return !Engine::Physics::OverlapBox(transform.Position(), half, transform.Rotation(), Engine::Physics::AllLayers,
                                         triggers, box)
                 .empty();
@@ -106,6 +108,10 @@ void ShipWreckGenerator::Spawn() {
             Engine::SceneObject* object =
                 Engine::Runtime::Current().Instantiate(*source, point, Quaternion::Euler(wreck.rotation));
             if (!object->ActiveSelf()) object->SetActive(true);
+            if (!object->GetComponent<Engine::BoxCollider>())
+                Engine::Debug::LogWarning("[ShipWreckGenerator] The wreck " + source->Name() +
+                                              " has no box collider: placed without the overlap test",
+                                          this);
             Engine::Transform& transform = object->GetTransform();
             // The extra turn, given in world axes, applied in the object's own frame.
             const Vector3 turn = transform.InverseTransformDirection(wreck.randomRotation * Engine::Random::Value());

@@ -12,7 +12,8 @@
 //   the base rotation turned by `randomRotation` x a second draw (taken in the object's own frame),
 //   then up to 10 moves to new points while its box overlaps anything but itself (the first test with
 //   the physics' default trigger rule, the moves' tests ignoring triggers). After the 10th move it
-//   stays, overlapping or not. Placed objects are parented here and listed in `spawned`.
+//   stays, overlapping or not. Placed objects are parented here and listed in `spawned`. A template
+//   without a box collider is placed without the test, with a warning.
 // - `Spawn(records)`: pooled copies of the first `WreckData` whose template name is the record's
 //   "_path", at the stored pose; records naming no template of this generator are skipped.
 // - `Despawn()`: every listed object that still exists goes back to the object pool; the list empties.

@@ -128,4 +128,15 @@ TEST_F(Placement, EveryPointLiesInTheHorizontalDiscAroundTheGeneratorPlusTheOffs
     }
 }
 
+TEST_F(Placement, ATemplateWithoutABoxIsPlacedWhereItFellWithAWarning) {
+    Engine::SceneObject* bare = Engine::SceneObject::Create("Bare");
+    bare->SetActive(false);
+    ShipWreckGenerator* generator = Generator("Spot", Vector3(100.0f, 0.0f, 50.0f), 7, {Data(bare, 1.0f, 1.0f)});
+    Engine::Random::Script(Join({{0.0f}, Point(0.5f, 0.0f), {0.0f}}));
+    generator->Spawn();
+    ASSERT_EQ(generator->PlacedCount(), 1);
+    EXPECT_NEAR(generator->spawned[0].Get()->GetTransform().Position().x, 120.0f, 0.001f);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "[ShipWreckGenerator] The wreck Bare has no box collider"));
+}
+
 }  // namespace
