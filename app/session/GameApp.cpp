@@ -61,6 +61,7 @@
 #include "SessionScript.h"
 #include "StartUpSceneContent.h"
 #include "StatisticsSceneContent.h"
+#include "ShipWreckSceneContent.h"
 #include "WorldStateHash.h"
 #include "engine/core/Clock.h"
 #include "engine/camera/Screen.h"
@@ -526,7 +527,7 @@ private:
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
-               StatisticsSceneContent::Summary();
+               StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary();
     }
 
     Options options_;

@@ -32,9 +32,11 @@
 #include "Game/GlobalMap/TrackingList.h"
 #include "Game/Modules/GameInteractables/BoatComponent.h"
 #include "Game/Modules/GameInteractables/BoatInteraction.h"
+#include "Game/ShipWreck/ShipWreckGenerator.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/PointerUIController.h"
 #include "SceneLoadHost.h"
+#include "ShipWreckSceneContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -463,6 +465,7 @@ void BuildMapScene() {
     BuildTravel(*mapObject, *path, *onScreen);
 
     for (const MapIsland& island : kIslands) BuildIsland(island, list);
+    ShipWreckSceneContent::BuildMapScene(pointers, list);
 
     // The north island's fog on the map: hidden while the island's ground is loaded.
     Engine::SceneObject* fog = Engine::SceneObject::Create("NorthFog");
@@ -540,7 +543,8 @@ std::string BoatMapSceneContent::Summary() {
     if (auto* map = Map::MapManager::Instance()) {
         std::size_t islands = 0;
         for (auto* island : runtime.FindObjectsOfType<Map::IslandInfo>())
-            if (island->IsActiveAndEnabled()) ++islands;
+            if (island->IsActiveAndEnabled() && !island->Owner()->GetComponent<Game::ShipWreck::ShipWreckGenerator>())
+                ++islands;  // a wreck's marker is no island
         auto* pointers = map->Pointers();
         auto* look = map->LookController();
         text += std::string("  map: ") + (map->IsShown() ? "shown" : "hidden") + ", " + std::to_string(islands) +

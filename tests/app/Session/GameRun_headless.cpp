@@ -186,8 +186,9 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn.
     EXPECT_NE(first.out.find("character: first person, look pitch 0.0 yaw 90.0,"), std::string::npos) << first.out;
     // The world objects stand with their drop modules (the rabbit gets its one at death).
-    // The fourth drop module is the loot crate's (its design row has drops too), the fifth the farm plot's.
-    EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 5, drops 0\n"),
+    // The fourth drop module is the loot crate's (its design row has drops too), the fifth the farm plot's,
+    // the sixth the ship wreck's at sea (the regular wreck event places one hull, a loot container).
+    EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 6, drops 0\n"),
               std::string::npos)
         << first.out;
     // Six fibre plants of 3, six twigs of 2 sticks, stones and driftwood (and what the rolls add).
@@ -195,7 +196,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
               std::string::npos)
         << first.out;
     // The rolls' extras (a cricket, a worm) may come before or after, as the random stream falls.
-    EXPECT_NE(first.out.find("18 Fiber, 12 Stick, 2 Stone, 3 Wood"), std::string::npos) << first.out;
+    EXPECT_TRUE(std::regex_search(first.out, std::regex("18 Fiber, ([0-9]+ [A-Za-z]+, )*12 Stick, 2 Stone, 3 Wood")))
+        << first.out;
     // The session ends at the work table it used.
     EXPECT_NE(first.out.find("crafting: 26 recipe rows by hand, recipe 101 selected (SelectRecipe, level 1); no "
                              "process\n"),
