@@ -21,6 +21,7 @@ namespace Checked {
 struct Failure {
     std::string name;
     double value, margin;
+    bool measured = true;
 };
 inline bool& Enabled() {
     static bool on = false;
@@ -37,6 +38,13 @@ inline void Ratio(benchmark::State& state, const std::string& name, double value
     state.counters[name] = value;
     state.counters[name + "_target"] = target;
     if (Enabled() && !(value <= margin)) Failures().push_back({name, value, margin});
+}
+
+// A ratio that could not be measured (its set-up failed): skips the benchmark, and in checked mode
+// fails the program.
+inline void Unmeasured(benchmark::State& state, const std::string& why) {
+    state.SkipWithError(why.c_str());
+    if (Enabled()) Failures().push_back({why, 0.0, 0.0, false});
 }
 
 // The median of a few measurements.
@@ -73,8 +81,12 @@ inline int Main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const Failure& f : Failures())
-        std::fprintf(stderr, "checked: %s = %.3f is above its margin %.3f\n", f.name.c_str(), f.value, f.margin);
+    for (const Failure& f : Failures()) {
+        if (f.measured)
+            std::fprintf(stderr, "checked: %s = %.3f is above its margin %.3f\n", f.name.c_str(), f.value, f.margin);
+        else
+            std::fprintf(stderr, "checked: not measured: %s\n", f.name.c_str());
+    }
     return Failures().empty() ? 0 : 1;
 }
 
