@@ -266,9 +266,9 @@ BENCHMARK(BM_SaveReferenceScene)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Checked: the save over the raw save of the same rows in processor time (a disk that other programs
 // load stalls both commits by chance, not by cost), the median of five pairs taking turns going first.
-// The sanitizers of the dev build slow the game's side and not the uninstrumented sqlite3 library:
-// the margin holds there.
-constexpr double kSaveMargin = 12.0;
+// The sanitizers of the dev build slow the game's side and not the uninstrumented sqlite3 library
+// (6.5-7.2 there, 1.7 in release): each build has its margin.
+constexpr double kSaveMargin = Checked::kSanitized ? 15.0 : 4.0;
 void BM_RatioSaveReferenceScene(benchmark::State& state) {
     SaveAgainstRaw bench("save-checked");
     if (!bench.problem.empty()) {

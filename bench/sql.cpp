@@ -175,7 +175,8 @@ void BM_WriteIntoCachedTable(benchmark::State& state) { WriteAgainstRaw(state, t
 // processor time (a disk that other programs load stalls the commits, not the processor), the median
 // of five pairs taking turns going first.
 // The margin holds in the dev build too, where the sanitizers slow the mapper's side and not the
-// uninstrumented sqlite3 library; a merge that became linear per row is tens of times slower here.
+// uninstrumented sqlite3 library (1.5 there, 1.16 in release); a merge that scanned the cached list
+// for each row would compare 10,000 rows a row here.
 constexpr double kWriteMargin = 4.0;
 void BM_RatioCachedWrite(benchmark::State& state) {
     const auto rows = MakeRows(20000);

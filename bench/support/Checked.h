@@ -16,7 +16,24 @@
 #include <string>
 #include <vector>
 
+// The dev preset builds with AddressSanitizer: the game's side of a ratio slows several times, the
+// uninstrumented libraries on the other side (sqlite3, Bullet) do not, so some ratios have a margin
+// of their own there.
+#if defined(__SANITIZE_ADDRESS__)
+#define ISLES_CHECKED_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ISLES_CHECKED_SANITIZED 1
+#endif
+#endif
+
 namespace Checked {
+
+#if defined(ISLES_CHECKED_SANITIZED)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
 
 struct Failure {
     std::string name;
