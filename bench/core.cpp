@@ -304,42 +304,61 @@ BENCHMARK(BM_SceneLoadBeforeLaterOrder)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Checked ratios, each a median of three rounds with the sizes alternating:
-// - destroy: the time per destroy in a world of 100,000 over the time in a world of 1,000;
+// Checked ratios. Building a world is what costs (most of all under the sanitizers), so each world is
+// built once and measured in rounds; the smaller worlds are measured before and after the largest
+// one, so that a load that comes or goes meanwhile weighs on both sides:
+// - destroy: the time per destroy in a churned world of 100,000 over the time in one of 1,000;
 // - dispatch: the time per per-frame component in a churned mixed world of 100,000 over one of 10,000;
 // - unloading a scene of 10,000 objects over loading it.
-double SecondsPerDestroy(int world) {
-    Runtime rt;
-    FillWorld(world);
+constexpr int kRounds = 3;
+double SecondsPerDestroy(Runtime& rt) {
     std::vector<SceneObject*> batch(kBatch);
     std::vector<double> batches;
-    for (int i = 0; i < 10; ++i) batches.push_back(DestroyBatch(rt, batch) / kBatch);
+    for (int i = 0; i < 5; ++i) batches.push_back(DestroyBatch(rt, batch) / kBatch);
     return Checked::Median(batches);
 }
-double SecondsPerDispatch(int objects) {
-    Runtime rt;
-    BuildMixedWorld(rt, objects, 3);
-    const int frames = 2000000 / objects;
+double SecondsPerDispatch(Runtime& rt, int objects) {
+    const int frames = 1000000 / objects;
     const auto t = Clock::now();
     for (int f = 0; f < frames; ++f) rt.Step(0.016f);
     return Seconds(t) / (static_cast<double>(frames) * objects);
 }
+// The small world's figures of one kind, before and after the large world's.
+struct Bracket {
+    std::vector<double> destroy, dispatch;
+};
+void MeasureSmall(Bracket& small) {
+    {
+        Runtime rt;
+        BuildMixedWorld(rt, 1000, 3);
+        small.destroy.push_back(SecondsPerDestroy(rt));
+    }
+    Runtime rt;
+    BuildMixedWorld(rt, 10000, 3);
+    small.dispatch.push_back(SecondsPerDispatch(rt, 10000));
+}
 void BM_RatioCoreGrowth(benchmark::State& state) {
     for (auto _ : state) {
+        Bracket small;
+        MeasureSmall(small);
         std::vector<double> destroy, dispatch, unload;
-        for (int round = 0; round < 3; ++round) {
-            const double small = SecondsPerDestroy(1000);
-            destroy.push_back(SecondsPerDestroy(100000) / small);
-            const double fewer = SecondsPerDispatch(10000);
-            dispatch.push_back(SecondsPerDispatch(100000) / fewer);
+        {
+            Runtime rt;
+            BuildMixedWorld(rt, 100000, 3);
+            for (int round = 0; round < kRounds; ++round) {
+                dispatch.push_back(SecondsPerDispatch(rt, 100000));
+                destroy.push_back(SecondsPerDestroy(rt));
+            }
         }
-        Checked::Ratio(state, "destroy_100k_over_1k", Checked::Median(destroy), 1.5, 5.0);
-        Checked::Ratio(state, "dispatch_100k_over_10k", Checked::Median(dispatch), 1.5, 8.0);
+        MeasureSmall(small);
+        const double smallDestroy = Checked::Median(small.destroy), smallDispatch = Checked::Median(small.dispatch);
+        Checked::Ratio(state, "destroy_100k_over_1k", Checked::Median(destroy) / smallDestroy, 1.5, 5.0);
+        Checked::Ratio(state, "dispatch_100k_over_10k", Checked::Median(dispatch) / smallDispatch, 1.5, 8.0);
         Runtime rt;
         SceneManager scenes(rt);
         scenes.AddScene("World", [](Scene&) { FillWorld(10000); });
         rt.Step(0.016f);
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             const auto [load, unloadTime] = LoadAndUnloadOnce(rt, scenes);
             unload.push_back(unloadTime / load);
         }

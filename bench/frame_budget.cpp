@@ -6,7 +6,9 @@
 // and after the phase handlers; the start-up counter is the wall time from the process's start (as the
 // system recorded it, libraries loaded included) to the end of the first frame with the reference
 // scene built (target: at most 1 s); session_ms is the part from the session's start.
+// Checked (--checked, bench/support/Checked.h): the p99 of the frame over a reference loop.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <numeric>
 #include <sstream>
@@ -27,6 +30,7 @@
 #include "Game/Environment/EnvironmentObject.h"
 #include "ReferenceSceneBuilder.h"
 #include "engine/input/InputSystem.h"
+#include "support/Checked.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -104,6 +108,44 @@ bool Standing(const Engine::Ref<Engine::SceneObject>& tree) {
     return object && !object->Get<Game::Core::Development::Systems::BattleSystem::DeadComponent>();
 }
 
+// What the player does before each frame: every second stands before an oak (every fifth second
+// the next standing one) and swings the axe at it, and walks a few steps between.
+class Player {
+public:
+    explicit Player(const ReferenceSceneBuilder::Placed& placed)
+        : placed_(placed), gamepad_(Engine::InputSystem::Current().GetGamepad()) {}
+    void Before(std::size_t frame) {
+        auto* player = Game::Player::PlayerObject::Instance();
+        if (player && frame % 60 == 0) {
+            if (frame % 300 == 0 || !Standing(placed_.trees[tree_])) {
+                for (std::size_t n = 0; n < placed_.trees.size(); ++n) {
+                    tree_ = (tree_ + 1) % placed_.trees.size();
+                    if (Standing(placed_.trees[tree_])) break;
+                }
+            }
+            gamepad_.SetVector2("leftStick", Engine::Vector2());
+            if (Standing(placed_.trees[tree_])) StandBefore(*player, *placed_.trees[tree_]);
+        } else if (player && frame % 60 == 10 && player->Attack) {
+            player->Attack->Attack();
+            ++swings;
+        } else if (frame % 60 == 30) {
+            gamepad_.SetVector2("leftStick", Engine::Vector2(0.3f, 1.0f));  // a few steps, turning
+        }
+    }
+    void Stop() { gamepad_.SetVector2("leftStick", Engine::Vector2()); }
+    int swings = 0;
+
+private:
+    const ReferenceSceneBuilder::Placed& placed_;
+    Engine::Gamepad& gamepad_;
+    std::size_t tree_ = 0;
+};
+
+// The 99th percentile of sorted frame times.
+double P99(const std::vector<double>& sorted) {
+    return sorted[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1];
+}
+
 void BM_ReferenceFrame(benchmark::State& state) {
     Bench::GameSession session("frame", 7);
     if (!session.Ready()) {
@@ -126,31 +168,12 @@ void BM_ReferenceFrame(benchmark::State& state) {
     runtime.AddPhaseHandler(Engine::FramePhase::Animation, [] { marks.animationEnd = Clock::now(); });
     for (int i = 0; i < 60; ++i) runtime.Step(Bench::GameSession::FrameDelta);  // warm
 
-    auto& gamepad = Engine::InputSystem::Current().GetGamepad();
+    Player play(placed);
     std::vector<double> frames;
     std::array<double, SectionCount> sections{};
-    std::size_t treeIndex = 0;
-    int swings = 0;
     const int errorsBefore = session.errorCount;
     for (auto _ : state) {
-        const auto frame = frames.size();
-        auto* player = Game::Player::PlayerObject::Instance();
-        if (player && frame % 60 == 0) {
-            // Every fifth second the next standing oak.
-            if (frame % 300 == 0 || !Standing(placed.trees[treeIndex])) {
-                for (std::size_t n = 0; n < placed.trees.size(); ++n) {
-                    treeIndex = (treeIndex + 1) % placed.trees.size();
-                    if (Standing(placed.trees[treeIndex])) break;
-                }
-            }
-            gamepad.SetVector2("leftStick", Engine::Vector2());
-            if (Standing(placed.trees[treeIndex])) StandBefore(*player, *placed.trees[treeIndex]);
-        } else if (player && frame % 60 == 10 && player->Attack) {
-            player->Attack->Attack();
-            ++swings;
-        } else if (frame % 60 == 30) {
-            gamepad.SetVector2("leftStick", Engine::Vector2(0.3f, 1.0f));  // a few steps, turning
-        }
+        play.Before(frames.size());
         marks.systemsRan = false;
         marks.start = Clock::now();
         runtime.Step(Bench::GameSession::FrameDelta);
@@ -165,23 +188,94 @@ void BM_ReferenceFrame(benchmark::State& state) {
         sections[AfterFrame] += Ms(marks.afterEnd - marks.animationEnd);
         sections[EndOfFrame] += Ms(end - marks.afterEnd);
     }
-    gamepad.SetVector2("leftStick", Engine::Vector2());
+    play.Stop();
     if (session.errorCount > errorsBefore) state.SkipWithError(("errors while playing: " + session.Problem()).c_str());
 
     const double n = static_cast<double>(frames.size());
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     state.counters["mean_ms"] = std::accumulate(frames.begin(), frames.end(), 0.0) / n;
-    state.counters["p99_ms"] = sorted[static_cast<std::size_t>(std::ceil(0.99 * n)) - 1];
+    state.counters["p99_ms"] = P99(sorted);
     state.counters["max_ms"] = sorted.back();
     for (int s = 0; s < SectionCount; ++s) state.counters[kSectionNames[s]] = sections[s] / n;
     state.counters["startup_ms"] = startUpMs;
     state.counters["session_ms"] = sessionMs;
     state.counters["entities"] = static_cast<double>(entities);
-    state.counters["swings"] = swings;
+    state.counters["swings"] = play.swings;
 }
 BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+// The reference loop: passes over 100,000 small heap objects through a virtual call, as the hooks of
+// a frame walk their components. Its processor time is what this machine and build do in the moment.
+struct Node {
+    virtual ~Node() = default;
+    virtual void Tick() { ++n; }
+    int n = 0;
+};
+class ReferenceLoop {
+public:
+    ReferenceLoop() {
+        nodes_.reserve(100000);
+        for (int i = 0; i < 100000; ++i) nodes_.push_back(std::make_unique<Node>());
+    }
+    double Ms() {
+        const double start = CpuMs();
+        for (int pass = 0; pass < 3; ++pass)
+            for (auto& node : nodes_) node->Tick();
+        benchmark::ClobberMemory();
+        return CpuMs() - start;
+    }
+
+private:
+    std::vector<std::unique_ptr<Node>> nodes_;
+};
+
+// Checked: the 99th percentile of the frame's processor time over the reference loop's, measured
+// in turns (a loop after every tenth frame) over 300 frames of the same play. Processor time, as a
+// loaded machine takes the processor away from a frame at random, which is no cost of the frame.
+constexpr int kCheckedFrames = 300;
+// The target: the 2 ms p99 over the loop's release figure (0.3 ms). The sanitizers slow the loop
+// (all of it instrumented) far more than the frame (Bullet is not): 0.53-0.57 there, 2.0-2.7 in release.
+constexpr double kFrameTarget = 6.5;
+constexpr double kFrameMargin = Checked::kSanitized ? 1.5 : 15.0;
+void BM_RatioFrameP99(benchmark::State& state) {
+    Bench::GameSession session("frame-checked", 7);
+    if (!session.Ready()) {
+        Checked::Unmeasured(state, "the game did not reach the player: " + session.Problem());
+        return;
+    }
+    Engine::Runtime& runtime = session.Runtime();
+    const ReferenceSceneBuilder::Placed placed = ReferenceSceneBuilder::Build();
+    for (int i = 0; i < 60; ++i) runtime.Step(Bench::GameSession::FrameDelta);  // warm
+    ReferenceLoop reference;
+    const int errorsBefore = session.errorCount;
+    for (auto _ : state) {
+        Player play(placed);
+        std::vector<double> frames, loops;
+        for (int frame = 0; frame < kCheckedFrames; ++frame) {
+            play.Before(static_cast<std::size_t>(frame));
+            const double start = CpuMs();
+            runtime.Step(Bench::GameSession::FrameDelta);
+            frames.push_back(CpuMs() - start);
+            if (frame % 10 == 5) loops.push_back(reference.Ms());
+        }
+        play.Stop();
+        if (session.errorCount > errorsBefore) Checked::Unmeasured(state, "errors while playing: " + session.Problem());
+        std::sort(frames.begin(), frames.end());
+        const double loop = Checked::Median(loops);
+        state.counters["cpu_p99_ms"] = P99(frames);
+        state.counters["reference_ms"] = loop;
+        Checked::Ratio(state, "cpu_p99_over_reference", P99(frames) / loop, kFrameTarget, kFrameMargin);
+    }
+}
+BENCHMARK(BM_RatioFrameP99)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Checked::Main(argc, argv); }

@@ -8,7 +8,9 @@
 // deletes those it deleted); both sides report the rows they change per save
 // (sqlite3_total_changes64) and take turns going first. The save also runs inside a frame, as the
 // autosave and a scripted save do: the longest such frame is the longest frame a save blocks.
+// Checked (--checked, bench/support/Checked.h): the save over the raw save in processor time.
 #include <sqlite3.h>
+#include <time.h>
 
 #include <benchmark/benchmark.h>
 
@@ -128,61 +130,117 @@ double RawSave(sqlite3* db, const std::vector<Changed>& tables) {
 
 sqlite3* SlotHandle() { return Game::DataBase::DataBaseManager::GameDataBase()->Connection()->Handle(); }
 
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+// The game with the reference scene saved once, and the raw side: a copy of the slot and the rows
+// a save of it changes (recorded by a probe save).
+class SaveAgainstRaw {
+public:
+    explicit SaveAgainstRaw(const std::string& name) : session(name, 7) {
+        if (!session.Ready()) {
+            problem = "the game did not reach the player: " + session.Problem();
+            return;
+        }
+        Content::Scenes::ReferenceSceneBuilder::Build();
+        for (int i = 0; i < 3; ++i) session.Runtime().Step(Bench::GameSession::FrameDelta);
+        slot = SaveController::GlobalSaveId();
+        SaveController::Instance()->SaveAll(slot);  // the first save creates the rows
+
+        const auto slotPath = session.Folder() / Game::DataBase::DataBaseManager::GetGameDataBaseName(slot);
+        sqlite3_open((session.Folder() / "raw.db").string().c_str(), &raw);
+        ChangeLog log;
+        sqlite3_update_hook(SlotHandle(), &ChangeLog::Hook, &log);
+        SaveController::Instance()->SaveAll(slot);
+        sqlite3_update_hook(SlotHandle(), nullptr, nullptr);
+        sqlite3* slotDb = nullptr;
+        sqlite3_open_v2(slotPath.string().c_str(), &slotDb, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_backup* copy = sqlite3_backup_init(raw, "main", slotDb, "main");
+        sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+        tables = ReadChanged(slotDb, log);
+        sqlite3_close(slotDb);
+        for (const Changed& table : tables) rows += table.rows.size() + table.deleted.size();
+        RawSave(raw, tables);
+        errorsBefore = session.errorCount;
+    }
+    ~SaveAgainstRaw() {
+        if (raw) sqlite3_close(raw);
+    }
+    SaveAgainstRaw(const SaveAgainstRaw&) = delete;
+    SaveAgainstRaw& operator=(const SaveAgainstRaw&) = delete;
+
+    // One save and one raw save of the same rows, the raw one first when `rawFirst`.
+    struct Pair {
+        double saveMs = 0, rawMs = 0, saveCpuMs = 0, rawCpuMs = 0;
+        std::int64_t saveChanges = 0, rawChanges = 0;
+        bool saved = false;
+    };
+    Pair Once(bool rawFirst) {
+        Pair pair;
+        auto timedSave = [&] {
+            const std::int64_t before = sqlite3_total_changes64(SlotHandle());
+            const auto start = Clock::now();
+            const double cpu = CpuMs();
+            SaveController::Instance()->SaveAll(slot);
+            pair.saveCpuMs = CpuMs() - cpu;
+            pair.saveMs = Ms(Clock::now() - start);
+            pair.saveChanges = sqlite3_total_changes64(SlotHandle()) - before;
+            pair.saved = SaveController::LastSaveResult() && SaveController::LastSaveResult()->saved;
+        };
+        auto timedRaw = [&] {
+            const std::int64_t before = sqlite3_total_changes64(raw);
+            const double cpu = CpuMs();
+            pair.rawMs = RawSave(raw, tables);
+            pair.rawCpuMs = CpuMs() - cpu;
+            pair.rawChanges = sqlite3_total_changes64(raw) - before;
+        };
+        if (rawFirst) timedRaw();
+        timedSave();
+        if (!rawFirst) timedRaw();
+        return pair;
+    }
+    // Why the saves cannot be trusted: an error logged since the set-up, or a save not saved.
+    std::string Failed(int saved, int saves) const {
+        if (session.errorCount > errorsBefore || saved != saves) return "a save failed: " + session.Problem();
+        return {};
+    }
+
+    Bench::GameSession session;
+    std::string problem;  // the set-up's, when it failed
+    int slot = 0;
+    sqlite3* raw = nullptr;
+    std::vector<Changed> tables;
+    std::size_t rows = 0;
+
+private:
+    int errorsBefore = 0;
+};
+
 void BM_SaveReferenceScene(benchmark::State& state) {
-    Bench::GameSession session("save", 7);
-    if (!session.Ready()) {
-        state.SkipWithError(("the game did not reach the player: " + session.Problem()).c_str());
+    SaveAgainstRaw bench("save");
+    if (!bench.problem.empty()) {
+        state.SkipWithError(bench.problem.c_str());
         return;
     }
-    Engine::Runtime& runtime = session.Runtime();
-    Content::Scenes::ReferenceSceneBuilder::Build();
-    for (int i = 0; i < 3; ++i) runtime.Step(Bench::GameSession::FrameDelta);
-    const int slot = SaveController::GlobalSaveId();
-    SaveController::Instance()->SaveAll(slot);  // the first save creates the rows
-
-    // The floor: a copy of the slot, and the rows a save of it changes.
-    const auto slotPath = session.Folder() / Game::DataBase::DataBaseManager::GetGameDataBaseName(slot);
-    sqlite3* raw = nullptr;
-    sqlite3_open((session.Folder() / "raw.db").string().c_str(), &raw);
-    ChangeLog log;
-    sqlite3_update_hook(SlotHandle(), &ChangeLog::Hook, &log);
-    SaveController::Instance()->SaveAll(slot);
-    sqlite3_update_hook(SlotHandle(), nullptr, nullptr);
-    sqlite3* slotDb = nullptr;
-    sqlite3_open_v2(slotPath.string().c_str(), &slotDb, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_backup* copy = sqlite3_backup_init(raw, "main", slotDb, "main");
-    sqlite3_backup_step(copy, -1);
-    sqlite3_backup_finish(copy);
-    const std::vector<Changed> tables = ReadChanged(slotDb, log);
-    sqlite3_close(slotDb);
-    std::size_t rows = 0;
-    for (const Changed& table : tables) rows += table.rows.size() + table.deleted.size();
-    RawSave(raw, tables);
-
+    Engine::Runtime& runtime = bench.session.Runtime();
+    const int slot = bench.slot;
     std::vector<double> saveMs, rawMs;
     double longestFrame = 0;
     std::int64_t saveChanges = 0, rawChanges = 0;
     int saved = 0;
     bool rawFirst = false;
-    const int errorsBefore = session.errorCount;
     for (auto _ : state) {
-        auto timedSave = [&] {
-            const std::int64_t before = sqlite3_total_changes64(SlotHandle());
-            const auto start = Clock::now();
-            SaveController::Instance()->SaveAll(slot);
-            saveMs.push_back(Ms(Clock::now() - start));
-            saveChanges += sqlite3_total_changes64(SlotHandle()) - before;
-            saved += SaveController::LastSaveResult() && SaveController::LastSaveResult()->saved;
-        };
-        auto timedRaw = [&] {
-            const std::int64_t before = sqlite3_total_changes64(raw);
-            rawMs.push_back(RawSave(raw, tables));
-            rawChanges += sqlite3_total_changes64(raw) - before;
-        };
-        if (rawFirst) timedRaw();
-        timedSave();
-        if (!rawFirst) timedRaw();
+        const SaveAgainstRaw::Pair pair = bench.Once(rawFirst);
         rawFirst = !rawFirst;
+        saveMs.push_back(pair.saveMs);
+        rawMs.push_back(pair.rawMs);
+        saveChanges += pair.saveChanges;
+        rawChanges += pair.rawChanges;
+        saved += pair.saved;
         // The same save inside a frame: what the frame's other work and the save cost together.
         const auto token = runtime.AddPhaseHandler(Engine::FramePhase::Routines,
                                                    [slot] { SaveController::Instance()->SaveAll(slot); });
@@ -191,9 +249,8 @@ void BM_SaveReferenceScene(benchmark::State& state) {
         longestFrame = std::max(longestFrame, Ms(Clock::now() - frameStart));
         runtime.RemovePhaseHandler(token);
     }
-    sqlite3_close(raw);
-    if (session.errorCount > errorsBefore || saved != static_cast<int>(state.iterations()))
-        state.SkipWithError(("a save failed: " + session.Problem()).c_str());
+    if (const std::string failed = bench.Failed(saved, static_cast<int>(state.iterations())); !failed.empty())
+        state.SkipWithError(failed.c_str());
     const double n = static_cast<double>(state.iterations());
     const double save = Checked::Median(saveMs), floor = Checked::Median(rawMs);
     state.counters["save_ms"] = save;
@@ -202,11 +259,41 @@ void BM_SaveReferenceScene(benchmark::State& state) {
     state.counters["save_changes"] = static_cast<double>(saveChanges) / n;
     state.counters["raw_changes"] = static_cast<double>(rawChanges) / n;
     state.counters["longest_frame_ms"] = longestFrame;
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["tables"] = static_cast<double>(tables.size());
+    state.counters["rows"] = static_cast<double>(bench.rows);
+    state.counters["tables"] = static_cast<double>(bench.tables.size());
 }
 BENCHMARK(BM_SaveReferenceScene)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Checked: the save over the raw save of the same rows in processor time (a disk that other programs
+// load stalls both commits by chance, not by cost), the median of five pairs taking turns going first.
+// The sanitizers of the dev build slow the game's side and not the uninstrumented sqlite3 library
+// (6.5-7.2 there, 1.7 in release): each build has its margin.
+constexpr double kSaveMargin = Checked::kSanitized ? 15.0 : 4.0;
+void BM_RatioSaveReferenceScene(benchmark::State& state) {
+    SaveAgainstRaw bench("save-checked");
+    if (!bench.problem.empty()) {
+        Checked::Unmeasured(state, bench.problem);
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<double> ratios;
+        std::int64_t saveChanges = 0, rawChanges = 0;
+        int saved = 0;
+        for (int pair = 0; pair < 5; ++pair) {
+            const SaveAgainstRaw::Pair times = bench.Once(pair % 2 == 1);
+            saved += times.saved;
+            ratios.push_back(times.saveCpuMs / times.rawCpuMs);
+            saveChanges += times.saveChanges;
+            rawChanges += times.rawChanges;
+        }
+        state.counters["save_changes"] = static_cast<double>(saveChanges) / 5;
+        state.counters["raw_changes"] = static_cast<double>(rawChanges) / 5;
+        if (const std::string failed = bench.Failed(saved, 5); !failed.empty()) Checked::Unmeasured(state, failed);
+        Checked::Ratio(state, "cpu_save_over_raw", Checked::Median(ratios), 1.3, kSaveMargin);
+    }
+}
+BENCHMARK(BM_RatioSaveReferenceScene)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Checked::Main(argc, argv); }

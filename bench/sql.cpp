@@ -5,6 +5,7 @@
 // counters give the raw side and write/raw). Target: write/raw at most 1.3 at 2,000 to 200,000
 // rows, into a fresh table and into a table whose cache already holds the rows (the save case).
 // Then Table<T>() from the cache, GetRecord<T> over 20,000 cached rows, and a table load.
+// Checked (--checked, bench/support/Checked.h): the cached write over the raw inserts at 20,000 rows.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -13,9 +14,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CommonCode/Packages/SQLiteDatabase/DataService.h"
 #include "Game/Core/DataBase/Classes/ItemRecord.h"
+#include "support/Checked.h"
 
 using Game::DataBase::Classes::ItemRecord;
 using Packages::SQLiteDatabase::DataService;
@@ -108,40 +111,55 @@ double Cpu() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// One iteration: Write<T> and the raw inserts on two copies of the same file, in alternating order.
+// The times of one Write<T> with its commit and of the same raw inserts with theirs.
+struct WriteAndRaw {
+    double write = 0, raw = 0;        // wall
+    double writeCpu = 0, rawCpu = 0;  // this thread's processor time
+};
+
+// Write<T> and the raw inserts on two copies of the same file, the raw side first when `rawFirst`.
+WriteAndRaw WriteAgainstRawOnce(const TableList<ItemRecord>& rows, const std::string& from, bool cached,
+                                bool rawFirst) {
+    WriteAndRaw times;
+    const std::string writePath = CopyOf(from, "write.db");
+    const std::string rawPath = CopyOf(from, "raw.db");
+    auto db = std::make_unique<DataService>(writePath, false, true);
+    db->CreateTable<ItemRecord>();
+    if (cached) db->Table<ItemRecord>();  // the cache holds the stored rows, as after a load
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(rawPath.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    auto runRaw = [&] {
+        const auto t = std::chrono::steady_clock::now();
+        const double c = Cpu();
+        RawInsertsAndCommit(h, rows);
+        times.raw = Seconds(t);
+        times.rawCpu = Cpu() - c;
+    };
+    if (rawFirst) runRaw();
+    const auto t = std::chrono::steady_clock::now();
+    const double c = Cpu();
+    db->Write<ItemRecord>(rows);
+    db->CommitTransactions();
+    times.write = Seconds(t);
+    times.writeCpu = Cpu() - c;
+    if (!rawFirst) runRaw();
+    sqlite3_close_v2(h);
+    return times;
+}
+
 void WriteAgainstRaw(benchmark::State& state, bool cached) {
     const auto rows = MakeRows(static_cast<int>(state.range(0)));
     const std::string& from = Template(rows, cached);
     double write = 0, raw = 0, wc = 0, rc = 0;
     bool rawFirst = false;
     for (auto _ : state) {
-        const std::string writePath = CopyOf(from, "write.db");
-        const std::string rawPath = CopyOf(from, "raw.db");
-        auto db = std::make_unique<DataService>(writePath, false, true);
-        db->CreateTable<ItemRecord>();
-        if (cached) db->Table<ItemRecord>();  // the cache holds the stored rows, as after a load
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(rawPath.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-        auto runRaw = [&] {
-            const auto t = std::chrono::steady_clock::now();
-            const double c = Cpu();
-            RawInsertsAndCommit(h, rows);
-            raw += Seconds(t);
-            rc += Cpu() - c;
-        };
-        if (rawFirst) runRaw();
-        const auto t = std::chrono::steady_clock::now();
-        const double c = Cpu();
-        db->Write<ItemRecord>(rows);
-        db->CommitTransactions();
-        const double spent = Seconds(t);
-        wc += Cpu() - c;
-        if (!rawFirst) runRaw();
+        const WriteAndRaw times = WriteAgainstRawOnce(rows, from, cached, rawFirst);
         rawFirst = !rawFirst;
-        write += spent;
-        state.SetIterationTime(spent);
-        sqlite3_close_v2(h);
-        db.reset();
+        write += times.write;
+        raw += times.raw;
+        wc += times.writeCpu;
+        rc += times.rawCpu;
+        state.SetIterationTime(times.write);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     const double n = static_cast<double>(state.iterations());
@@ -152,6 +170,26 @@ void WriteAgainstRaw(benchmark::State& state, bool cached) {
 
 void BM_WriteIntoFreshTable(benchmark::State& state) { WriteAgainstRaw(state, false); }
 void BM_WriteIntoCachedTable(benchmark::State& state) { WriteAgainstRaw(state, true); }
+
+// Checked: Write<T> of 20,000 rows into a cached table (the save case) over the raw inserts, in
+// processor time (a disk that other programs load stalls the commits, not the processor), the median
+// of five pairs taking turns going first.
+// The margin holds in the dev build too, where the sanitizers slow the mapper's side and not the
+// uninstrumented sqlite3 library (1.5 there, 1.16 in release); a merge that scanned the cached list
+// for each row would compare 10,000 rows a row here.
+constexpr double kWriteMargin = 4.0;
+void BM_RatioCachedWrite(benchmark::State& state) {
+    const auto rows = MakeRows(20000);
+    const std::string& from = Template(rows, true);
+    for (auto _ : state) {
+        std::vector<double> ratios;
+        for (int pair = 0; pair < 5; ++pair) {
+            const WriteAndRaw times = WriteAgainstRawOnce(rows, from, true, pair % 2 == 1);
+            ratios.push_back(times.writeCpu / times.rawCpu);
+        }
+        Checked::Ratio(state, "cpu_write_over_raw", Checked::Median(ratios), 1.15, kWriteMargin);
+    }
+}
 
 constexpr int kReadRows = 20000;
 
@@ -192,12 +230,11 @@ BENCHMARK(BM_WriteIntoCachedTable)->Arg(2000)->Arg(20000)->Arg(200000)->UseManua
 BENCHMARK(BM_TableFromCache);
 BENCHMARK(BM_GetRecordOver20000Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableLoadOf20000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatioCachedWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     Engine::Debug::SetFilter(Engine::LogLevel::Error);  // no per-call info lines in the figures
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int code = Checked::Main(argc, argv);
     std::filesystem::remove_all(Folder());
-    return 0;
+    return code;
 }

@@ -16,11 +16,29 @@
 #include <string>
 #include <vector>
 
+// The dev preset builds with AddressSanitizer: the game's side of a ratio slows several times, the
+// uninstrumented libraries on the other side (sqlite3, Bullet) do not, so some ratios have a margin
+// of their own there.
+#if defined(__SANITIZE_ADDRESS__)
+#define ISLES_CHECKED_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ISLES_CHECKED_SANITIZED 1
+#endif
+#endif
+
 namespace Checked {
+
+#if defined(ISLES_CHECKED_SANITIZED)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
 
 struct Failure {
     std::string name;
     double value, margin;
+    bool measured = true;
 };
 inline bool& Enabled() {
     static bool on = false;
@@ -37,6 +55,13 @@ inline void Ratio(benchmark::State& state, const std::string& name, double value
     state.counters[name] = value;
     state.counters[name + "_target"] = target;
     if (Enabled() && !(value <= margin)) Failures().push_back({name, value, margin});
+}
+
+// A ratio that could not be measured (its set-up failed): skips the benchmark, and in checked mode
+// fails the program.
+inline void Unmeasured(benchmark::State& state, const std::string& why) {
+    state.SkipWithError(why.c_str());
+    if (Enabled()) Failures().push_back({why, 0.0, 0.0, false});
 }
 
 // The median of a few measurements.
@@ -73,8 +98,12 @@ inline int Main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const Failure& f : Failures())
-        std::fprintf(stderr, "checked: %s = %.3f is above its margin %.3f\n", f.name.c_str(), f.value, f.margin);
+    for (const Failure& f : Failures()) {
+        if (f.measured)
+            std::fprintf(stderr, "checked: %s = %.3f is above its margin %.3f\n", f.name.c_str(), f.value, f.margin);
+        else
+            std::fprintf(stderr, "checked: not measured: %s\n", f.name.c_str());
+    }
     return Failures().empty() ? 0 : 1;
 }
 

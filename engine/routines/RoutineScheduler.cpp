@@ -333,8 +333,12 @@ void RoutineScheduler::RunList(std::vector<Node*>& list, bool poll) {
     std::size_t w = 0;
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < n; ++i) {
-        // start loading a later frame's promise so that the walk does not wait on each one
-        if (i + kAhead < n && list[i + kAhead]) __builtin_prefetch(list[i + kAhead]);
+        // start loading a later routine's frame so that the walk does not wait on each one: the
+        // promise and the frame's own state after it (a frame of a few hundred bytes)
+        if (i + kAhead < n && list[i + kAhead]) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kAhead]);
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
         Node* p = list[i];
         if (!p) continue;
         if (poll) {

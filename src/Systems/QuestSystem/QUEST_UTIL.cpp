@@ -47,7 +47,7 @@ void QUEST_UTIL::GenerateQuestConfig() {
     auto condition = std::make_shared<QuestCondition>();
     condition->QuestAction = ActionType::Eat;
     condition->ObjectIDs = {13};
-    condition->AdditionalData[Helpers::QuestConstants::ADDITIONAL_COUNT] = "3";
+    condition->AdditionalData[Helpers::QuestConstants::ADDITIONAL_COUNT] = std::string("3");
     quest->Conditions = std::vector<std::shared_ptr<QuestCondition>>{condition};
     LogDocument(std::vector<std::shared_ptr<QuestConfig>>{quest});
 }
