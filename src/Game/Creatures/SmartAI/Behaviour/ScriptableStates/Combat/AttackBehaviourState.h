@@ -59,9 +59,12 @@ public:
 
     AttackRow ActiveAttack;
 
-private:
+    // The blow: stamina, cooldown, agent stopped, the trigger (and "AttackType" up to 999999), sound.
     void Strike();
+    // The horizontal angle to `target` is under 10 degrees (a zero direction counts as facing).
     bool Facing(const Engine::Vector3& target);
+
+private:
     void ReleaseWindow();
     void ReleaseListener();
 
