@@ -169,6 +169,8 @@ private:
     void SailTo(const SessionStep& step);
     // Until the trip in progress reports its arrival.
     void WaitUntilArrived();
+    // Walk to the nearest living creature of the name, face it, swing N times (0: until it is dead).
+    void Attack(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -69,6 +69,10 @@
 //                           (or its drift button); waits until the trip has started; fails with "not enough
 //                           energy (needs N, has M)" when the refill dialog opens instead
 //   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
+//   attack NAME [xN]        walk to the nearest living creature of that name until it is within the held
+//                           weapon's reach, face it and swing with the attack action, waiting for each
+//                           swing: N swings (1..50) unless it dies first, without a count until it is
+//                           dead (fails when it still lives after 50, or is not reached within 120 s)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -130,7 +134,8 @@ struct SessionStep {
         TakeReward,
         Fish,
         SailTo,
-        WaitUntilArrived
+        WaitUntilArrived,
+        Attack
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -335,6 +335,22 @@ bool ParseCraft(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "NAME [xN]", N from 1 to 50; without a count: 0 (until it is dead).
+bool ParseAttack(const std::string& rest, SessionStep& step, std::string&) {
+    auto [name, times] = SplitScriptWord(rest);
+    int count = 0;
+    if (!times.empty()) {
+        const auto parsed = times[0] == 'x' ? ParseInt(times.substr(1)) : std::nullopt;
+        if (!parsed || *parsed < 1 || *parsed > 50) return false;
+        count = *parsed;
+    }
+    if (name.empty() || !OneWord(name)) return false;
+    step.kind = Kind::Attack;
+    step.argument = name;
+    step.count = count;
+    return true;
+}
+
 bool ParseBuild(const std::string& rest, SessionStep& step, std::string&) {
     auto [item, rest1] = SplitScriptWord(rest);
     auto [at, rest2] = SplitScriptWord(rest1);
@@ -469,6 +485,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
         {"sail", ParseSail, "sail needs \"to\", one name and at most \"drift\", like sail to IslandEast drift",
          &R::SailTo},
+        {"attack", ParseAttack, "attack needs one creature name and at most a count x1 to x50, like attack Crab x3",
+         &R::Attack},
     };
     return verbs;
 }

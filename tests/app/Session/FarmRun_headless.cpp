@@ -40,7 +40,7 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("farm: FarmPlot growing (00:59:5"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("fishing: attempts 1, catches 1, skipped 0"), std::string::npos) << first.out;
-    EXPECT_NE(Read("first-dump.txt").find("RawFish x1"), std::string::npos) << Read("first-dump.txt");
+    EXPECT_NE(Read("first-dump.txt").find("RawFish x1"), std::string::npos) << Read("first-dump.txt") << first.out;
     const std::optional<std::string> stored = PlotKey();
     ASSERT_TRUE(stored) << "the slot holds the plot's ripening date";
     EXPECT_TRUE(Engine::DateTime::ParseExact(*stored, "MM/dd/yyyy HH:mm:ss")) << *stored;
