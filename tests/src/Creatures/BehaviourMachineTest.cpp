@@ -2,20 +2,27 @@
 // and the attack state's draw, strike and hit windows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/EventProperty.h"
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/FloatProperty.h"
+#include "CommonCode/Patterns/Modularity/ScriptableModularSystem/TimerCondition.h"
 #include "CommonCode/Portable/GameConditions/TriggerEnterCondition.h"
 #include "CreatureWorld.h"
 #include "Game/Character/Humanoid/StaminaModule.h"
 #include "Game/Character/Player/Attack/AttackAnimatorListener.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/CombatSystem/IBlockModule.h"
+#include "Game/Creatures/SmartAI/Behaviour/AnimalStates/EscapeBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/AnimalStates/HitReactionState.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/AttackBehaviourState.h"
+#include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/BlockBehaviour.h"
+#include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/MinimalDistanceBehaviourState.h"
+#include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/StalkingBehaviourState.h"
+#include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/TauntBehaviour.h"
 #include "Game/Creatures/SmartAI/Behaviour/SmartAIBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/random/Random.h"
@@ -384,6 +391,156 @@ TEST_F(AttackState, AWindowWithoutCollidersIsLoggedAndAFreedStateIsNeverCalled) 
     GameEntity* victim = Creature<DamageReceiver>("Rabbit", 0, {3.0f, 0.0f, 0.0f});
     collider->OnHitTransform().Raise(&victim->GetTransform());  // reaches no freed state
     SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Environment::SmartAI::Behaviour::ScriptableStates::Combat::BlockBehaviour;
+using Game::Environment::SmartAI::Behaviour::ScriptableStates::Combat::MinimalDistanceBehaviourState;
+using Game::Environment::SmartAI::Behaviour::ScriptableStates::Combat::StalkingBehaviourState;
+using Game::Environment::SmartAI::Behaviour::ScriptableStates::Combat::TauntBehaviour;
+
+struct StalkingCase {
+    bool targetBlock, targetHit, damageBlock, damageReceived;
+    float random;
+    float chance;  // the chance of every raised flag
+    bool expected;
+};
+
+TEST_F(BehaviourMachine, TheStalkingConditionTestsTheFlagsAgainstTheRollInOrder) {
+    const StalkingCase cases[] = {
+        {false, false, false, false, 0.0f, 0.0f, true},   {false, false, false, false, 50.0f, 0.0f, true},
+        {false, false, false, false, 60.0f, 0.0f, false}, {true, false, false, false, 0.0f, 10.0f, false},
+        {true, false, false, false, 20.0f, 10.0f, true},  {false, true, false, false, 0.0f, 5.0f, false},
+        {false, false, true, false, 0.0f, 0.0f, true},    {false, false, false, true, 0.0f, 3.0f, false},
+        {true, true, true, true, 60.0f, 50.0f, true},     {false, false, true, true, 1.0f, 2.0f, false},
+    };
+    GameEntity* beast = Beast();
+    auto root = Tree(beast, {std::make_shared<StalkingBehaviourState>("Stalking")});
+    auto* state = dynamic_cast<StalkingBehaviourState*>(root->Modules()[0].get());
+    auto& list = *root->Properties();
+    for (const auto& c : cases) {
+        list.GetProperty<FloatProperty>("Random")->SetValue(c.random);
+        for (const char* chance : {"TauntChanceOnTargetBlock", "TauntChanceOnTargetHit", "BlockChanceOnDamageBlock",
+                                   "BlockChanceOnDamageReceived"})
+            list.GetProperty<FloatProperty>(chance)->SetValue(c.chance);
+        list.GetProperty<EventProperty>("OnTargetBlock")->SetValue(c.targetBlock);
+        list.GetProperty<EventProperty>("OnTargetHit")->SetValue(c.targetHit);
+        list.GetProperty<EventProperty>("OnDamageBlock")->SetValue(c.damageBlock);
+        list.GetProperty<EventProperty>("OnDamageReceived")->SetValue(c.damageReceived);
+        EXPECT_EQ(state->StalkingCondition(), c.expected)
+            << c.targetBlock << c.targetHit << c.damageBlock << c.damageReceived << " R " << c.random << " chance "
+            << c.chance;
+        EXPECT_EQ(state->IsInteruptable(), c.targetBlock || c.targetHit || c.damageBlock || c.damageReceived);
+    }
+}
+
+TEST_F(BehaviourMachine, StalkingWaitsItsDelayAndNeedsARadius) {
+    for (const float radius : {4.0f, 0.0f}) {
+        auto row = Row("Beast", 4.0f, 1.0f);
+        row->StalkingRadius = radius;
+        row->StalkingDelay = 10.0f;
+        GameEntity* beast = Beast(row);
+        auto root = Tree(beast, {std::make_shared<StalkingBehaviourState>("Stalking")});
+        auto* state = dynamic_cast<StalkingBehaviourState*>(root->Modules()[0].get());
+        EXPECT_EQ(state->Available(), radius != 0.0f) << radius;
+        const float entered = Engine::Time::GameTime();
+        state->Enter();
+        state->Exit();
+        EXPECT_FLOAT_EQ(state->StalkingTimer(), entered + 10.0f);
+        EXPECT_FALSE(state->Available()) << radius;
+        Frame(9.9f);
+        EXPECT_FALSE(state->Available()) << radius;
+        Frame(0.2f);
+        EXPECT_EQ(state->Available(), radius != 0.0f) << radius;
+        beast->Owner()->SetActive(false);
+    }
+}
+
+TEST_F(BehaviourMachine, ABlockedHitHoldsTheBlockPastItsTimer) {
+    GameEntity* beast = Beast();
+    auto block = std::make_shared<BlockBehaviour>("Block");
+    block->TimerCondition = std::make_shared<Patterns::Modularity::ScriptableModularSystem::TimerCondition>(0.2f);
+    auto root = Tree(beast, {block});
+    auto* state = dynamic_cast<BlockBehaviour*>(root->Modules()[0].get());
+    ASSERT_NE(state->TimerCondition, block->TimerCondition) << "each creature runs its own timer";
+    auto& module = beast->Get<DamageReceiver>()->Block();
+    state->Enter();
+    EXPECT_TRUE(module.IsActive());
+    EXPECT_TRUE(log.Has("Behaviour Block Enter"));
+    Frame(0.5f);
+    AttackData hit;
+    hit.AttackLock = 1.0f;
+    module.OnBlock().Raise(hit);
+    EXPECT_TRUE(root->OnDamageBlock()) << "the root's flag too";
+    EXPECT_TRUE(state->IsInteruptable());
+    Frame(0.9f);
+    EXPECT_FALSE(state->IsEnded()) << "1.4 s in: the timer is up, the stun is not";
+    Frame(0.2f);
+    EXPECT_TRUE(state->IsEnded()) << "1.6 s in";
+    state->Exit();
+    EXPECT_FALSE(module.IsActive());
+    EXPECT_TRUE(log.Has("Behaviour Block Exit"));
+}
+
+TEST_F(BehaviourMachine, TheTauntHappensOncePerTree) {
+    auto row = Row("Beast", 4.0f, 1.0f);
+    row->SetHealthThreshold(-1.0f);  // any health is above it
+    GameEntity* beast = Beast(row);
+    auto root = Tree(beast, {std::make_shared<TauntBehaviour>("Taunt")});
+    auto* state = dynamic_cast<TauntBehaviour*>(root->Modules()[0].get());
+    EXPECT_TRUE(state->IsActive());
+    state->Enter();
+    state->Exit();
+    EXPECT_TRUE(state->IsExecuted);
+    EXPECT_FALSE(state->IsActive()) << "the condition still holds";
+}
+
+TEST_F(BehaviourMachine, BackingOffStartsInsideTheMinimalDistanceLessTheStoppingDistance) {
+    auto row = Row("Beast", 4.0f, 1.0f);
+    row->MinimalDistance = 3.0f;
+    GameEntity* beast = Beast(row);
+    GameEntity* target = Creature<DamageReceiver>("Rabbit", 0, {0.0f, 0.0f, 0.0f});
+    auto root = Tree(beast, {std::make_shared<MinimalDistanceBehaviourState>("Back")});
+    auto* state = dynamic_cast<MinimalDistanceBehaviourState*>(root->Modules()[0].get());
+    ASSERT_NE(beast->Get<Modules::SmartAIMove>(), nullptr);
+    beast->Get<Modules::SmartAIMove>()->NavAgent()->SetStoppingDistance(0.5f);
+    beast->Get<Modules::SmartAITarget>()->SetTargetObject(target);
+    for (const auto& [distance, close] : {std::pair{2.4f, true}, std::pair{2.6f, false}, std::pair{1.0f, true}}) {
+        beast->GetTransform().SetPosition({distance, 0.0f, 0.0f});
+        EXPECT_EQ(state->TooClose(), close) << distance;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Environment::SmartAI::Behaviour::AnimalStates::EscapeBehaviourState;
+
+TEST_F(BehaviourMachine, AnEscapeOnItsOwnEndsOnANewTargetNotOnALostOne) {
+    GameEntity* beast = Beast();
+    GameEntity* first = Creature<DamageReceiver>("Rabbit", 0, {0.0f, 0.0f, 4.0f});
+    GameEntity* second = Creature<DamageReceiver>("Rabbit", 0, {0.0f, 0.0f, -4.0f});
+    auto root = Tree(beast, {std::make_shared<EscapeBehaviourState>("Escape")});
+    auto* state = dynamic_cast<EscapeBehaviourState*>(root->Modules()[0].get());
+    auto* targets = beast->Get<Modules::SmartAITarget>();
+    ASSERT_NE(targets, nullptr);
+    EXPECT_TRUE(state->IsActive()) << "without a target the creature is not the stronger";
+    targets->SetTargetObject(first);
+    state->Enter();
+    EXPECT_EQ(state->CurrentTarget.Get(), first);
+    state->EscapeDestination = {25.0f, 0.0f, 25.0f};  // far from where it stands
+    EXPECT_FALSE(state->IsEnded());
+    targets->SetTargetObject(nullptr);
+    EXPECT_FALSE(state->IsEnded()) << "a lost target alone does not end it";
+    targets->SetTargetObject(second);
+    EXPECT_TRUE(state->IsEnded()) << "a new target does";
+    state->Exit();
+    EXPECT_EQ(state->CurrentTarget.Get(), nullptr);
+    EXPECT_TRUE(std::isinf(state->EscapeDestination.x) && std::isinf(state->EscapeDestination.z));
 }
 
 }  // namespace
