@@ -63,7 +63,7 @@ bool Start(Bench::GameSession& session, benchmark::State& state) {
 }
 
 void BM_CreatureSystems(benchmark::State& state) {
-    Bench::GameSession session("creatures", 11);
+    Bench::GameSession session("creatures", 7);
     if (!Start(session, state)) return;
     Engine::Runtime& runtime = session.Runtime();
     auto* ai = runtime.FindObjectOfType<AISystem>();
@@ -87,7 +87,7 @@ void BM_CreatureSystems(benchmark::State& state) {
 BENCHMARK(BM_CreatureSystems)->Unit(benchmark::kMicrosecond);
 
 void BM_CreatureFrame(benchmark::State& state) {
-    Bench::GameSession session("creature-frame", 13);
+    Bench::GameSession session("creature-frame", 7);
     if (!Start(session, state)) return;
     Engine::Runtime& runtime = session.Runtime();
     for (auto _ : state) runtime.Step(Bench::GameSession::FrameDelta);

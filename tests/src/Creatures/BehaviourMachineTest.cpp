@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CommonCode/Patterns/Modularity/ScriptableModularSystem/EventProperty.h"
@@ -17,6 +18,7 @@
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/CombatSystem/IBlockModule.h"
 #include "Game/Creatures/SmartAI/Behaviour/AnimalStates/EscapeBehaviourState.h"
+#include "Game/Creatures/SmartAI/Behaviour/AnimalStates/EvadeBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/AnimalStates/HitReactionState.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/AttackBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/BlockBehaviour.h"
@@ -541,6 +543,37 @@ TEST_F(BehaviourMachine, AnEscapeOnItsOwnEndsOnANewTargetNotOnALostOne) {
     state->Exit();
     EXPECT_EQ(state->CurrentTarget.Get(), nullptr);
     EXPECT_TRUE(std::isinf(state->EscapeDestination.x) && std::isinf(state->EscapeDestination.z));
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Environment::SmartAI::Behaviour::AnimalStates::EvadeBehaviourState;
+
+TEST_F(BehaviourMachine, AGroupPartFarFromItsLeaderEvadesUntilWithinHalfItsRadius) {
+    auto row = Row("Beast", 4.0f, 1.0f);
+    row->PatrolRadius = 10.0f;
+    GameEntity* leader = Creature<DamageReceiver>("Rabbit", 0, {0.0f, 0.0f, 0.0f});
+    GameEntity* beast = Beast(row);
+    auto* pack = Engine::SceneObject::Create("Pack")->AddComponent<Game::Environment::SmartAI::Group::AIGroup>();
+    pack->AddMember(leader);
+    pack->AddMember(beast);
+    pack->_leader = leader;
+    beast->GetOrCreate<Modules::AIGroupMember>()->SetGroup(pack);
+    auto root = Tree(beast, {std::make_shared<EvadeBehaviourState>("Evade")});
+    auto* state = dynamic_cast<EvadeBehaviourState*>(root->Modules()[0].get());
+    ASSERT_EQ(beast->Get<Modules::AIGroupMember>()->GroupState(), Modules::AIGroupMember::SmartAIState::GroupPart);
+    for (const auto& [distance, active, ended] :
+         {std::tuple{20.0f, true, false}, std::tuple{9.0f, false, false}, std::tuple{4.9f, false, true}}) {
+        beast->GetTransform().SetPosition({distance, 0.0f, 0.0f});
+        EXPECT_EQ(state->IsActive(), active) << distance;
+        EXPECT_EQ(state->IsEnded(), ended) << distance;
+    }
+    beast->Get<Modules::AIGroupMember>()->SetGroup(nullptr);
+    beast->GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(state->IsActive()) << "alone it never evades";
+    EXPECT_TRUE(state->IsEnded());
 }
 
 }  // namespace
