@@ -173,6 +173,8 @@ private:
     void AnswerCloud(const SessionStep& step);
     // The developer canvas's quest test panel: set its quest, run the command of the label.
     void DeveloperQuest(const SessionStep& step);
+    // Walk to the nearest living creature of the name, face it, swing N times (0: until it is dead).
+    void Attack(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

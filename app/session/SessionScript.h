@@ -75,6 +75,10 @@
 //   developer quest LABEL ID  with --developer: set the quest test panel's quest to ID and run its command
 //                           of that label ("Check quest", "Check giver success", ...); fails on the
 //                           command's error
+//   attack NAME [xN]        walk to the nearest living creature of that name until it is within the held
+//                           weapon's reach, face it and swing with the attack action, waiting for each
+//                           swing: N swings (1..50) unless it dies first, without a count until it is
+//                           dead (fails when it still lives after 50, or is not reached within 120 s)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -139,7 +143,8 @@ struct SessionStep {
         WaitUntilArrived,
         RestoreCloud,
         SkipCloud,
-        DeveloperQuest
+        DeveloperQuest,
+        Attack
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -342,6 +342,22 @@ bool ParseCraft(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "NAME [xN]", N from 1 to 50; without a count: 0 (until it is dead).
+bool ParseAttack(const std::string& rest, SessionStep& step, std::string&) {
+    auto [name, times] = SplitScriptWord(rest);
+    int count = 0;
+    if (!times.empty()) {
+        const auto parsed = times[0] == 'x' ? ParseInt(times.substr(1)) : std::nullopt;
+        if (!parsed || *parsed < 1 || *parsed > 50) return false;
+        count = *parsed;
+    }
+    if (name.empty() || !OneWord(name)) return false;
+    step.kind = Kind::Attack;
+    step.argument = name;
+    step.count = count;
+    return true;
+}
+
 bool ParseBuild(const std::string& rest, SessionStep& step, std::string&) {
     auto [item, rest1] = SplitScriptWord(rest);
     auto [at, rest2] = SplitScriptWord(rest1);
@@ -495,6 +511,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"developer", ParseDeveloper,
          "developer needs \"quest\", a command label and a quest id, like developer quest Check quest 4",
          &R::DeveloperQuest},
+        {"attack", ParseAttack, "attack needs one creature name and at most a count x1 to x50, like attack Crab x3",
+         &R::Attack},
     };
     return verbs;
 }

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "CombatSceneContent.h"
+#include "CreatureBehaviourContent.h"
+#include "Game/Character/Humanoid/StaminaModule.h"
 #include "Game/CombatSystem/DamageReceiver.h"
+#include "Game/Drop/DropInteraction.h"
 #include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Core/ECS/Components/BehaviourComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
@@ -95,10 +98,10 @@ void AddAttack(Engine::SceneObject& root, Engine::Animator& animator, const Kind
 
 // Every parameter the creature states read or write.
 const std::pair<const char*, Engine::AnimatorParameterType> kParameters[] = {
-    {"Speed", Engine::AnimatorParameterType::Float},    {"HumanoidId", Engine::AnimatorParameterType::Int},
-    {"AttackType", Engine::AnimatorParameterType::Int}, {"AttackTrigger", Engine::AnimatorParameterType::Trigger},
-    {"MoveRandom", Engine::AnimatorParameterType::Int}, {"IsBlock", Engine::AnimatorParameterType::Bool},
-    {"IsTaunt", Engine::AnimatorParameterType::Bool},   {"HitReaction", Engine::AnimatorParameterType::Trigger},
+    {"Speed", Engine::AnimatorParameterType::Float},      {"HumanoidId", Engine::AnimatorParameterType::Int},
+    {"AttackType", Engine::AnimatorParameterType::Int},   {"AttackTrigger", Engine::AnimatorParameterType::Trigger},
+    {"MoveRandom", Engine::AnimatorParameterType::Float}, {"IsBlock", Engine::AnimatorParameterType::Bool},
+    {"IsTaunt", Engine::AnimatorParameterType::Trigger},  {"HitReaction", Engine::AnimatorParameterType::Bool},
     {"IsDead", Engine::AnimatorParameterType::Bool},
 };
 
@@ -120,9 +123,11 @@ void BuildCreature(Engine::SceneObject& root, const Kind& kind) {
     taunt.trigger = "IsTaunt";
     taunt.layer = 0;
     taunt.state = "Taunt";
-    taunt.duration = 1.0f;
+    taunt.duration = std::string_view(kind.name) == "Wolf" ? 1.5f : 1.0f;
     animator->AddStateScript(std::move(taunt));
     AddAttack(root, *animator, kind);
+    // The wolf guards itself below its health threshold: the block state needs its stamina.
+    if (std::string_view(kind.name) == "Wolf") root.AddComponent<Game::Character::Humanoid::StaminaModule>();
     root.AddComponent<Game::Environment::SmartAI::Modules::SmartAITarget>()->DamagableList =
         CombatSceneContent::ReceiverList();
     root.AddComponent<SmartAI>();
@@ -167,7 +172,7 @@ void CreatureSceneContent::RegisterTemplates(Engine::Templates& templates) {
 void CreatureSceneContent::BuildSystems(const GameSceneContext& scene) {
     Engine::SceneObject& systems = *scene.systems;
     auto* ai = systems.AddComponent<Systems::AISystem>();
-    ai->_behaviourTemplate = std::make_shared<Systems::AISystem::Behaviour>(BehaviourTemplateName);
+    ai->_behaviourTemplate = CreatureBehaviourContent::Build(BehaviourTemplateName);
     systems.AddComponent<Systems::AIMoveSystem>();
     systems.AddComponent<Systems::AIGroupSystem>();
     auto* tame = systems.AddComponent<Game::AITameSystem>();
@@ -214,13 +219,30 @@ std::string CreatureSceneContent::Summary() {
     auto* ai = Engine::Runtime::Current().FindObjectOfType<Systems::AISystem>();
     if (!ai) return {};
     std::map<std::string, int> kinds;
-    int count = 0, withBehaviour = 0, withMove = 0;
+    int count = 0, withBehaviour = 0, withMove = 0, killed = 0, gathered = 0;
+    // The root states always shown, then any other one that is current somewhere.
+    std::vector<std::pair<std::string, int>> states = {{"Calm", 0}, {"Target", 0}, {"Die", 0}, {"Tamable", 0}};
     for (SmartAI* creature : Engine::Runtime::Current().FindObjectsOfType<SmartAI>()) {
         ++count;
         ++kinds[creature->BalanceId()];
-        if (auto* component = creature->Get<Components::BehaviourComponent>(); component && component->Behaviour())
+        if (auto* component = creature->Get<Components::BehaviourComponent>(); component && component->Behaviour()) {
             ++withBehaviour;
+            if (const auto& current = component->Behaviour()->CurrentState()) {
+                std::string name = current->Name();
+                if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+                auto it =
+                    std::find_if(states.begin(), states.end(), [&name](const auto& s) { return s.first == name; });
+                if (it == states.end()) it = states.insert(states.end(), {name, 0});
+                ++it->second;
+            }
+        }
         if (creature->Move()) ++withMove;
+        auto* receiver = creature->Get<Game::CombatSystem::DamageReceiver>();
+        if (receiver && !receiver->IsActive()) {
+            ++killed;
+            auto* option = creature->Owner()->GetComponent<Game::Drop::DropInteraction>();
+            if (!option || !option->IsActive()) ++gathered;
+        }
     }
     std::string text = "  creatures: " + std::to_string(count) + " (";
     bool first = true;
@@ -229,7 +251,10 @@ std::string CreatureSceneContent::Summary() {
         first = false;
     }
     text += "), " + std::to_string(withBehaviour) + " with behaviour, " + std::to_string(withMove) +
-            " with a move module; groups: ";
+            " with a move module; states ";
+    for (std::size_t i = 0; i < states.size(); ++i)
+        text += (i ? ", " : "") + states[i].first + " " + std::to_string(states[i].second);
+    text += "; killed " + std::to_string(killed) + ", bodies gathered " + std::to_string(gathered) + "; groups: ";
     std::string groups;
     if (auto* system = Engine::Runtime::Current().FindObjectOfType<Systems::AIGroupSystem>())
         for (const auto& ref : system->Groups()) {

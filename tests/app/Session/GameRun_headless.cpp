@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Vector3.h"
 #include "support/DamagedFiles.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
@@ -472,10 +473,11 @@ TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
         ASSERT_EQ(run.code, 0) << run.out << run.err;
         ExpectCleanLog(run);
         EXPECT_EQ(UnlistedWarnings(run.err), std::vector<std::string>{}) << run.err;
-        EXPECT_NE(run.out.find("  creatures: 9 (Crab 2, Donkey 1, Rabbit 3, Wolf 3), 9 with behaviour, 9 with a move "
-                               "module; groups: TamedAnimals 0 members, leader Player#0, WolfPack 3 members, leader "
-                               "Wolf#9011\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            run.out.find("  creatures: 9 (Crab 2, Donkey 1, Rabbit 3, Wolf 3), 9 with behaviour, 9 with a move "
+                         "module; states Calm 9, Target 0, Die 0, Tamable 0; killed 0, bodies gathered 0; groups: "
+                         "TamedAnimals 0 members, leader Player#0, WolfPack 3 members, leader Wolf#9011\n"),
+            std::string::npos)
             << run.out;
         EXPECT_NE(run.out.find("  taming: 2 tamable kinds (Donkey, Rabbit), 0 pets\n"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("  creature rows: 3 (group 9100)\n"), std::string::npos) << run.out;
@@ -488,10 +490,19 @@ TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
             EXPECT_TRUE(std::regex_match(position, std::regex(R"(\(-?\d+\.\d{3}, -?\d+\.\d{3}, -?\d+\.\d{3}\))")))
                 << position;
         }
-        if (runNumber == 1)
+        if (runNumber == 1) {
             firstRows = rows;
-        else
-            EXPECT_EQ(rows, firstRows) << "the rabbits stand where they stood";
+        } else {
+            // The rabbits go on from where they stood (they patrol: a few seconds move them a little).
+            auto at = [](const std::string& row) {
+                float x = 0.0f, y = 0.0f, z = 0.0f;
+                std::sscanf(row.c_str() + row.find('(') + 1, "%f, %f, %f", &x, &y, &z);
+                return Engine::Vector3(x, y, z);
+            };
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                EXPECT_LT(Engine::Vector3::Distance(at(rows[i]), at(firstRows[i])), 2.0f)
+                    << rows[i] << " / " << firstRows[i];
+        }
     }
 }
 

@@ -1,58 +1,55 @@
 #pragma once
-// A creature's behaviour machine (the root of its state tree); the behaviour component holds it.
+// A creature's behaviour machine, the root of its state tree; the behaviour component holds it.
 //
 // The game scene's creature system holds one named template; every creature gets its own copy
-// (`CreateInstance`: the settings and a property list of its own, not bound, not initialized).
+// (`CreateInstance`: the settings, not bound, not initialized).
 //
-// Initialize(entity): binds the behaviour to the creature's entity (held through a handle: it reads
-// empty once the entity is gone) and fills its property list from the creature's behaviour row:
-// "HealthTreshold", "TauntChanceOnTargetBlock", "TauntChanceOnTargetHit",
-// "BlockChanceOnDamageBlocked", "BlockChanceOnDamageReceived" (0 without a row). It runs before the
-// creature has any module: it needs none.
-// Invoke(): one step of the creature's behaviour, once a frame while the creature's object is active.
-// This root has no states yet: the step does nothing.
+// Initialize(entity), before the creature has any module (it needs none):
+//   1. the base step: the entity kept, every condition and sub-state replaced by a per-creature copy
+//      (an empty slot logs "Null Module " + the machine's name);
+//   2. the hit listener on the receiver's `OnDamageReceived`: the root's first direct
+//      `HitReactionState` gets `HitReactionTime` = now + the hit's `AttackLock` (no such state: the
+//      hit has no effect here); the block listener on the block module's `OnBlock` raises
+//      "OnDamageBlock" (one entry, however many blocks);
+//   3. a new property list: "HealthTreshold", "TauntChanceOnTargetBlock", "TauntChanceOnTargetHit",
+//      "BlockChanceOnDamageBlock", "BlockChanceOnDamageReceived" from the row (0 without one);
+//   4. one priority selector for the whole tree.
+// Invoke(), once a frame while the creature's object is active: selection among the root's states,
+// its own actions, the current state's update, then every flag of the list cleared. Nothing writes
+// "Random" or raises "OnTargetBlock", "OnTargetHit", "OnDamageReceived": they read 0 and false.
+// Listeners are bound to this root's life: a root that is gone is never called.
 #include <memory>
 #include <string>
 
-#include "CommonCode/Patterns/Modularity/ScriptableModularSystem/PropertyList.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/resources/SettingsAsset.h"
-#include "engine/types/TypeRegistry.h"
-
-namespace Patterns::ECS {
-class GameEntity;
-}
+#include "Game/Creatures/SmartAI/Behaviour/SmartAIBehaviourModule.h"
 
 namespace Patterns::Modularity::ScriptableModularSystem {
 
-class SmartAIBehaviour : public Engine::SettingsAsset {
+class SmartAIBehaviour : public SmartAIBehaviourModule {
 public:
     ENGINE_SETTINGS_ASSET(SmartAIBehaviour)
 
     SmartAIBehaviour() = default;
-    explicit SmartAIBehaviour(std::string name) : SettingsAsset(std::move(name)) {}
-    // A copy is a new machine: its own property list, no entity, not initialized.
-    SmartAIBehaviour(const SmartAIBehaviour& other);
+    explicit SmartAIBehaviour(std::string name) : SmartAIBehaviourModule(std::move(name)) {}
 
     // A creature's own machine copied from this one, named `name`; none (logged) when the class
     // cannot be copied.
     std::shared_ptr<SmartAIBehaviour> CreateInstance(const std::string& name) const;
 
-    virtual void Initialize(Patterns::ECS::GameEntity& entity);
-    virtual void Invoke() {}
+    // The creature system's entry.
+    virtual void Initialize(Patterns::ECS::GameEntity& entity) { Initialize(&entity); }
+    void Initialize(GameEntity* entity) override;
 
-    Patterns::ECS::GameEntity* Entity() const;
-    const std::shared_ptr<PropertyList>& Properties() const { return properties_; }
     bool IsInitialized() const { return initialized_; }
 
 private:
-    Engine::Ref<Engine::Component> entity_;  // the GameEntity
-    std::shared_ptr<PropertyList> properties_ = std::make_shared<PropertyList>();
+    void OnHit(float attackLock);
+    void OnBlocked();
+
     bool initialized_ = false;
 };
 
 ENGINE_TYPE(SmartAIBehaviour, "Patterns.Modularity.ScriptableModularSystem.SmartAIBehaviour")
-    .Base<Engine::SettingsAsset>();
+    .Base<SmartAIBehaviourModule>();
 
 }  // namespace Patterns::Modularity::ScriptableModularSystem

@@ -1,0 +1,1 @@
+#include "Game/Creatures/SmartAI/Behaviour/AnimalStates/IdleBehaviourState.h"
