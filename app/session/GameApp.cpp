@@ -56,6 +56,7 @@
 #include "ProcessClock.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "RemoteConfigSceneContent.h"
+#include "AdsBannersSceneContent.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -378,6 +379,8 @@ private:
         auto server = std::make_shared<Platform::LocalGameServer>(Content::Scenes::StartUpSceneContent::TimeUrl,
                                                                   Content::Scenes::StartUpSceneContent::VersionListUrl,
                                                                   Engine::Paths::Join(assets, "Server/versions.json"));
+        server->ServeFolder(Content::Scenes::StartUpSceneContent::PromoUrl,
+                            Engine::Paths::Join(assets, "Server/Promo"));
         server->Install();
         auto storage = std::make_shared<Platform::LocalStorageServer>();  // the bundles' metadata
         storage->Install();
@@ -394,6 +397,9 @@ private:
         remoteConfig->SetCheck(Platform::ScriptedRemoteConfig::Check::Available);
         LoadRemoteValues(*remoteConfig, Engine::Paths::Join(assets, RemoteValuesFile));
         const auto previousRemoteConfig = Platform::RemoteConfigPlatform::SetCurrent(remoteConfig);
+
+        // The ads SDK back-end is present only with --ads sdk:...; its shows last 2 s of game time.
+        const auto previousAds = Content::Scenes::AdsBannersSceneContent::InstallAds(options_.ads, runtime);
 
         Content::Scenes::SceneFlowContent::Register(scenes, resources);
         // The developer canvas joins the game scene only on request: its panels are cheats.
@@ -434,6 +440,7 @@ private:
         const int code = Collect(runner, static_cast<int>(outcome.code), err);
         scenes.SceneLoaded.Remove(developerCanvas);
         Platform::RemoteConfigPlatform::SetCurrent(previousRemoteConfig);
+        Content::Scenes::AdsBannersSceneContent::UninstallAds(previousAds);
         Platform::SignInPlatform::SetCurrent(previousSignIn);
         storage->Uninstall();
         server->Uninstall();
@@ -486,7 +493,8 @@ private:
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
-               RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary();
+               RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
+               AdsBannersSceneContent::Summary();
     }
 
     Options options_;

@@ -44,6 +44,9 @@ struct Options {
     std::vector<std::string> device;              // --device NAME=VALUE settings of the device profile, in order
     int screenWidth = 1920, screenHeight = 1080;  // --screen WIDTHxHEIGHT: the screen the game sees
     std::string account;  // --account NAME: the platform sign-in's player (empty: every sign-in fails)
+    // --ads: "dummy" (no ads SDK: every ad is granted), or "sdk:" + how the SDK's shows end
+    // ("completed", "skipped", "failed", "never")
+    std::string ads = "dummy";
 };
 
 struct ParsedOptions {

@@ -69,6 +69,8 @@
 //                           (or its drift button); waits until the trip has started; fails with "not enough
 //                           energy (needs N, has M)" when the refill dialog opens instead
 //   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
+//   watch ad PLACEMENT      ask the ads service for an ad of that placement and wait for its answer
+//                           (as long as the request may take); the answers count in the summary
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -130,7 +132,8 @@ struct SessionStep {
         TakeReward,
         Fish,
         SailTo,
-        WaitUntilArrived
+        WaitUntilArrived,
+        WatchAd
     };
     Kind kind = Kind::Wait;
     int line = 0;

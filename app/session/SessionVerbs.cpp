@@ -409,6 +409,15 @@ bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
     return rest == "crafted";
 }
 
+// "watch ad PLACEMENT".
+bool ParseWatch(const std::string& rest, SessionStep& step, std::string&) {
+    auto [first, placement] = SplitScriptWord(rest);
+    if (first != "ad" || !OneWord(placement)) return false;
+    step.kind = Kind::WatchAd;
+    step.argument = placement;
+    return true;
+}
+
 }  // namespace
 
 std::string TrimScriptText(const std::string& text) {
@@ -469,6 +478,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
         {"sail", ParseSail, "sail needs \"to\", one name and at most \"drift\", like sail to IslandEast drift",
          &R::SailTo},
+        {"watch", ParseWatch, "watch needs \"ad\" and one placement, like watch ad Android_Rewarded", &R::WatchAd},
     };
     return verbs;
 }

@@ -17,7 +17,12 @@
 #include "CommonCode/Tools/Admin/TimeAdminUIController.h"
 #include "CommonCode/Tools/Development/GPUSpawner.h"
 #include "CommonCode/Tools/Development/GPUSpawnerUIContoller.h"
+#include "Services/Core/ServicesManager.h"
 #include "Systems/SoundSystem/GameZone.h"
+#include "Wrappers/Banners/BannerController.h"
+#include "Wrappers/Banners/BannerUIController.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Button.h"
@@ -109,6 +114,21 @@ void AdminSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* spawner = Engine::SceneObject::Create("GPUSpawner")->AddComponent<Tools::Development::GPUSpawner>();
     spawner->_UiContoller = spawnerPanel;
     spawner->_spawnZone = zone;
+
+    // The promo banner's panel and the developers' button that asks the banner service to show one.
+    auto* promo = Engine::CreateChild(*canvas, "Promo")->AddComponent<Wrappers::Banners::BannerUIController>();
+    promo->_Panel = Engine::CreateChild(*promo->Owner(), "Panel");
+    promo->_bannerImage = Engine::CreateChild(*promo->_Panel.Get(), "Banner")->AddComponent<Engine::Image>();
+    promo->_iconImage = Engine::CreateChild(*promo->_Panel.Get(), "Icon")->AddComponent<Engine::Image>();
+    promo->_close = AddButton(*promo->_Panel.Get(), "Close");
+    promo->Disable();
+    Engine::Ref<Wrappers::Banners::BannerUIController> promoView(promo);
+    AddButton(*promo->Owner(), "Show promo")->OnClick().AddWired([promoView] {
+        auto* services = Services::Core::ServicesManager::CurrentInstance();
+        if (!promoView || !services) return;
+        if (auto banners = services->GetService<Wrappers::Banners::BannerController>())
+            banners->ShowRequest(*promoView);
+    });
 }
 
 }  // namespace Content::Scenes

@@ -297,7 +297,8 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail "
+            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
+            "watch "
             "(\"wa\\x00it\\x01 2s\")");
     }
 }
@@ -414,6 +415,21 @@ TEST(SessionScript, ReadsBoardingAndSelectingOnTheMap) {
             ADD_FAILURE() << "accepted: " << line;
         } catch (const ScriptError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("bad.txt:1: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(SessionScript, ReadsWatchingAnAd) {
+    const auto script = SessionScript::Parse("watch ad Android_Rewarded\n", "ads.txt");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].kind, Kind::WatchAd);
+    EXPECT_EQ(script.steps[0].argument, "Android_Rewarded");
+    for (const char* line : {"watch", "watch ad", "watch Android_Rewarded", "watch ad Two Words", "watch video X"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("watch needs \"ad\""), std::string::npos) << e.what();
         }
     }
 }
