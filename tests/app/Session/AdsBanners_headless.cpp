@@ -11,36 +11,22 @@
 
 #include "engine/io/Files.h"
 #include "engine/resources/Texture.h"
-#include "support/EngineFixture.h"
-#include "support/GameProcess.h"
+#include "SlotRun.h"
 
 namespace {
-
-using Output = Testing::GameProcess::Output;
 
 constexpr const char* kWatch =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
     "watch ad Android_Rewarded\nquit\n";
 
-class AdsBanners : public ::testing::Test {
+class AdsBanners : public Testing::SlotRun {
 protected:
-    std::string Data() const { return (temp.Path() / "data").string(); }
     Output Play(const std::vector<std::string>& extra) {
-        const std::string file = (temp.Path() / "watch.txt").string();
-        std::ofstream(file) << kWatch;
-        std::vector<std::string> args = {"--data-dir", Data(), "--seed", "3", "--script", file};
+        std::ofstream(File("watch.txt")) << kWatch;
+        std::vector<std::string> args = {"--data-dir", Data(), "--seed", "3", "--script", File("watch.txt")};
         args.insert(args.end(), extra.begin(), extra.end());
         return game.Run(args);
     }
-    static void ExpectCleanLog(const Output& run) {
-        EXPECT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find("[exception]"), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("log: 0 errors"), std::string::npos) << run.out;
-    }
-
-    Testing::TempDir temp;
-    Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
 };
 
 TEST_F(AdsBanners, AnAdOverTheSdkThenTheDummyAndTheBannersCachedOnce) {
