@@ -317,7 +317,7 @@ TEST(Options, ReadsTheCommandLine) {
     const auto parsed =
         AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7",
                                "--log-level", "INFO", "--time-limit", "60.5", "--realtime", "--device", "memory=1024",
-                               "--device=graphics-type=OpenGLES2", "--account", "Ana Maria"});
+                               "--device=graphics-type=OpenGLES2", "--account", "Ana Maria", "--ads", "sdk:never"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
@@ -328,6 +328,8 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_TRUE(parsed.options.realtime);
     EXPECT_EQ(parsed.options.device, (std::vector<std::string>{"memory=1024", "graphics-type=OpenGLES2"}));
     EXPECT_EQ(parsed.options.account, "Ana Maria");
+    EXPECT_EQ(parsed.options.ads, "sdk:never");
+    EXPECT_EQ(AppHost::ParseOptions({}).options.ads, "dummy");
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -348,6 +350,9 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--account="},
         {"--account", std::string(65, 'a')},
         {"--account", "A\tna"},
+        {"--ads"},
+        {"--ads", "sdk"},
+        {"--ads", "sdk:sometimes"},
         {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
