@@ -12,6 +12,7 @@
 #include "Services/ConcreteServices/Advertisement/AdsSdkBehaviour.h"
 #include "Services/ConcreteServices/Advertisement/AdsSdkFixer.h"
 #include "Services/ConcreteServices/Advertisement/AdvertisementManager.h"
+#include "Services/ConcreteServices/Advertisement/AdvertiseRewardsHandler.h"
 #include "Services/ConcreteServices/Advertisement/DummyAdvertiseBehaviour.h"
 #include "Services/Core/OptionalBackends.h"
 #include "Services/Core/ServicesManager.h"
@@ -294,6 +295,10 @@ struct NoControllers : Services::Core::AbstractServiceControllersSettings {
 
 TEST_F(AdsSdkBehaviourTest, TheServiceChoosesItsBackEndByWhatIsInstalled) {
     const std::string name = AdvertisementManager::SdkBehaviourName;
+    struct Uninstall {
+        std::string name;
+        ~Uninstall() { Services::Core::OptionalBackends::Uninstall(name); }
+    } uninstall{name};  // also when a check below ends the test early
     const struct {
         const char* label;
         const Engine::TypeInfo* installed;  // null: nothing installed under the SDK back-end's name
@@ -333,7 +338,30 @@ TEST_F(AdsSdkBehaviourTest, TheServiceChoosesItsBackEndByWhatIsInstalled) {
             }
         }
     }
-    Services::Core::OptionalBackends::Uninstall(name);
+}
+
+class CountingRewards : public AdvertiseRewardsHandler {
+public:
+    int heard = 0;
+    void ProcessReward(AdvertiseRewardData&) override { ++heard; }
+};
+
+TEST_F(AdsSdkBehaviourTest, ARewardsHandlerHearsTheBusOnlyWhileEnabled) {
+    ServicesTests::ServicesHarness harness;
+    harness.collection->SettingsList().push_back(std::make_shared<NoControllers>());
+    Services::Core::ServicesManager manager(*harness.bus, harness.collection.get(), harness.controllers,
+                                            std::make_shared<ServicesTests::MemorySerializer>());
+    auto* handler = Engine::SceneObject::Create("Rewards")->AddComponent<CountingRewards>();
+    const struct {
+        bool enabled;
+        int heard;
+    } steps[] = {{true, 1}, {false, 1}, {true, 2}};
+    for (const auto& step : steps) {
+        handler->SetEnabled(step.enabled);
+        AdvertiseRewardData reward;
+        harness.bus->PushEvent(reward);
+        EXPECT_EQ(handler->heard, step.heard) << (step.enabled ? "enabled" : "disabled");
+    }
 }
 
 TEST_F(AdsSdkBehaviourTest, TheFixerKeepsTheSdksHostAcrossSceneLoads) {
