@@ -56,6 +56,7 @@
 #include "ProcessClock.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "RemoteConfigSceneContent.h"
+#include "AdsBannersSceneContent.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -384,6 +385,8 @@ private:
         auto server = std::make_shared<Platform::LocalGameServer>(Content::Scenes::StartUpSceneContent::TimeUrl,
                                                                   Content::Scenes::StartUpSceneContent::VersionListUrl,
                                                                   Engine::Paths::Join(assets, "Server/versions.json"));
+        server->ServeFolder(Content::Scenes::StartUpSceneContent::PromoUrl,
+                            Engine::Paths::Join(assets, "Server/Promo"));
         server->Install();
         auto storage = std::make_shared<Platform::LocalStorageServer>();  // the bundles' metadata
         storage->Install();
@@ -405,6 +408,9 @@ private:
         const auto previousSavedGames = Platform::SavedGamesPlatform::SetCurrent(savedGames);
         runtime.AddPhaseHandler(Engine::FramePhase::EndOfFrame, [savedGames] { savedGames->Pump(); });
         Packages::Cloud::CloudLoader::ResetStats();
+
+        // The ads SDK back-end is present only with --ads sdk:...; its shows last 2 s of game time.
+        const auto previousAds = Content::Scenes::AdsBannersSceneContent::InstallAds(options_.ads, runtime);
 
         Content::Scenes::SceneFlowContent::Register(scenes, resources);
         // The developer canvas joins the game scene only on request: its panels are cheats.
@@ -449,6 +455,7 @@ private:
         scenes.SceneLoaded.Remove(developerCanvas);
         Platform::RemoteConfigPlatform::SetCurrent(previousRemoteConfig);
         Platform::SavedGamesPlatform::SetCurrent(previousSavedGames);
+        Content::Scenes::AdsBannersSceneContent::UninstallAds(previousAds);
         Platform::SignInPlatform::SetCurrent(previousSignIn);
         storage->Uninstall();
         server->Uninstall();
@@ -527,7 +534,7 @@ private:
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
-               StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary();
+               StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() + AdsBannersSceneContent::Summary();
     }
 
     Options options_;

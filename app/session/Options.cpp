@@ -55,6 +55,8 @@ std::string UsageText() {
            "                       characters) a second after it is asked (default: every sign-in fails)\n"
            "  --cloud-dir DIR      the folder of the cloud copies of the save slots (default: the data folder's\n"
            "                       path followed by \"-cloud\", beside it)\n"
+           "  --ads MODE           dummy (default: no ads SDK, every ad is granted) or sdk:completed, sdk:skipped,\n"
+           "                       sdk:failed, sdk:never (the ads SDK, whose shows last 2 s and end so)\n"
            "  --help               this text\n";
 }
 
@@ -105,6 +107,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.account = text;
+        } else if (name == "--ads") {
+            static const char* const modes[] = {"dummy", "sdk:completed", "sdk:skipped", "sdk:failed", "sdk:never"};
+            if (!value(text) || std::find(std::begin(modes), std::end(modes), text) == std::end(modes)) {
+                parsed.error = "--ads needs dummy, sdk:completed, sdk:skipped, sdk:failed or sdk:never";
+                return parsed;
+            }
+            o.ads = text;
         } else if (name == "--seed") {
             std::optional<std::int64_t> seed;
             if (value(text)) seed = Engine::Invariant::ParseInt64(text);

@@ -3,6 +3,8 @@
 // (interaction, crafting, equipment, the build hub) as its screens would, and never steps a frame:
 // the runner does the waiting. A text result names why the game refused; empty when it did it.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,5 +122,10 @@ std::string DestroyPart(const std::string& name, float x, float z,
 
 // The inventory, the equipment and the placed parts as text lines.
 std::vector<std::string> DumpLines();
+
+// Asks the ads service for an ad of the placement; the answer's result lands in `answer` on the main
+// thread. An error text when there is no ads service. `waitSeconds` is the longest the request may take.
+std::string RequestAd(const std::string& placement, std::shared_ptr<std::optional<std::string>> answer,
+                      double& waitSeconds);
 
 }  // namespace AppHost::PlayActions

@@ -149,6 +149,8 @@ private:
     // Clicks the "Close" button of the hint on screen through the UI driver.
     void CloseHint(const SessionStep& step);
     // Interact with the place's "Sleep", confirm in the dialog, wait until the sleep has ended.
+    // Ask the ads service for an ad of the placement; wait as long as the request may take.
+    void WatchAd(const SessionStep& step);
     void SleepIn(const SessionStep& step);
     // Interact with the sign's "Read" and press the dialog's "Go".
     void Read(const SessionStep& step);

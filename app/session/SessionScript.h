@@ -79,6 +79,8 @@
 //                           weapon's reach, face it and swing with the attack action, waiting for each
 //                           swing: N swings (1..50) unless it dies first, without a count until it is
 //                           dead (fails when it still lives after 50, or is not reached within 120 s)
+//   watch ad PLACEMENT      ask the ads service for an ad of that placement and wait for its answer
+//                           (as long as the request may take); the answers count in the summary
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -144,7 +146,8 @@ struct SessionStep {
         RestoreCloud,
         SkipCloud,
         DeveloperQuest,
-        Attack
+        Attack,
+        WatchAd
     };
     Kind kind = Kind::Wait;
     int line = 0;

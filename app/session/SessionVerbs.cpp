@@ -446,6 +446,15 @@ bool ParseDeveloper(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "watch ad PLACEMENT".
+bool ParseWatch(const std::string& rest, SessionStep& step, std::string&) {
+    auto [first, placement] = SplitScriptWord(rest);
+    if (first != "ad" || !OneWord(placement)) return false;
+    step.kind = Kind::WatchAd;
+    step.argument = placement;
+    return true;
+}
+
 }  // namespace
 
 std::string TrimScriptText(const std::string& text) {
@@ -513,6 +522,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::DeveloperQuest},
         {"attack", ParseAttack, "attack needs one creature name and at most a count x1 to x50, like attack Crab x3",
          &R::Attack},
+        {"watch", ParseWatch, "watch needs \"ad\" and one placement, like watch ad Android_Rewarded", &R::WatchAd},
     };
     return verbs;
 }

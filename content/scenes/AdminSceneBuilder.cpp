@@ -22,7 +22,12 @@
 #include "Packages/Cloud/GameCloudAdminUIController.h"
 #include "Packages/Cloud/LoadCloud.h"
 #include "Systems/QuestSystem/Tests/QuestTester.h"
+#include "Services/Core/ServicesManager.h"
 #include "Systems/SoundSystem/GameZone.h"
+#include "Wrappers/Banners/BannerController.h"
+#include "Wrappers/Banners/BannerUIController.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/core/SceneObject.h"
 #include "engine/inject/InjectionContext.h"
 #include "engine/scenes/Templates.h"
@@ -131,6 +136,20 @@ void AdminSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* questTests = Engine::SceneObject::Create("QuestTester");
     questTests->AddComponent<Systems::QuestSystem::Tests::QuestTester>();
     questTests->AddComponent<Engine::Inject::InjectionContext>();
+    // The promo banner's panel and the developers' button that asks the banner service to show one.
+    auto* promo = Engine::CreateChild(*canvas, "Promo")->AddComponent<Wrappers::Banners::BannerUIController>();
+    promo->_Panel = Engine::CreateChild(*promo->Owner(), "Panel");
+    promo->_bannerImage = Engine::CreateChild(*promo->_Panel.Get(), "Banner")->AddComponent<Engine::Image>();
+    promo->_iconImage = Engine::CreateChild(*promo->_Panel.Get(), "Icon")->AddComponent<Engine::Image>();
+    promo->_close = AddButton(*promo->_Panel.Get(), "Close");
+    promo->Disable();
+    Engine::Ref<Wrappers::Banners::BannerUIController> promoView(promo);
+    AddButton(*promo->Owner(), "Show promo")->OnClick().AddWired([promoView] {
+        auto* services = Services::Core::ServicesManager::CurrentInstance();
+        if (!promoView || !services) return;
+        if (auto banners = services->GetService<Wrappers::Banners::BannerController>())
+            banners->ShowRequest(*promoView);
+    });
 }
 
 }  // namespace Content::Scenes

@@ -39,8 +39,10 @@
 #include "Services/ConcreteServices/Internet/InternetService.h"
 #include "Services/ConcreteServices/Internet/InternetSettings.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
+#include "Services/ConcreteServices/Advertisement/AdsSdkSettings.h"
 #include "Services/ConcreteServices/AppBackend/AppBackendService.h"
 #include "Wrappers/Login/AuthenticationUIController.h"
+#include "Wrappers/Banners/BannerController.h"
 #include "Wrappers/RemoteConfig/RemoteConfigManager.h"
 #include "Wrappers/RemoteConfig/RemoteConfigMonoListener.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationSettings.h"
@@ -204,11 +206,18 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
         .AddSetting(signIn);
     // The cloud copies of the save slots: after the sign-in service, whose state it reads once.
     services->Add(Services::Core::ServiceSettings("Packages.Cloud.CloudServicesManager", true));
+    // The ads service and the promo banners come before the back-end, whose connection fetches the
+    // remote lists: the banners' receiver exists when the fetched list is reported.
+    auto ads = std::make_shared<Services::ConcreteServices::Advertisement::AdsSdkSettings>();
+    ads->ProjectId = "4400001";
+    ads->IsTestMode = true;
+    ads->Placements = {{"Android_Rewarded", 0.0f}, {"Menu", 2.0f}};
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Advertisement.AdvertisementManager", true))
+        .AddSetting(ads);
+    services->Add(Services::Core::ServiceSettings("Wrappers.Banners.BannerController", true))
+        .AddSetting(std::make_shared<Wrappers::Banners::BannerControllerSettings>());
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.AppBackend.AppBackendService", true));
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Analytics.AnalyticsService", true));
-    // The ads service over the dummy back-end (no ads SDK in this build): every request is granted.
-    services->Add(
-        Services::Core::ServiceSettings("Services.ConcreteServices.Advertisement.AdvertisementManager", true));
     services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
     collection->SettingsList().push_back(services);
     collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());

@@ -22,6 +22,8 @@ public:
     // Addresses the gate services use (the time endpoint and the version list).
     static inline std::string TimeUrl = "http://127.0.0.1:8080/api/datetime";
     static inline std::string VersionListUrl = "http://127.0.0.1:8080/api/versions";
+    // The promo banners' images of the packaged remote list.
+    static inline std::string PromoUrl = "http://127.0.0.1:8080/Promo/";
 
     // The root's settings: the gate services in start-up order (internet, time, version, free
     // space, sign-in, the cloud copies, the final marker) and every registered service controller as a candidate.

@@ -313,7 +313,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack (\"wa\\x00it\\x01 2s\")");
+            "restore, skip, developer, attack, watch (\"wa\\x00it\\x01 2s\")");
     }
 }
 
@@ -346,7 +346,7 @@ TEST(Options, ReadsTheCommandLine) {
     const auto parsed =
         AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7",
                                "--log-level", "INFO", "--time-limit", "60.5", "--realtime", "--device", "memory=1024",
-                               "--device=graphics-type=OpenGLES2", "--account", "Ana Maria"});
+                               "--device=graphics-type=OpenGLES2", "--account", "Ana Maria", "--ads", "sdk:never"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
@@ -357,6 +357,8 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_TRUE(parsed.options.realtime);
     EXPECT_EQ(parsed.options.device, (std::vector<std::string>{"memory=1024", "graphics-type=OpenGLES2"}));
     EXPECT_EQ(parsed.options.account, "Ana Maria");
+    EXPECT_EQ(parsed.options.ads, "sdk:never");
+    EXPECT_EQ(AppHost::ParseOptions({}).options.ads, "dummy");
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -377,6 +379,9 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--account="},
         {"--account", std::string(65, 'a')},
         {"--account", "A\tna"},
+        {"--ads"},
+        {"--ads", "sdk"},
+        {"--ads", "sdk:sometimes"},
         {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
@@ -444,6 +449,21 @@ TEST(SessionScript, ReadsBoardingAndSelectingOnTheMap) {
             ADD_FAILURE() << "accepted: " << line;
         } catch (const ScriptError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("bad.txt:1: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(SessionScript, ReadsWatchingAnAd) {
+    const auto script = SessionScript::Parse("watch ad Android_Rewarded\n", "ads.txt");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].kind, Kind::WatchAd);
+    EXPECT_EQ(script.steps[0].argument, "Android_Rewarded");
+    for (const char* line : {"watch", "watch ad", "watch Android_Rewarded", "watch ad Two Words", "watch video X"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("watch needs \"ad\""), std::string::npos) << e.what();
         }
     }
 }

@@ -49,7 +49,7 @@ TEST_F(SignIn, SignedInPlayerIsRestoredAndAFailedRestoreAsksAgain) {
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("  sign-in: Authorized, signed in as Ana\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("  remote config: connected, fetch True; advertise_enabled False (remote), "
-                             "photon_chat_config_2 (remote, 39 bytes), banner_config (default)\n"),
+                             "banner_config (remote, 714 bytes), photon_chat_config_2 (remote, 39 bytes)\n"),
               std::string::npos)
         << first.out;
     EXPECT_NE(Prefs().find(R"({\"IsIncognito\":2})"), std::string::npos) << Prefs();

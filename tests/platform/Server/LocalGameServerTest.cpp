@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,37 @@ TEST_F(LocalGameServerTest, AMissingVersionListAnswersNotFoundWithALoggedError) 
     EXPECT_EQ(versions->ResponseCode(), 404);
     EXPECT_TRUE(versions->IsHttpError());
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[LocalGameServer] Cannot read the version list"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalGameServerTest, AServedFolderAnswersItsFilesAndNothingOutsideIt) {
+    std::filesystem::create_directories(temp.Path() / "Promo");
+    std::ofstream(temp.Str() + "/Promo/a.png") << "picture";
+    std::ofstream(temp.Str() + "/secret.txt") << "secret";
+    server->ServeFolder("http://127.0.0.1:8080/Promo", temp.Str() + "/Promo");
+    server->Install();
+    const struct {
+        const char* url;
+        long status;
+        const char* body;
+    } cases[] = {
+        {"http://127.0.0.1:8080/Promo/a.png", 200, "picture"},
+        {"http://127.0.0.1:8080/Promo/a.png?v=2", 200, "picture"},
+        {"http://127.0.0.1:8080/Promo/missing.png", 404, ""},
+        {"http://127.0.0.1:8080/Promo/../secret.txt", 404, ""},
+        {"http://127.0.0.1:8080/Promo/..%2Fsecret.txt", 404, ""},
+        {"http://127.0.0.1:8080/Promo/", 404, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto reply = Get(c.url);
+        EXPECT_EQ(reply->ResponseCode(), c.status);
+        EXPECT_EQ(reply->Text(), c.body);
+    }
+    EXPECT_EQ(server->FileRequests(), 6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Services/ConcreteServices/Advertisement/DummyAdvertiseBehaviour.h"
+#include "Services/Core/OptionalBackends.h"
 #include "Services/Core/ServicesManager.h"
 #include "engine/log/Debug.h"
 
@@ -13,9 +14,10 @@ using Core::Callback;
 using Core::ServiceState;
 
 std::shared_ptr<AbstractAdvertiseBehaviour> AdvertisementManager::CreateBehaviour() {
-    if (const Engine::TypeInfo* sdk = Engine::TypeRegistry::FindByFullName(SdkBehaviourName))
-        if (auto behaviour = Engine::TypeRegistry::CreateAs<AbstractAdvertiseBehaviour>(*sdk)) return behaviour;
-    return std::make_shared<DummyAdvertiseBehaviour>();
+    const Engine::TypeInfo* sdk = Core::OptionalBackends::Find(SdkBehaviourName);
+    if (!sdk) return std::make_shared<DummyAdvertiseBehaviour>();
+    // Present but no ads back-end: none at all.
+    return Engine::TypeRegistry::CreateAs<AbstractAdvertiseBehaviour>(*sdk);
 }
 
 void AdvertisementManager::Inject(Core::ServicesManager& servicesManager,
@@ -26,6 +28,10 @@ void AdvertisementManager::Inject(Core::ServicesManager& servicesManager,
             : nullptr;
     if (settings) _settings = *settings;
     _behaviour = CreateBehaviour();
+    if (!_behaviour) {
+        Engine::Debug::LogError(std::string(logName) + " " + SdkBehaviourName + " is no ads back-end");
+        return;
+    }
     const Engine::TypeInfo* type = Engine::TypeRegistry::Find(std::type_index(typeid(*_behaviour)));
     Engine::Debug::Log(std::string(logName) + " CreatedApi " + (type ? type->Name() : std::string("?")));
     _behaviour->Inject(servicesManager, eventManager);

@@ -2,9 +2,10 @@
 // The ads service: not necessary, so start-up never waits for it. Found through
 // ServicesManager::GetService<AdvertisementManager>(). It hands every request to one back-end.
 //
-// - Inject: its own settings entry is kept (a copy); the back-end is the ads SDK's when a class of
-//   that full name is registered and is an ads back-end, else a DummyAdvertiseBehaviour; logged as
-//   "[AdvertisementManager] CreatedApi " + the back-end's class; then the back-end's Inject.
+// - Inject: its own settings entry is kept (a copy); the back-end is the ads SDK's when a class is
+//   installed under its full name among the optional back-ends (none at all when that class is no
+//   ads back-end), else a DummyAdvertiseBehaviour; logged as "[AdvertisementManager] CreatedApi " +
+//   the back-end's class; then the back-end's Inject.
 // - Initialize: the back-end takes the settings (its answer is not used), then its Initialize decides
 //   Success or Failed.
 // - Behaviour(): the back-end; throws std::logic_error "Not Initialized Behaviour" without one.
@@ -42,7 +43,8 @@ public:
     Engine::Task<Core::Callback<AdsData>> Request(std::string placementId);
     void RequestAdvertise(std::string placementId, std::function<void(AdsResult)> callback);
 
-    // The SDK back-end when its class is registered, else the dummy.
+    // The SDK back-end when its class is installed, null when that class is no ads back-end, else the
+    // dummy.
     static std::shared_ptr<AbstractAdvertiseBehaviour> CreateBehaviour();
 
 private:

@@ -1,0 +1,1 @@
+#include "Services/ConcreteServices/Advertisement/AdvertisementServiceController.h"
