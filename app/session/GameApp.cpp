@@ -60,6 +60,7 @@
 #include "SessionRunner.h"
 #include "SessionScript.h"
 #include "StartUpSceneContent.h"
+#include "NewGameCutsceneSceneBuilder.h"
 #include "WorldStateHash.h"
 #include "engine/core/Clock.h"
 #include "engine/camera/Screen.h"
@@ -486,7 +487,8 @@ private:
                TouchControlsSceneContent::Summary() + InteractionSceneContent::Summary() +
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
-               RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary();
+               RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
+               NewGameCutsceneSceneBuilder::Summary();
     }
 
     Options options_;

@@ -432,7 +432,7 @@ void NewGameCutscene::Complete() {
         if (auto* metrics = player->Metrics.Get()) metrics->SetDefaultStats();
     }
     SetFakeCanvasState(false);
-    if (auto* hints = IIntroHints::Current()) hints->CompleteTutorial();
+    if (auto* hints = IIntroHints::Current()) hints->CompleteIntro();
     PushTutorial("4");
 }
 

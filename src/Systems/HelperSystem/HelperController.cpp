@@ -86,6 +86,11 @@ bool HelperController::IsTutorialPhaseShowed(int phase) const {
 
 bool HelperController::IsUseClicked() const { return Actions::Tutorial::ActionTutorialPhase3::isUseClicked; }
 
+void HelperController::CompleteIntro() {
+    CompleteTutorial();
+    OnSaveHandler(Save::GlobalSaveId());
+}
+
 void HelperController::CleanTutorial() {
     _showedMessages = {};
     if (auto* listener = EventListener()) listener->Clean();

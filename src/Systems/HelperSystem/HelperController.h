@@ -51,13 +51,14 @@ public:
     const std::vector<Data::MessageType>& ShowedMessages() const { return _showedMessages; }
     bool IsTutorialComplete() const;
     // Marks the four tutorial messages shown (each once).
-    void CompleteTutorial() override;
+    void CompleteTutorial();
     // Forgets every shown message and every received event.
     void CleanTutorial() override;
     // The intro's phases 1..3: their events to the listener, their messages, the phase-3 use click.
     void ReportTutorialPhase(int phase) override;
     bool IsTutorialPhaseShowed(int phase) const override;
     bool IsUseClicked() const override;
+    void CompleteIntro() override;
     // Writes the device switch and forgets every received event.
     void SetHelperState(bool isEnabled);
     // The current player's "Look" action (empty without a player).
