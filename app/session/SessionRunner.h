@@ -169,6 +169,9 @@ private:
     void SailTo(const SessionStep& step);
     // Until the trip in progress reports its arrival.
     void WaitUntilArrived();
+    // A new slot's intro (SessionRunnerIntro.cpp): the look, the walk to the chest, its use; nothing once
+    // the slot's intro is done.
+    void PlayIntro(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -69,6 +69,9 @@
 //                           (or its drift button); waits until the trip has started; fails with "not enough
 //                           energy (needs N, has M)" when the refill dialog opens instead
 //   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
+//   play intro              on a new slot: wait until hint TutorialPhase2, look 90 0, wait until hint
+//                           TutorialPhase1, walk ahead until hint TutorialPhase3, interact IntroChest; nothing
+//                           when the slot's intro is done (the spawned player comes instead)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -130,7 +133,8 @@ struct SessionStep {
         TakeReward,
         Fish,
         SailTo,
-        WaitUntilArrived
+        WaitUntilArrived,
+        PlayIntro
     };
     Kind kind = Kind::Wait;
     int line = 0;

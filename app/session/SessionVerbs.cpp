@@ -390,6 +390,11 @@ bool ParsePlant(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+bool ParsePlay(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::PlayIntro;
+    return rest == "intro";
+}
+
 bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
     step.kind = Kind::CloseHint;
     return rest == "hint";
@@ -469,6 +474,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
         {"sail", ParseSail, "sail needs \"to\", one name and at most \"drift\", like sail to IslandEast drift",
          &R::SailTo},
+        {"play", ParsePlay, "play needs \"intro\"", &R::PlayIntro},
     };
     return verbs;
 }

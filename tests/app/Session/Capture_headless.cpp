@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 constexpr int kWidth = 960, kHeight = 540;
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Options.h"
 #include "support/DamagedFiles.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
@@ -142,6 +144,24 @@ protected:
         EXPECT_NE(run.out.find("log: 0 errors"), std::string::npos) << run.out;
     }
 
+    // The packaged default session with its intro block (from the intro scene to the inventory hint's
+    // close) taken out: a slot whose intro is done starts with the spawned player.
+    static std::string DefaultSessionAfterTheIntro() {
+        std::ifstream in(std::string(std::getenv("ISLES_CONTENT_DIR")) + "/" + AppHost::DefaultSessionFile);
+        std::string line, text;
+        bool intro = false;
+        while (std::getline(in, line)) {
+            if (line == "wait until scene NewGameCutscene") intro = true;
+            if (!intro) text += line + "\n";
+            if (line == "close hint") {
+                intro = false;
+                text += "wait until player\n";
+            }
+        }
+        return text;
+    }
+    static constexpr int kBerry = 10000001;
+
     static constexpr const char* kIntoTheGame =
         "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n";
 
@@ -250,8 +270,23 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     // The design data was copied out of the packaged content for the game to read.
     EXPECT_TRUE(std::filesystem::exists(Data() + "/BalanceUltimate.db"));
 
-    const Output second = Play({"--data-dir", Data(), "--seed", "1"});
+    // The intro: the hints in their order, the analytics steps, the chest's berries, the slot's marks.
+    EXPECT_NE(first.out.find("intro: done (Tutorial 1 2 3 4)\n"), std::string::npos) << first.out;
+    EXPECT_NE(
+        first.out.find(" shown (TutorialPhase2 TutorialPhase1 TutorialPhase3 TutorialCompleted GoalOpenInventory "),
+        std::string::npos)
+        << first.out;
+    EXPECT_GE((items[{0, kBerry}]), 3);
+    EXPECT_EQ(keys["TUTORIAL_DONE"], "true");
+    for (const char* message : {"TutorialPhase1", "TutorialPhase2", "TutorialPhase3", "TutorialCompleted"})
+        EXPECT_NE(keys["helperLocalProgress"].find(message), std::string::npos) << keys["helperLocalProgress"];
+
+    const Output second =
+        Play({"--data-dir", Data(), "--seed", "1", "--script", Script("again.txt", DefaultSessionAfterTheIntro())});
     ASSERT_EQ(second.code, 0) << second.out << second.err;
+    EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("intro: done\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("hints: on, tutorial complete, "), std::string::npos) << second.out;
     ExpectCleanLog(second);
     EXPECT_EQ(UnlistedWarnings(second.err), std::vector<std::string>{}) << second.err;
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
@@ -310,8 +345,9 @@ TEST_F(GameRun, ANewGamePassesTheIntroAndTheNextRunStartsAtTheSavedPose) {
     const float hunger = std::stof(keys["PLAYER_Eat"]);
 
     // Standing still this time: the player is where the first run left it, with the stored stats.
-    const Output second = Play({"--data-dir", Data(), "--script",
-                                Script("stand.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n")});
+    const Output second =
+        Play({"--data-dir", Data(), "--script",
+              Script("stand.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n")});
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     ExpectCleanLog(second);
     EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
@@ -323,11 +359,26 @@ TEST_F(GameRun, ANewGamePassesTheIntroAndTheNextRunStartsAtTheSavedPose) {
     EXPECT_GT(start.hunger, hunger - 5.0f);
 }
 
+// The chest waits for its hint: a use tried right after the walk, before the phase-3 hint is up, is
+// made once the chest is offered, and the intro completes.
+TEST_F(GameRun, AChestUseRightAfterTheWalkStillCompletesTheIntro) {
+    const Output run =
+        Play({"--data-dir", Data(), "--script",
+              Script("early.txt", std::string(kIntoTheGame) +
+                                      "wait until scene NewGameCutscene\nwait until hint TutorialPhase2\n"
+                                      "look 90 0\nwait until hint TutorialPhase1\nmove 0 1 6s\n"
+                                      "interact IntroChest\nwait until player\nwait 1s\nquit\n")});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectCleanLog(run);
+    EXPECT_NE(run.out.find("intro: done (Tutorial 1 2 3 4)\n"), std::string::npos) << run.out;
+    EXPECT_GE((ReadItems(1)[{0, kBerry}]), 3);
+}
+
 // The developer panels join the game scene only when asked for.
 TEST_F(GameRun, TheDeveloperOptionLoadsTheDeveloperCanvasOverTheGameScene) {
     const Output run =
         Play({"--data-dir", Data(), "--developer", "--script",
-              Script("developer.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n")});
+              Script("developer.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n")});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     ExpectCleanLog(run);
     EXPECT_NE(run.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, AdminScene"), std::string::npos)
@@ -431,7 +482,7 @@ TEST_F(GameRun, StartUpTimesCountFromTheGameNotFromAWrapperThatSleepsBeforeExec)
 // world-state hash. Played again on the same slot, the saved base, chests and kit are not added twice.
 TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
     const std::string script =
-        Script("reference.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nsave\nquit\n");
+        Script("reference.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nsave\nquit\n");
     std::string buildings, inventory;
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "new slot" : "slot played before");
@@ -461,8 +512,8 @@ TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
 // data folder, the same rows both times and the rabbits kept.
 TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
     const std::string script =
-        Script("creatures.txt",
-               std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\nwait 3s\nquit\n");
+        Script("creatures.txt", std::string(kIntoTheGame) +
+                                    "play intro\nwait until player\nwait until island IslandNorth\nwait 3s\nquit\n");
     std::vector<std::string> firstRows;
     for (int runNumber = 1; runNumber <= 2; ++runNumber) {
         SCOPED_TRACE(runNumber);
@@ -502,7 +553,8 @@ TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun
         const auto at = out.find("  day: ");
         return at == std::string::npos ? -1.0f : std::stof(out.substr(at + 7));
     };
-    const std::string intoIsland = std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\n";
+    const std::string intoIsland =
+        std::string(kIntoTheGame) + "play intro\nwait until player\nwait until island IslandNorth\n";
     const Output first = Play(
         {"--data-dir", Data(), "--script", Script("first.txt", intoIsland + "move 0 1 2s\nwait 5s\nsave\nquit\n")});
     ASSERT_EQ(first.code, 0) << first.out << first.err;
@@ -536,7 +588,8 @@ TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
     const std::string tutorial =
         "hints: on, tutorial complete, 4 shown (TutorialPhase1 TutorialPhase2 TutorialPhase3 TutorialCompleted), "
         "showing none; 0 events received\n";
-    const std::string script = Script("hints.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n");
+    const std::string script =
+        Script("hints.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n");
     const Output first = Play({"--data-dir", Data(), "--script", script});
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);

@@ -14,7 +14,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\nwait until island IslandNorth\nmove 0 1 2s\nlook 90 0\n";
+    "play intro\nwait until player\nwait until island IslandNorth\nmove 0 1 2s\nlook 90 0\n";
 
 using QuestRun = Testing::SlotRun;
 

@@ -19,7 +19,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\nwait until island IslandNorth\n";
+    "play intro\nwait until player\nwait until island IslandNorth\n";
 
 class RestPlaces : public ::testing::Test {
 protected:

@@ -94,6 +94,8 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
         {"close", "close needs \"hint\""},
+        {"play", "play needs \"intro\""},
+        {"play outro", "play needs \"intro\""},
         {"close window", "close needs \"hint\""},
         {"wait until island", "wait until needs"},
         {"wait until island North Cape", "wait until needs"},
@@ -297,8 +299,8 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             std::string(e.what()),
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
-            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail "
-            "(\"wa\\x00it\\x01 2s\")");
+            "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
+            "play (\"wa\\x00it\\x01 2s\")");
     }
 }
 

@@ -194,8 +194,13 @@ TEST(HelperEventListenerSignals, EachSignalAddsOrWithdrawsItsEvent) {
              EXPECT_FALSE(f.listener->IsReceived(T::InventoryHasEquipableItem));
              inventory->Add({StorageTests::Item(StorageTests::kAxe, 1)});
              EXPECT_TRUE(f.listener->IsReceived(T::InventoryHasEquipableItem));
+             int axes = 0;
              for (const auto& record : inventory->AllRecords())
-                 if (record->Id() == StorageTests::kAxe) inventory->Delete(std::vector{record});
+                 if (record->Id() == StorageTests::kAxe) {
+                     EXPECT_TRUE(inventory->Delete(record));
+                     ++axes;
+                 }
+             EXPECT_EQ(axes, 1);
          },
          {}},
     };
