@@ -7,6 +7,7 @@
 #include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Input/GameInputMap.h"
 #include "Game/Character/Input/GameInputProcessor.h"
+#include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/Interaction/InteractionTriggerModule.h"
 #include "Game/Cutscene/NewGameCutscene.h"
@@ -57,6 +58,8 @@ Engine::SceneObject* Character(const Engine::Transform& root) {
     }
     Engine::SceneObject* character = Engine::Runtime::Current().Instantiate(*rig, root.Position(), root.Rotation());
     character->SetName("IntroCharacter");
+    // The player's design rows (its armour among them) go by the player's balance id, not the name.
+    if (auto* player = character->GetComponent<Game::Player::PlayerObject>()) player->SetBalanceId("Player");
     if (auto* animator = character->GetComponentInChildren<Engine::Animator>(true)) {
         while (animator->LayerCount() < 2) animator->AddLayer("Hands");
         animator->AddInt("WeaponArmed");

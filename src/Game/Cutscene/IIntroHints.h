@@ -19,8 +19,7 @@ public:
     virtual bool IsTutorialPhaseShowed(int phase) const = 0;
     // The phase-3 hint saw the use button clicked.
     virtual bool IsUseClicked() const = 0;
-    // Marks the tutorial hints shown, also in the slot's key-value store: the slot load that the new
-    // player's start runs reads them back instead of forgetting them.
+    // Marks the tutorial hints shown.
     virtual void CompleteIntro() = 0;
 
     // `owner` must be the component that implements this interface.

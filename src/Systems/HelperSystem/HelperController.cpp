@@ -86,10 +86,7 @@ bool HelperController::IsTutorialPhaseShowed(int phase) const {
 
 bool HelperController::IsUseClicked() const { return Actions::Tutorial::ActionTutorialPhase3::isUseClicked; }
 
-void HelperController::CompleteIntro() {
-    CompleteTutorial();
-    OnSaveHandler(Save::GlobalSaveId());
-}
+void HelperController::CompleteIntro() { CompleteTutorial(); }
 
 void HelperController::CleanTutorial() {
     _showedMessages = {};

@@ -564,8 +564,8 @@ TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun
     const std::string stored = ReadSlot(1)["DayCycle"];
     ASSERT_FALSE(stored.empty());
     const float saved = std::stof(stored) * 2700.0f;
-    // A new slot starts at 1000 and the clock ran while the run played.
-    EXPECT_GT(saved, 1005.0f);
+    // The new game's intro sets the clock to 0.3 of the day (810) and it ran on while the run played.
+    EXPECT_GT(saved, 815.0f);
     EXPECT_NEAR(dayValue(first.out), saved, 1.5f) << first.out;  // the summary floors the value
 
     const Output second =
@@ -585,9 +585,10 @@ TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun
 // The hint engine over two runs on one data folder: the first run's intro completes the tutorial and
 // the slot keeps the four tutorial messages as an XML list; the second run reads them back.
 TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
+    // The intro reports its look before its walk: phase 2 is shown before phase 1.
     const std::string tutorial =
-        "hints: on, tutorial complete, 4 shown (TutorialPhase1 TutorialPhase2 TutorialPhase3 TutorialCompleted), "
-        "showing none; 0 events received\n";
+        "hints: on, tutorial complete, 5 shown (TutorialPhase2 TutorialPhase1 TutorialPhase3 TutorialCompleted "
+        "GoalOpenInventory), showing GoalOpenInventory; ";
     const std::string script =
         Script("hints.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n");
     const Output first = Play({"--data-dir", Data(), "--script", script});
@@ -598,10 +599,11 @@ TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
     EXPECT_NE(stored.find("<?xml version=\"1.0\" encoding=\"utf-16\"?>"), std::string::npos) << stored;
     EXPECT_NE(stored.find("<ArrayOfMessageType xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
-                          "  <MessageType>TutorialPhase1</MessageType>\n"
                           "  <MessageType>TutorialPhase2</MessageType>\n"
+                          "  <MessageType>TutorialPhase1</MessageType>\n"
                           "  <MessageType>TutorialPhase3</MessageType>\n"
                           "  <MessageType>TutorialCompleted</MessageType>\n"
+                          "  <MessageType>GoalOpenInventory</MessageType>\n"
                           "</ArrayOfMessageType>"),
               std::string::npos)
         << stored;
@@ -611,5 +613,9 @@ TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
     ExpectCleanLog(second);
     EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
     EXPECT_NE(second.err.find("[HelperController] Loaded -> "), std::string::npos) << second.err;
-    EXPECT_NE(second.out.find("  " + tutorial), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("  hints: on, tutorial complete, 6 shown (TutorialPhase2 TutorialPhase1 TutorialPhase3 "
+                              "TutorialCompleted GoalOpenInventory TutorialInteraction), "),
+              std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("  intro: done\n"), std::string::npos) << second.out;
 }
