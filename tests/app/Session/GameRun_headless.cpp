@@ -187,7 +187,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find("saves: 3 (1 autosaves), 0 failed"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find(" items in 11 slots; equipment: 1 items\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("achievements: Survivor 1/10\n"), std::string::npos) << first.out;
+    // The intro and the game: two minutes.
+    EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
     // The weather picked at the clock's first advance, the water grid at the spawn (its slot whose first
     // target is the origin itself stays empty until the player changes cell) and the home beach's sound.
     {
@@ -203,8 +204,10 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find("input: 3 maps enabled (Player, Map, App), move state Run, cursor free"),
               std::string::npos)
         << first.out;
-    // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn.
-    EXPECT_NE(first.out.find("character: first person, look pitch 0.0 yaw 90.0,"), std::string::npos) << first.out;
+    // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn (the
+    // pitch is the intro's, which looked down at the chest).
+    EXPECT_TRUE(std::regex_search(first.out, std::regex("character: first person, look pitch [0-9.]+ yaw 90\\.0,")))
+        << first.out;
     // The world objects stand with their drop modules (the rabbit gets its one at death).
     // The fourth drop module is the loot crate's (its design row has drops too), the fifth the farm plot's.
     EXPECT_NE(first.out.find("world objects: 3 (OakTree, Rock, MushroomPatch), drop modules 5, drops 0\n"),
@@ -292,7 +295,7 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("loads: 1"), std::string::npos) << second.out;
     // Achievements are kept device-wide: the minutes of both runs count.
-    EXPECT_NE(second.out.find("achievements: Survivor 2/10\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("achievements: Survivor 3/10\n"), std::string::npos) << second.out;
     // The sample house and the first run's foundation come back from the slot, once; the session adds one.
     EXPECT_NE(second.out.find("buildings: matrices 2, parts 9\n"), std::string::npos) << second.out;
     // What the first run crafted was loaded: the same session adds its own to it.
@@ -493,7 +496,10 @@ TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
         std::smatch m;
         ASSERT_TRUE(std::regex_search(run.out, m, std::regex("entities: ([0-9]+) in the game scene"))) << run.out;
         EXPECT_GE(std::stoi(m[1]), 1000) << run.out;
-        EXPECT_NE(run.out.find("saves: 2 (0 autosaves), 0 failed"), std::string::npos) << run.out;
+        // The session's save and the one on quitting (a new game's intro may take long enough for an autosave).
+        ASSERT_TRUE(std::regex_search(run.out, m, std::regex("saves: ([0-9]+) \\(([0-9]+) autosaves\\), 0 failed")))
+            << run.out;
+        EXPECT_EQ(std::stoi(m[1]) - std::stoi(m[2]), 2) << run.out;
         EXPECT_TRUE(std::regex_search(run.out, std::regex("world state: hash [0-9a-f]{8} over [0-9]+ rows")))
             << run.out;
         ASSERT_TRUE(std::regex_search(run.out, m, std::regex("buildings: [^\n]*"))) << run.out;
