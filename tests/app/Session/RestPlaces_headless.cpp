@@ -82,11 +82,12 @@ TEST_F(RestPlaces, ASleepMovesTheClockAndTheHomeAndTheNextRunStartsFromThem) {
     // Sign 3 on the loaded north island counts; sign 1's line (30 m, 3 s) may still show at the end.
     EXPECT_NE(first.out.find("  signs: 3, "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("  doors: 1 open\n"), std::string::npos) << first.out;
-    // A new slot's clock starts at 1000 and moves about a unit a second besides the sleep's 675.
+    // The new game's intro sets the clock to 810 (0.3 of the day); it moves about a unit a second besides
+    // the sleep's 675.
     const double seconds = Number(first.out, R"(time: ([0-9.]+) s of game time)");
     const double day = Number(first.out, R"(  day: ([0-9]+) of 2700)");
-    EXPECT_GE(day, 1675.0 - 1.0);
-    EXPECT_LE(day, 1675.0 + seconds + 1.0);
+    EXPECT_GE(day, 1485.0 - 1.0);
+    EXPECT_LE(day, 1485.0 + seconds + 1.0);
     const std::string home = SlotKey("SPAWN_KEY");
     EXPECT_NEAR(Number(home, R"(^\((-?[0-9.]+), )"), homeX, 0.01) << "SPAWN_KEY holds the bedside point";
     const double stored = std::stod(SlotKey("DayCycle")) * 2700.0;
