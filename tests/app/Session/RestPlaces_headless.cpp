@@ -72,7 +72,8 @@ TEST_F(RestPlaces, ASleepMovesTheClockAndTheHomeAndTheNextRunStartsFromThem) {
     const Output first = Play("rest.txt", std::string(kIntoTheGame) +
                                               "sleep in StrawBed\nread WoodenSign\n"
                                               // from the first sign into the door at (-6, 0, 4)
-                                              "wait 1s\nmove -0.89 -0.46 2000ms\nsave\nquit\n");
+                                              // the player faces where the intro's walk ended
+                                              "wait 1s\nlook -170 0\nmove -0.89 -0.46 2000ms\nsave\nquit\n");
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("  sleep: 1 (last You slept for 06:00:00), home at ("), std::string::npos) << first.out;
     // Home is where the player stood by the bed at (-4, 0, -8).
