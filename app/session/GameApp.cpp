@@ -63,6 +63,7 @@
 #include "StartUpSceneContent.h"
 #include "StatisticsSceneContent.h"
 #include "ShipWreckSceneContent.h"
+#include "NewGameCutsceneSceneBuilder.h"
 #include "WorldStateHash.h"
 #include "engine/core/Clock.h"
 #include "engine/camera/Screen.h"
@@ -534,7 +535,8 @@ private:
                IslandSceneContent::Summary() + QuestSceneContent::Summary() + CreatureSceneContent::Summary() +
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
-               StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() + AdsBannersSceneContent::Summary();
+               StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
+               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary();
     }
 
     Options options_;

@@ -17,6 +17,7 @@
 #include "Game/Character/Input/GameInputProcessor.h"
 #include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/PlayerSpawn/PlayerSpawnController.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "HelperSceneContent.h"
 #include "IslandSceneContent.h"
@@ -284,7 +285,11 @@ void SessionRunner::Wait(const SessionStep& step) {
             return manager && manager->ToLoadCount() == 0;
         };
         if (!WaitFor(done)) throw StepFailed{"islands were still loading" + TimedOut()};
-    } else if (!WaitFor([] { return Game::Player::PlayerObject::HasInstance(); })) {
+    } else if (!WaitFor([] {
+                   // The spawned player, not the new-game intro's character.
+                   auto* spawn = Game::PlayerSpawn::PlayerSpawnController::Instance();
+                   return spawn ? spawn->IsPlayerSpawned() : Game::Player::PlayerObject::HasInstance();
+               })) {
         throw StepFailed{"no player was created" + TimedOut()};
     }
     inWait_ = false;

@@ -177,6 +177,9 @@ private:
     void DeveloperQuest(const SessionStep& step);
     // Walk to the nearest living creature of the name, face it, swing N times (0: until it is dead).
     void Attack(const SessionStep& step);
+    // A new slot's intro (SessionRunnerIntro.cpp): the look, the walk to the chest, its use; nothing once
+    // the slot's intro is done.
+    void PlayIntro(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -144,6 +144,16 @@ void SessionRunner::UseBench(const SessionStep& step) {
 
 void SessionRunner::Interact(const SessionStep& step) {
     const auto [name, option] = SplitScriptWord(step.argument);
+    // An option switched off for now (the intro's chest before its hint) is waited for, within the
+    // step's time.
+    WaitFor([&, name = name] {
+        auto* body = PlayerController() ? &PlayerController()->Owner()->GetTransform() : nullptr;
+        bool named = false;
+        return !body ||
+               PlayActions::NearestOption(
+                   name, *body, [](Engine::SceneObject&) { return true; }, named) ||
+               !named;
+    });
     Approach(name, "interact with", [](Engine::SceneObject&) { return true; });
     HoldTarget(name, option);
 }

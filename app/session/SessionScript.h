@@ -81,6 +81,9 @@
 //                           dead (fails when it still lives after 50, or is not reached within 120 s)
 //   watch ad PLACEMENT      ask the ads service for an ad of that placement and wait for its answer
 //                           (as long as the request may take); the answers count in the summary
+//   play intro              on a new slot: wait until hint TutorialPhase2, look 90 0, wait until hint
+//                           TutorialPhase1, walk ahead until hint TutorialPhase3, interact IntroChest; nothing
+//                           when the slot's intro is done (the spawned player comes instead)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -147,7 +150,8 @@ struct SessionStep {
         SkipCloud,
         DeveloperQuest,
         Attack,
-        WatchAd
+        WatchAd,
+        PlayIntro
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -413,6 +413,11 @@ bool ParsePlant(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+bool ParsePlay(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::PlayIntro;
+    return rest == "intro";
+}
+
 bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
     step.kind = Kind::CloseHint;
     return rest == "hint";
@@ -523,6 +528,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"attack", ParseAttack, "attack needs one creature name and at most a count x1 to x50, like attack Crab x3",
          &R::Attack},
         {"watch", ParseWatch, "watch needs \"ad\" and one placement, like watch ad Android_Rewarded", &R::WatchAd},
+        {"play", ParsePlay, "play needs \"intro\"", &R::PlayIntro},
     };
     return verbs;
 }

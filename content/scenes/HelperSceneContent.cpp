@@ -1,5 +1,7 @@
 #include "HelperSceneContent.h"
 
+#include "HintHider.h"
+
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Game/Character/Input/GameInputProcessor.h"
 #include "Game/Character/Player/PlayerObject.h"
@@ -9,6 +11,7 @@
 #include "Systems/HelperSystem/HelperEventListener.h"
 #include "Systems/HelperSystem/UI/Gestures/GestureManager.h"
 #include "Systems/HelperSystem/UI/Helper/HelperUIController.h"
+#include "Systems/HelperSystem/UI/Helper/HelperUIReporter.h"
 #include "Systems/HelperSystem/UI/Helper/HelperUIView.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -139,10 +142,15 @@ std::string HelperSceneContent::Summary() {
         if (auto row = window->ShownMessage()) showing = Engine::TypeRegistry::EnumName(row->MessageID);
     const auto* listener = controller->EventListener();
     const std::size_t events = listener ? listener->RecievedEvents().size() : 0;
+    std::string received;
+    if (listener)
+        for (auto event : listener->RecievedEvents())
+            received += (received.empty() ? " (" : " ") + Engine::TypeRegistry::EnumName(event);
+    if (!received.empty()) received += ")";
     return std::string("  hints: ") + (controller->IsHelperEnabled() ? "on" : "off") + ", tutorial " +
            (controller->IsTutorialComplete() ? "complete" : "incomplete") + ", " +
            std::to_string(controller->ShowedMessages().size()) + " shown (" + shown + "), showing " + showing + "; " +
-           std::to_string(events) + " events received\n";
+           std::to_string(events) + " events received" + received + "\n";
 }
 
 bool HelperSceneContent::IsHintName(const std::string& name) {
@@ -168,6 +176,13 @@ Engine::SceneObject* HelperSceneContent::HintCloseButton() {
     auto* view = window && window->IsShowing() ? window->CurrentView() : nullptr;
     Engine::Transform* close = view ? view->GetTransform().Find("Close") : nullptr;
     return close && close->Owner()->ActiveInHierarchy() ? close->Owner() : nullptr;
+}
+
+std::function<void(const std::string&)> HintHider(Engine::SceneObject& host) {
+    Engine::Ref<::UI::Helper::HelperUIReporter> reporter(host.AddComponent<::UI::Helper::HelperUIReporter>());
+    return [reporter](const std::string& name) {
+        if (auto* r = reporter.Get()) r->HideMessage(name);
+    };
 }
 
 }  // namespace Content::Scenes

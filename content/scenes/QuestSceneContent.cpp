@@ -1,5 +1,7 @@
 #include "QuestSceneContent.h"
 
+#include "HintHider.h"
+
 #include <map>
 
 #include "Game/Core/CraftSystem/UI/CraftingMenuUIController.h"
@@ -72,6 +74,8 @@ void AddMenuButtons(const GameSceneContext& scene) {
     auto* menu = hud ? hud->Owner()->GetComponentInChildren<Game::UI::HudMenuUIController>(true) : nullptr;
     if (!menu) return;
     Engine::Ref<QuestUIReporter> reporter(menu->Owner()->AddComponent<QuestUIReporter>());
+    // A tap on a menu button closes the hint that points at it.
+    const auto hideHint = HintHider(*menu->Owner());
     struct Entry {
         const char* name;
         void (*open)();
@@ -81,9 +85,10 @@ void AddMenuButtons(const GameSceneContext& scene) {
          {Entry{"Inventory", &OpenInventory}, Entry{"Craft", &OpenCrafting}, Entry{"Build", nullptr}}) {
         const std::string name = e.name;
         auto open = e.open;
-        MenuButton(*menu->Owner(), e.name)->OnClick().AddWired([reporter, name, open] {
+        MenuButton(*menu->Owner(), e.name)->OnClick().AddWired([reporter, hideHint, name, open] {
             if (open) open();
             if (auto* r = reporter.Get()) r->ReportUIEvent(name);
+            hideHint(name);
         });
     }
     // The journal's button: shows the window and puts the marker out; it reports no menu opening.

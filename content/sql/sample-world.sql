@@ -79,7 +79,9 @@ insert into "SourceBalance" ("Id", "SourceName", "DisplayName", "MaxHealth", "Dr
 (68, 'StoneWall', 'Stone wall', 500, -1, -1, 0, -1, 0, 0, 0),
 -- the work table and the small chest, free-standing parts: a build-mode destroy removes them once empty
 (71, 'WorkTable', 'Work table', 200, -1, -1, 0, -1, 0, 0, 0),
-(72, 'SmallChest', 'Small chest', 150, -1, -1, 0, -1, 0, 0, 0);
+(72, 'SmallChest', 'Small chest', 150, -1, -1, 0, -1, 0, 0, 0),
+-- the new-game intro's chest: opened once
+(73, 'IntroChest', 'Chest', -1, -1, -1, 1, -1, 0, 0, 0);
 
 -- Drops of world objects and creatures (DropName is an item name).
 insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") values
@@ -108,6 +110,7 @@ insert into "SourceDrop" ("SourceName", "DropName", "Count", "DropChance") value
 ('BeeHive', 'Resin', 1, 0.5),
 ('BerryBush', 'Berry', 3, 1),
 ('BerryBush', 'Stick', 1, 0.3),
+('IntroChest', 'Berry', 3, 1),
 ('BlueberryBush', 'Blueberry', 3, 1),
 ('RaspberryBush', 'Raspberry', 3, 1),
 ('FiberPlant', 'Fiber', 3, 1),

@@ -1,10 +1,17 @@
 #include "engine/animation/AimIKSolver.h"
 
+#include "engine/math/Mathf.h"
+
 namespace Engine {
 
 void AimIKSolver::SetBones(const std::vector<Transform*>& bones) {
     bones_.assign(bones.begin(), bones.end());
+    boneWeights_.assign(bones.size(), 1.0f);
     StoreDefaults(bones);
+}
+
+void AimIKSolver::SetBoneWeight(std::size_t index, float weight) {
+    if (index < boneWeights_.size()) boneWeights_[index] = Mathf::Clamp01(weight);
 }
 
 void AimIKSolver::Solve() {
@@ -37,7 +44,7 @@ void AimIKSolver::Solve() {
         const Vector3 pointing = aimedRotation * axis_;
         const Vector3 toTarget = targetPosition - aimedPosition;
         if (pointing.SqrMagnitude() < 1e-12f || toTarget.SqrMagnitude() < 1e-12f) break;
-        const Quaternion turn = PartialTurn(pointing, toTarget, weight / static_cast<float>(count - i));
+        const Quaternion turn = PartialTurn(pointing, toTarget, weight * BoneWeight(i) / static_cast<float>(count - i));
         TurnBone(*bone.bone, turn, bone.rotation);
         for (std::size_t j = i + 1; j < count; ++j) {
             Carried& below = chain_[j];

@@ -10,8 +10,8 @@
 #include "Game/Character/Input/GameInputProcessor.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
-#include "Game/Cutscene/NewGameCutscene.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "Systems/HelperSystem/Actions/Tutorial/ActionTutorialPhase3.h"
 #include "Systems/HelperSystem/Containers/HelperLinkedMessages.h"
 #include "Systems/HelperSystem/HelperEventListener.h"
 #include "Systems/HelperSystem/UI/Helper/HelperUIController.h"
@@ -65,6 +65,28 @@ void HelperController::CompleteTutorial() {
     for (MessageType m : kTutorial)
         if (!IsShowed(m)) _showedMessages.push_back(m);
 }
+
+namespace {
+// Phase 1..3 of the intro; 0 for any other number.
+int PhaseIndex(int phase) { return phase >= 1 && phase <= 3 ? phase : 0; }
+}  // namespace
+
+void HelperController::ReportTutorialPhase(int phase) {
+    constexpr Data::HelperEventType events[] = {Data::HelperEventType::TutorialPhase1,
+                                                Data::HelperEventType::TutorialPhase2,
+                                                Data::HelperEventType::TutorialPhase3};
+    auto* listener = EventListener();
+    if (PhaseIndex(phase) == 0 || !listener) return;
+    listener->AddEvent(events[phase - 1]);
+}
+
+bool HelperController::IsTutorialPhaseShowed(int phase) const {
+    return PhaseIndex(phase) != 0 && IsShowed(kTutorial[phase - 1]);
+}
+
+bool HelperController::IsUseClicked() const { return Actions::Tutorial::ActionTutorialPhase3::isUseClicked; }
+
+void HelperController::CompleteIntro() { CompleteTutorial(); }
 
 void HelperController::CleanTutorial() {
     _showedMessages = {};
@@ -128,15 +150,13 @@ Engine::InputActionReference HelperController::PlayerLookAction() {
 void HelperController::OnEnable() {
     load_ = Save::OnLoad().Add(this, &HelperController::OnLoadHandler);
     save_ = Save::OnSave().Add(this, &HelperController::OnSaveHandler);
-    // The intro ranks beside the hint engine and cannot call it: it reports its end instead.
-    introComplete_ = Game::Cutscene::Cutscene::Custom::NewGameCutscene::OnTutorialComplete().Add(
-        this, [this] { CompleteTutorial(); });
+    Game::Cutscene::IIntroHints::Register(this);
 }
 
 void HelperController::OnDisable() {
     Save::OnLoad().Remove(load_);
     Save::OnSave().Remove(save_);
-    Game::Cutscene::Cutscene::Custom::NewGameCutscene::OnTutorialComplete().Remove(introComplete_);
+    Game::Cutscene::IIntroHints::Unregister(this);
 }
 
 void HelperController::OnFrame() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommonCode/Patterns/Singletons/AutoMonoSingleton.h"
+#include "Game/Cutscene/IIntroHints.h"
 #include "Systems/HelperSystem/HelperConfig.h"
 #include "Systems/HelperSystem/HelperEventListener.h"
 #include "Systems/HelperSystem/UI/Helper/HelperUIController.h"
@@ -19,7 +20,9 @@
 
 namespace HelperSystem {
 
-class HelperController : public Patterns::Portable::Singletons::AutoMonoSingleton<HelperController> {
+// While enabled it is the hint engine of the new-game intro (IIntroHints).
+class HelperController : public Patterns::Portable::Singletons::AutoMonoSingleton<HelperController>,
+                         public Game::Cutscene::IIntroHints {
 public:
     static inline const std::string HELPER_SCENE_NAME = "HelperInterface";
     static inline const std::string HELPER_STATE = "helper_state";
@@ -50,7 +53,12 @@ public:
     // Marks the four tutorial messages shown (each once).
     void CompleteTutorial();
     // Forgets every shown message and every received event.
-    void CleanTutorial();
+    void CleanTutorial() override;
+    // The intro's phases 1..3: their events to the listener, their messages, the phase-3 use click.
+    void ReportTutorialPhase(int phase) override;
+    bool IsTutorialPhaseShowed(int phase) const override;
+    bool IsUseClicked() const override;
+    void CompleteIntro() override;
     // Writes the device switch and forgets every received event.
     void SetHelperState(bool isEnabled);
     // The current player's "Look" action (empty without a player).
@@ -79,7 +87,7 @@ private:
     AbstractHelperCondition* _tempCondition = nullptr;
     AbstractHelperAction* _tempAction = nullptr;
     Engine::Ref<HelperEventListener> _eventListener;
-    Engine::EventToken save_, load_, sceneLoaded_, introComplete_;
+    Engine::EventToken save_, load_, sceneLoaded_;
 };
 
 }  // namespace HelperSystem

@@ -18,7 +18,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 class Boats : public ::testing::Test {
 protected:
@@ -76,7 +76,8 @@ TEST_F(Boats, BoardingShowsTheMapASelectionReachesTravelAndThePlacedRaftStaysOne
     EXPECT_NE(look.out.find("  boats: Raft at (0.00, "), std::string::npos) << look.out;
     EXPECT_NE(look.out.find(", durability 100.0, speed 0.00, aboard nobody\n"), std::string::npos) << look.out;
     EXPECT_NE(look.out.find("  map: hidden, 4 islands, 0 pointers, look ("), std::string::npos) << look.out;
-    EXPECT_TRUE(Rows("Raft").empty()) << "nothing saved yet";
+    // The new game's intro lasts long enough for an autosave: at most the raft's one row so far.
+    EXPECT_LE(Rows("Raft").size(), 1u);
 
     // The helm shows the map; the tap on the north island is what travel gets ("select" checks
     // PathManager's island and fails otherwise); the back button hides the map; a tap area press pushes.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 constexpr int kWidth = 960, kHeight = 540;
 
@@ -163,7 +163,7 @@ TEST_F(CaptureRun, AnExpectationThatFailsStopsTheRunWithWhatIsShown) {
     std::ofstream(File("s.txt")) << kIntoTheGame << "expect GameCanvas/GameScreens/HudCanvas/HudMenu/Build = Craft\n";
     auto run = game.Run({"--data-dir", File("data"), "--seed", "3", "--screen", "320x180", "--script", File("s.txt")});
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("s.txt:7: expect GameCanvas/GameScreens/HudCanvas/HudMenu/Build = Craft: shows \"Build\""),
+    EXPECT_NE(run.err.find("s.txt:8: expect GameCanvas/GameScreens/HudCanvas/HudMenu/Build = Craft: shows \"Build\""),
               std::string::npos)
         << run.err;
     EXPECT_NE(run.out.find("frame: no capture"), std::string::npos) << run.out;

@@ -196,7 +196,7 @@ TEST_F(DamagedData, ASaveOnAFullDiskIsNotCountedAndTheLastCommittedSaveStays) {
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 // A game table dropped from a slot: in a slot that was played the file is set aside as damaged (its
 // items and parts would be lost or come back a run later); in a new one the table is made.

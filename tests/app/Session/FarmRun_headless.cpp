@@ -16,7 +16,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 class FarmRun : public Testing::SlotRun {
 protected:
@@ -26,9 +26,10 @@ protected:
 
 TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
     // A fishing rod from the work table (the twigs give the worms), carried to the south shore past the
-    // table (the move stick heads 30 degrees right of the look), one catch; then the seed.
+    // table (the move stick heads 30 degrees right of the look), one catch; then the seed. The player
+    // starts facing where the intro's walk ended (200 degrees): the first turn brings it to 120.
     const std::string fishing =
-        "wait until island IslandNorth\nmove 0 1 2s\nlook 90 0\ngather FiberPlant\ngather FiberPlant\n"
+        "wait until island IslandNorth\nmove 0 1 2s\nlook -80 0\ngather FiberPlant\ngather FiberPlant\n"
         "gather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\n"
         "craft Rope x2\nwait until crafted\nuse WorkTable\ncraft FishingRod\nwait until crafted\ntake crafted\n"
         "equip FishingRod\nmove 0 -1 1s\nlook 60 0\nmove 1 0 1s\nmove 0 1 19800ms\nfish FishSpot\n";
@@ -50,13 +51,13 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
     // Fishing needs the rod in hand.
     const Output noRod = Play("norod.txt", std::string(kIntoTheGame) + "fish FishSpot\nquit\n");
     EXPECT_NE(noRod.code, 0);
-    EXPECT_NE((noRod.out + noRod.err).find("norod.txt:7: fish FishSpot: no fishing rod equipped"), std::string::npos)
+    EXPECT_NE((noRod.out + noRod.err).find("norod.txt:8: fish FishSpot: no fishing rod equipped"), std::string::npos)
         << noRod.out << noRod.err;
 
     // A plot still growing refuses a second seed.
     const Output refused = Play("refused.txt", std::string(kIntoTheGame) + "plant Seeds in FarmPlot\nquit\n");
     EXPECT_NE(refused.code, 0);
-    EXPECT_NE((refused.out + refused.err).find("refused.txt:7: plant Seeds in FarmPlot: FarmPlot is growing"),
+    EXPECT_NE((refused.out + refused.err).find("refused.txt:8: plant Seeds in FarmPlot: FarmPlot is growing"),
               std::string::npos)
         << refused.out << refused.err;
 

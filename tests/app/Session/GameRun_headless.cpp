@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Vector3.h"
+#include "Options.h"
 #include "support/DamagedFiles.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
@@ -143,6 +145,24 @@ protected:
         EXPECT_NE(run.out.find("log: 0 errors"), std::string::npos) << run.out;
     }
 
+    // The packaged default session with its intro block (from the intro scene to the inventory hint's
+    // close) taken out: a slot whose intro is done starts with the spawned player.
+    static std::string DefaultSessionAfterTheIntro() {
+        std::ifstream in(std::string(std::getenv("ISLES_CONTENT_DIR")) + "/" + AppHost::DefaultSessionFile);
+        std::string line, text;
+        bool intro = false;
+        while (std::getline(in, line)) {
+            if (line == "wait until scene NewGameCutscene") intro = true;
+            if (!intro) text += line + "\n";
+            if (line == "close hint") {
+                intro = false;
+                text += "wait until player\n";
+            }
+        }
+        return text;
+    }
+    static constexpr int kBerry = 10000001;
+
     static constexpr const char* kIntoTheGame =
         "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n";
 
@@ -168,7 +188,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find("saves: 3 (1 autosaves), 0 failed"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find(" items in 11 slots; equipment: 1 items\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("achievements: Survivor 1/10\n"), std::string::npos) << first.out;
+    // The intro and the game: two minutes.
+    EXPECT_NE(first.out.find("achievements: Survivor 2/10\n"), std::string::npos) << first.out;
     // The weather picked at the clock's first advance, the water grid at the spawn (its slot whose first
     // target is the origin itself stays empty until the player changes cell) and the home beach's sound.
     {
@@ -184,8 +205,10 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_NE(first.out.find("input: 3 maps enabled (Player, Map, App), move state Run, cursor free"),
               std::string::npos)
         << first.out;
-    // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn.
-    EXPECT_NE(first.out.find("character: first person, look pitch 0.0 yaw 90.0,"), std::string::npos) << first.out;
+    // `look 90 0` went through the touch pad's delta and the look module: exactly a quarter turn (the
+    // pitch is the intro's, which looked down at the chest).
+    EXPECT_TRUE(std::regex_search(first.out, std::regex("character: first person, look pitch [0-9.]+ yaw 90\\.0,")))
+        << first.out;
     // The world objects stand with their drop modules (the rabbit gets its one at death).
     // The fourth drop module is the loot crate's (its design row has drops too), the fifth the farm plot's,
     // the sixth the ship wreck's at sea (the regular wreck event places one hull, a loot container).
@@ -253,14 +276,29 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     // The design data was copied out of the packaged content for the game to read.
     EXPECT_TRUE(std::filesystem::exists(Data() + "/BalanceUltimate.db"));
 
-    const Output second = Play({"--data-dir", Data(), "--seed", "1"});
+    // The intro: the hints in their order, the analytics steps, the chest's berries, the slot's marks.
+    EXPECT_NE(first.out.find("intro: done (Tutorial 1 2 3 4)\n"), std::string::npos) << first.out;
+    EXPECT_NE(
+        first.out.find(" shown (TutorialPhase2 TutorialPhase1 TutorialPhase3 TutorialCompleted GoalOpenInventory "),
+        std::string::npos)
+        << first.out;
+    EXPECT_GE((items[{0, kBerry}]), 3);
+    EXPECT_EQ(keys["TUTORIAL_DONE"], "true");
+    for (const char* message : {"TutorialPhase1", "TutorialPhase2", "TutorialPhase3", "TutorialCompleted"})
+        EXPECT_NE(keys["helperLocalProgress"].find(message), std::string::npos) << keys["helperLocalProgress"];
+
+    const Output second =
+        Play({"--data-dir", Data(), "--seed", "1", "--script", Script("again.txt", DefaultSessionAfterTheIntro())});
     ASSERT_EQ(second.code, 0) << second.out << second.err;
+    EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("intro: done\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("hints: on, tutorial complete, "), std::string::npos) << second.out;
     ExpectCleanLog(second);
     EXPECT_EQ(UnlistedWarnings(second.err), std::vector<std::string>{}) << second.err;
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("loads: 1"), std::string::npos) << second.out;
     // Achievements are kept device-wide: the minutes of both runs count.
-    EXPECT_NE(second.out.find("achievements: Survivor 2/10\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("achievements: Survivor 3/10\n"), std::string::npos) << second.out;
     // The sample house and the first run's foundation come back from the slot, once; the session adds one.
     EXPECT_NE(second.out.find("buildings: matrices 2, parts 9\n"), std::string::npos) << second.out;
     // What the first run crafted was loaded: the same session adds its own to it.
@@ -313,8 +351,9 @@ TEST_F(GameRun, ANewGamePassesTheIntroAndTheNextRunStartsAtTheSavedPose) {
     const float hunger = std::stof(keys["PLAYER_Eat"]);
 
     // Standing still this time: the player is where the first run left it, with the stored stats.
-    const Output second = Play({"--data-dir", Data(), "--script",
-                                Script("stand.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n")});
+    const Output second =
+        Play({"--data-dir", Data(), "--script",
+              Script("stand.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n")});
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     ExpectCleanLog(second);
     EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
@@ -326,11 +365,26 @@ TEST_F(GameRun, ANewGamePassesTheIntroAndTheNextRunStartsAtTheSavedPose) {
     EXPECT_GT(start.hunger, hunger - 5.0f);
 }
 
+// The chest waits for its hint: a use tried right after the walk, before the phase-3 hint is up, is
+// made once the chest is offered, and the intro completes.
+TEST_F(GameRun, AChestUseRightAfterTheWalkStillCompletesTheIntro) {
+    const Output run =
+        Play({"--data-dir", Data(), "--script",
+              Script("early.txt", std::string(kIntoTheGame) +
+                                      "wait until scene NewGameCutscene\nwait until hint TutorialPhase2\n"
+                                      "look 90 0\nwait until hint TutorialPhase1\nmove 0 1 6s\n"
+                                      "interact IntroChest\nwait until player\nwait 1s\nquit\n")});
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectCleanLog(run);
+    EXPECT_NE(run.out.find("intro: done (Tutorial 1 2 3 4)\n"), std::string::npos) << run.out;
+    EXPECT_GE((ReadItems(1)[{0, kBerry}]), 3);
+}
+
 // The developer panels join the game scene only when asked for.
 TEST_F(GameRun, TheDeveloperOptionLoadsTheDeveloperCanvasOverTheGameScene) {
     const Output run =
         Play({"--data-dir", Data(), "--developer", "--script",
-              Script("developer.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n")});
+              Script("developer.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n")});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     ExpectCleanLog(run);
     EXPECT_NE(run.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, AdminScene"), std::string::npos)
@@ -434,7 +488,7 @@ TEST_F(GameRun, StartUpTimesCountFromTheGameNotFromAWrapperThatSleepsBeforeExec)
 // world-state hash. Played again on the same slot, the saved base, chests and kit are not added twice.
 TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
     const std::string script =
-        Script("reference.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nsave\nquit\n");
+        Script("reference.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nsave\nquit\n");
     std::string buildings, inventory;
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "new slot" : "slot played before");
@@ -445,7 +499,10 @@ TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
         std::smatch m;
         ASSERT_TRUE(std::regex_search(run.out, m, std::regex("entities: ([0-9]+) in the game scene"))) << run.out;
         EXPECT_GE(std::stoi(m[1]), 1000) << run.out;
-        EXPECT_NE(run.out.find("saves: 2 (0 autosaves), 0 failed"), std::string::npos) << run.out;
+        // The session's save and the one on quitting (a new game's intro may take long enough for an autosave).
+        ASSERT_TRUE(std::regex_search(run.out, m, std::regex("saves: ([0-9]+) \\(([0-9]+) autosaves\\), 0 failed")))
+            << run.out;
+        EXPECT_EQ(std::stoi(m[1]) - std::stoi(m[2]), 2) << run.out;
         EXPECT_TRUE(std::regex_search(run.out, std::regex("world state: hash [0-9a-f]{8} over [0-9]+ rows")))
             << run.out;
         ASSERT_TRUE(std::regex_search(run.out, m, std::regex("buildings: [^\n]*"))) << run.out;
@@ -464,8 +521,8 @@ TEST_F(GameRun, TheReferenceSceneOptionPlaysTheReferenceLoad) {
 // data folder, the same rows both times and the rabbits kept.
 TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
     const std::string script =
-        Script("creatures.txt",
-               std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\nwait 3s\nquit\n");
+        Script("creatures.txt", std::string(kIntoTheGame) +
+                                    "play intro\nwait until player\nwait until island IslandNorth\nwait 3s\nquit\n");
     std::vector<std::string> firstRows;
     for (int runNumber = 1; runNumber <= 2; ++runNumber) {
         SCOPED_TRACE(runNumber);
@@ -515,7 +572,8 @@ TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun
         const auto at = out.find("  day: ");
         return at == std::string::npos ? -1.0f : std::stof(out.substr(at + 7));
     };
-    const std::string intoIsland = std::string(kIntoTheGame) + "wait until player\nwait until island IslandNorth\n";
+    const std::string intoIsland =
+        std::string(kIntoTheGame) + "play intro\nwait until player\nwait until island IslandNorth\n";
     const Output first = Play(
         {"--data-dir", Data(), "--script", Script("first.txt", intoIsland + "move 0 1 2s\nwait 5s\nsave\nquit\n")});
     ASSERT_EQ(first.code, 0) << first.out << first.err;
@@ -525,8 +583,8 @@ TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun
     const std::string stored = ReadSlot(1)["DayCycle"];
     ASSERT_FALSE(stored.empty());
     const float saved = std::stof(stored) * 2700.0f;
-    // A new slot starts at 1000 and the clock ran while the run played.
-    EXPECT_GT(saved, 1005.0f);
+    // The new game's intro sets the clock to 0.3 of the day (810) and it ran on while the run played.
+    EXPECT_GT(saved, 815.0f);
     EXPECT_NEAR(dayValue(first.out), saved, 1.5f) << first.out;  // the summary floors the value
 
     const Output second =
@@ -546,10 +604,12 @@ TEST_F(GameRun, TheTimeOfDayIsSavedWithTheSlotAndTheIslandAtTheSpawnLoadsEachRun
 // The hint engine over two runs on one data folder: the first run's intro completes the tutorial and
 // the slot keeps the four tutorial messages as an XML list; the second run reads them back.
 TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
+    // The intro reports its look before its walk: phase 2 is shown before phase 1.
     const std::string tutorial =
-        "hints: on, tutorial complete, 4 shown (TutorialPhase1 TutorialPhase2 TutorialPhase3 TutorialCompleted), "
-        "showing none; 0 events received\n";
-    const std::string script = Script("hints.txt", std::string(kIntoTheGame) + "wait until player\nwait 1s\nquit\n");
+        "hints: on, tutorial complete, 5 shown (TutorialPhase2 TutorialPhase1 TutorialPhase3 TutorialCompleted "
+        "GoalOpenInventory), showing GoalOpenInventory; ";
+    const std::string script =
+        Script("hints.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n");
     const Output first = Play({"--data-dir", Data(), "--script", script});
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
@@ -558,10 +618,11 @@ TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
     EXPECT_NE(stored.find("<?xml version=\"1.0\" encoding=\"utf-16\"?>"), std::string::npos) << stored;
     EXPECT_NE(stored.find("<ArrayOfMessageType xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
-                          "  <MessageType>TutorialPhase1</MessageType>\n"
                           "  <MessageType>TutorialPhase2</MessageType>\n"
+                          "  <MessageType>TutorialPhase1</MessageType>\n"
                           "  <MessageType>TutorialPhase3</MessageType>\n"
                           "  <MessageType>TutorialCompleted</MessageType>\n"
+                          "  <MessageType>GoalOpenInventory</MessageType>\n"
                           "</ArrayOfMessageType>"),
               std::string::npos)
         << stored;
@@ -571,7 +632,11 @@ TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
     ExpectCleanLog(second);
     EXPECT_EQ(second.out.find("NewGameCutscene"), std::string::npos) << second.out;
     EXPECT_NE(second.err.find("[HelperController] Loaded -> "), std::string::npos) << second.err;
-    EXPECT_NE(second.out.find("  " + tutorial), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("  hints: on, tutorial complete, 6 shown (TutorialPhase2 TutorialPhase1 TutorialPhase3 "
+                              "TutorialCompleted GoalOpenInventory TutorialInteraction), "),
+              std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("  intro: done\n"), std::string::npos) << second.out;
 }
 
 // The developer canvas's quest test panel: checking the attack quest, which nothing else in the session

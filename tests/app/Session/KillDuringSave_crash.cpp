@@ -142,7 +142,7 @@ namespace {
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 constexpr int kMostSteps = 40;  // far more than one save takes
 
 // Every row of a table of the slot as text, sorted (none when the table is missing).

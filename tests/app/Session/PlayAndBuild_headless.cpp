@@ -23,7 +23,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 class PlayAndBuild : public ::testing::Test {
 protected:
@@ -158,7 +158,7 @@ TEST_F(PlayAndBuild, ADestroyedWallIsGoneInTheNextRunAndNothingElseChanged) {
 TEST_F(PlayAndBuild, AnActionTheGameCannotDoStopsWithItsLine) {
     const Output run = Play("bad.txt", std::string(kIntoTheGame) + "gather Twigs\ncraft Plank\nquit\n");
     EXPECT_NE(run.code, 0);
-    EXPECT_NE(run.err.find("bad.txt:8: craft Plank: no recipe makes Plank by hand"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("bad.txt:9: craft Plank: no recipe makes Plank by hand"), std::string::npos) << run.err;
 }
 
 // The workbench and the stones are used through the HUD's interaction button; the stones' one-member
@@ -166,13 +166,13 @@ TEST_F(PlayAndBuild, AnActionTheGameCannotDoStopsWithItsLine) {
 TEST_F(PlayAndBuild, InteractionGoesThroughTheButtonAndTheMenuAndABadOptionStopsWithItsLine) {
     const Output run = Play("interact.txt", std::string(kIntoTheGame) + "interact LooseStones\nuse WorkTable\nquit\n");
     ASSERT_EQ(run.code, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find(" options registered, target WorkTable, 2 uses completed (1 through the menu)\n"),
+    EXPECT_NE(run.out.find(" options registered, target WorkTable, 3 uses completed (1 through the menu)\n"),
               std::string::npos)
         << run.out;
 
     const Output bad = Play("bad-option.txt", std::string(kIntoTheGame) + "interact LooseStones Take\nquit\n");
     EXPECT_NE(bad.code, 0);
-    EXPECT_NE(bad.err.find("bad-option.txt:7: interact LooseStones Take: the menu offers Gather Loot"),
+    EXPECT_NE(bad.err.find("bad-option.txt:8: interact LooseStones Take: the menu offers Gather Loot"),
               std::string::npos)
         << bad.err;
 }

@@ -14,7 +14,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\nwait until island IslandNorth\nmove 0 1 2s\nlook 90 0\n";
+    "play intro\nwait until player\nwait until island IslandNorth\nmove 0 1 2s\nlook 90 0\n";
 
 using QuestRun = Testing::SlotRun;
 
@@ -40,10 +40,10 @@ TEST_F(QuestRun, AQuestTakenInOneRunIsRestoredInTheNext) {
         const char* line;
     };
     const Refusal refusals[] = {
-        {"open Quests\ntake reward 1\nquit\n", ":11: take reward 1: the journal lists no quest 1"},
+        {"open Quests\ntake reward 1\nquit\n", ":12: take reward 1: the journal lists no quest 1"},
         {"open Quests\nclick QuestCanvas/QuestWindow/Close\nexpect QuestCanvas/QuestWindow hidden\nopen Quests\n"
          "expect QuestCanvas/QuestWindow shown\nclick QuestCanvas/QuestWindow/Tabs/Completed\ntake reward 1\nquit\n",
-         ":16: take reward 1: the reward of quest 1 cannot be taken (the button is not usable)"},
+         ":17: take reward 1: the reward of quest 1 cannot be taken (the button is not usable)"},
     };
     for (const Refusal& r : refusals) {
         const Output again = Play("again.txt", std::string(kIntoTheGame) + r.script);

@@ -19,7 +19,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\nwait until island IslandNorth\n";
+    "play intro\nwait until player\nwait until island IslandNorth\n";
 
 class RestPlaces : public ::testing::Test {
 protected:
@@ -72,7 +72,8 @@ TEST_F(RestPlaces, ASleepMovesTheClockAndTheHomeAndTheNextRunStartsFromThem) {
     const Output first = Play("rest.txt", std::string(kIntoTheGame) +
                                               "sleep in StrawBed\nread WoodenSign\n"
                                               // from the first sign into the door at (-6, 0, 4)
-                                              "wait 1s\nmove -0.89 -0.46 2000ms\nsave\nquit\n");
+                                              // the player faces where the intro's walk ended
+                                              "wait 1s\nlook -170 0\nmove -0.89 -0.46 2000ms\nsave\nquit\n");
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("  sleep: 1 (last You slept for 06:00:00), home at ("), std::string::npos) << first.out;
     // Home is where the player stood by the bed at (-4, 0, -8).
@@ -82,11 +83,12 @@ TEST_F(RestPlaces, ASleepMovesTheClockAndTheHomeAndTheNextRunStartsFromThem) {
     // Sign 3 on the loaded north island counts; sign 1's line (30 m, 3 s) may still show at the end.
     EXPECT_NE(first.out.find("  signs: 3, "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("  doors: 1 open\n"), std::string::npos) << first.out;
-    // A new slot's clock starts at 1000 and moves about a unit a second besides the sleep's 675.
+    // The new game's intro sets the clock to 810 (0.3 of the day); it moves about a unit a second besides
+    // the sleep's 675.
     const double seconds = Number(first.out, R"(time: ([0-9.]+) s of game time)");
     const double day = Number(first.out, R"(  day: ([0-9]+) of 2700)");
-    EXPECT_GE(day, 1675.0 - 1.0);
-    EXPECT_LE(day, 1675.0 + seconds + 1.0);
+    EXPECT_GE(day, 1485.0 - 1.0);
+    EXPECT_LE(day, 1485.0 + seconds + 1.0);
     const std::string home = SlotKey("SPAWN_KEY");
     EXPECT_NEAR(Number(home, R"(^\((-?[0-9.]+), )"), homeX, 0.01) << "SPAWN_KEY holds the bedside point";
     const double stored = std::stod(SlotKey("DayCycle")) * 2700.0;

@@ -94,6 +94,8 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
         {"close", "close needs \"hint\""},
+        {"play", "play needs \"intro\""},
+        {"play outro", "play needs \"intro\""},
         {"close window", "close needs \"hint\""},
         {"wait until island", "wait until needs"},
         {"wait until island North Cape", "wait until needs"},
@@ -313,7 +315,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack, watch (\"wa\\x00it\\x01 2s\")");
+            "restore, skip, developer, attack, watch, play (\"wa\\x00it\\x01 2s\")");
     }
 }
 

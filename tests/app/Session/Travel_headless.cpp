@@ -18,7 +18,7 @@ using Output = Testing::GameProcess::Output;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 // The east island's arrival dots: 10 m off its south and north shores (centre (1300, 100), side 200).
 const float kEastDots[][2] = {{1300.0f, -10.0f}, {1300.0f, 210.0f}};

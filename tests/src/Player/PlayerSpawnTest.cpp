@@ -204,7 +204,7 @@ TEST_F(PlayerSpawnTest, TheIntroHandsOverToAPlayerWhereItsCharacterStood) {
     auto* intro = Engine::SceneObject::Create("Cutscene")->AddComponent<NewGameCutscene>();
     intro->character = character;
     EXPECT_FALSE(NewGameCutscene::IsDone());
-    Frame();  // the stand-in completes on its first frame
+    intro->Complete();  // the hand-over at the intro's end
     EXPECT_TRUE(NewGameCutscene::IsDone());
     EXPECT_EQ(Stored(NewGameCutscene::TUTORIAL_KEY), "true");
     ASSERT_NE(spawn->Player(), nullptr);

@@ -210,6 +210,17 @@ TEST_F(SaveControllerTest, StartInAPlayedSlotLoadsBeforeMarkingItAgain) {
     EXPECT_EQ(Count("load finished"), 1);
 }
 
+// A new game's intro character starts first, then the spawned player: the slot, saved meanwhile,
+// is not loaded over the live world (that would double what the autosave wrote).
+TEST_F(SaveControllerTest, ASecondStartInTheSameSlotLoadsNothingAgain) {
+    SpawnPlayer();
+    ASSERT_TRUE(SaveController::IsLaunched());
+    trace.clear();
+    save->OnPlayerStart();
+    EXPECT_EQ(Count("load finished"), 0);
+    EXPECT_TRUE(save->IsPlaying());
+}
+
 TEST_F(SaveControllerTest, AutosaveComesOneFramePlusSixtySecondsAfterStartAndPausesAtTimeScaleZero) {
     const float dt = 0.25f;
     SpawnPlayer();  // frame 1: the routine waits one frame

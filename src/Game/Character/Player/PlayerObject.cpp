@@ -63,6 +63,8 @@ PlayerObject* PlayerObject::Instance() {
 
 bool PlayerObject::HasInstance() { return static_cast<bool>(Stored()); }
 
+void PlayerObject::ClearInstance() { Stored() = nullptr; }
+
 Engine::Transform* PlayerObject::Body() {
     PlayerObject* player = Instance();
     Game::CombatSystem::DamageReceiver* receiver = player ? player->DamageReceiver() : nullptr;

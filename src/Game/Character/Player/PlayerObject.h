@@ -80,6 +80,8 @@ public:
     static Engine::Event<>& OnPlayerUpdate();
     static PlayerObject* Instance();
     static bool HasInstance();
+    // Forgets the stored player (a player handing over to another one).
+    static void ClearInstance();
     static Engine::Transform* Body();
 
     // Raise the two events (nothing happens without subscribers).

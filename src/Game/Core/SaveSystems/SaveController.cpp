@@ -141,9 +141,11 @@ void SaveController::OnDisable() {
 }
 
 void SaveController::OnPlayerStart() {
+    const bool startedHere = startedSlot_ == GlobalSaveId();
+    startedSlot_ = GlobalSaveId();
     playing_ = true;
     StartSaving();
-    if (IsLaunched()) LoadAll();
+    if (IsLaunched() && !startedHere) LoadAll();
     SetIsLaunched(true);
 }
 

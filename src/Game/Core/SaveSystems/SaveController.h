@@ -116,6 +116,9 @@ private:
 
     Engine::RoutineHandle _save;
     bool playing_ = false;
+    // The slot whose player started in this scene: a later start there (the new-game intro's character,
+    // then the spawned player) finds the world already loaded and loads nothing again.
+    int startedSlot_ = -1;
 };
 
 }  // namespace Patterns::SaveSystems
