@@ -77,7 +77,7 @@ public:
         runner_ = std::make_unique<AppHost::SessionRunner>(*runtime_, *scenes_, settings);
         outcome = runner_->Run(AppHost::SessionScript::Parse(
             "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-            "wait until player\n",
+            "play intro\nwait until player\n",
             "benchmark"));
         inGameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
     }

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr const char* kSlot1 = "1VirerovOvozOzorizuz.db";
 constexpr const char* kToTheGame =
     "choose slot 1\naccept privacy\nwait until scene MenuScene\nclick Canvas/Menu/Play\nwait until scene "
-    "GameScene\nwait until player\n";
+    "GameScene\nplay intro\nwait until player\n";
 
 class CloudCopies : public ::testing::Test {
 protected:

@@ -642,10 +642,11 @@ TEST_F(GameRun, TheHintProgressGoesWithTheSlot) {
 // The developer canvas's quest test panel: checking the attack quest, which nothing else in the session
 // moves, completes it and grants its experience; the statistics line counts nothing yet.
 TEST_F(GameRun, TheQuestTestPanelCompletesTheAttackQuestAndGrantsItsExperience) {
-    const Output run = Play({"--data-dir", Data(), "--developer", "--script",
-                             Script("quest-panel.txt", std::string(kIntoTheGame) +
-                                                           "wait until player\nwait 1s\ndeveloper quest Check quest 4\n"
-                                                           "wait until quest 4 RewardApplied\nquit\n")});
+    const Output run =
+        Play({"--data-dir", Data(), "--developer", "--script",
+              Script("quest-panel.txt", std::string(kIntoTheGame) +
+                                            "play intro\nwait until player\nwait 1s\ndeveloper quest Check quest 4\n"
+                                            "wait until quest 4 RewardApplied\nquit\n")});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     ExpectCleanLog(run);
     PlayerLine player;
@@ -656,9 +657,10 @@ TEST_F(GameRun, TheQuestTestPanelCompletesTheAttackQuestAndGrantsItsExperience) 
     EXPECT_NE(run.out.find("  statistics: 0 upgrades answered; crafted per workbench 0\n"), std::string::npos)
         << run.out;
 
-    const Output without = Play(
-        {"--data-dir", Data(), "--script",
-         Script("no-panel.txt", std::string(kIntoTheGame) + "wait until player\ndeveloper quest Check quest 4\n")});
+    const Output without =
+        Play({"--data-dir", Data(), "--script",
+              Script("no-panel.txt",
+                     std::string(kIntoTheGame) + "play intro\nwait until player\ndeveloper quest Check quest 4\n")});
     EXPECT_NE(without.code, 0);
     EXPECT_NE(without.err.find("there is no quest test panel (it comes with --developer)"), std::string::npos)
         << without.err;

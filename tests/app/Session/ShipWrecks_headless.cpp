@@ -21,7 +21,7 @@ using Content::Scenes::ShipWreckSceneContent;
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
-    "wait until player\n";
+    "play intro\nwait until player\n";
 
 const std::map<std::string, std::string> kKeys = {
     {"WreckSpotWest", std::to_string(ShipWreckSceneContent::WestId) + "WRECK"},
