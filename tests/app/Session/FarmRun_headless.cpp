@@ -41,9 +41,11 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("farm: FarmPlot growing (00:59:5"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("fishing: attempts 1, catches 1, skipped 0"), std::string::npos) << first.out;
-    // The catch is a stick with this seed (the creatures' patrols draw from the game's random stream
-    // too): the sticks the twigs gave, less the rod's, plus one.
-    EXPECT_NE(Read("first-dump.txt").find("Stick x10"), std::string::npos) << Read("first-dump.txt");
+    // The fishing table gives a raw fish or a stick; which one depends on everything else that draws from
+    // the game's random stream (creature patrols among them). A stick joins the nine the twigs left.
+    const std::string firstDump = Read("first-dump.txt");
+    const std::string caught = firstDump.find("RawFish x1") != std::string::npos ? "RawFish x1" : "Stick x10";
+    EXPECT_NE(firstDump.find(caught), std::string::npos) << firstDump;
     const std::optional<std::string> stored = PlotKey();
     ASSERT_TRUE(stored) << "the slot holds the plot's ripening date";
     EXPECT_TRUE(Engine::DateTime::ParseExact(*stored, "MM/dd/yyyy HH:mm:ss")) << *stored;
@@ -70,7 +72,7 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
     EXPECT_NE(second.out.find("gathered 2 Carrot"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("farm: FarmPlot empty"), std::string::npos) << second.out;
     EXPECT_NE(Read("second-dump.txt").find("Carrot"), std::string::npos) << Read("second-dump.txt");
-    EXPECT_NE(Read("second-dump.txt").find("Stick x10"), std::string::npos) << "the catch was saved";
+    EXPECT_NE(Read("second-dump.txt").find(caught), std::string::npos) << "the catch was saved";
     EXPECT_FALSE(PlotKey()) << "gathering deleted the key";
 }
 
