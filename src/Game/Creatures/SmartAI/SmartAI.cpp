@@ -64,7 +64,10 @@ void SmartAI::ListenDropProcessed() {
     // A carcass (its whole health one drop period) is removed by the destroy system once the drop is
     // announced, which keeps its respawn timer for the slot; despawning it here first would lose that.
     const Record& balance = SourceBalance();
-    if (balance && balance->MaxHealth() >= 1 && !balance->IsRegularDrop()) return;
+    if (balance && balance->MaxHealth() >= 1 && !balance->IsRegularDrop()) {
+        OnDestroyHandler.Raise();
+        return;
+    }
     EnvironmentDestroy();
 }
 
