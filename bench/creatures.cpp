@@ -84,7 +84,9 @@ void BM_CreatureSystems(benchmark::State& state) {
     state.counters["creatures"] = static_cast<double>(ai->Behaviours().size());
     state.counters["allocations_per_run"] = runs ? static_cast<double>(g_allocations.load() - before) / runs : 0.0;
 }
-BENCHMARK(BM_CreatureSystems)->Unit(benchmark::kMicrosecond);
+// One session a benchmark: a fixed count runs the body once (a second session in the process finds
+// its slot chosen already).
+BENCHMARK(BM_CreatureSystems)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_CreatureFrame(benchmark::State& state) {
     Bench::GameSession session("creature-frame", 7);
@@ -95,7 +97,7 @@ void BM_CreatureFrame(benchmark::State& state) {
         state.counters["creatures"] = static_cast<double>(ai->Behaviours().size());
     state.counters["errors"] = session.errorCount;
 }
-BENCHMARK(BM_CreatureFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreatureFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

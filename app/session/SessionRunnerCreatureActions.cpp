@@ -1,8 +1,10 @@
 // The creature verb of the session runner: walking up to a creature and striking it with the held
 // weapon through the attack action, as a player does.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "Game/Character/Humanoid/HumanoidController.h"
 #include "Game/Character/Player/Attack/HumanoidAttack.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/CombatSystem/DamageReceiver.h"
@@ -14,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
 
 namespace AppHost {
 
@@ -27,6 +30,13 @@ constexpr double kSwingSeconds = 1.0;  // one swing, from the press until the ne
 bool Alive(Game::Environment::SmartAI::SmartAI* creature) {
     auto* receiver = creature ? creature->Get<Game::CombatSystem::DamageReceiver>() : nullptr;
     return receiver && receiver->IsActive() && creature->Owner()->ActiveInHierarchy();
+}
+
+// The creature's solid body (the swing's cast ignores triggers); none leaves its position to aim at.
+Engine::Collider* Body(Game::Environment::SmartAI::SmartAI& creature) {
+    for (Engine::Collider* collider : creature.Owner()->GetComponentsInChildren<Engine::Collider>())
+        if (collider->Enabled() && !collider->IsTrigger()) return collider;
+    return nullptr;
 }
 
 }  // namespace
@@ -56,17 +66,31 @@ void SessionRunner::Attack(const SessionStep& step) {
             if (row) reach = std::max(reach, row->AttackDistance);
     if (!(reach > 0.0f)) reach = kBareReach;
 
+    // The swing is a cast from the aim (the camera, at eye height) along its forward axis: reach and
+    // aim are measured from there to the creature's body, not between the feet.
+    auto eye = [&]() { return attack ? attack->AimRay().origin : body.Position(); };
+    auto aimPoint = [&]() {
+        Engine::Collider* solid = Body(*target);
+        return solid ? solid->GetBounds().center : target->GetTransform().Position();
+    };
+    auto gap = [&]() {
+        Engine::Collider* solid = Body(*target);
+        const Engine::Vector3 from = eye();
+        return Engine::Vector3::Distance(from, solid ? solid->ClosestPoint(from) : target->GetTransform().Position());
+    };
     auto horizontal = [&body](const Engine::Vector3& at) {
         Engine::Vector3 way = at - body.Position();
         way.y = 0.0f;
         return way;
     };
+    // Within reach with a margin, so the swing's cast along a slightly stale aim still meets the body.
+    const float within = reach * 0.9f;
     const double until = GameSeconds() + kReachSeconds;
     auto approach = [&]() -> bool {
         while (target && Alive(target.Get())) {
             Engine::Vector3 way = horizontal(target->GetTransform().Position());
             const float length = way.Magnitude();
-            if (length <= reach) {
+            if (gap() <= within || length < 0.05f) {
                 SendStick(Engine::Vector2());
                 return true;
             }
@@ -80,20 +104,35 @@ void SessionRunner::Attack(const SessionStep& step) {
         return !target || !Alive(target.Get());
     };
 
+    constexpr float kDegrees = 180.0f / 3.14159265f;
+    float pitched = 0.0f;  // what the swings turned the look up, given back at the end
     int swings = 0;
     const int wanted = step.count > 0 ? step.count : kMostSwings;
     while (swings < wanted && target && Alive(target.Get())) {
         if (!approach()) throw StepFailed{"could not reach " + step.argument + " within 120 s"};
         if (!target || !Alive(target.Get())) break;
-        // Face it: the yaw from the body's forward to the creature, on the ground plane.
-        const Engine::Vector3 to = horizontal(target->GetTransform().Position());
-        const Engine::Vector3 forward = body.Forward();
-        const float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * 180.0f / 3.14159265f;
-        if (const float degrees = std::remainder(turn, 360.0f); std::fabs(degrees) > 0.5f) {
+        // Face it: the yaw from where the aim points (settled after the last turn) and the look's pitch
+        // (positive downwards) onto the body's centre.
+        const Engine::Vector3 toBody = aimPoint() - eye();
+        const float flat = std::sqrt(toBody.x * toBody.x + toBody.z * toBody.z);
+        const Engine::Vector3 aimNow = attack ? attack->AimRay().direction : body.Forward();
+        const float pitch = PlayerController()->_targetManager->_targetRotation.x;
+        const float yaw =
+            std::remainder((std::atan2(toBody.x, toBody.z) - std::atan2(aimNow.x, aimNow.z)) * kDegrees, 360.0f);
+        const float down = std::remainder(-std::atan2(toBody.y, flat) * kDegrees - pitch, 360.0f);
+        if (std::fabs(yaw) > 0.5f || std::fabs(down) > 0.5f) {
             SessionStep look;
             look.kind = SessionStep::Kind::Look;
-            look.x = degrees;
+            look.x = yaw;
+            look.y = down;
+            pitched += look.y;
             Look(look);
+        }
+        // Until the aim has come round (bounded: the camera eases onto the look).
+        for (int settle = 0; settle < 30; ++settle) {
+            const Engine::Vector3 d = attack ? attack->AimRay().direction : body.Forward();
+            if (Engine::Vector3::Dot(d, toBody.Normalized()) > 0.995f) break;
+            Frame();
         }
         auto& pad = Engine::InputSystem::Current().GetGamepad();
         pad.Press("rightShoulder");
@@ -102,6 +141,12 @@ void SessionRunner::Attack(const SessionStep& step) {
         ++swings;
         const double swingEnd = GameSeconds() + kSwingSeconds;
         while (GameSeconds() < swingEnd && target && Alive(target.Get())) Frame();
+    }
+    if (std::fabs(pitched) > 0.5f) {
+        SessionStep level;
+        level.kind = SessionStep::Kind::Look;
+        level.y = -pitched;
+        Look(level);
     }
     if (step.count == 0 && target && Alive(target.Get()))
         throw StepFailed{step.argument + " still lives after " + std::to_string(kMostSwings) + " swings"};

@@ -545,6 +545,28 @@ TEST_F(BehaviourMachine, AnEscapeOnItsOwnEndsOnANewTargetNotOnALostOne) {
     EXPECT_TRUE(std::isinf(state->EscapeDestination.x) && std::isinf(state->EscapeDestination.z));
 }
 
+// A lone creature flees away from its target: the point lies ahead of it, within twice the reaction
+// radius (a random nav-mesh point around a centre one radius ahead).
+TEST_F(BehaviourMachine, AnEscapeFromATargetBehindHeadsAway) {
+    auto row = Row("Beast", 4.0f, 1.0f);
+    row->ReactionRadius = 6.0f;
+    GameEntity* beast = Beast(row);
+    for (const float behind : {-3.0f, 3.0f}) {
+        SCOPED_TRACE(behind);
+        GameEntity* hunter = Creature<DamageReceiver>("Rabbit", 0, {0.0f, 0.0f, behind});
+        auto root = Tree(beast, {std::make_shared<EscapeBehaviourState>("Escape")});
+        auto* state = dynamic_cast<EscapeBehaviourState*>(root->Modules()[0].get());
+        beast->Get<Modules::SmartAITarget>()->SetTargetObject(hunter);
+        state->Enter();
+        const Engine::Vector3 from = beast->GetTransform().Position();
+        const Engine::Vector3 point = state->EscapeDestination;
+        EXPECT_LT(point.z * behind, 0.0f) << "away from the hunter";
+        EXPECT_LE(Engine::Vector3::Distance(point, from), 2.0f * row->ReactionRadius + 0.01f);
+        state->Exit();
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << log.Dump();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -80,16 +80,20 @@ TEST_F(SmartAIEntity, DeathIsReportedAndLoggedOnlyWithAKiller) {
     Game::Environment::EnvironmentObject::OnDestroyedEvent().Remove(token);
 }
 
-TEST_F(SmartAIEntity, AProcessedDropReturnsTheBodyToThePoolAtOnce) {
+// (Its removal with the respawn timer is played end to end by the hunt session test.)
+TEST_F(SmartAIEntity, AProcessedCarcassDropIsLeftToTheDestroySystem) {
+    // The rabbit's whole health is one drop period: its body's drop is its carcass.
     SmartAI* rabbit = Creature("Rabbit", 1);
     Frame();
     ASSERT_NE(rabbit->Drop(), nullptr);
     int destroyHandlers = 0;
     rabbit->OnDestroyHandler.Add(rabbit, [&] { ++destroyHandlers; });
+    const Engine::Ref<Engine::SceneObject> body(rabbit->Owner());
     rabbit->Drop()->OnDropProcessed.Raise();
     EXPECT_EQ(destroyHandlers, 1);
-    EXPECT_FALSE(rabbit->Owner()->ActiveSelf()) << "parked in the pool in the same frame";
-    EXPECT_TRUE(Engine::Exists(rabbit->Owner()));
+    EXPECT_TRUE(body->ActiveSelf()) << "not parked in the pool, where its respawn timer would be lost";
+    Frame();
+    EXPECT_EQ(destroyHandlers, 1);
 }
 
 TEST_F(SmartAIEntity, EveryActivationInitializesAndClearsTheTarget) {

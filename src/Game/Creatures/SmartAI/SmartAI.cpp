@@ -60,7 +60,16 @@ void SmartAI::ListenDie(Game::CombatSystem::DamageReceiver* /*receiver*/, Engine
     OnDieHandler.Raise(this);
 }
 
-void SmartAI::ListenDropProcessed() { EnvironmentDestroy(); }
+void SmartAI::ListenDropProcessed() {
+    // A carcass (its whole health one drop period) is removed by the destroy system once the drop is
+    // announced, which keeps its respawn timer for the slot; despawning it here first would lose that.
+    const Record& balance = SourceBalance();
+    if (balance && balance->MaxHealth() >= 1 && !balance->IsRegularDrop()) {
+        OnDestroyHandler.Raise();
+        return;
+    }
+    EnvironmentDestroy();
+}
 
 void SmartAI::SaveHandler(std::int32_t /*handlerId*/) {
     auto db = Game::DataBase::DataBaseManager::GameDataBase();

@@ -13,8 +13,9 @@
 //   damage receiver (none without one) goes to the target module. No drop by damage.
 // - Death: with a killer, `OnDestroyedEvent(entity, killer)` and the log "SmartAI : {0} Killed by :
 //   {1}" (both objects' names); then `OnDieHandler`. No fade, no despawn: the body stays to be looted.
-// - Drop processed: destroyed at once (`OnDestroyHandler`, back to the pool), with no pick-up test
-//   and no fade.
+// - Drop processed: `OnDestroyHandler` at once; a carcass (whole health one drop period) is then left to
+//   the destroy system, which removes it with its respawn timer for the slot; any other goes back to
+//   the pool at once, with no pick-up test and no fade.
 // - `Reset()`: forgets the cached modules and binds the modules again.
 // - `SaveHandler(id)` (called by nothing): one "SmartAISaveData" row of group -1 whose `RespawnTime` is
 //   the game clock + `SourceBalance.RespawnTime` s (invariant date text), insert-or-replace.

@@ -73,7 +73,10 @@ void DropSystem::CheckPeriodicDrop(GameEntity* entity, GameEntity* sender, float
     auto* module = entity ? entity->Get<DropModule>() : nullptr;
     if (!module) return;
     const auto& balance = module->Balance;
+    // A carcass drop (period = full health) is given only by its body's gather option: the killing
+    // hit's event may arrive after the death added that option.
     if (!balance || !balance->HasPeriodicDrop()) return;
+    if (const Balance source = GetBalance(entity); source && !source->IsRegularDrop()) return;
     auto* counter = entity->GetOrCreate<DropPeriodComponent>();
     counter->DropProgress += damage / balance->DropPeriod();
     if (counter->DropProgress < 1.0f) return;
