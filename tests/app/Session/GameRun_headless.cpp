@@ -550,14 +550,15 @@ TEST_F(GameRun, TheCreaturesLiveOnTheHomeGroundAndTheIsland) {
         if (runNumber == 1) {
             firstRows = rows;
         } else {
-            // The rabbits go on from where they stood (they patrol: a few seconds move them a little).
+            // The rabbits go on from where they stood: they patrol, and the seconds of a run (the intro's
+            // walk in the first) take them some metres at most, never across the island.
             auto at = [](const std::string& row) {
                 float x = 0.0f, y = 0.0f, z = 0.0f;
                 std::sscanf(row.c_str() + row.find('(') + 1, "%f, %f, %f", &x, &y, &z);
                 return Engine::Vector3(x, y, z);
             };
             for (std::size_t i = 0; i < rows.size(); ++i)
-                EXPECT_LT(Engine::Vector3::Distance(at(rows[i]), at(firstRows[i])), 2.0f)
+                EXPECT_LT(Engine::Vector3::Distance(at(rows[i]), at(firstRows[i])), 25.0f)
                     << rows[i] << " / " << firstRows[i];
         }
     }
