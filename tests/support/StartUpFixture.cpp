@@ -7,6 +7,7 @@
 #include "CodeLinked/ApplicationLoaders/ServerChooseUIController.h"
 #include "CommonCode/Portable/UI/Buttons/GameButton.h"
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/Cutscene/NewGameCutscene.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "SceneFlowContent.h"
 #include "StartUpSceneContent.h"
@@ -71,6 +72,8 @@ bool StartUpFixture::IntoTheGame() {
     if (!RunUntil([&] { return log.Has("[PM] 4 ServerManager"); }) || !FirstSlotToTheMenu()) return false;
     auto* menu = runtime->FindObjectOfType<CodeLinked::ApplicationLoaders::MainMenuUIController>();
     if (!menu) return false;
+    // The game tests want the spawned player, not the new slot's intro character (a player object too).
+    Game::Cutscene::Cutscene::Custom::NewGameCutscene::SetIsDone(true);
     menu->_play->Click();
     return RunUntil([&] { return Loaded("GameScene") && Game::Player::PlayerObject::HasInstance(); });
 }
