@@ -80,7 +80,7 @@ TEST_F(Hunt, AClubKillsACrabWhoseGatheredBodyStaysAwayInTheNextRun) {
     // A creature that is not there stops the run with its line.
     const Output none = Play("none.txt", std::string(kIntoTheGame) + "attack Unicorn\nquit\n");
     EXPECT_NE(none.code, 0);
-    EXPECT_NE((none.out + none.err).find("none.txt:7: attack Unicorn: there is no living Unicorn to attack"),
+    EXPECT_NE((none.out + none.err).find("none.txt:8: attack Unicorn: there is no living Unicorn to attack"),
               std::string::npos)
         << none.out << none.err;
 }
