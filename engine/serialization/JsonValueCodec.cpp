@@ -1,8 +1,11 @@
 #include "engine/serialization/JsonValueCodec.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
+#include "engine/serialization/JsonCreation.h"
 #include "engine/types/ValueText.h"
 
 namespace Engine::detail {
@@ -22,6 +25,14 @@ std::string TypeLabel(const ValueType& t) {
 const TypeInfo* RecordType(const ValueType& t, Status& st) {
     const TypeInfo* info = TypeRegistry::Find(t.type);
     if (!info) st = Fail(std::string("JSON: type ") + t.type.name() + " is not registered");
+    return info;
+}
+
+// The registered class of the object an abstract record value is.
+const TypeInfo* DynamicRecordType(const ValueType& t, const void* v, Status& st) {
+    const std::type_info& own = *t.dynamicType(v);
+    const TypeInfo* info = TypeRegistry::Find(own);
+    if (!info) st = Fail(std::string("JSON: type ") + own.name() + " is not registered");
     return info;
 }
 
@@ -282,9 +293,9 @@ ParseStatus WriteJson(Json& out, const ValueType& t, const void* v, const JsonCo
         }
         case ValueKind::Record: {
             Status st;
-            const TypeInfo* info = RecordType(t, st);
+            const TypeInfo* info = t.dynamicType ? DynamicRecordType(t, v, st) : RecordType(t, st);
             if (!info) return st;
-            return WriteRecord(out, *info, v, ctx, depth);
+            return WriteRecord(out, *info, t.dynamicType ? t.mostDerived(v) : v, ctx, depth);
         }
         case ValueKind::List: {
             out = Json::array();
@@ -367,19 +378,82 @@ Status ReadVectorMembers(const Json& in, const ValueType& t, void* v) {
     return st;
 }
 
-// A record's fields from the members of the same names; missing members keep their defaults.
-Status ReadRecordMembers(const Json& in, const ValueType& t, void* v, const JsonContext& ctx, int depth) {
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The member a constructor parameter takes: the exact name, else the first differing only in case.
+Json::const_iterator ParameterMember(const Json& in, const std::string& name) {
+    auto it = in.find(name);
+    if (it != in.end()) return it;
+    for (it = in.begin(); it != in.end(); ++it)
+        if (SameIgnoringCase(it.key(), name)) return it;
+    return in.end();
+}
+
+// Builds the record with its constructor; the member names the parameters took go to `taken`.
+Status ConstructRecord(const Json& in, const TypeInfo& info, const JsonConstructorAttribute& creator, void* v,
+                       const JsonContext& ctx, int depth, std::vector<std::string>& taken) {
+    Status st = creator.Construct(v, [&](std::size_t i, void* slot) -> Status {
+        if (i >= creator.Names.size() || i >= creator.Types.size()) return {};
+        auto it = ParameterMember(in, creator.Names[i]);
+        if (it == in.end()) return {};
+        taken.push_back(it.key());
+        Status read = ReadJson(*it, *creator.Types[i], slot, ctx, depth + 1);
+        if (!read) return Fail(read.Error() + " (parameter \"" + creator.Names[i] + "\" of " + info.FullName() + ")");
+        return read;
+    });
+    return st;
+}
+
+// A record's fields from the members of the same names; missing members keep their defaults. A
+// record with a JSON constructor is built by it first; its fields then take the members it left.
+Status ReadRecordInto(const Json& in, const TypeInfo& info, void* v, const JsonContext& ctx, int depth) {
+    std::vector<std::string> taken;
+    if (const auto* creator = info.GetAttribute<JsonConstructorAttribute>())
+        if (Status built = ConstructRecord(in, info, *creator, v, ctx, depth, taken); !built) return built;
     Status st;
-    const TypeInfo* info = RecordType(t, st);
-    if (!info) return st;
-    for (const JsonMember& m : JsonMembers(*info, ctx)) {
+    for (const JsonMember& m : JsonMembers(info, ctx)) {
         const FieldInfo* f = m.field;
         auto it = in.find(f->Name());
         if (it == in.end() || !f->CanWrite()) continue;
-        f->Write(info->Upcast(v, f->Owner()), [&](void* p) { st = ReadJson(*it, f->Type(), p, ctx, depth + 1); });
-        if (!st) return Fail(st.Error() + " (member \"" + f->Name() + "\" of " + info->FullName() + ")");
+        if (std::find(taken.begin(), taken.end(), it.key()) != taken.end()) continue;
+        f->Write(info.Upcast(v, f->Owner()), [&](void* p) { st = ReadJson(*it, f->Type(), p, ctx, depth + 1); });
+        if (!st) return Fail(st.Error() + " (member \"" + f->Name() + "\" of " + info.FullName() + ")");
     }
     return st;
+}
+
+Status ReadRecordMembers(const Json& in, const ValueType& t, void* v, const JsonContext& ctx, int depth) {
+    Status st;
+    if (t.dynamicType) {
+        const TypeInfo* info = DynamicRecordType(t, v, st);
+        if (!info) return st;
+        return ReadRecordInto(in, *info, const_cast<void*>(t.mostDerived(v)), ctx, depth);
+    }
+    const TypeInfo* info = RecordType(t, st);
+    if (!info) return st;
+    return ReadRecordInto(in, *info, v, ctx, depth);
+}
+
+// A new object for an empty std::shared_ptr of an abstract record: the concrete class its
+// registration names, read from the document.
+Status ReadConcrete(const Json& in, const ValueType& t, void* v, const JsonContext& ctx, int depth) {
+    const TypeInfo* declared = TypeRegistry::Find(t.element->type);
+    const auto* named = declared ? declared->GetAttribute<JsonConcreteTypeAttribute>() : nullptr;
+    const std::string label = declared ? declared->FullName() : std::string(t.element->type.name());
+    if (!named) return Fail("JSON: no concrete type is registered for " + label);
+    const TypeInfo* concrete = TypeRegistry::FindByFullName(named->FullName);
+    if (!concrete || !concrete->CanCreate() || !concrete->IsA(t.element->type))
+        return Fail("JSON: " + named->FullName + " cannot be made as " + label);
+    if (!in.is_object()) return Fail("JSON: expected an object for " + label + ", found " + in.type_name());
+    std::shared_ptr<void> made = concrete->Create();
+    if (Status st = ReadRecordInto(in, *concrete, made.get(), ctx, depth); !st) return st;
+    void* element = concrete->Upcast(made.get(), t.element->type);
+    t.adopt(v, std::move(made), element);
+    return {};
 }
 
 }  // namespace
@@ -456,6 +530,7 @@ ParseStatus ReadJson(const Json& in, const ValueType& t, void* v, const JsonCont
         case ValueKind::Optional: {
             bool had = t.has(v);
             void* inner = t.emplace(v);
+            if (!inner && t.adopt && t.element->dynamicType) return ReadConcrete(in, t, v, ctx, depth + 1);
             if (!inner) return Fail("JSON: cannot create a value of " + TypeLabel(*t.element));
             auto st = ReadJson(in, *t.element, inner, ctx, depth + 1);
             if (!st && !had) t.reset(v);

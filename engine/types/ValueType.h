@@ -9,6 +9,9 @@
 // an AudioClip; the serializers leave those out unless JSON settings say otherwise), maps
 // (std::map with text, int32 or int64 keys), sets (std::set of int32 or int64) and untyped values
 // (AnyValue). Maps, sets and untyped values are read and written by the JSON serializer only.
+// Abstract records (an interface as the element of a std::shared_ptr) are read and written by the JSON
+// serializer only: as the record of the object's own class, made through the concrete type the
+// interface names (JsonConcreteTypeAttribute, engine/serialization/JsonCreation.h).
 #include <cstdint>
 #include <memory>
 #include <map>
@@ -96,6 +99,12 @@ struct ValueType {
     // (null when none is referred to or it no longer exists).
     const std::type_info* objectType = nullptr;
     const void* (*objectGet)(const void*) = nullptr;
+    // Abstract records (interfaces and abstract classes, reached through std::shared_ptr): the class
+    // of the object itself and the object as that class.
+    const std::type_info* (*dynamicType)(const void*) = nullptr;
+    const void* (*mostDerived)(const void*) = nullptr;
+    // std::shared_ptr values: holds `element` (an object of the element type) owned by `owner`.
+    void (*adopt)(void*, std::shared_ptr<void> owner, void* element) = nullptr;
 };
 
 namespace detail {
@@ -280,6 +289,9 @@ ValueType MakeValueType() {
             t.has = [](const void* p) { return static_cast<bool>(*static_cast<const V*>(p)); };
             t.get = [](const void* p) -> const void* { return static_cast<const V*>(p)->get(); };
             t.reset = [](void* p) { static_cast<V*>(p)->reset(); };
+            t.adopt = [](void* p, std::shared_ptr<void> owner, void* element) {
+                *static_cast<V*>(p) = std::shared_ptr<E>(std::move(owner), static_cast<E*>(element));
+            };
             t.emplace = [](void* p) -> void* {
                 auto& o = *static_cast<V*>(p);
                 if (!o) {
@@ -291,6 +303,13 @@ ValueType MakeValueType() {
                 return o.get();
             };
         }
+    } else if constexpr (std::is_abstract_v<V>) {
+        // Only reached through std::shared_ptr: read and written as the record of the object's class.
+        t.kind = ValueKind::Record;
+        t.dynamicType = [](const void* p) -> const std::type_info* { return &typeid(*static_cast<const V*>(p)); };
+        t.mostDerived = [](const void* p) -> const void* {
+            return dynamic_cast<const void*>(static_cast<const V*>(p));
+        };
     } else {
         static_assert(std::is_class_v<V> && std::is_default_constructible_v<V>,
                       "records must be classes with a parameterless constructor");
