@@ -48,8 +48,8 @@ ParseStatus ConstructFromJson(void* target, const std::function<ParseStatus(std:
     Tuple args{};
     ParseStatus st;
     // Stops at the first failure (the fold short-circuits).
-    ((st = read(I, &std::get<I>(args)), static_cast<bool>(st)) && ...);
-    if (!st) return st;
+    const bool readAll = ((st = read(I, &std::get<I>(args)), static_cast<bool>(st)) && ...);
+    if (!readAll) return st;
     *static_cast<T*>(target) = std::apply(make, std::move(args));
     return st;
 }
