@@ -5,6 +5,7 @@
 #include "Game/Import/Quests/QuestManagerState.h"
 #include "Game/NewScripts/CoreLogic/Tasks/Data/TaskData.h"
 #include "ImportQuestsFixture.h"
+#include "Architecture/Providers/State/JsonRecordText.h"
 #include "Services/Core/OutsideClassNameLibrary.h"
 #include "engine/serialization/JsonSerializer.h"
 
@@ -112,6 +113,37 @@ TEST(QuestRecords, AStoredStateTakesTaskOverTaskStatesAndFallsBackToTheFirstOfTh
         JsonSerializer::Deserialize<Quests::State::QuestState>(R"({"Id":1,"taskStates":{"8":{"Id":8,"Count":2}}})");
     ASSERT_TRUE(first);
     EXPECT_EQ(first.Value().Task->Count(), 2);
+}
+
+TEST(QuestRecords, StoredTextsReadOrAreRefusedAndWhatReadsWritesBackTheSame) {
+    using Architecture::State::Providers::DataType;
+    using Architecture::State::Providers::RecordFromJson;
+    using Architecture::State::Providers::RecordToJson;
+    struct Case {
+        const DataType* type;
+        const char* text;
+        bool reads;
+    } cases[] = {
+        {&DataType::Of<Quests::QuestManagerState>(),
+         R"({"version":1,"QuestStates":{"1":{"Id":1,"taskStates":{"4":{"Id":4}}},"2":null}})", true},
+        {&DataType::Of<Quests::QuestManagerState>(), R"({"QuestStates":{"x":{}}})", false},
+        {&DataType::Of<Quests::QuestManagerState>(), R"({"QuestStates":{"1":{"Status":"Lost"}}})", false},
+        {&DataType::Of<Quests::QuestManagerState>(), R"({"QuestStates":[1]})", false},
+        {&DataType::Of<Tasks::TaskStateData>(), R"({"State":[{"Id":3,"Status":2},null,{}]})", true},
+        {&DataType::Of<Tasks::TaskStateData>(), R"({"State":[7]})", false},
+        {&DataType::Of<Tasks::TaskStateData>(), R"({"State":[{"Count":1.5}]})", false},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<void> read;
+        try {
+            read = RecordFromJson(c.text, *c.type);
+        } catch (const std::runtime_error&) {
+        }
+        ASSERT_EQ(read != nullptr, c.reads) << c.text;
+        if (!read) continue;
+        const std::string written = RecordToJson(*c.type, read.get());
+        EXPECT_EQ(RecordToJson(*c.type, RecordFromJson(written, *c.type).get()), written) << c.text;
+    }
 }
 
 TEST(QuestRecords, CreationsOfTheStates) {
