@@ -59,6 +59,7 @@ ChanelUIModule* BuildTabTemplate(Engine::SceneObject& parent) {
     auto* tab = object->AddComponent<ChanelUIModule>();
     tab->nameLabel = Engine::CreateChild(*object, "Name")->AddComponent<Engine::Text>();
     tab->notification = Engine::CreateChild(*object, "Unread");
+    tab->notification->SetActive(false);
     tab->chanelButton = Engine::CreateChild(*object, "Button")->AddComponent<Engine::Toggle>();
     Engine::Ref<ChanelUIModule> self(tab);
     tab->chanelButton->OnValueChanged().AddWired([self](bool) {

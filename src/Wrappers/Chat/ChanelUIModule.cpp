@@ -38,7 +38,9 @@ void ChanelUIModule::UpdateNotification(const std::shared_ptr<ChatChannelControl
     auto* controller = Controller.Get();
     std::shared_ptr<Platform::Chat::ChatChannel> client;
     if (controller && controller->HasClient()) client = controller->ChatClient().TryGetChannel(Data->Name());
-    bool unread = client && client->LastMsgId != channel->DisplayedMessageId;
+    // The current channel is the one on the panel beside the tabs: it counts as read whichever of the
+    // two hears of its update first.
+    bool unread = client && client->LastMsgId != channel->DisplayedMessageId && controller->Channel() != channel;
     if (auto* mark = notification.Get()) mark->SetActive(unread);
 }
 

@@ -90,7 +90,7 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait until GameScene", "wait until needs \"scene NAME\""},
         {"wait until player now",
          "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
-         "\"hint NAME\", \"quest ID STATE\" or \"arrived\""},
+         "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\""},
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
         {"close", "close needs \"hint\""},
@@ -315,7 +315,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack, watch, play (\"wa\\x00it\\x01 2s\")");
+            "restore, skip, developer, attack, watch, play, chat, friend (\"wa\\x00it\\x01 2s\")");
     }
 }
 
