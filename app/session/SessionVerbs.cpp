@@ -130,7 +130,7 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
             if (what != "scene" || name.empty()) {
                 error =
                     "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
-                    "\"hint NAME\", \"quest ID STATE\" or \"arrived\"";
+                    "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\"";
                 return false;
             }
             step.kind = Kind::WaitUntilScene;

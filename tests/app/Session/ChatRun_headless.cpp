@@ -26,9 +26,8 @@ constexpr const char* kIntoTheGame =
 
 class ChatRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!AppHost::FindSessionVerb("tab"))
-            GTEST_SKIP() << "the player canvas's tabs (the verb \"tab\") are not here";
+    // The server and Bob in "global", listing Ana.
+    void StartBob() {
         std::string error;
         ASSERT_TRUE(server.Start(0, &error)) << error;
         Platform::Chat::ChatClient::SetServerAddress(server.Address());
@@ -75,7 +74,20 @@ protected:
 
 }  // namespace
 
+TEST_F(ChatRun, BeforeARadioStandsTheChatIsThereAndConnectsNowhere) {
+    std::string error;
+    ASSERT_TRUE(server.Start(0, &error)) << error;
+    const Output run = Play("plain.script", std::string(kIntoTheGame) + "quit\n");
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    ExpectCleanLog(run);
+    EXPECT_NE(run.out.find("  chat: not connected (no RadioTable)\n"), std::string::npos) << run.out;
+    EXPECT_TRUE(server.Users().empty());
+}
+
 TEST_F(ChatRun, AnaTalksToBobThroughTheServerAndTheRadioStaysBuilt) {
+    if (!AppHost::FindSessionVerb("tab")) GTEST_SKIP() << "the player canvas's tabs (the verb \"tab\") are not here";
+    StartBob();
+    if (HasFatalFailure()) return;
     std::string first = kIntoTheGame;
     for (int i = 0; i < 6; ++i) first += "gather FiberPlant\n";
     first += "gather LooseStones\n";
