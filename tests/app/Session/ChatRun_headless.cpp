@@ -74,13 +74,28 @@ protected:
 
 }  // namespace
 
-TEST_F(ChatRun, BeforeARadioStandsTheChatIsThereAndConnectsNowhere) {
+TEST_F(ChatRun, TheRadioIsCraftedAndBuiltByHandAndTheChatWaitsForItsPanel) {
     std::string error;
     ASSERT_TRUE(server.Start(0, &error)) << error;
-    const Output run = Play("plain.script", std::string(kIntoTheGame) + "quit\n");
-    ASSERT_EQ(run.code, 0) << run.out << run.err;
-    ExpectCleanLog(run);
-    EXPECT_NE(run.out.find("  chat: not connected (no RadioTable)\n"), std::string::npos) << run.out;
+    const Output plain = Play("plain.script", std::string(kIntoTheGame) + "quit\n");
+    ASSERT_EQ(plain.code, 0) << plain.out << plain.err;
+    ExpectCleanLog(plain);
+    EXPECT_NE(plain.out.find("  chat: not connected (no RadioTable)\n"), std::string::npos) << plain.out;
+
+    std::string build = kIntoTheGame;
+    for (int i = 0; i < 6; ++i) build += "gather FiberPlant\n";
+    build += "gather LooseStones\n";
+    for (int i = 0; i < 3; ++i) build += "gather Driftwood\n";
+    build +=
+        "craft Rope x2\nwait until crafted\n"
+        "craft RadioTable\nwait until crafted\n"
+        "build RadioTable at 2 8\n"
+        "save\nquit\n";
+    const Output built = Play("build.script", build);
+    ASSERT_EQ(built.code, 0) << built.out << built.err;
+    ExpectCleanLog(built);
+    // Built, but the chat connects only when its panel is shown.
+    EXPECT_NE(built.out.find("  chat: not connected (Uninitialized)\n"), std::string::npos) << built.out;
     EXPECT_TRUE(server.Users().empty());
 }
 
@@ -95,7 +110,7 @@ TEST_F(ChatRun, AnaTalksToBobThroughTheServerAndTheRadioStaysBuilt) {
     first +=
         "craft Rope x2\nwait until crafted\n"
         "craft RadioTable\nwait until crafted\n"
-        "build RadioTable at 4 6\n"
+        "build RadioTable at 2 8\n"
         "tab Chat\n"
         "wait until chat Users in the chanel : 2\n"
         "chat hello\n"
