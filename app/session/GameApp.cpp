@@ -88,6 +88,9 @@
 #include "platform/RemoteConfig/ScriptedRemoteConfig.h"
 #include "platform/Server/LocalGameServer.h"
 #include "platform/Server/LocalStorageServer.h"
+#include "platform/Chat/ChatClient.h"
+#include "platform/Chat/LocalChatServer.h"
+#include "ChatSceneContent.h"
 #include "platform/SignIn/ScriptedSignInBackend.h"
 #include "platform/SavedGames/LocalSavedGames.h"
 #include "platform/SavedGames/ScriptedSavedGames.h"
@@ -412,6 +415,16 @@ private:
 
         // The ads SDK back-end is present only with --ads sdk:...; its shows last 2 s of game time.
         const auto previousAds = Content::Scenes::AdsBannersSceneContent::InstallAds(options_.ads, runtime);
+        // The chat's server: the --chat-server one, else one on a free loopback port of this process, so
+        // that a lone player's messages still come back through a socket.
+        Platform::Chat::LocalChatServer chatServer;
+        if (!options_.chatServer.empty()) {
+            Platform::Chat::ChatClient::SetServerAddress(options_.chatServer);
+        } else if (std::string why; chatServer.Start(0, &why)) {
+            Platform::Chat::ChatClient::SetServerAddress(chatServer.Address());
+        } else {
+            Engine::Debug::LogWarning("[GameApp] no chat server: " + why);
+        }
 
         Content::Scenes::SceneFlowContent::Register(scenes, resources);
         // The developer canvas joins the game scene only on request: its panels are cheats.
@@ -455,6 +468,7 @@ private:
         cloud_ = CloudSummary(signIn->IsAuthenticated());
         scenes.SceneLoaded.Remove(developerCanvas);
         Platform::RemoteConfigPlatform::SetCurrent(previousRemoteConfig);
+        Platform::Chat::ChatClient::SetServerAddress("");
         Platform::SavedGamesPlatform::SetCurrent(previousSavedGames);
         Content::Scenes::AdsBannersSceneContent::UninstallAds(previousAds);
         Platform::SignInPlatform::SetCurrent(previousSignIn);
@@ -536,7 +550,7 @@ private:
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
-               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary();
+               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() + ChatSceneContent::Summary();
     }
 
     Options options_;

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "platform/Chat/ChatClient.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -57,6 +59,8 @@ std::string UsageText() {
            "                       path followed by \"-cloud\", beside it)\n"
            "  --ads MODE           dummy (default: no ads SDK, every ad is granted) or sdk:completed, sdk:skipped,\n"
            "                       sdk:failed, sdk:never (the ads SDK, whose shows last 2 s and end so)\n"
+           "  --chat-server ADDR   the chat server at 127.0.0.1:PORT (loopback addresses only; default: one started\n"
+           "                       in this process)\n"
            "  --help               this text\n";
 }
 
@@ -107,6 +111,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.account = text;
+        } else if (name == "--chat-server") {
+            if (!value(text) || !Platform::Chat::ChatAddress::Parse(text)) {
+                parsed.error = "--chat-server needs a loopback address with a port, like 127.0.0.1:40123";
+                return parsed;
+            }
+            o.chatServer = text;
         } else if (name == "--ads") {
             static const char* const modes[] = {"dummy", "sdk:completed", "sdk:skipped", "sdk:failed", "sdk:never"};
             if (!value(text) || std::find(std::begin(modes), std::end(modes), text) == std::end(modes)) {

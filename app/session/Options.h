@@ -43,8 +43,9 @@ struct Options {
     bool help = false;
     std::vector<std::string> device;              // --device NAME=VALUE settings of the device profile, in order
     int screenWidth = 1920, screenHeight = 1080;  // --screen WIDTHxHEIGHT: the screen the game sees
-    std::string account;   // --account NAME: the platform sign-in's player (empty: every sign-in fails)
-    std::string cloudDir;  // --cloud-dir DIR: the cloud copies' folder (empty: the data folder + "-cloud")
+    std::string account;     // --account NAME: the platform sign-in's player (empty: every sign-in fails)
+    std::string chatServer;  // --chat-server ADDRESS: a loopback chat server (empty: one in this process)
+    std::string cloudDir;    // --cloud-dir DIR: the cloud copies' folder (empty: the data folder + "-cloud")
     // --ads: "dummy" (no ads SDK: every ad is granted), or "sdk:" + how the SDK's shows end
     // ("completed", "skipped", "failed", "never")
     std::string ads = "dummy";

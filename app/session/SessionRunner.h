@@ -180,6 +180,11 @@ private:
     // A new slot's intro (SessionRunnerIntro.cpp): the look, the walk to the chest, its use; nothing once
     // the slot's intro is done.
     void PlayIntro(const SessionStep& step);
+    // The chat verbs (SessionRunnerChatActions.cpp): type and send on the shown chat panel, wait until
+    // its history holds a text, press a tab's add-friend button.
+    void ChatSay(const SessionStep& step);
+    void WaitUntilChat(const SessionStep& step);
+    void ChatFriend(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -84,6 +84,10 @@
 //   play intro              on a new slot: wait until hint TutorialPhase2, look 90 0, wait until hint
 //                           TutorialPhase1, walk ahead until hint TutorialPhase3, interact IntroChest; nothing
 //                           when the slot's intro is done (the spawned player comes instead)
+//   chat TEXT               with the chat panel shown: type TEXT into its input and press send
+//   wait until chat TEXT    until the chat panel's shown history holds TEXT (bounded by 60 s of real time:
+//                           the answers come through a socket)
+//   friend NAME             press the add button of the chat tab of that name
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -151,7 +155,10 @@ struct SessionStep {
         DeveloperQuest,
         Attack,
         WatchAd,
-        PlayIntro
+        PlayIntro,
+        Chat,
+        WaitUntilChat,
+        Friend
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -113,6 +113,9 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
         } else if (what == "hint" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
             step.kind = Kind::WaitUntilHint;
             step.argument = name;
+        } else if (what == "chat" && !name.empty()) {
+            step.kind = Kind::WaitUntilChat;
+            step.argument = name;
         } else if (what == "quest") {
             auto [idText, state] = SplitScriptWord(name);
             const auto id = ParseInt(idText);
@@ -127,7 +130,7 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
             if (what != "scene" || name.empty()) {
                 error =
                     "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
-                    "\"hint NAME\", \"quest ID STATE\" or \"arrived\"";
+                    "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\"";
                 return false;
             }
             step.kind = Kind::WaitUntilScene;
@@ -451,6 +454,14 @@ bool ParseDeveloper(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "chat TEXT": the rest of the line as typed.
+bool ParseChat(const std::string& rest, SessionStep& step, std::string&) {
+    if (rest.empty()) return false;
+    step.kind = Kind::Chat;
+    step.argument = rest;
+    return true;
+}
+
 // "watch ad PLACEMENT".
 bool ParseWatch(const std::string& rest, SessionStep& step, std::string&) {
     auto [first, placement] = SplitScriptWord(rest);
@@ -529,6 +540,8 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::Attack},
         {"watch", ParseWatch, "watch needs \"ad\" and one placement, like watch ad Android_Rewarded", &R::WatchAd},
         {"play", ParsePlay, "play needs \"intro\"", &R::PlayIntro},
+        {"chat", ParseChat, "chat needs a text to send, like chat hello", &R::ChatSay},
+        {"friend", ParseName<Kind::Friend>, "friend needs one user name, like friend Bob", &R::ChatFriend},
     };
     return verbs;
 }

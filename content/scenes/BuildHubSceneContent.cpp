@@ -119,6 +119,15 @@ void BuildHubSceneContent::RegisterTemplates(Engine::Templates& templates) {
     Movable(templates, CraftSceneContent::BenchTemplate);
 }
 
+void BuildHubSceneContent::RegisterFreeStanding(Engine::Templates& templates, const char* name) {
+    if (!templates.Has(name))
+        templates.Register(name, [](Engine::SceneObject& o) {
+            MakePart(o, BuildType::Null, 1, {1.5f, 1.0f, 1.0f}, {Game::Constants::Tags::TERRAIN});
+        });
+    if (auto* prefabs = Engine::Runtime::Current().FindObjectOfType<PrefabsManager>(); prefabs && prefabs->PrefabsList)
+        prefabs->PrefabsList->AddModule(Engine::Ref<Engine::SceneObject>(templates.Get(name)));
+}
+
 void BuildHubSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
     if (!Engine::Templates::HasCurrent()) return;
     auto& templates = Engine::Templates::Current();

@@ -17,6 +17,9 @@ class BuildHubSceneContent {
 public:
     static void RegisterTemplates(Engine::Templates& templates);
     static void BuildGameScene(const GameSceneContext& scene);
+    // Registers `name` (when missing) as a free-standing part standing on "Terrain" and lists it with
+    // the prefabs, so that its item is placed from the build menu and its saved row is "name".
+    static void RegisterFreeStanding(Engine::Templates& templates, const char* name);
     // "  build hub: placing <part or none>, free-standing rows N\n" while the hub exists, else "".
     static std::string Summary();
 };

@@ -56,6 +56,7 @@
 #include "WorldObjectsSceneContent.h"
 #include "HintBindingSceneContent.h"
 #include "StatisticsSceneContent.h"
+#include "ChatSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -219,6 +220,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         // and after "Quests", which makes the menu's "Inventory" button); the crafting statistics.
         {"HintBinding", HintBindingSceneContent::BuildGameScene},
         {"Statistics", StatisticsSceneContent::BuildGameScene},
+        // The chat object and the radio's template (after the build hub's prefab list and the screens).
+        {"Chat", ChatSceneContent::BuildGameScene},
     };
     return parts;
 }

@@ -177,6 +177,7 @@ insert into "UltimateData" ("Id", "PropertyName", "Value") values
 (15000007, 'Name', 'StrawBed'), (15000007, 'StackCount', '30'),
 (15000008, 'Name', 'FarmPlot'), (15000008, 'StackCount', '30'),
 (15000009, 'Name', 'Raft'), (15000009, 'StackCount', '30'),
+(15000010, 'Name', 'RadioTable'), (15000010, 'StackCount', '30'),
 (15010001, 'Name', 'CookingFire'), (15010001, 'StackCount', '30'),
 (15010002, 'Name', 'WeaverTable'), (15010002, 'StackCount', '30'),
 (15010003, 'Name', 'WoodenChest'), (15010003, 'StackCount', '30'), (15010003, 'Capasity', '12'),

@@ -28,6 +28,7 @@ insert into "CraftPivot" ("RecepieId", "PlayerLevel", "WorkbenchType", "Workbenc
 (23, 0, 0, 0, 10, 15000007, 1, 1),  -- StrawBed
 (24, 1, 0, 0, 20, 15010003, 1, 1),  -- WoodenChest
 (25, 0, 0, 0, 10, 15010016, 1, 1),  -- SmallChest
+(26, 0, 0, 0, 10, 15000010, 1, 1),  -- RadioTable
 -- work table
 (101, 0, 1, 1, 4, 11010002, 2, 1),  -- Plank
 (102, 1, 1, 1, 12, 13000003, 1, 1),  -- WoodenBow
@@ -223,6 +224,9 @@ insert into "CraftTable" ("RecepieId", "ResourceId", "ResourceCount") values
 (24, 11010001, 2),  -- Rope
 (25, 11000001, 6),  -- Wood
 (25, 11010001, 1),  -- Rope
+(26, 11000001, 6),  -- Wood
+(26, 11000002, 2),  -- Stone
+(26, 11010001, 2),  -- Rope
 -- work table
 (101, 11000001, 2),  -- Wood
 (102, 11000004, 3),  -- Stick

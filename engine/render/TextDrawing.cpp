@@ -148,6 +148,20 @@ std::vector<Token> Tokenize(const std::string& text, std::size_t end, bool rich)
     if (rich) {
         for (std::size_t i = 0; i < end; ++i) {
             if (text[i] != '<') continue;
+            // <noparse>...</noparse>: the inside is literal (Text::EscapeLiteral writes it).
+            if (text.compare(i, 9, "<noparse>") == 0) {
+                std::size_t stop = text.find("</noparse>", i + 9);
+                if (stop != std::string::npos && stop + 10 <= end) {
+                    flush(i);
+                    Token inside;
+                    inside.begin = i + 9;
+                    inside.end = stop;
+                    if (inside.end > inside.begin) tokens.push_back(inside);
+                    literal = stop + 10;
+                    i = literal - 1;
+                    continue;
+                }
+            }
             std::size_t close = text.find('>', i + 1);
             if (close == std::string::npos || close >= end || close - i > 24) continue;
             Token t;
@@ -207,6 +221,25 @@ int ClampPixels(float px) {
 }
 
 }  // namespace
+
+std::string TextDrawing::EscapeLiteral(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<noparse><</noparse>";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string TextDrawing::VisibleText(const std::string& text, bool rich) {
+    std::string out;
+    for (const Token& t : Tokenize(text, text.size(), rich))
+        if (!t.tag) out.append(text, t.begin, t.end - t.begin);
+    return out;
+}
 
 TextStyleSpec TextDrawing::SpecOf(const Text& text, float pixelsPerUnit) {
     TextStyleSpec s;

@@ -2,8 +2,8 @@
 // Text drawn into a frame: UTF-8 decoded (an invalid byte is U+FFFD), lines broken at "\n" and, when
 // wrapping, at blanks (a word longer than the line breaks inside it), kerned, aligned in the rect,
 // anti-aliased coverage times the colour. Rich text understands <color=#RRGGBB>, <color=#RRGGBBAA>,
-// <color=NAME>, <b>, <i> (drawn upright) and <size=N> with their closing tags; any other tag, or
-// one left open, is drawn as written. Outside text is safe here: nothing throws, sizes are
+// <color=NAME>, <b>, <i> (drawn upright) and <size=N> with their closing tags, and shows <noparse>...</noparse> as
+// written; any other tag, or one left open, is drawn as written. Outside text is safe here: nothing throws, sizes are
 // clamped, and a text beyond MaxBytes draws its first MaxBytes.
 #include <string>
 
@@ -31,6 +31,11 @@ public:
     // Draws the text in the rect, clipped by clip. Answers whether any glyph was drawn.
     static bool Draw(const std::string& text, const TextStyleSpec& spec, const Color& color, const FrameRect& rect,
                      const FrameRect& clip, FrameBuffer& frame);
+    // `text` as rich text that shows exactly as written: every "<" becomes a literal one, so no tag
+    // inside it takes effect.
+    static std::string EscapeLiteral(const std::string& text);
+    // The characters a text shows: the text without the tags that take effect.
+    static std::string VisibleText(const std::string& text, bool rich = true);
     // The spec of a Text component drawn at pixelsPerUnit pixels per canvas unit.
     static TextStyleSpec SpecOf(const Text& text, float pixelsPerUnit);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the platform layer build.
 #include <cstdint>
+#include <string>
 
 #include "engine/types/TypeRegistry.h"
 
@@ -14,4 +15,8 @@ ENGINE_ENUM(RuntimePlatform, "Platform.RuntimePlatform", LinuxPlayer, Android, I
 
 // The platform this build runs on (LinuxPlayer).
 RuntimePlatform CurrentPlatform();
+
+// The running application's version text ("1.0" unless the app sets another). Main thread.
+const std::string& ApplicationVersion();
+void SetApplicationVersion(std::string version);
 }  // namespace Platform

@@ -90,7 +90,7 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait until GameScene", "wait until needs \"scene NAME\""},
         {"wait until player now",
          "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
-         "\"hint NAME\", \"quest ID STATE\" or \"arrived\""},
+         "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\""},
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
         {"close", "close needs \"hint\""},
@@ -315,7 +315,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack, watch, play (\"wa\\x00it\\x01 2s\")");
+            "restore, skip, developer, attack, watch, play, chat, friend (\"wa\\x00it\\x01 2s\")");
     }
 }
 
@@ -345,10 +345,13 @@ TEST(SessionScript, TheDefaultSessionInThePackagedContentParses) {
 }
 
 TEST(Options, ReadsTheCommandLine) {
-    const auto parsed =
-        AppHost::ParseOptions({"--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--script", "s.txt", "--seed", "-7",
-                               "--log-level", "INFO", "--time-limit", "60.5", "--realtime", "--device", "memory=1024",
-                               "--device=graphics-type=OpenGLES2", "--account", "Ana Maria", "--ads", "sdk:never"});
+    const auto parsed = AppHost::ParseOptions({"--data-dir",   "/tmp/d",        "--content-dir=/tmp/c",
+                                               "--script",     "s.txt",         "--seed",
+                                               "-7",           "--log-level",   "INFO",
+                                               "--time-limit", "60.5",          "--realtime",
+                                               "--device",     "memory=1024",   "--device=graphics-type=OpenGLES2",
+                                               "--account",    "Ana Maria",     "--ads",
+                                               "sdk:never",    "--chat-server", "127.0.0.1:40123"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/tmp/c");
@@ -360,6 +363,7 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_EQ(parsed.options.device, (std::vector<std::string>{"memory=1024", "graphics-type=OpenGLES2"}));
     EXPECT_EQ(parsed.options.account, "Ana Maria");
     EXPECT_EQ(parsed.options.ads, "sdk:never");
+    EXPECT_EQ(parsed.options.chatServer, "127.0.0.1:40123");
     EXPECT_EQ(AppHost::ParseOptions({}).options.ads, "dummy");
 }
 
@@ -384,9 +388,32 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--ads"},
         {"--ads", "sdk"},
         {"--ads", "sdk:sometimes"},
+        {"--chat-server"},
+        {"--chat-server", "10.0.0.1:40123"},  // loopback only
+        {"--chat-server", "127.0.0.1"},
+        {"--chat-server", "127.0.0.1:0"},
         {"play"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
+}
+
+TEST(SessionScript, ReadsTheChatActionsWithTheirTextAsTyped) {
+    const auto script = SessionScript::Parse(
+        "chat \\msg Bob psst, now\nwait until chat Users in the chanel : 2\nfriend Bob\n", "chat.txt");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Chat);
+    EXPECT_EQ(script.steps[0].argument, "\\msg Bob psst, now");
+    EXPECT_EQ(script.steps[1].kind, Kind::WaitUntilChat);
+    EXPECT_EQ(script.steps[1].argument, "Users in the chanel : 2");
+    EXPECT_EQ(script.steps[2].kind, Kind::Friend);
+    EXPECT_EQ(script.steps[2].argument, "Bob");
+    for (const char* line : {"chat", "wait until chat", "friend", "friend Bob Ann"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "chat.txt");
+            ADD_FAILURE() << line << " was accepted";
+        } catch (const ScriptError&) {
+        }
+    }
 }
 
 TEST(SessionScript, ReadsSleepingAndReading) {
