@@ -38,6 +38,7 @@ public:
         const std::optional<AnalyticsParam::ValueType>* value;
     };
 
+    using Core::ServiceController<AnalyticsService, EventsModel>::Inject;
     void Inject() override;
     // The wiring of Inject over a given model and bus (what Inject does with its own).
     void Wire(EventsModel& model, Architecture::EventManager::EventManager& bus);
