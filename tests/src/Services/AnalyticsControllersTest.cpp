@@ -15,7 +15,10 @@
 #include "Services/ConcreteServices/Analytics/SystemsPause.h"
 #include "Services/ConcreteServices/Billing/SuccessPaymentEvent.h"
 #include "Services/Core/GameEngineEventListener.h"
+#include "Services/Core/InitializationCheckService.h"
+#include "Services/Core/OutsideClassNameLibrary.h"
 #include "Services/Core/OutsideTypeNameAttribute.h"
+#include "Services/ConcreteServices/Analytics/SystemSessionStart.h"
 #include "Services/Core/ServicesManager.h"
 #include "ServicesTestSupport.h"
 #include "Wrappers/Analytics/Modules/ShopAnalyticsModule.h"
@@ -240,6 +243,25 @@ TEST_F(AnalyticsControllersTest, AStorePaymentIsSentOnceHereAndOnceByTheShopModu
     const std::string record = "purchase{currency=USD,value=4.5,transaction_id=order-9,item_id=pack}";
     EXPECT_EQ(sdk.Mobile(), (Texts{record, record}));
     shop->Unsubscribe();
+}
+
+TEST(AnalyticsVocabulary, TheMessagesOfTheAggregationAreFoundByTheirOutsideNames) {
+    struct Case {
+        const char* outsideName;
+        const Engine::TypeInfo* type;
+    };
+    for (const Case& c : {Case{"System Session Start", Engine::TypeRegistry::Find<SystemSessionStart>()},
+                          Case{"System Scene Load", Engine::TypeRegistry::Find<SystemSceneLoad>()},
+                          Case{"System Pause", Engine::TypeRegistry::Find<SystemsPause>()},
+                          Case{"Initialization Check Service",
+                               Engine::TypeRegistry::Find<Services::Core::InitializationCheckService>()}}) {
+        const Engine::TypeInfo* found = nullptr;
+        EXPECT_TRUE(Services::Core::OutsideClassNameLibrary::TryGetType(c.outsideName, found)) << c.outsideName;
+        EXPECT_EQ(found, c.type) << c.outsideName;
+    }
+    const bool payment =
+        Engine::TypeRegistry::IsA<Services::ConcreteServices::Billing::SuccessPaymentEvent, IAnalyticsPayment>();
+    EXPECT_TRUE(payment);
 }
 
 }  // namespace
