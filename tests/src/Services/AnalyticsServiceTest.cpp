@@ -27,6 +27,17 @@ using AnalyticsTests::SdkStandIns;
 using Params = std::vector<std::pair<std::string, std::string>>;
 using Texts = std::vector<std::string>;
 
+namespace AnalyticsServiceTests {
+// A message of the service's own named-event contract.
+struct NamedEvent : Services::ConcreteServices::Analytics::IAnalyticsEvent {
+    std::string Name() const override { return "Named"; }
+    std::string Where = "shore";
+};
+ENGINE_TYPE(NamedEvent, "AnalyticsServiceTests.NamedEvent")
+    .Implements<Services::ConcreteServices::Analytics::IAnalyticsEvent>()
+    .Field("Where", &NamedEvent::Where);
+}  // namespace AnalyticsServiceTests
+
 namespace {
 
 // What the service saw on the bus, with the service's state at that moment.
@@ -129,6 +140,11 @@ TEST_F(AnalyticsServiceTest, EveryRoadReachesTheBackEndsAsEachOneTreatsIt) {
          true,
          [&] { fanOut.CurrencyAccrual(7, "Energy", AccrualType::Added, "food"); },
          {"earn_virtual_currency{Energy=7}"},
+         {}},
+        {"the named-event contract goes in the list form, which no back-end receives",
+         true,
+         [&] { services.bus->PushEvent(AnalyticsServiceTests::NamedEvent{}); },
+         {},
          {}},
         {"an in-app buy reaches no back-end", true, [&] { fanOut.SendInApp("X", "shop", 1, 50, "Gold"); }, {}, {}},
         {"a payment",
