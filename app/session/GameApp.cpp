@@ -84,6 +84,8 @@
 #include "engine/sql/SQLiteConnection.h"
 #include "engine/sql/TableMapping.h"
 #include "engine/text/Invariant.h"
+#include "platform/Analytics/AnalyticsRecorder.h"
+#include "platform/Analytics/CustomAnalyticsRecorder.h"
 #include "platform/Localization/LanguageManager.h"
 #include "platform/RemoteConfig/ScriptedRemoteConfig.h"
 #include "platform/Server/LocalGameServer.h"
@@ -284,6 +286,7 @@ public:
             out << settings_;
             out << periphery_;
             out << cloud_;
+            out << analytics_;
             if (stats_.captures == 0)
                 out << "  frame: no capture\n";
             else
@@ -497,6 +500,7 @@ private:
         entities_ = LiveEntities();
         settings_ = SettingsSummary();
         periphery_ = PeripherySummary();
+        analytics_ = AnalyticsSummary();
         gameSeconds_ = runner.GameSeconds();
         if (code == 0 && stats_.failedSaves > 0) {
             code = static_cast<int>(ExitCode::SaveFailed);
@@ -516,6 +520,17 @@ private:
         std::string data = Engine::Paths::PersistentFolder();
         while (data.size() > 1 && data.back() == '/') data.pop_back();
         return data + "-cloud";
+    }
+
+    // What reached the two analytics SDK stand-ins in this run.
+    static std::string AnalyticsSummary() {
+        const auto mobile = Platform::AnalyticsRecorder::Current();
+        const auto engine = Platform::CustomAnalyticsRecorder::Current();
+        return "  analytics: mobile " + std::to_string(mobile->TotalCount()) + " events, " +
+               std::to_string(mobile->UserProperties().size()) + " user properties, " +
+               std::to_string(mobile->DroppedCount()) + " dropped before connecting; engine " +
+               std::to_string(engine->TotalCount()) + " custom events; Launched " +
+               std::to_string(mobile->Count("Launched")) + "\n";
     }
 
     // What the cloud copies did in this run.
@@ -564,6 +579,7 @@ private:
     double gameSeconds_ = 0.0;
     std::string slotPath_;
     std::string settings_;
+    std::string analytics_;  // the analytics SDK stand-ins' counts
     std::string periphery_;  // the game scene's lights, wind and achievements
     std::string cloud_;      // the cloud copies' line
     std::optional<int> inventoryLimit_;

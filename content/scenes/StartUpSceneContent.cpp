@@ -27,6 +27,7 @@
 #include "Architecture/Core/AbstractArchitectureManager.h"
 #include "Architecture/Core/Controller/ControllersManager.h"
 #include "Services/ConcreteServices/Advertisement/AdvertisementManager.h"
+#include "Wrappers/Analytics/AnalyticsController.h"
 #include "Wrappers/Analytics/AnalyticsService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceService.h"
 #include "Services/ConcreteServices/CheckSpace/CheckSpaceUIController.h"
@@ -315,6 +316,8 @@ void StartUpSceneContent::BuildMenuScene() {
     auto* signIn = Child("SignIn", canvas)->AddComponent<Wrappers::Login::AuthenticationUIController>();
     signIn->Reset();
     signIn->Button = signIn->Owner()->AddComponent<Engine::Button>();
+    // The menu's own analytics hub: it reports "Launched" on its first frame.
+    Engine::SceneObject::Create("Analytics")->AddComponent<Wrappers::Analytics::AnalyticsController>();
 }
 
 }  // namespace Content::Scenes

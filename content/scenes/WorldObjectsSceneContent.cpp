@@ -20,10 +20,7 @@
 #include "Game/Environment/Effector/DissolveEffector.h"
 #include "Game/Creatures/SmartAI/SmartAI.h"
 #include "Game/Environment/EnvironmentObject.h"
-#include "Wrappers/Analytics/AnalyticsService.h"
 #include "Wrappers/Analytics/AnalyticsController.h"
-#include "Wrappers/Analytics/Modules/BattleAnalyticsModule.h"
-#include "Wrappers/Analytics/Modules/DropAnalyticsModule.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -39,26 +36,8 @@ namespace {
 // Ids of the world objects (unique across the game's scenes).
 constexpr std::int32_t kFirstId = 7001;
 
-std::vector<std::shared_ptr<Wrappers::Analytics::IAnalyticsModule>>& AnalyticsModules() {
-    static std::vector<std::shared_ptr<Wrappers::Analytics::IAnalyticsModule>> modules;
-    return modules;
-}
-
 int drops = 0;
 Engine::EventToken dropCounter;
-
-// The battle and drop reports, on the root's bus, once per run (a new game scene takes them over).
-void FollowAnalytics() {
-    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
-    auto* bus = root ? root->EventManager() : nullptr;
-    for (const auto& module : AnalyticsModules()) module->Unsubscribe();
-    AnalyticsModules().clear();
-    if (!bus) return;
-    auto& behaviour = Wrappers::Analytics::AnalyticsController::Instance()->Behaviour();
-    AnalyticsModules().push_back(std::make_shared<Wrappers::Analytics::BattleAnalyticsModule>(behaviour, bus));
-    AnalyticsModules().push_back(std::make_shared<Wrappers::Analytics::DropAnalyticsModule>(behaviour, bus));
-    for (const auto& module : AnalyticsModules()) module->Subscribe();
-}
 
 template <class E = Patterns::ECS::GameEntity>
 E* WorldObject(const std::string& name, const Engine::Vector3& position, std::int32_t id, bool dissolves) {
@@ -95,7 +74,8 @@ void WorldObjectsSceneContent::BuildGameScene(const GameSceneContext& scene) {
 
     spawn->_prefabsCollection =
         Engine::SceneObject::Create("EntityPrefabs")->AddComponent<Systems::EntityPrefabsCollection>();
-    FollowAnalytics();
+    // The game's analytics reports (battle, drops, building, shop, ...) while the scene lives.
+    systems.AddComponent<Wrappers::Analytics::AnalyticsController>();
 
     WorldObject<EnvironmentObject>("OakTree", {4.0f, 0.0f, 6.0f}, kFirstId, true);
     WorldObject<EnvironmentObject>("Rock", {-4.0f, 0.0f, 6.0f}, kFirstId + 1, true);

@@ -68,7 +68,7 @@ DeviceProfile DeviceProfile::MachineDefaults() {
 
 const char* DeviceProfile::SettingNames() {
     return "graphics-type, graphics-version, graphics-device, memory, processor, processor-mhz, processor-count, "
-           "model, os";
+           "model, os, name";
 }
 
 std::string DeviceProfile::Set(std::string_view setting) {
@@ -96,6 +96,7 @@ std::string DeviceProfile::Set(std::string_view name, std::string_view value) {
                         : name == "processor"       ? &processorType
                         : name == "model"           ? &deviceModel
                         : name == "os"              ? &operatingSystem
+                        : name == "name"            ? &deviceName
                                                     : nullptr;
     if (!text) return "unknown device setting \"" + std::string(name) + "\" (" + SettingNames() + ")";
     *text = std::string(value);

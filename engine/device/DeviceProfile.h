@@ -24,13 +24,14 @@ struct DeviceProfile {
     int processorCount = 1;
     std::string deviceModel = "PC";
     std::string operatingSystem = "Linux";
+    std::string deviceName = "Unknown";  // the user-given name of the device; not read from the host
 
     // The fixed values above, replaced by what this machine reports where it can tell.
     static DeviceProfile MachineDefaults();
 
     // Sets one field from its command-line form "name=value". Names: graphics-type (a
     // GraphicsDeviceType member, any letter case), graphics-version, graphics-device, memory (MB),
-    // processor, processor-mhz, processor-count, model, os. Answers an empty text, or why the
+    // processor, processor-mhz, processor-count, model, os, name. Answers an empty text, or why the
     // setting was refused (nothing changes then).
     std::string Set(std::string_view setting);
     std::string Set(std::string_view name, std::string_view value);

@@ -1,5 +1,7 @@
 #include "platform/Analytics/AnalyticsRecorder.h"
 
+#include "engine/text/Invariant.h"
+
 namespace Platform {
 
 namespace {
@@ -15,6 +17,36 @@ void AnalyticsRecorder::LogEvent(std::string name, std::vector<std::pair<std::st
     if (events_.size() > MaxKept) events_.pop_front();
 }
 
+void AnalyticsRecorder::LogEvent(std::string name, std::string paramName, std::string value) {
+    LogEvent(std::move(name), {{std::move(paramName), std::move(value)}});
+}
+
+void AnalyticsRecorder::LogEvent(std::string name, std::string paramName, std::int64_t value) {
+    LogEvent(std::move(name), {{std::move(paramName), Engine::Invariant::FormatInt(value)}});
+}
+
+void AnalyticsRecorder::LogLevelUp(std::int64_t level) { LogEvent(LevelUpEvent, LevelParam, level); }
+
+void AnalyticsRecorder::LogPurchase(const std::string& currency, double value, const std::string& transactionId,
+                                    const std::string& itemId) {
+    LogEvent(PurchaseEvent, {{CurrencyParam, currency},
+                             {ValueParam, Engine::Invariant::FormatDouble(value)},
+                             {TransactionIdParam, transactionId},
+                             {ItemIdParam, itemId}});
+}
+
+void AnalyticsRecorder::LogEarnVirtualCurrency(const std::string& currencyName, std::int64_t amount) {
+    LogEvent(EarnVirtualCurrencyEvent, currencyName, amount);
+}
+
+void AnalyticsRecorder::LogSpendVirtualCurrency(const std::string& currencyName, std::int64_t amount) {
+    LogEvent(SpendVirtualCurrencyEvent, currencyName, amount);
+}
+
+void AnalyticsRecorder::SetUserProperty(std::string key, std::string value) {
+    userProperties_.emplace_back(std::move(key), std::move(value));
+}
+
 int AnalyticsRecorder::Count(std::string_view name) const {
     int n = 0;
     for (const AnalyticsEvent& e : events_)
@@ -25,6 +57,8 @@ int AnalyticsRecorder::Count(std::string_view name) const {
 void AnalyticsRecorder::Clear() {
     events_.clear();
     total_ = 0;
+    userProperties_.clear();
+    dropped_ = 0;
 }
 
 std::shared_ptr<AnalyticsRecorder> AnalyticsRecorder::Current() { return Slot(); }

@@ -3,10 +3,13 @@
 // yet, so each request is recorded (OpenedTabs) and logged. Instance() is the controller of the loaded
 // game scene (set when its object is created) and reads null once it is destroyed.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Architecture/Core/Controller/ControllerMono.h"
+#include "Game/Shop/ShopPivot.h"
 #include "Game/Shop/ShopRewardsController.h"
+#include "engine/events/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -15,6 +18,9 @@ public:
     static constexpr int CoinsTab = 2;
 
     static ShopController* Instance() { return instance_.Get(); }
+
+    static inline Engine::Event<const ShopPivot&> OnProductBuy;
+    static inline Engine::Event<const std::string&> OnPurchaseStarted;
 
     // The grants by shop key, created on first use and kept.
     std::shared_ptr<::ShopRewardsController> ShopRewardsController();

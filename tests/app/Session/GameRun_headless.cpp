@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Files.h"
 #include "engine/math/Vector3.h"
 #include "Options.h"
 #include "support/DamagedFiles.h"
@@ -284,6 +285,14 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
         << first.out;
     EXPECT_GE((items[{0, kBerry}]), 3);
     EXPECT_EQ(keys["TUTORIAL_DONE"], "true");
+    // Analytics: the first start of this version sends both version properties and keeps the version
+    // among the device preferences; both hubs (menu and game scene) report "Launched".
+    EXPECT_TRUE(std::regex_search(first.out, std::regex("analytics: mobile [0-9]+ events, 2 user properties, [0-9]+ "
+                                                        "dropped before connecting; engine [0-9]+ custom events; "
+                                                        "Launched 2\n")))
+        << first.out;
+    EXPECT_NE(Engine::Files::ReadAllText(Data() + "/device-prefs.json").value_or("").find("\"CurrentVersion\""),
+              std::string::npos);
     for (const char* message : {"TutorialPhase1", "TutorialPhase2", "TutorialPhase3", "TutorialCompleted"})
         EXPECT_NE(keys["helperLocalProgress"].find(message), std::string::npos) << keys["helperLocalProgress"];
 
@@ -297,6 +306,7 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     EXPECT_EQ(UnlistedWarnings(second.err), std::vector<std::string>{}) << second.err;
     EXPECT_NE(second.out.find("slot: 1 (played before, loaded)"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("loads: 1"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find(", 0 user properties, "), std::string::npos) << "the same version\n" << second.out;
     // Achievements are kept device-wide: the minutes of both runs count.
     EXPECT_NE(second.out.find("achievements: Survivor 3/10\n"), std::string::npos) << second.out;
     // The sample house and the first run's foundation come back from the slot, once; the session adds one.

@@ -10,7 +10,7 @@
 #include "Game/Core/CraftSystem/Events/CraftCompleteEvent.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
-#include "platform/Analytics/AnalyticsRecorder.h"
+#include "Services/ConcreteServices/Analytics/DummyAnalyticsBehaviour.h"
 
 using namespace CraftTests;
 using StorageTests::kFiber;
@@ -32,14 +32,11 @@ protected:
         Ingredient(9101, kWood, 2);
         Ingredient(9101, kStone, 1);
         root->EventManager()->SubscribeTo(completed, &Completed::On);
-        // the recorder outlives a test when several run in one process
-        Platform::AnalyticsRecorder::Current()->Clear();
     }
+    // "Craft" / "Finished" reports; without an analytics service they reach the logging dummy.
     int Finished() const {
-        int n = 0;
-        for (const auto& e : Platform::AnalyticsRecorder::Current()->Events())
-            if (e.name == "Craft" && !e.parameters.empty() && e.parameters[0].first == "Finished") ++n;
-        return n;
+        return log.Count(std::string(Services::ConcreteServices::Analytics::DummyAnalyticsBehaviour::Prefix) +
+                         " Craft Finished:");
     }
     std::shared_ptr<Completed> completed = std::make_shared<Completed>();
 };

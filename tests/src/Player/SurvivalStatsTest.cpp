@@ -11,7 +11,7 @@
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Tips/TipsManager.h"
 #include "Game/UI/ContextMenuController.h"
-#include "platform/Analytics/AnalyticsRecorder.h"
+#include "Services/ConcreteServices/Analytics/DummyAnalyticsBehaviour.h"
 
 using Game::Player::HumanoidMetrics;
 using Patterns::SaveSystems::SaveController;
@@ -24,19 +24,25 @@ class SurvivalStats : public StorageTests::StorageFixture {
 protected:
     SurvivalStats() : StorageFixture(true) {
         SaveController::SetIsLaunched(false);
-        Platform::AnalyticsRecorder::Current()->Clear();
         Engine::SceneObject* player = Engine::SceneObject::Create("Player");
         metrics = player->AddComponent<HumanoidMetrics>();
         metrics->Initialize(metrics);  // as the player entity initializes its modules
     }
     ~SurvivalStats() override { SaveController::SetIsLaunched(false); }
 
-    // "action=label" of every "PlayerStats" event so far.
-    static std::vector<std::string> StatEvents() {
+    // "action=label" of every "PlayerStats" event so far. Without an analytics service the reports go to
+    // the logging dummy, whose line is prefix + " PlayerStats " + action + ":" + label.
+    std::vector<std::string> StatEvents() const {
+        const std::string head =
+            std::string(Services::ConcreteServices::Analytics::DummyAnalyticsBehaviour::Prefix) + " PlayerStats ";
         std::vector<std::string> out;
-        for (const auto& e : Platform::AnalyticsRecorder::Current()->Events())
-            if (e.name == "PlayerStats")
-                for (const auto& [name, value] : e.parameters) out.push_back(name + "=" + value);
+        for (const auto& m : log.Messages()) {
+            if (m.text.rfind(head, 0) != 0) continue;
+            std::string rest = m.text.substr(head.size());
+            const auto colon = rest.find(':');
+            if (colon != std::string::npos) rest[colon] = '=';
+            out.push_back(rest);
+        }
         return out;
     }
     static int QueuedTips(const std::string& message) {

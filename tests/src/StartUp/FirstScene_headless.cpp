@@ -24,7 +24,7 @@
 #include "SceneFlowContent.h"
 #include "Services/ConcreteServices/Internet/CheckInternetController.h"
 #include "StartUpSceneContent.h"
-#include "Wrappers/Analytics/AnalyticsController.h"
+#include "platform/Analytics/CustomAnalyticsRecorder.h"
 #include "Wrappers/Login/LoginUIController.h"
 #include "engine/bundles/BundleRequest.h"
 #include "engine/core/Runtime.h"
@@ -155,15 +155,19 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
 
     auto* menu = Find<MainMenuUIController>();
     ASSERT_NE(menu, nullptr);
-    int screens = 0, ads = 0;
-    Wrappers::Analytics::AnalyticsController::Instance()->Behaviour().OnEventPushed.Add(
-        [&](const std::string& n, const std::string& p, const std::string& v) {
-            screens += n == "Screen" && p == "Menu" && v == "Play";
-        });
+    int ads = 0;
+    // The engine's analytics records every event whatever the app back-end's connection.
+    auto engineAnalytics = std::make_shared<Platform::CustomAnalyticsRecorder>();
+    auto previousAnalytics = Platform::CustomAnalyticsRecorder::SetCurrent(engineAnalytics);
     auto adToken =
         Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Add([&](Packages::Ads::AdvertiseCaller*) { ++ads; });
     menu->_play->Click();
     ASSERT_TRUE(RunUntil([&] { return Loaded("GameScene") && !Loaded("MenuScene"); }));
+    int screens = 0;
+    for (const auto& e : engineAnalytics->Events())
+        screens += e.name == "Screen" && e.parameters.size() == 1 && e.parameters[0].first == "Menu" &&
+                   std::get<std::string>(e.parameters[0].second) == "Play";
+    Platform::CustomAnalyticsRecorder::SetCurrent(previousAnalytics);
     EXPECT_EQ(screens, 1);
     EXPECT_EQ(ads, 0);  // a new slot: no advertisement
     Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Remove(adToken);

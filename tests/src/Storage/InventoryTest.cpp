@@ -11,6 +11,7 @@
 #include "Game/Shop/ShopRewardsController.h"
 #include "CommonCode/Portable/Extensions/Anticheat/SafePlayerPrefs.h"
 #include "Wrappers/Analytics/AnalyticsService.h"
+#include "Services/ConcreteServices/AppBackend/AppBackendService.h"
 #include "Services/Core/ServicesManager.h"
 #include "StorageFixture.h"
 #include "engine/prefs/Prefs.h"
@@ -29,12 +30,15 @@ constexpr int kBackpack = 12000006;  // armour with 4 bonus inventory slots
 
 class InventoryTest : public StorageFixture {
 protected:
+    bool wasConnected = Services::ConcreteServices::AppBackend::AppBackendService::IsConnected();
     InventoryTest()
         : StorageFixture(true), previousPrefs(Engine::Prefs::SetStore(std::make_shared<Engine::MemoryPrefsStore>())) {
         auto* host = Engine::SceneObject::Create("Inventory");
         manager = host->AddComponent<PlayerStorageManager>();
         size = host->AddComponent<PlayerStorageSizeController>();
         PlayerStorageSizeController::OnInventoryResized().Add([this] { ++resized; });
+        // The mobile analytics records events only once the app back-end is connected.
+        Services::ConcreteServices::AppBackend::AppBackendService::SetIsConnected(true);
     }
     ~InventoryTest() override {
         runtime.reset();
@@ -42,6 +46,7 @@ protected:
         PlayerStorageSizeController::OnInventoryResized().Clear();
         PlayerStorageManager::OnInventoryDelete().Clear();
         Platform::AnalyticsRecorder::SetCurrent(nullptr);
+        Services::ConcreteServices::AppBackend::AppBackendService::SetIsConnected(wasConnected);
     }
     // The player's first frame registers the inventory.
     std::shared_ptr<ItemStorage> StartPlayer() {

@@ -14,8 +14,11 @@
 #include "Game/Core/ECS/Components/RespawnTimerComponent.h"
 #include "Game/Core/ECS/Systems/SpawnIdData.h"
 #include "Game/Drop/DropInteraction.h"
+#include "Services/ConcreteServices/Analytics/MobileAnalyticsBehaviour.h"
+#include "Services/ConcreteServices/AppBackend/AppBackendService.h"
 #include "Wrappers/Analytics/Modules/BattleAnalyticsModule.h"
 #include "Wrappers/Analytics/Modules/DropAnalyticsModule.h"
+#include "platform/Analytics/AnalyticsRecorder.h"
 #include "WorldScene.h"
 
 using namespace WorldTests;
@@ -314,16 +317,12 @@ TEST_F(WorldSystems, StoredEntitiesAreSpawnedAgainFromTheirTemplates) {
 }
 
 TEST_F(WorldSystems, DeathsAndDropsAreReported) {
-    Wrappers::Analytics::AnalyticsBehaviour behaviour;
-    std::vector<std::string> events;
-    behaviour.OnEventPushed.Add([&events](const std::string& n, const std::string& p, const std::string& v) {
-        events.push_back(n + "/" + p + "=" + v);
-    });
-    behaviour.OnParametersPushed.Add(
-        [&events](const std::string& n, const std::vector<Services::ConcreteServices::Analytics::AnalyticsParam>& ps) {
-            for (const auto& p : ps)
-                events.push_back(n + " {" + p.Name() + ": " + std::get<std::string>(p.Value()) + "}");
-        });
+    // The mobile back-end, connected, records what the modules report.
+    auto recorder = std::make_shared<Platform::AnalyticsRecorder>();
+    auto previous = Platform::AnalyticsRecorder::SetCurrent(recorder);
+    const bool wasConnected = Services::ConcreteServices::AppBackend::AppBackendService::IsConnected();
+    Services::ConcreteServices::AppBackend::AppBackendService::SetIsConnected(true);
+    auto behaviour = std::make_shared<Services::ConcreteServices::Analytics::MobileAnalyticsBehaviour>();
     auto battle = std::make_shared<Wrappers::Analytics::BattleAnalyticsModule>(behaviour, &Bus());
     auto drop = std::make_shared<Wrappers::Analytics::DropAnalyticsModule>(behaviour, &Bus());
     battle->Subscribe();
@@ -335,8 +334,12 @@ TEST_F(WorldSystems, DeathsAndDropsAreReported) {
     battle->Unsubscribe();
     drop->Unsubscribe();
     Hit(player, Object("OakTree", 7041), 1000.0f);
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"Game/Drop=OakTree", "Battle {Destroy: OakTree}", "Game/Drop=OakTree"}));
+    std::vector<std::string> events;
+    for (const auto& e : recorder->Events())
+        for (const auto& [name, value] : e.parameters) events.push_back(e.name + "/" + name + "=" + value);
+    Services::ConcreteServices::AppBackend::AppBackendService::SetIsConnected(wasConnected);
+    Platform::AnalyticsRecorder::SetCurrent(previous);
+    EXPECT_EQ(events, (std::vector<std::string>{"Game/Drop=OakTree", "Battle/Destroy=OakTree", "Game/Drop=OakTree"}));
 }
 
 TEST_F(WorldSystems, ASerialObjectRowKeepsThreeDecimals) {
