@@ -199,17 +199,27 @@ void CreatureSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
 }
 
 void CreatureSceneContent::BuildIslandNorth(const Engine::Vector3& centre) {
-    std::vector<Engine::SceneObject*> wolves = {
-        Place("Wolf", 9011, centre + Engine::Vector3(-20.0f, 0.0f, 30.0f)),
-        Place("Wolf", 9012, centre + Engine::Vector3(-18.0f, 0.0f, 32.0f)),
-        Place("Wolf", 9013, centre + Engine::Vector3(-22.0f, 0.0f, 33.0f)),
-    };
-    Engine::SceneObject* pack = Engine::SceneObject::Create("WolfPack");
-    pack->GetTransform().SetPosition(centre + Engine::Vector3(-20.0f, 0.0f, 31.0f));
-    pack->AddComponent<Components::GameIdComponent>()->SetHandlerId(9010);
+    PlacePack("WolfPack", 9010, centre + Engine::Vector3(-20.0f, 0.0f, 31.0f),
+              {
+                  Place("Wolf", 9011, centre + Engine::Vector3(-20.0f, 0.0f, 30.0f)),
+                  Place("Wolf", 9012, centre + Engine::Vector3(-18.0f, 0.0f, 32.0f)),
+                  Place("Wolf", 9013, centre + Engine::Vector3(-22.0f, 0.0f, 33.0f)),
+              });
+}
+
+Engine::SceneObject* CreatureSceneContent::PlaceCreature(const std::string& kind, std::int32_t id,
+                                                         const Engine::Vector3& at) {
+    return Place(kind, id, at);
+}
+
+void CreatureSceneContent::PlacePack(const std::string& name, std::int32_t id, const Engine::Vector3& at,
+                                     const std::vector<Engine::SceneObject*>& members) {
+    Engine::SceneObject* pack = Engine::SceneObject::Create(name);
+    pack->GetTransform().SetPosition(at);
+    pack->AddComponent<Components::GameIdComponent>()->SetHandlerId(id);
     auto* group = pack->AddComponent<AIGroup>();
-    for (Engine::SceneObject* wolf : wolves)
-        if (wolf) group->_grouped.emplace_back(wolf->GetComponent<SmartAI>());
+    for (Engine::SceneObject* member : members)
+        if (member) group->_grouped.emplace_back(member->GetComponent<SmartAI>());
     if (!group->_grouped.empty()) group->_leader = group->_grouped.front();
     pack->AddComponent<Patterns::ECS::GameEntity>();
 }
