@@ -81,11 +81,12 @@ void BM_CreatureSystems(benchmark::State& state) {
         moves->Run();
         ++runs;
     }
+    // Read before the counters' own map takes its entries.
+    const long long allocations = g_allocations.load() - before;
     state.counters["creatures"] = static_cast<double>(ai->Behaviours().size());
-    state.counters["allocations_per_run"] = runs ? static_cast<double>(g_allocations.load() - before) / runs : 0.0;
+    state.counters["allocations_per_run"] = runs ? static_cast<double>(allocations) / runs : 0.0;
 }
-// One session a benchmark: a fixed count runs the body once (a second session in the process finds
-// its slot chosen already).
+// One session a benchmark: a fixed count runs the body once.
 BENCHMARK(BM_CreatureSystems)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_CreatureFrame(benchmark::State& state) {

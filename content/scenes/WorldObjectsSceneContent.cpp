@@ -24,6 +24,7 @@
 #include "Wrappers/Analytics/AnalyticsController.h"
 #include "Wrappers/Analytics/Modules/BattleAnalyticsModule.h"
 #include "Wrappers/Analytics/Modules/DropAnalyticsModule.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -47,12 +48,21 @@ std::vector<std::shared_ptr<Wrappers::Analytics::IAnalyticsModule>>& AnalyticsMo
 int drops = 0;
 Engine::EventToken dropCounter;
 
+// The root and bus the modules follow: a root destroyed since (a second runtime in the process)
+// took its bus with it, and there is nothing to leave.
+Engine::Ref<Architecture::Core::AbstractArchitectureManager> followedRoot;
+Architecture::EventManager::EventManager* followedBus = nullptr;
+
 // The battle and drop reports, on the root's bus, once per run (a new game scene takes them over).
 void FollowAnalytics() {
     auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
     auto* bus = root ? root->EventManager() : nullptr;
-    for (const auto& module : AnalyticsModules()) module->Unsubscribe();
+    auto* followed = followedRoot.Get();
+    if (followed && followed->EventManager() == followedBus)
+        for (const auto& module : AnalyticsModules()) module->Unsubscribe();
     AnalyticsModules().clear();
+    followedRoot = root;
+    followedBus = bus;
     if (!bus) return;
     auto& behaviour = Wrappers::Analytics::AnalyticsController::Instance()->Behaviour();
     AnalyticsModules().push_back(std::make_shared<Wrappers::Analytics::BattleAnalyticsModule>(behaviour, bus));
