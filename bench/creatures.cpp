@@ -5,20 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "CommonCode/Patterns/ECS/GameEntity.h"
+#include "CreatureSceneContent.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/ECS/Systems/AIMoveSystem.h"
 #include "Game/Core/ECS/Systems/AISystem.h"
-#include "Game/Creatures/SmartAI/Group/AIGroup.h"
-#include "Game/Creatures/SmartAI/SmartAI.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scenes/Templates.h"
 #include "support/CountingAllocator.h"
 #include "support/GameSession.h"
 
@@ -29,25 +27,25 @@ namespace {
 using Game::Core::Development::Systems::AIMoveSystem;
 using Game::Core::Development::Systems::AISystem;
 
-// The 30 creatures around `centre`, the wolves in two packs of five led by their first.
+constexpr std::int32_t kFirstId = 807001;
+
+// The 30 creatures around `centre`, each with its own id, the wolves in two packs of five led by
+// their first (the packs' ids after the creatures').
 void PlaceCreatures(const Engine::Vector3& centre) {
-    auto& templates = Engine::Templates::Current();
+    using Content::Scenes::CreatureSceneContent;
+    Engine::Runtime::Batch batch(Engine::Runtime::Current());
+    std::int32_t id = kFirstId;
     auto place = [&](const char* kind, const Engine::Vector3& at) {
-        Engine::SceneObject* object = templates.Instantiate(kind);
-        if (object) object->GetTransform().SetPosition(centre + at);
-        return object;
+        return CreatureSceneContent::PlaceCreature(kind, id++, centre + at);
     };
     for (int i = 0; i < 10; ++i) place("Rabbit", {-20.0f + 4.0f * i, 0.0f, 15.0f});
     for (int i = 0; i < 10; ++i) place("Crab", {-20.0f + 4.0f * i, 0.0f, -15.0f});
     for (int pack = 0; pack < 2; ++pack) {
-        Engine::SceneObject* holder = Engine::SceneObject::Create("BenchPack" + std::to_string(pack));
-        holder->GetTransform().SetPosition(centre + Engine::Vector3(pack ? 15.0f : -15.0f, 0.0f, 0.0f));
-        auto* group = holder->AddComponent<Game::Environment::SmartAI::Group::AIGroup>();
-        for (int i = 0; i < 5; ++i)
-            if (Engine::SceneObject* wolf = place("Wolf", {(pack ? 15.0f : -15.0f) + i, 0.0f, 2.0f * i}))
-                group->_grouped.emplace_back(wolf->GetComponent<Game::Environment::SmartAI::SmartAI>());
-        if (!group->_grouped.empty()) group->_leader = group->_grouped.front();
-        holder->AddComponent<Patterns::ECS::GameEntity>();
+        const float x = pack ? 15.0f : -15.0f;
+        std::vector<Engine::SceneObject*> wolves;
+        for (int i = 0; i < 5; ++i) wolves.push_back(place("Wolf", {x + i, 0.0f, 2.0f * i}));
+        CreatureSceneContent::PlacePack("BenchPack" + std::to_string(pack), kFirstId + 30 + pack,
+                                        centre + Engine::Vector3(x, 0.0f, 0.0f), wolves);
     }
 }
 
@@ -81,11 +79,12 @@ void BM_CreatureSystems(benchmark::State& state) {
         moves->Run();
         ++runs;
     }
+    // Read before the counters' own map takes its entries.
+    const long long allocations = g_allocations.load() - before;
     state.counters["creatures"] = static_cast<double>(ai->Behaviours().size());
-    state.counters["allocations_per_run"] = runs ? static_cast<double>(g_allocations.load() - before) / runs : 0.0;
+    state.counters["allocations_per_run"] = runs ? static_cast<double>(allocations) / runs : 0.0;
 }
-// One session a benchmark: a fixed count runs the body once (a second session in the process finds
-// its slot chosen already).
+// One session a benchmark: a fixed count runs the body once.
 BENCHMARK(BM_CreatureSystems)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_CreatureFrame(benchmark::State& state) {

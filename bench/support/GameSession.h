@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Game/Character/Player/PlayerObject.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "SceneFlowContent.h"
 #include "SessionRunner.h"
 #include "SessionScript.h"
@@ -52,6 +53,9 @@ public:
         });
         previousClock_ = Engine::Clock::SetSource(clock_);
         Engine::Random::InitState(seed);
+        // The chosen slot is the process's: a session before this one left its slot chosen, and the
+        // start script would find the slot chooser's gate passed. Each session starts as a new process.
+        Patterns::SaveSystems::SaveController::SetGlobalSaveId(Patterns::SaveSystems::SaveController::NoSaveId);
         runtime_ = std::make_unique<Engine::Runtime>();
         runtime_->AddPhaseHandler(Engine::FramePhase::EndOfFrame,
                                   [this] { clock_->Advance(runtime_->Time().unscaledDeltaTime); });
@@ -91,6 +95,7 @@ public:
         templates_.reset();
         resources_.reset();
         runtime_.reset();
+        Patterns::SaveSystems::SaveController::SetGlobalSaveId(Patterns::SaveSystems::SaveController::NoSaveId);
         Engine::Prefs::SetStore(nullptr);
         Engine::Clock::SetSource(previousClock_);
         Engine::Debug::RemoveListener(errorsToken_);

@@ -55,12 +55,15 @@ struct Kind {
     float agentRadius;
     Engine::Vector3 size;  // the collider's
     const char* weapon;    // the attack collider's object; none: no attack
+    // How far ahead of the creature's centre its attack collider reaches: its longest attack row's
+    // `AttackDistance` plus the agent's stopping distance (0.2), where the attack state stops it.
+    float reach;
 };
 const Kind kKinds[] = {
-    {"Rabbit", 0.3f, {0.4f, 0.4f, 0.6f}, nullptr},
-    {"Wolf", 0.5f, {0.6f, 0.9f, 1.4f}, "Teeth"},
-    {"Donkey", 0.5f, {0.8f, 1.5f, 1.8f}, "Hooves"},
-    {"Crab", 0.3f, {0.6f, 0.3f, 0.5f}, "Claw"},
+    {"Rabbit", 0.3f, {0.4f, 0.4f, 0.6f}, nullptr, 0.0f},
+    {"Wolf", 0.5f, {0.6f, 0.9f, 1.4f}, "Teeth", 1.8f},
+    {"Donkey", 0.5f, {0.8f, 1.5f, 1.8f}, "Hooves", 1.7f},
+    {"Crab", 0.3f, {0.6f, 0.3f, 0.5f}, "Claw", 1.2f},
 };
 
 // The attack clip of layer 1: its hit window, and for the wolf's lunge a window of invulnerability.
@@ -73,9 +76,12 @@ constexpr float InvulClose = 0.5f;
 void AddAttack(Engine::SceneObject& root, Engine::Animator& animator, const Kind& kind) {
     if (!kind.weapon) return;
     Engine::SceneObject* weapon = Engine::CreateChild(root, kind.weapon);
-    weapon->GetTransform().SetLocalPosition({0.0f, kind.size.y * 0.5f, kind.size.z * 0.5f});
+    // From the body's front to its reach.
+    const float front = kind.size.z * 0.5f;
+    const float depth = std::max(0.3f, kind.reach - front);
+    weapon->GetTransform().SetLocalPosition({0.0f, kind.size.y * 0.5f, front + depth * 0.5f});
     auto* trigger = weapon->AddComponent<Engine::BoxCollider>();
-    trigger->SetSize({0.3f, 0.3f, 0.3f});
+    trigger->SetSize({0.4f, 0.4f, depth});
     trigger->SetIsTrigger(true);
     // its colliders, as authoring fills them when the condition is added
     weapon->AddComponent<Patterns::Portable::GameConditions::TriggerEnterCondition>()->Reset();
@@ -199,17 +205,27 @@ void CreatureSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
 }
 
 void CreatureSceneContent::BuildIslandNorth(const Engine::Vector3& centre) {
-    std::vector<Engine::SceneObject*> wolves = {
-        Place("Wolf", 9011, centre + Engine::Vector3(-20.0f, 0.0f, 30.0f)),
-        Place("Wolf", 9012, centre + Engine::Vector3(-18.0f, 0.0f, 32.0f)),
-        Place("Wolf", 9013, centre + Engine::Vector3(-22.0f, 0.0f, 33.0f)),
-    };
-    Engine::SceneObject* pack = Engine::SceneObject::Create("WolfPack");
-    pack->GetTransform().SetPosition(centre + Engine::Vector3(-20.0f, 0.0f, 31.0f));
-    pack->AddComponent<Components::GameIdComponent>()->SetHandlerId(9010);
+    PlacePack("WolfPack", 9010, centre + Engine::Vector3(-20.0f, 0.0f, 31.0f),
+              {
+                  Place("Wolf", 9011, centre + Engine::Vector3(-20.0f, 0.0f, 30.0f)),
+                  Place("Wolf", 9012, centre + Engine::Vector3(-18.0f, 0.0f, 32.0f)),
+                  Place("Wolf", 9013, centre + Engine::Vector3(-22.0f, 0.0f, 33.0f)),
+              });
+}
+
+Engine::SceneObject* CreatureSceneContent::PlaceCreature(const std::string& kind, std::int32_t id,
+                                                         const Engine::Vector3& at) {
+    return Place(kind, id, at);
+}
+
+void CreatureSceneContent::PlacePack(const std::string& name, std::int32_t id, const Engine::Vector3& at,
+                                     const std::vector<Engine::SceneObject*>& members) {
+    Engine::SceneObject* pack = Engine::SceneObject::Create(name);
+    pack->GetTransform().SetPosition(at);
+    pack->AddComponent<Components::GameIdComponent>()->SetHandlerId(id);
     auto* group = pack->AddComponent<AIGroup>();
-    for (Engine::SceneObject* wolf : wolves)
-        if (wolf) group->_grouped.emplace_back(wolf->GetComponent<SmartAI>());
+    for (Engine::SceneObject* member : members)
+        if (member) group->_grouped.emplace_back(member->GetComponent<SmartAI>());
     if (!group->_grouped.empty()) group->_leader = group->_grouped.front();
     pack->AddComponent<Patterns::ECS::GameEntity>();
 }

@@ -17,8 +17,10 @@
 // 9010) of three wolves 9011 to 9013, the first its leader.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GameSceneContext.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/scenes/Templates.h"
 
@@ -39,6 +41,12 @@ public:
     static void BuildGameScene(const GameSceneContext& scene);
     // The wolf pack, placed in the scene being built around `centre`.
     static void BuildIslandNorth(const Engine::Vector3& centre);
+    // A creature of `kind` ("Rabbit", "Wolf", "Donkey", "Crab") with its game id, built as its template
+    // is, in the scene being built; an unknown kind logs an error and gives nullptr.
+    static Engine::SceneObject* PlaceCreature(const std::string& kind, std::int32_t id, const Engine::Vector3& at);
+    // A group "name" (handler id `id`) at `at` of the placed `members`, the first its leader.
+    static void PlacePack(const std::string& name, std::int32_t id, const Engine::Vector3& at,
+                          const std::vector<Engine::SceneObject*>& members);
     // "  creatures: N (Kind n, ...), B with behaviour, M with a move module; groups: Name k members,
     // leader Kind#id\n" while the game scene is loaded, else "".
     static std::string Summary();

@@ -6,6 +6,7 @@
 
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "ContainersSceneContent.h"
+#include "CreatureSceneContent.h"
 #include "Game/Character/EquipSystem/EquipController.h"
 #include "Game/Constants/BalanceDataService.h"
 #include "Game/Core/BuildSystem/BuildRootObject.h"
@@ -26,6 +27,8 @@
 #include "BuildingSceneContent.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"
@@ -246,6 +249,25 @@ void BuildEntities(ReferenceSceneBuilder::Placed& placed, std::vector<Engine::Re
     });
 }
 
+// Each row 8 m apart, clear of the grid (to 51 m out), the chests and the home ground's own creatures.
+void BuildCreatures(ReferenceSceneBuilder::Placed& placed) {
+    std::int32_t id = ReferenceSceneBuilder::FirstCreatureId;
+    auto place = [&](const char* kind, const Engine::Vector3& at) {
+        Engine::SceneObject* object = CreatureSceneContent::PlaceCreature(kind, id++, at);
+        if (object) placed.creatures.emplace_back(object);
+        return object;
+    };
+    for (int i = 0; i < 10; ++i) place("Rabbit", Engine::Vector3(-36.0f + 8.0f * i, 0.0f, 70.0f));
+    for (int i = 0; i < 10; ++i) place("Crab", Engine::Vector3(-36.0f + 8.0f * i, 0.0f, -75.0f));
+    const std::int32_t firstPackId = ReferenceSceneBuilder::FirstCreatureId + ReferenceSceneBuilder::Creatures;
+    for (int pack = 0; pack < 2; ++pack) {
+        const Engine::Vector3 den(pack == 0 ? -120.0f : 120.0f, 0.0f, 140.0f);
+        std::vector<Engine::SceneObject*> wolves;
+        for (int i = 0; i < 5; ++i) wolves.push_back(place("Wolf", den + Engine::Vector3(2.0f * i, 0.0f, i % 2)));
+        CreatureSceneContent::PlacePack("ReferencePack" + std::to_string(pack + 1), firstPackId + pack, den, wolves);
+    }
+}
+
 void BuildChests(ReferenceSceneBuilder::Placed& placed) {
     for (int i = 0; i < ReferenceSceneBuilder::Chests; ++i) {
         Engine::SceneObject* chest =
@@ -320,9 +342,11 @@ ReferenceSceneBuilder::Placed ReferenceSceneBuilder::Build() {
         Engine::SceneObject* island = Engine::SceneObject::Create("ReferenceIsland");
         island->GetTransform().SetPosition(Engine::Vector3(0.0f, -0.5f, 0.0f));
         island->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(400.0f, 1.0f, 400.0f));
+        island->AddComponent<Engine::NavMeshSource>()->SetArea(Engine::NavMesh::WalkableArea);
         BuildEntities(placed, sources);
         if (!kept) BuildBase(placed);
         BuildChests(placed);
+        BuildCreatures(placed);
     }
     for (const auto& module : sources)
         if (module) BindSource(*module);

@@ -9,6 +9,9 @@
 // - "ReferenceBase": 300 construction parts as one base on one build matrix (a 10 x 10 grid of
 //   foundations, each with a wall on its front and a floor above), joined on the base's first frame;
 // - 20 iron chests (30 slots) of 30 stacks each, ids from FirstChestId on;
+// - 30 creatures on the island, which is walkable: a row of 10 rabbits north of the grid, a row of 10
+//   crabs south of it and two wolf packs of five far to the north-west and north-east, out of the
+//   wolves' reach of the player's start (ids from FirstCreatureId on, the packs' after them);
 // - the player's equipment (head, chest, hands, legs, shoes, backpack and the stone axe in the hand)
 //   and then every inventory slot holding a stack of a resource that drops still join.
 // On a slot saved with buildings (played before) the base, the chests' stacks and the kit are the
@@ -30,12 +33,15 @@ public:
     static constexpr int ChestStacks = 30;
     static constexpr std::int32_t FirstEntityId = 800001;
     static constexpr std::int32_t FirstChestId = 805001;
+    static constexpr int Creatures = 30;
+    static constexpr std::int32_t FirstCreatureId = 806001;
 
     struct Placed {
         std::vector<Engine::Ref<Engine::SceneObject>> trees;  // the oaks, nearest to the start first
         std::vector<Engine::Ref<Engine::SceneObject>> entities;
         std::vector<Engine::Ref<Engine::SceneObject>> parts;
         std::vector<Engine::Ref<Engine::SceneObject>> chests;
+        std::vector<Engine::Ref<Engine::SceneObject>> creatures;  // rabbits, crabs, then the packs' wolves
     };
 
     // The base joins its matrix on the next frame's start step.

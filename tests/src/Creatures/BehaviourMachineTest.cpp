@@ -1,5 +1,6 @@
 // The behaviour machine through its root: the priority selection, the flags and the damage listeners,
-// and the attack state's draw, strike and hit windows.
+// and the attack state's draw, strike and hit windows; the patrol's speed and a pet's last patrol,
+// and a group part's flight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,13 +21,21 @@
 #include "Game/Creatures/SmartAI/Behaviour/AnimalStates/EscapeBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/AnimalStates/EvadeBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/AnimalStates/HitReactionState.h"
+#include "Game/Creatures/SmartAI/Behaviour/AnimalStates/PatrolBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/AttackBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/BlockBehaviour.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/MinimalDistanceBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/StalkingBehaviourState.h"
 #include "Game/Creatures/SmartAI/Behaviour/ScriptableStates/Combat/TauntBehaviour.h"
 #include "Game/Creatures/SmartAI/Behaviour/SmartAIBehaviour.h"
+#include "Game/Creatures/SmartAI/Group/AIGroup.h"
+#include "Game/Creatures/SmartAI/Modules/AIGroupMember.h"
+#include "Game/Creatures/SmartAI/Modules/SmartAIMove.h"
+#include "Game/Creatures/SmartAI/Modules/SmartAITame.h"
+#include "Game/Creatures/SmartAI/Modules/SmartAITarget.h"
+#include "Game/Core/ECS/Components/TameComponent.h"
 #include "engine/animation/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 
@@ -84,6 +93,16 @@ protected:
         entity->Get<BehaviourComponent>()->SetBehaviour(root);
         root->Initialize(*entity);
         return root;
+    }
+
+    // A pack of `leader` and `member`, the member's group part bound to it.
+    static Game::Environment::SmartAI::Group::AIGroup* Pack(GameEntity* leader, GameEntity* member) {
+        auto* pack = Engine::SceneObject::Create("Pack")->AddComponent<Game::Environment::SmartAI::Group::AIGroup>();
+        pack->AddMember(leader);
+        pack->AddMember(member);
+        pack->_leader = leader;
+        member->GetOrCreate<Modules::AIGroupMember>()->SetGroup(pack);
+        return pack;
     }
 
     static Probe* At(const std::shared_ptr<SmartAIBehaviour>& root, std::size_t i) {
@@ -578,11 +597,7 @@ TEST_F(BehaviourMachine, AGroupPartFarFromItsLeaderEvadesUntilWithinHalfItsRadiu
     row->PatrolRadius = 10.0f;
     GameEntity* leader = Creature<DamageReceiver>("Rabbit", 0, {0.0f, 0.0f, 0.0f});
     GameEntity* beast = Beast(row);
-    auto* pack = Engine::SceneObject::Create("Pack")->AddComponent<Game::Environment::SmartAI::Group::AIGroup>();
-    pack->AddMember(leader);
-    pack->AddMember(beast);
-    pack->_leader = leader;
-    beast->GetOrCreate<Modules::AIGroupMember>()->SetGroup(pack);
+    Pack(leader, beast);
     auto root = Tree(beast, {std::make_shared<EvadeBehaviourState>("Evade")});
     auto* state = dynamic_cast<EvadeBehaviourState*>(root->Modules()[0].get());
     ASSERT_EQ(beast->Get<Modules::AIGroupMember>()->GroupState(), Modules::AIGroupMember::SmartAIState::GroupPart);
@@ -596,6 +611,117 @@ TEST_F(BehaviourMachine, AGroupPartFarFromItsLeaderEvadesUntilWithinHalfItsRadiu
     beast->GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
     EXPECT_FALSE(state->IsActive()) << "alone it never evades";
     EXPECT_TRUE(state->IsEnded());
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Environment::SmartAI::Behaviour::AnimalStates::EscapeBehaviourState;
+using Game::Environment::SmartAI::Behaviour::AnimalStates::PatrolBehaviourState;
+
+// A patrolling beast (walk 1, run 4, tame health 12 of its 20) on the walkable ground.
+class Patrol : public BehaviourMachine {
+protected:
+    Patrol() {
+        row->SetTameHealth(12.0f);
+        beast = Beast(row);
+        Frame();  // the agent is placed on the mesh
+        beast->GetOrCreate<Modules::SmartAITame>()->Initialize(row);
+        // A speed change is taken at once within a frame time of a third of a second or more.
+        Frame(0.5f);
+        root = Tree(beast, {std::make_shared<PatrolBehaviourState>("Patrol")});
+        state = dynamic_cast<PatrolBehaviourState*>(root->Modules()[0].get());
+    }
+
+    std::shared_ptr<AIBehaviourBalance> row = Row("Beast", 4.0f, 1.0f);
+    GameEntity* beast = nullptr;
+    std::shared_ptr<SmartAIBehaviour> root;
+    PatrolBehaviourState* state = nullptr;
+};
+
+// The speed blends from walk to run over the 10 to 20 m band of the distance to the patrol point,
+// halved while the health is below the tame health.
+TEST_F(Patrol, TheSpeedBlendsFromWalkToRunOverTheBandAndHalvesBelowTheTameHealth) {
+    struct Case {
+        float distance, health, speed;
+    };
+    const Case cases[] = {
+        {5.0f, 20.0f, 1.0f},   {15.0f, 20.0f, 2.5f}, {25.0f, 20.0f, 4.0f},
+        {15.0f, 11.0f, 1.25f}, {5.0f, 11.0f, 0.5f},  {15.0f, 12.0f, 2.5f},
+    };
+    auto* move = beast->Get<Modules::SmartAIMove>();
+    auto* agent = beast->Owner()->GetComponent<Engine::NavMeshAgent>();
+    auto* receiver = beast->Get<DamageReceiver>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.distance << " m, health " << c.health);
+        receiver->SetMetricHealth(c.health);
+        move->SetSpeed(0.0f);
+        state->PatrolDestination = beast->GetTransform().Position() + Engine::Vector3(0.0f, 0.0f, c.distance);
+        state->Invoke();
+        EXPECT_NEAR(agent->Speed(), c.speed, 1e-3f);
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << log.Dump();
+}
+
+// A tamed creature walks the patrol it is on to its end and starts no other.
+TEST_F(Patrol, ATamedCreatureFinishesItsPatrolAndStartsNoOther) {
+    struct Case {
+        const char* what;
+        bool tamed, entered, underway, active;
+    };
+    const Case cases[] = {
+        {"wild, a patrol done", false, true, false, true},
+        {"tamed, not patrolling", true, false, false, false},
+        {"tamed, on its way", true, true, true, true},
+        {"tamed, arrived", true, true, false, false},
+    };
+    auto* agent = beast->Owner()->GetComponent<Engine::NavMeshAgent>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.tamed) beast->GetOrCreate<TameComponent>();
+        ASSERT_EQ(beast->Get<Modules::SmartAITame>()->IsTamed(), c.tamed);
+        state->IsEntered = c.entered;
+        if (c.underway)
+            agent->SetDestination(beast->GetTransform().Position() + Engine::Vector3(8.0f, 0.0f, 0.0f));
+        else
+            agent->ResetPath();
+        EXPECT_EQ(state->IsActive(), c.active);
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << log.Dump();
+}
+
+// A group part flees towards its leader (a random nav-mesh point within its patrol radius of the
+// leader), whichever side the target is on; the infinite point an exit leaves is refused by the
+// agent with a warning, never an error, and the agent keeps its destination.
+TEST_F(BehaviourMachine, AGroupPartFleesToItsLeaderAndTheExitsPointIsRefusedQuietly) {
+    auto row = Row("Beast", 4.0f, 1.0f);
+    row->PatrolRadius = 3.0f;
+    row->ReactionRadius = 6.0f;
+    const Engine::Vector3 den(20.0f, 0.0f, 0.0f);
+    GameEntity* leader = Creature<DamageReceiver>("Rabbit", 0, den);
+    GameEntity* beast = Beast(row);
+    Pack(leader, beast);
+    Frame();
+    auto root = Tree(beast, {std::make_shared<EscapeBehaviourState>("Escape")});
+    auto* state = dynamic_cast<EscapeBehaviourState*>(root->Modules()[0].get());
+    auto* agent = beast->Owner()->GetComponent<Engine::NavMeshAgent>();
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    for (const float side : {-4.0f, 4.0f, 25.0f}) {
+        SCOPED_TRACE(side);
+        GameEntity* hunter = Creature<DamageReceiver>("Rabbit", 0, {side, 0.0f, 0.0f});
+        beast->Get<Modules::SmartAITarget>()->SetTargetObject(hunter);
+        state->Enter();
+        EXPECT_LE(Engine::Vector3::Distance(state->EscapeDestination, den), row->PatrolRadius + 0.5f);
+        EXPECT_EQ(agent->Destination(), state->EscapeDestination);
+        const Engine::Vector3 kept = agent->Destination();
+        state->Exit();
+        ASSERT_TRUE(std::isinf(state->EscapeDestination.x));
+        beast->Get<Modules::SmartAIMove>()->MoveTo(state->EscapeDestination);
+        EXPECT_EQ(agent->Destination(), kept) << "refused";
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_GE(log.Count(Engine::LogLevel::Warning), 3) << log.Dump();
 }
 
 }  // namespace

@@ -1,23 +1,30 @@
 // The reference scene of the frame and save benchmarks, over the whole game: through the start-up into
 // "GameScene", then the builder's load on top. Every entity it adds is registered, every part stands
-// on the base's matrix, the chests and the inventory are full, and a save keeps every item.
+// on the base's matrix, the chests and the inventory are full, and a save keeps every item. Its
+// creatures stand on the island's navigation mesh under the behaviour tree, the wolves in two packs.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "CommonCode/Patterns/ECS/EntityManager.h"
 #include "CommonCode/Patterns/ECS/GameEntity.h"
 #include "Game/Character/Player/Attack/HumanoidAttack.h"
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/Core/BuildSystem/MatrixManager.h"
+#include "Game/Core/ECS/Components/BehaviourComponent.h"
+#include "Game/Core/ECS/Components/GameIdComponent.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
 #include "Game/Core/Storage/ItemStorageController.h"
+#include "Game/Creatures/SmartAI/Group/AIGroup.h"
+#include "Game/Creatures/SmartAI/SmartAI.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
 #include "ReferenceSceneBuilder.h"
 #include "engine/core/Runtime.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "support/StartUpFixture.h"
 
 namespace {
@@ -92,6 +99,53 @@ TEST_F(ReferenceScene, EveryEntityIsRegisteredEveryPartStandsAndEveryItemIsKept)
     long long chestItems = 0;
     for (const auto& [id, count] : before) chestItems += count;
     EXPECT_GE(chestItems, ReferenceSceneBuilder::Chests * ReferenceSceneBuilder::ChestStacks * 30LL);
+}
+
+// Ten rabbits, ten crabs and ten wolves, each with its id, its modules and a root state after two
+// seconds of frames, on the mesh. The packs: five each, the
+// first the leader.
+TEST_F(ReferenceScene, TheCreaturesWalkTheIslandInTheirKindsAndPacks) {
+    ASSERT_TRUE(IntoTheGame()) << log.Dump();
+    const int failuresBefore = log.Failures();
+    const ReferenceSceneBuilder::Placed placed = ReferenceSceneBuilder::Build();
+    for (int i = 0; i < 120; ++i) Frame(1.0f / 60.0f);
+    EXPECT_EQ(log.Failures(), failuresBefore) << log.Dump();
+
+    ASSERT_EQ(placed.creatures.size(), static_cast<std::size_t>(ReferenceSceneBuilder::Creatures));
+    std::map<std::string, int> kinds;
+    std::set<std::int32_t> ids;
+    for (const auto& object : placed.creatures) {
+        ASSERT_TRUE(object);
+        auto* creature = object->GetComponent<Game::Environment::SmartAI::SmartAI>();
+        ASSERT_NE(creature, nullptr) << object->Name();
+        ++kinds[creature->BalanceId()];
+        ids.insert(object->GetComponent<Game::Core::Development::Components::GameIdComponent>()->HandlerId());
+        EXPECT_NE(creature->Move(), nullptr) << object->Name();
+        auto* behaviour = creature->Get<Game::Core::Development::Components::BehaviourComponent>();
+        ASSERT_TRUE(behaviour && behaviour->Behaviour()) << object->Name();
+        EXPECT_NE(behaviour->Behaviour()->CurrentState(), nullptr) << object->Name();
+        auto* agent = object->GetComponent<Engine::NavMeshAgent>();
+        ASSERT_NE(agent, nullptr);
+        EXPECT_TRUE(agent->IsOnNavMesh()) << object->Name() << " at " << object->GetTransform().Position().x << ", "
+                                          << object->GetTransform().Position().z;
+        EXPECT_NEAR(object->GetTransform().Position().y, 0.0f, 0.5f) << object->Name() << " stands on the ground";
+    }
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"Crab", 10}, {"Rabbit", 10}, {"Wolf", 10}}));
+    EXPECT_EQ(ids.size(), placed.creatures.size()) << "one id each";
+    EXPECT_EQ(*ids.begin(), ReferenceSceneBuilder::FirstCreatureId);
+
+    int packs = 0;
+    for (auto* group : runtime->FindObjectsOfType<Game::Environment::SmartAI::Group::AIGroup>()) {
+        if (group->Owner()->Name().rfind("ReferencePack", 0) != 0) continue;
+        ++packs;
+        ASSERT_EQ(group->Grouped().size(), 5u) << group->Owner()->Name();
+        EXPECT_EQ(group->Leader(), group->Grouped().front().Get()) << group->Owner()->Name();
+        for (const auto& member : group->Grouped()) {
+            ASSERT_TRUE(member);
+            EXPECT_EQ(member->Owner()->Name(), "Wolf");
+        }
+    }
+    EXPECT_EQ(packs, 2);
 }
 
 }  // namespace

@@ -115,14 +115,18 @@ void SmartAIMove::StartSpeedLerp(float targetSpeed) {
         return;
     }
     if (std::isnan(targetSpeed) || std::fabs(Speed() - targetSpeed) < kStartBand) return;
-    Engine::StopRoutine(_speedRoutine);
-    _speedRoutine = Engine::StartRoutine(this, SpeedRoutine(targetSpeed));
+    _speedTarget = targetSpeed;
+    // A running change takes the new target: its step this frame comes after the creature systems,
+    // before the agents move, as a new routine's first step would; the states ask every frame, and a
+    // routine each time would allocate every frame.
+    if (_speedRoutine.IsRunning()) return;
+    _speedRoutine = Engine::StartRoutine(this, SpeedRoutine());
 }
 
-Engine::Routine SmartAIMove::SpeedRoutine(float targetSpeed) {
-    while (std::fabs(Speed() - targetSpeed) >= kEndBand) {
+Engine::Routine SmartAIMove::SpeedRoutine() {
+    while (std::fabs(Speed() - _speedTarget) >= kEndBand) {
         const float step = Engine::Mathf::Clamp01(3.0f * Engine::Time::Delta());
-        SetSpeedInternal(Speed() + (targetSpeed - Speed()) * step);
+        SetSpeedInternal(Speed() + (_speedTarget - Speed()) * step);
         co_await Engine::NextFrame{};
     }
 }

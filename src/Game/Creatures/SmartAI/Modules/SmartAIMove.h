@@ -13,7 +13,8 @@
 //   target moves to p. A humanoid looks at p; an animal turns at once to face p horizontally.
 // - Speed (the agent's speed): `StartSpeedLerp(t)` logs and does nothing on an inactive object;
 //   within 0.1 of t, or t not a number, nothing; otherwise a new routine adds (t - speed) x clamp(3 x
-//   frame time, 0, 1) at once and once per frame until the speed is within 0.01 of t. `SetSpeed(t)`:
+//   frame time, 0, 1) at once and once per frame until the speed is within 0.01 of t; while one runs,
+//   it takes t as its target instead (its step of the frame comes before the agents move). `SetSpeed(t)`:
 //   at once, the routine stopped (not a number: ignored). `SetSpeedInternal(t)`: at once, the routine
 //   goes on. `SpeedLerp(t, progress)`: SetSpeed(speed + clamp(progress, 0, 1) x (t - speed)) unless
 //   within 0.1 or not a number. `Slow(f)`: speed x f at once, then StartSpeedLerp back.
@@ -96,12 +97,13 @@ public:
     Engine::Ref<Engine::AimIK> LookAim;
 
 private:
-    Engine::Routine SpeedRoutine(float targetSpeed);
+    Engine::Routine SpeedRoutine();  // towards _speedTarget
     float Speed();
 
     BalanceView _balance;
     Engine::Vector3 _lookPosition;
     Engine::RoutineHandle _speedRoutine;
+    float _speedTarget = 0.0f;
 };
 
 }  // namespace Game::Environment::SmartAI::Modules

@@ -100,11 +100,18 @@ void AttackBehaviourState::Invoke() {
     auto row = behaviourBalance();
     Engine::NavMeshAgent* agent = Agent();
     const Engine::Vector3 point = target - Unit(target - Position()) * ActiveAttack->AttackDistance;
-    MoveTo(point);
+    // A new path only for a point that moved: each request leaves the path pending for a frame, so
+    // asking every frame would never let the approach count as reached. A humanoid walks by the
+    // request's input and is asked every frame.
+    Modules::SmartAIMove* move = Move();
+    const bool routed = agent && (agent->HasPath() || agent->PathPending());
+    if ((move && move->HumanoidController) || !routed ||
+        Engine::Vector3::Distance(agent->Destination(), point) > SameDestination)
+        MoveTo(point);
     const bool reached = agent && !agent->PathPending() && agent->RemainingDistance() < agent->StoppingDistance();
     if (reached) {
         agent->SetVelocity({});
-        if (Modules::SmartAIMove* move = Move()) move->LookAt(target);
+        if (move) move->LookAt(target);
         if (row) SpeedLerp(row->WalkSpeed() * 0.5f);
     } else {
         if (agent) agent->SetIsStopped(false);

@@ -6,7 +6,8 @@
 //   initialization), else the attack module's rows; the first non-empty set stays.
 // - IsActive draws anew every time it is asked: one roll r, the first row the stamina affords with
 //   r < Chance. Active when there is a target and the drawn attack is off its cooldown.
-// - Invoke: go to the attack point (AttackDistance short of the target); once there, stand, look at
+// - Invoke: go to the attack point (AttackDistance short of the target; a new path only when the
+//   point moved more than 5 cm, or always for a humanoid); once there, stand, look at
 //   the target and, when facing it within 10 degrees, strike: stamina drawn, cooldown set, agent
 //   stopped, "AttackTrigger" set, "AttackType" = AttackId for ids up to 999999, the attack sound.
 // - Hit windows come from the attack animator listener (active, collider index clamped to the
@@ -39,6 +40,7 @@ public:
     static constexpr const char* AnimatorAttackTrigger = "AttackTrigger";
     static constexpr int AnimatorAttackLayer = 1;
     static constexpr float FacingDegrees = 10.0f;
+    static constexpr float SameDestination = 0.05f;  // metres: a closer approach point keeps the path
 
     bool IsInteruptable() override { return false; }
     bool IsActive() override;
