@@ -3,7 +3,9 @@
 #include "Dialogue/GameDialog.h"
 #include "Dialogue/GameDialogInstance.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/SaveSystems/SaveController.h"
+#include "Game/Core/Storage/Inbox/InboxStorageController.h"
 #include "Game/Lootbox/LootboxController.h"
 #include "Game/Shop/ShopMenuUIController.h"
 #include "Game/Tips/TipsManager.h"
@@ -12,6 +14,7 @@
 #include "Services/ConcreteServices/Advertisement/AdvertisementManager.h"
 #include "Services/ConcreteServices/Billing/BillingService.h"
 #include "Services/Core/ServicesManager.h"
+#include "Services/Core/ServicesManagerAccess.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "Systems/Wallet/WalletsManager.h"
 #include "engine/log/Debug.h"
@@ -22,6 +25,32 @@ using Services::ConcreteServices::Billing::BillingService;
 using Systems::Wallet::WalletsManager;
 
 void ShopController::OnCreate() { instance_ = this; }
+
+void ShopController::OnEnable() {
+    using Patterns::SaveSystems::SaveController;
+    saveToken_ = SaveController::OnSave().Add(this, &ShopController::WriteUnsaved);
+    resultToken_ = SaveController::OnSaveResult().Add(this, &ShopController::SaveFinished);
+}
+
+void ShopController::OnDisable() {
+    using Patterns::SaveSystems::SaveController;
+    SaveController::OnSave().Remove(saveToken_);
+    SaveController::OnSaveResult().Remove(resultToken_);
+}
+
+void ShopController::WriteUnsaved(int /*slot*/) {
+    if (_unsaved.empty()) return;
+    auto db = Game::DataBase::DataBaseManager::GameDataBase();
+    if (!db) return;
+    for (std::int32_t id : _unsaved)
+        if (auto row = ShopModel()->GetHistoryData(id)) db->WriteSingle(row, true);
+    for (const auto& record : Game::InboxStorageController::Instance()->InboxStorage()->AllRecords())
+        db->WriteSingle(record, true);
+}
+
+void ShopController::SaveFinished(const Patterns::SaveSystems::SaveResult& result) {
+    if (result.saved) _unsaved.clear();
+}
 
 std::shared_ptr<::ShopModel> ShopController::ShopModel() {
     if (!_model) _model = std::make_shared<::ShopModel>();
@@ -34,7 +63,7 @@ std::shared_ptr<::ShopRewardsController> ShopController::ShopRewardsController()
 }
 
 std::shared_ptr<BillingService> ShopController::BillingService() const {
-    auto* services = Services::Core::ServicesManager::CurrentInstance();
+    auto* services = Services::Core::CurrentServicesManager();
     return services ? services->GetService<::Services::ConcreteServices::Billing::BillingService>() : nullptr;
 }
 
@@ -66,7 +95,7 @@ void ShopController::Buy(const ShopPivot& pivot) {
 
 void ShopController::ShowAds(const ShopPivot& pivot) {
     if (IsAdPending(pivot.ShopId)) return;
-    auto* services = Services::Core::ServicesManager::CurrentInstance();
+    auto* services = Services::Core::CurrentServicesManager();
     auto ads = services ? services->GetService<AdvertisementManager>() : nullptr;
     if (!ads) {
         Engine::Debug::LogError("[ShopManager] No ads service: " + std::to_string(pivot.ShopId) + " is not granted",
@@ -111,7 +140,12 @@ void ShopController::ProcessInternalPurchase(const ShopPivot& pivot) {
     auto model = ShopModel();
     const auto rows = model->GetBalance(pivot);
     ShopRewardsController()->AddReward(pivot, rows);
-    model->WriteShopHistory(pivot);
+    try {
+        model->WriteShopHistory(pivot);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(
+            "[ShopManager] The purchase of " + std::to_string(pivot.ShopId) + " is not recorded: " + e.what(), this);
+    }
     SavePurchase(pivot);
     OnItemBought.Raise(pivot);
 }
@@ -123,6 +157,7 @@ void ShopController::SavePurchase(const ShopPivot& pivot) {
     const int slot = SaveController::GlobalSaveId();
     if (!saves || slot == SaveController::NoSaveId) {
         Engine::Debug::LogWarning(notSaved, this);
+        _unsaved.insert(pivot.ShopId);
         return;
     }
     try {
@@ -130,10 +165,14 @@ void ShopController::SavePurchase(const ShopPivot& pivot) {
     } catch (const std::exception&) {
         // SaveAll logged why; the rows stay in the open transaction.
         Engine::Debug::LogError(notSaved, this);
+        _unsaved.insert(pivot.ShopId);
         return;
     }
     const auto& result = SaveController::LastSaveResult();
-    if (!result || !result->saved) Engine::Debug::LogError(notSaved, this);
+    if (!result || !result->saved) {
+        Engine::Debug::LogError(notSaved, this);
+        _unsaved.insert(pivot.ShopId);
+    }
 }
 
 std::string ShopController::GetPrice(const std::string& /*productId*/) const { return {}; }

@@ -20,7 +20,8 @@
 // - ProcessInternalPurchase: the grant rows through AddReward, the history row, then a save of the
 //   current slot, so the rows are committed in the frame the coins left the wallet (the wallet's file
 //   is written first). A save that does not commit logs "[ShopManager] Purchase of <id> not saved yet"
-//   and the rows wait in the open transaction for the next save. Then OnItemBought.
+//   and the rows are written again with every later save (the history rows and the inbox's rows,
+//   insert-or-replace: a failed commit rolls back what it held) until one is saved. Then OnItemBought.
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 
 #include "Architecture/Core/Controller/ControllerMono.h"
 #include "Game/Lootbox/Data/ILootbox.h"
+#include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Shop/ShopModel.h"
 #include "Game/Shop/ShopPivot.h"
 #include "Game/Shop/ShopRewardsController.h"
@@ -93,17 +95,26 @@ public:
     static inline Engine::Event<const std::string&> OnPurchaseStarted;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OpenHardShop();
     void OpenTab(int tab);
     void AdAnswered(const ShopPivot& pivot, Services::ConcreteServices::Advertisement::AdsResult result);
     void SavePurchase(const ShopPivot& pivot);
+    // A save's owner step: the purchases whose save failed are written again.
+    void WriteUnsaved(int slot);
+    void SaveFinished(const Patterns::SaveSystems::SaveResult& result);
 
     static inline Engine::Ref<ShopController> instance_;
     std::shared_ptr<::ShopModel> _model;
     std::shared_ptr<::ShopRewardsController> _shopRewardsController;
     std::set<std::int32_t> _pendingAds;
+    // Purchases not yet in a committed save.
+    std::set<std::int32_t> _unsaved;
+    Engine::EventToken saveToken_;
+    Engine::EventToken resultToken_;
 };
 
 ENGINE_TYPE(ShopController, "ShopController").Implements<Architecture::Core::Controller::IController>();
