@@ -180,6 +180,7 @@ private:
     // A new slot's intro (SessionRunnerIntro.cpp): the look, the walk to the chest, its use; nothing once
     // the slot's intro is done.
     void PlayIntro(const SessionStep& step);
+    void Buy(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -84,6 +84,10 @@
 //   play intro              on a new slot: wait until hint TutorialPhase2, look 90 0, wait until hint
 //                           TutorialPhase1, walk ahead until hint TutorialPhase3, interact IntroChest; nothing
 //                           when the slot's intro is done (the spawned player comes instead)
+//   buy NAME                buy the shop item of that ShopName through the shop (coins, a rewarded ad or
+//                           the store) and wait until it is granted; fails when no item has the name, when
+//                           it cannot be bought ("refused (none left)", "refused (cooling down)"), when the
+//                           coins lack ("40 coins of 60"), or when the ad or the store grants nothing
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -151,7 +155,8 @@ struct SessionStep {
         DeveloperQuest,
         Attack,
         WatchAd,
-        PlayIntro
+        PlayIntro,
+        Buy
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -529,6 +529,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::Attack},
         {"watch", ParseWatch, "watch needs \"ad\" and one placement, like watch ad Android_Rewarded", &R::WatchAd},
         {"play", ParsePlay, "play needs \"intro\"", &R::PlayIntro},
+        {"buy", ParseName<Kind::Buy>, "buy needs one shop item name, like buy FreeCoins", &R::Buy},
     };
     return verbs;
 }

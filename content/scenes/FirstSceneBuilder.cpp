@@ -1,8 +1,10 @@
 #include "FirstSceneBuilder.h"
 
 #include "AppRoot/ApplicationManager.h"
+#include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Game/Admin/GameStatisticsController.h"
+#include "Packages/Ads/AdvertiseController.h"
 #include "SceneLoadHost.h"
 #include "StartUpSceneContent.h"
 #include "Systems/Localization/LocalizationController.h"
@@ -22,6 +24,11 @@ void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject::Create("Localization")->AddComponent<Systems::Localization::LocalizationController>();
     // Creates the run's statistics once a save slot is chosen.
     Engine::SceneObject::Create("GameStatistics")->AddComponent<Game::Admin::GameStatisticsController>();
+    // The slot's ads switch and the game's side of the ads service, kept for the run.
+    Engine::SceneObject* ads = Engine::SceneObject::Create("Advertise");
+    auto* adsController = ads->AddComponent<Packages::Ads::AdvertiseController>();
+    ads->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+        Engine::Ref<Engine::Component>(adsController)};
     auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
     StartUpSceneContent::BuildFirstScene(load);
 }
