@@ -537,8 +537,7 @@ private:
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
-               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
-               ShopSceneContent::Summary();
+               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() + ShopSceneContent::Summary();
     }
 
     Options options_;
