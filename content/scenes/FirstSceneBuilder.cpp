@@ -1,7 +1,6 @@
 #include "FirstSceneBuilder.h"
 
 #include "AppRoot/ApplicationManager.h"
-#include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Game/Admin/GameStatisticsController.h"
 #include "Packages/Ads/AdvertiseController.h"
@@ -25,10 +24,8 @@ void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
     // Creates the run's statistics once a save slot is chosen.
     Engine::SceneObject::Create("GameStatistics")->AddComponent<Game::Admin::GameStatisticsController>();
     // The slot's ads switch and the game's side of the ads service, kept for the run.
-    Engine::SceneObject* ads = Engine::SceneObject::Create("Advertise");
-    auto* adsController = ads->AddComponent<Packages::Ads::AdvertiseController>();
-    ads->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-        Engine::Ref<Engine::Component>(adsController)};
+    // (not in a controller start list: its model is made when the switch is first used)
+    Engine::SceneObject::Create("Advertise")->AddComponent<Packages::Ads::AdvertiseController>();
     auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
     StartUpSceneContent::BuildFirstScene(load);
 }

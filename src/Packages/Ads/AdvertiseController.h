@@ -2,8 +2,9 @@
 // The game's side of advertising: the ads service's controller over the slot's ads switch. Placed
 // on the first scene and kept across scene loads; Instance() reads none once it is gone.
 //
-// - IsDisabled / SetIsDisabled: the slot's AdsData::IsDisabledAd. Before the model is injected it
-//   reads false, and a set logs an error and changes nothing.
+// - IsDisabled / SetIsDisabled: the slot's AdsData::IsDisabledAd. Without an injected model the
+//   root's model registry makes one on first use; without a root it reads false, and a set logs an
+//   error and changes nothing.
 #include "Packages/Ads/AdsModel.h"
 #include "Services/ConcreteServices/Advertisement/AdvertisementManager.h"
 #include "Services/ConcreteServices/Advertisement/AdvertisementServiceController.h"
@@ -27,6 +28,8 @@ public:
     void OnCreate() override;
 
 private:
+    // The injected model, else the root's (made on first use), or none.
+    AdsModel* FindModel() const;
     static inline Engine::Ref<AdvertiseController> instance_;
 };
 
