@@ -64,6 +64,7 @@
 #include "StatisticsSceneContent.h"
 #include "ShipWreckSceneContent.h"
 #include "NewGameCutsceneSceneBuilder.h"
+#include "ShopSceneContent.h"
 #include "WorldStateHash.h"
 #include "engine/core/Clock.h"
 #include "engine/camera/Screen.h"
@@ -565,7 +566,8 @@ private:
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
-               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() + ChatSceneContent::Summary();
+               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
+               ChatSceneContent::Summary() + ShopSceneContent::Summary();
     }
 
     Options options_;

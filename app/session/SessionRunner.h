@@ -185,6 +185,7 @@ private:
     void ChatSay(const SessionStep& step);
     void WaitUntilChat(const SessionStep& step);
     void ChatFriend(const SessionStep& step);
+    void Buy(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -88,6 +88,10 @@
 //   wait until chat TEXT    until the chat panel's shown history holds TEXT (bounded by 60 s of real time:
 //                           the answers come through a socket)
 //   friend NAME             press the add button of the chat tab of that name
+//   buy NAME                buy the shop item of that ShopName through the shop (coins, a rewarded ad or
+//                           the store) and wait until it is granted; fails when no item has the name, when
+//                           it cannot be bought ("refused (none left)", "refused (cooling down)"), when the
+//                           coins lack ("40 coins of 60"), or when the ad or the store grants nothing
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -158,7 +162,8 @@ struct SessionStep {
         PlayIntro,
         Chat,
         WaitUntilChat,
-        Friend
+        Friend,
+        Buy
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -542,6 +542,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"play", ParsePlay, "play needs \"intro\"", &R::PlayIntro},
         {"chat", ParseChat, "chat needs a text to send, like chat hello", &R::ChatSay},
         {"friend", ParseName<Kind::Friend>, "friend needs one user name, like friend Bob", &R::ChatFriend},
+        {"buy", ParseName<Kind::Buy>, "buy needs one shop item name, like buy FreeCoins", &R::Buy},
     };
     return verbs;
 }

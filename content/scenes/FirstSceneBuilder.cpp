@@ -3,6 +3,7 @@
 #include "AppRoot/ApplicationManager.h"
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Game/Admin/GameStatisticsController.h"
+#include "Packages/Ads/AdvertiseController.h"
 #include "SceneLoadHost.h"
 #include "StartUpSceneContent.h"
 #include "Systems/Localization/LocalizationController.h"
@@ -22,6 +23,9 @@ void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
     Engine::SceneObject::Create("Localization")->AddComponent<Systems::Localization::LocalizationController>();
     // Creates the run's statistics once a save slot is chosen.
     Engine::SceneObject::Create("GameStatistics")->AddComponent<Game::Admin::GameStatisticsController>();
+    // The slot's ads switch and the game's side of the ads service, kept for the run.
+    // (not in a controller start list: its model is made when the switch is first used)
+    Engine::SceneObject::Create("Advertise")->AddComponent<Packages::Ads::AdvertiseController>();
     auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
     StartUpSceneContent::BuildFirstScene(load);
 }

@@ -19,6 +19,7 @@
 #include "Game/UI/PlayerCanvasUIController.h"
 #include "Game/UI/ShopCanvasUIController.h"
 #include "Game/Shop/ShopMenuUIController.h"
+#include "ShopSceneContent.h"
 #include "engine/ui/Button.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
@@ -107,6 +108,9 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     auto* shopPanels = Screen<UIControllerParent>(*shop->Owner(), "ShopPanels");
     BuildInbox(*shopPanels->Owner());
     Screen<ShopMenuUIController>(*shopPanels->Owner(), "ShopMenu");
+    ShopSceneContent::AddWallet(*hud->Owner());
+    ShopSceneContent::AddWallet(*shop->Owner());
+    ShopSceneContent::AddSaleBanner(*shop->Owner());
 
     // The switchable panels of each parent, as the editor sets them.
     manager->panels = {Engine::Ref<UIController>(hud), Engine::Ref<UIController>(player),

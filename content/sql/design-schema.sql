@@ -102,6 +102,24 @@ create table if not exists "ShopPivot"(
 "Timer" float,
 "IsActive" integer);
 
+-- The grant rows of the shop items (row class ShopBalance), applied in table order: ShopKey names what
+-- a row grants (ItemName x ItemCount); a first row with Chance 0 marks a pack. The daily-bonus days use
+-- ShopId 9000 + day.
+create table if not exists "ShopBalance"(
+"ShopId" integer,
+"ItemName" varchar,
+"ItemCount" integer,
+"Chance" float,
+"ShopKey" varchar);
+
+-- The shop's tabs (row class ShopCategoryBalance): Id is compared with ShopPivot.Tab; Name is a
+-- localization key of the category "ShopTab.".
+create table if not exists "ShopCategoryBalance"(
+"Id" integer,
+"IsActive" integer,
+"Icon" varchar,
+"Name" varchar);
+
 -- Construction upgrades (row class UpgradeBalance): the recipe that turns one part into another.
 create table if not exists "UpgradeBalance"(
 "RecepieId" integer,

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/Shop/IShopIdentify.h"
 #include "engine/types/TypeRegistry.h"
 
-struct ShopPivot {
+struct ShopPivot : IShopIdentify {
     // Identity of the shop item; keys its grant lines and its purchase history.
     std::int32_t ShopId = 0;
     // Store product id; empty for items paid with coins or a rewarded ad.
@@ -25,6 +26,8 @@ struct ShopPivot {
     // Seconds after the last purchase before the next one.
     float Timer = 0.0f;
     bool IsActive = false;
+
+    std::int32_t GetShopId() const override { return ShopId; }
 };
 
 ENGINE_TYPE(ShopPivot, "ShopPivot")

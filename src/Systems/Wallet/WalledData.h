@@ -2,6 +2,8 @@
 // The wallets' values in memory.
 #include <cstdint>
 
+#include "engine/types/TypeRegistry.h"
+
 namespace Systems::Wallet {
 
 struct WalledData {
@@ -12,5 +14,10 @@ struct WalledData {
     std::int32_t HardCurrency() const { return _hardCurrency; }
     std::int32_t SlotsCount() const { return _slotsCount; }
 };
+
+ENGINE_TYPE(WalledData, "Systems.Wallet.WalledData")
+    .Field("_softCurrency", &WalledData::_softCurrency)
+    .Field("_hardCurrency", &WalledData::_hardCurrency)
+    .Field("_slotsCount", &WalledData::_slotsCount);
 
 }  // namespace Systems::Wallet

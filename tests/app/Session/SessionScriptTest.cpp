@@ -96,6 +96,8 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"close", "close needs \"hint\""},
         {"play", "play needs \"intro\""},
         {"play outro", "play needs \"intro\""},
+        {"buy", "buy needs one shop item name"},
+        {"buy Two Words", "buy needs one shop item name"},
         {"close window", "close needs \"hint\""},
         {"wait until island", "wait until needs"},
         {"wait until island North Cape", "wait until needs"},
@@ -315,7 +317,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack, watch, play, chat, friend (\"wa\\x00it\\x01 2s\")");
+            "restore, skip, developer, attack, watch, play, chat, friend, buy (\"wa\x00it\x01 2s\")");
     }
 }
 

@@ -2,16 +2,15 @@
 // splits, swaps, whole-storage moves, equipping, taking off, wear, hits and arrows shot (some picked up
 // again where they landed) over four storages and the equipment, and of drops handed out into the
 // inventory, spilled into sacks, gathered from them and gone with a sack back in the pool, of crafts
-// started, cancelled, taken and made instantly, and of stacks put into the inbox and taken from it, of
-// lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or
-// an item, cancelled and continued, of placed tables destroyed, moved and taken back, and upgraded for
-// a stone, of deliveries to an assembly site and its items handed back, and of stacks put into an
-// extractor, turned into its product and taken out, of single units handed to a receiver through the
-// item-transfer panel (its fill button and drops of any row), and of take all, put all, loot take all and row
-// drags between the inventory, a chest and a loot container, of seeds planted on a farm plot through the
-// item-transfer panel and the ripe crop gathered (the plot's date write or key deletion refused at times),
-// and of quest item rewards (what does not fit is spilled), some of them while the database refuses writes,
-// checks after every step that the items of each kind add up (the stored rows plus the sacks in the
+// started, cancelled, taken and made instantly, and of stacks put into the inbox (also by a shop grant) and taken from
+// it, of lootboxes rolled and collected, of quick-slot items used and of constructions built from a recipe or an item,
+// cancelled and continued, of placed tables destroyed, moved and taken back, and upgraded for a stone, of deliveries to
+// an assembly site and its items handed back, and of stacks put into an extractor, turned into its product and taken
+// out, of single units handed to a receiver through the item-transfer panel (its fill button and drops of any row), and
+// of take all, put all, loot take all and row drags between the inventory, a chest and a loot container, of seeds
+// planted on a farm plot through the item-transfer panel and the ripe crop gathered (the plot's date write or key
+// deletion refused at times), and of quest item rewards (what does not fit is spilled), some of them while the database
+// refuses writes, checks after every step that the items of each kind add up (the stored rows plus the sacks in the
 // world), that the cache and the database agree, and that every stored stack holds 1 .. its limit.
 #include <gtest/gtest.h>
 
@@ -25,7 +24,9 @@
 #include "Game/Core/CraftSystem/Workbenches/Data/WorkbenchBalance.h"
 #include "Game/Core/CraftSystem/Workbenches/Extractor/AdvancedWorkbenchModule.h"
 #include "Game/Core/CraftSystem/Workbenches/WorkbenchComponent.h"
+#include "Game/Constants/BalanceConverter.h"
 #include "Game/Core/Storage/Inbox/InboxStorageController.h"
+#include "Game/Shop/ShopRewardsController.h"
 #include "Game/Core/Storage/Inventory/QuickSlots/QuickSlotsManager.h"
 #include "Game/Lootbox/LootboxController.h"
 #include "Game/UI/ContextMenuController.h"
@@ -610,6 +611,7 @@ protected:
 TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
     std::map<std::string, int> ran;
     int equippedSteps = 0;
+    int shopGrants = 0;
     for (int step = 0; step < 4000; ++step) {
         const bool failing = Pick(0, 9) == 0;
         SetFailing(failing);
@@ -723,6 +725,21 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
                 const int count = record->Count();
                 auto left = Inbox().Add(record);
                 expected[record->Id()] += count - (left ? left->Count() : 0);
+                // Every third time also a shop grant row of the same item: one record into the inbox,
+                // what the inbox took.
+                if (step % 3 == 0) {
+                    const auto inInbox = [&] {
+                        long long n = 0;
+                        for (const auto& r : Inbox().InboxStorage()->AllRecords())
+                            if (r->Id() == record->Id()) n += r->Count();
+                        return n;
+                    };
+                    const long long before = inInbox();
+                    ShopRewardsController(nullptr).Activate(std::make_shared<ShopBalance>(ShopBalance{
+                        0, *Game::Constants::BalanceConverter::ToName(record->Id()), count, 1.0f, "ADD_ITEM"}));
+                    expected[record->Id()] += inInbox() - before;
+                    ++shopGrants;
+                }
                 break;
             }
             case 21:
@@ -891,6 +908,7 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
         }
     }
     for (const auto& [op, n] : ran) EXPECT_GT(n, 50) << op;
+    EXPECT_GT(shopGrants, 10);
     // The equipment took part: it held items and pieces broke.
     EXPECT_GT(equippedSteps, 200);
     EXPECT_GT(broken, 5);

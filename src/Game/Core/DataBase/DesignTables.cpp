@@ -14,6 +14,8 @@
 #include "Game/Creatures/SmartAI/AIBehaviourBalance.h"
 #include "Game/GlobalMap/IslandData.h"
 #include "Game/Lootbox/Data/ShopLootbox.h"
+#include "Game/Shop/ShopBalance.h"
+#include "Game/Shop/ShopCategoryBalance.h"
 #include "Game/Shop/ShopPivot.h"
 #include "Systems/SeamlessWorld/SeamlessWorld.h"
 
@@ -37,7 +39,9 @@ std::vector<const Engine::Sql::TableMapping*> DesignTables::Mappings() {
             &TableMapping::Get<ShopLootbox>(),
             &TableMapping::Get<Player::LevelDot>(),
             &TableMapping::Get<Systems::Seamless_World::SeamlessWorld>(),
-            &TableMapping::Get<GlobalMap::IslandData>()};
+            &TableMapping::Get<GlobalMap::IslandData>(),
+            &TableMapping::Get<ShopBalance>(),
+            &TableMapping::Get<ShopCategoryBalance>()};
 }
 
 }  // namespace Game::DataBase

@@ -17,4 +17,9 @@ void BillingService::Connect() {
     Engine::Debug::Log("[BillingService] Connect");
 }
 
+void BillingService::Purchase(const std::string& productId) {
+    Engine::Debug::LogWarning("[BillingService] Purchase " + productId + " failed: no store");
+    OnPurchaseFailed.Raise(productId);
+}
+
 }  // namespace Services::ConcreteServices::Billing

@@ -2,8 +2,13 @@
 // The in-app purchase service, so far in its least form: not necessary for start-up, initialized at
 // once. Connect() starts connecting the store and returns at once; there is no store back-end yet,
 // so it only counts the request ("[BillingService] Connect", information level) and IsConnected()
-// stays false.
+// stays false. Purchase(productId) is fire-and-forget: without a store the purchase fails at once
+// (the warning "[BillingService] Purchase <id> failed: no store") and grants nothing; OnPurchaseFailed
+// tells the product id.
+#include <string>
+
 #include "Services/Core/AbstractService.h"
+#include "engine/events/Event.h"
 
 namespace Services::ConcreteServices::Billing {
 
@@ -17,6 +22,8 @@ public:
     void Connect();
     bool IsConnected() const { return false; }
     int ConnectRequests() const { return connectRequests_; }
+    void Purchase(const std::string& productId);
+    Engine::Event<const std::string&> OnPurchaseFailed;
 
 private:
     int connectRequests_ = 0;

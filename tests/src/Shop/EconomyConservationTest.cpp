@@ -1,0 +1,133 @@
+// No purchase makes or loses a coin, a slot or an item: a seeded run of coin, free, box and pack
+// purchases (the free item's ad finishing, skipped or failing), single grant rows, saves checked
+// against the committed file and clock steps, checking after every step that the coins are the seeded
+// ones plus the granted minus the spent, that "SLOT" counts the granted slots, that the inbox holds
+// what the grants put in per item, and that each history count is the grants of its item.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "CommonCode/Portable/Extensions/Anticheat/SafePlayerPrefs.h"
+#include "Game/Constants/BalanceConverter.h"
+#include "ShopScene.h"
+#include "engine/sql/SQLiteConnection.h"
+
+using namespace ShopTests;
+using Game::Constants::BalanceConverter;
+
+namespace {
+
+class EconomyConservation : public ShopScene {
+protected:
+    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
+
+    // What the rows grant, into the ledger.
+    void Expect(const std::vector<std::shared_ptr<ShopBalance>>& rows) {
+        for (const auto& row : rows) {
+            const std::string& key = row->ShopKey;
+            if ((key == "BUY_GOLD" || key == "ADS_HARD") && row->ItemCount > 0) coins += row->ItemCount;
+            if (key == "ADD_ITEM" || key == "LOOTBOX" || key == "ADS_ITEM")
+                inbox[BalanceConverter::ToId(row->ItemName)] += row->ItemCount;
+            if (key == "INVENTORY_SLOT") ++slots;
+        }
+    }
+    void BuyWithCoins(const ShopPivot& pivot) {
+        const bool granted = shop->CanBuy(pivot) && coins >= pivot.Cost;
+        shop->Buy(pivot);
+        if (!granted) return;
+        coins -= pivot.Cost;
+        Expect(shop->ShopModel()->GetBalance(pivot));
+        ++history[pivot.ShopId];
+    }
+    void BuyForAnAd(const ShopPivot& pivot) {
+        const bool canBuy = shop->CanBuy(pivot);
+        shop->Buy(pivot);
+        if (!canBuy) {
+            ASSERT_TRUE(ads->pending.empty());
+            return;
+        }
+        const AdsResult answers[] = {AdsResult::Finished, AdsResult::Skipped, AdsResult::Failed};
+        const AdsResult answer = answers[Pick(0, 2)];
+        ads->Answer(answer);
+        Settle();
+        if (answer != AdsResult::Finished) return;
+        Expect(shop->ShopModel()->GetBalance(pivot));
+        ++history[pivot.ShopId];
+    }
+    void GrantRow() {
+        const bool item = Pick(0, 1) == 0;
+        auto row = std::make_shared<ShopBalance>(
+            ShopBalance{0, item ? "Wood" : "Coins", Pick(0, 20), 1.0f, item ? "ADD_ITEM" : "BUY_GOLD"});
+        shop->ShopRewardsController()->Activate(row);
+        Expect({row});
+    }
+    // The committed file holds the same history and inbox as the game.
+    void SaveAndCompare() {
+        saves->SaveAll(1);
+        ASSERT_TRUE(Patterns::SaveSystems::SaveController::LastSaveResult()->saved) << log.Dump();
+        Engine::Sql::SQLiteConnection file(Db()->FilePath(), Engine::Sql::ReadOnly);
+        std::map<int, long long> fileHistory, fileInbox;
+        auto& h = file.Prepare("select ShopId, TransactionsCount from ShopHistoryData");
+        while (h.Step()) fileHistory[static_cast<int>(h.Int64(0))] = h.Int64(1);
+        auto& i = file.Prepare("select Id, sum(Count) from ItemRecord where HandlerId = 2 group by Id");
+        while (i.Step()) fileInbox[static_cast<int>(i.Int64(0))] = i.Int64(1);
+        EXPECT_EQ(fileHistory, NonZero(history));
+        EXPECT_EQ(fileInbox, NonZero(inbox));
+    }
+    static std::map<int, long long> NonZero(const std::map<int, long long>& m) {
+        std::map<int, long long> out;
+        for (const auto& [k, v] : m)
+            if (v != 0) out[k] = v;
+        return out;
+    }
+    void Check() {
+        ASSERT_EQ(Coins(), coins);
+        ASSERT_EQ(Patterns::Portable::Extensions::Anticheat::SafePlayerPrefs::GetInt("HARD"), coins);
+        ASSERT_EQ(Wallet("SLOT")->Currency(), slots);
+        std::map<int, long long> held;
+        for (const auto& r : Game::InboxStorageController::Instance()->InboxStorage()->AllRecords())
+            held[r->Id()] += r->Count();
+        ASSERT_EQ(NonZero(held), NonZero(inbox));
+        for (const auto& [id, n] : history) ASSERT_EQ(Bought(id), n) << "shop item " << id;
+    }
+
+    std::mt19937 random{20260314u};
+    long long coins = 0;
+    int slots = 0;
+    std::map<int, long long> inbox;
+    std::map<int, long long> history;
+};
+
+TEST_F(EconomyConservation, NoPurchaseMakesOrLosesAnything) {
+    coins = 3000;
+    SetCoins(static_cast<int>(coins));
+    // A coin pack made of the explorer pack's rows (its store product id taken away).
+    ShopPivot pack = *Pivot(1009);
+    pack.InAppIndificator.clear();
+    pack.Cost = 120;
+    pack.MultipleBuy = -1;
+    const ShopPivot coinItems[] = {*Pivot(3002), *Pivot(3003), *Pivot(3005), *Pivot(3006), pack};
+    const ShopPivot freeCoins = *Pivot(3001);
+    for (int step = 0; step < 1000; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        switch (Pick(0, 9)) {
+            case 0:
+            case 1:
+            case 2: BuyWithCoins(coinItems[Pick(0, 4)]); break;
+            case 3:
+            case 4: BuyForAnAd(freeCoins); break;
+            case 5:
+            case 6: GrantRow(); break;
+            case 7: SaveAndCompare(); break;
+            default: clock->now = clock->now.AddSeconds(Pick(1, 700)); break;
+        }
+        Check();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(history[3001], 0);
+    EXPECT_GT(history[1009], 0);
+    EXPECT_EQ(history[3005], 10);  // the slot's whole stock
+}
+
+}  // namespace
