@@ -85,7 +85,6 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     Engine::SceneObject* canvasObject = scene.canvas;
     if (!canvasObject) return;
     Engine::SceneObject* screens = Engine::CreateChild(*canvasObject, "GameScreens");
-    screens->AddComponent<Game::UI::ContextMenuController>();
     auto* manager = screens->AddComponent<Game::UI::GameUIManager>();
 
     auto* hud = Screen<Game::UI::GameCanvasUIController>(*screens, "HudCanvas");

@@ -13,6 +13,8 @@ void ShopRewardsController::CreateDictionary() {
     _delegatesDictionary[INVENTORY_SLOT] = [this](const ShopBalance&) { GrantInventorySlot(); };
 }
 
+bool ShopRewardsController::HasKey(const std::string& key) const { return _delegatesDictionary.count(key) > 0; }
+
 void ShopRewardsController::Activate(const std::shared_ptr<ShopBalance>& row) {
     if (!row) {
         Engine::Debug::LogWarning("Not Added.");
