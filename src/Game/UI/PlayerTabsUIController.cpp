@@ -18,9 +18,14 @@ using Patterns::Portable::UI::Buttons::GameButtonSpriteSwap;
 
 void PlayerTabsUIController::Initialize() {
     UIController::Initialize();
+    Canvas();
+}
+
+PlayerCanvasUIController* PlayerTabsUIController::Canvas() {
     if (!_playerCanvasUIController)
         if (auto* root = GameUIManager::Instance())
             _playerCanvasUIController = root->GetControllerRecursive<PlayerCanvasUIController>();
+    return _playerCanvasUIController.Get();
 }
 
 void PlayerTabsUIController::Subscribe() {
@@ -47,7 +52,7 @@ void PlayerTabsUIController::OpenShop() {
 }
 
 void PlayerTabsUIController::OpenChat() {
-    auto* canvas = _playerCanvasUIController.Get();
+    auto* canvas = Canvas();
     auto* chat = canvas ? canvas->GetControllerRecursive<Wrappers::Chat::ChatUIController>() : nullptr;
     if (!Wrappers::Chat::ChatConnection::IsObjectPlaced()) TryToShowDialogue();
     if (canvas) canvas->SetActiveController(static_cast<Architecture::Core::View::UIController*>(chat));

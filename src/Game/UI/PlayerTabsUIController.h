@@ -10,7 +10,7 @@
 //   crafting tab), loading the dialog scene when it is missing. The panel is shown through the
 //   canvas's panel form (the tabs and the active controller stay as they were).
 // - OpenCraft: clicks the crafting tab, as the player would.
-// - _playerCanvasUIController: looked up under GameUIManager at initialization when not set.
+// - _playerCanvasUIController: looked up under GameUIManager at initialization (and at use) when not set.
 #include <vector>
 
 #include "Architecture/Core/View/UIController.h"
@@ -48,6 +48,10 @@ public:
 protected:
     void Initialize() override;
     void Subscribe() override;
+
+private:
+    // The player canvas, looked up when not set.
+    PlayerCanvasUIController* Canvas();
 };
 
 }  // namespace Game::UI
