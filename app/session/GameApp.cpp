@@ -16,6 +16,7 @@
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "GameScreensSceneContent.h"
 #include "BuildHubSceneContent.h"
 #include "HelperSceneContent.h"
 #include "QuestSceneContent.h"
@@ -536,7 +537,8 @@ private:
                FarmSceneContent::Summary() + HelperSceneContent::Summary() + DoorBedSignSceneContent::Summary() +
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
-               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary();
+               AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
+               GameScreensSceneContent::Summary();
     }
 
     Options options_;

@@ -419,8 +419,8 @@ bool ParsePlay(const std::string& rest, SessionStep& step, std::string&) {
 }
 
 bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
-    step.kind = Kind::CloseHint;
-    return rest == "hint";
+    step.kind = rest.empty() ? Kind::ClosePlayerCanvas : Kind::CloseHint;
+    return rest.empty() || rest == "hint";
 }
 
 // "take crafted" or "take reward ID".
@@ -502,7 +502,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::AdvanceClock},
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
         {"plant", ParsePlant, "plant needs an item and a plot, like plant Seeds in FarmPlot", &R::Plant},
-        {"close", ParseClose, "close needs \"hint\"", &R::CloseHint},
+        {"close", ParseClose, "close takes nothing or \"hint\"", &R::CloseAny},
         {"capture", ParseName<Kind::Capture>, "capture needs one file name", &R::Capture},
         {"double", ParseDouble, "double needs \"click\" and a UI path, like double click Canvas/Slot",
          &R::DoubleClickPath},
@@ -529,6 +529,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::Attack},
         {"watch", ParseWatch, "watch needs \"ad\" and one placement, like watch ad Android_Rewarded", &R::WatchAd},
         {"play", ParsePlay, "play needs \"intro\"", &R::PlayIntro},
+        {"tab", ParseName<Kind::Tab>, "tab needs one tab name, like Craft", &R::PressTab},
     };
     return verbs;
 }
