@@ -40,7 +40,7 @@ CodeLinked/Optimization         5 CodeLinked/Settings
 Game                            7
 CommonCode/Scriptable/Powerups  7 Game
 Wrappers/Analytics/Modules      7
-Wrappers/Chat                   7
+Wrappers/Chat                   7 Game
 Systems/QuestSystem             7
 Systems/HelperSystem            7
 Systems/SoundSystem             7

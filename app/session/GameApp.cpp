@@ -16,6 +16,7 @@
 #include "CodeLinked/Optimization/ResolutionManager.h"
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
+#include "GameScreensSceneContent.h"
 #include "BuildHubSceneContent.h"
 #include "HelperSceneContent.h"
 #include "QuestSceneContent.h"
@@ -567,7 +568,7 @@ private:
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
-               ChatSceneContent::Summary() + ShopSceneContent::Summary();
+               ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary();
     }
 
     Options options_;

@@ -148,6 +148,10 @@ private:
     void OpenMenu(const SessionStep& step);
     // Clicks the "Close" button of the hint on screen through the UI driver.
     void CloseHint(const SessionStep& step);
+    // "close hint" or "close": the player canvas's close button (refused unless it is the root screen).
+    void CloseAny(const SessionStep& step);
+    // Presses the player canvas's tab of the step's name through the UI driver.
+    void PressTab(const SessionStep& step);
     // Interact with the place's "Sleep", confirm in the dialog, wait until the sleep has ended.
     // Ask the ads service for an ad of the placement; wait as long as the request may take.
     void WatchAd(const SessionStep& step);

@@ -50,6 +50,9 @@
 //                           takes one ITEM); fails when the panel does not open or the plot refuses
 //   wait until hint NAME    until the hint window shows the message NAME ("TutorialPhase1", "RunButton")
 //   close hint              click the "Close" button of the hint on screen
+//   tab NAME                press the player canvas's tab of that name (Inventory, Craft, Chat)
+//   close                   press the player canvas's close button (the player canvas must be the root
+//                           screen)
 //   sleep in NAME           interact NAME Sleep, then the sleep dialog's action button; waits until the
 //                           sleep has ended (the "Sleep" option active again)
 //   read NAME               interact NAME Read, then the sign dialog's "Go" button
@@ -163,7 +166,9 @@ struct SessionStep {
         Chat,
         WaitUntilChat,
         Friend,
-        Buy
+        Buy,
+        Tab,
+        ClosePlayerCanvas
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -422,8 +422,8 @@ bool ParsePlay(const std::string& rest, SessionStep& step, std::string&) {
 }
 
 bool ParseClose(const std::string& rest, SessionStep& step, std::string&) {
-    step.kind = Kind::CloseHint;
-    return rest == "hint";
+    step.kind = rest.empty() ? Kind::ClosePlayerCanvas : Kind::CloseHint;
+    return rest.empty() || rest == "hint";
 }
 
 // "take crafted" or "take reward ID".
@@ -513,7 +513,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::AdvanceClock},
         {"open", ParseName<Kind::Open>, "open needs one HUD menu name, like Inventory", &R::OpenMenu},
         {"plant", ParsePlant, "plant needs an item and a plot, like plant Seeds in FarmPlot", &R::Plant},
-        {"close", ParseClose, "close needs \"hint\"", &R::CloseHint},
+        {"close", ParseClose, "close takes nothing or \"hint\"", &R::CloseAny},
         {"capture", ParseName<Kind::Capture>, "capture needs one file name", &R::Capture},
         {"double", ParseDouble, "double needs \"click\" and a UI path, like double click Canvas/Slot",
          &R::DoubleClickPath},
@@ -543,6 +543,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"chat", ParseChat, "chat needs a text to send, like chat hello", &R::ChatSay},
         {"friend", ParseName<Kind::Friend>, "friend needs one user name, like friend Bob", &R::ChatFriend},
         {"buy", ParseName<Kind::Buy>, "buy needs one shop item name, like buy FreeCoins", &R::Buy},
+        {"tab", ParseName<Kind::Tab>, "tab needs one tab name, like Craft", &R::PressTab},
     };
     return verbs;
 }

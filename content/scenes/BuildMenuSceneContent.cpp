@@ -177,10 +177,15 @@ void BuildMenuSceneContent::BuildGameScene(const GameSceneContext& scene) {
     if (!hud || !controls) return;
     BuildControls(*controls);
     auto* menu = BuildMenu(*hud->Owner(), controls);
-    auto* hudMenu = View<Game::UI::HudMenuUIController>(*hud->Owner(), "HudMenu");
+    // The HUD menu of the game screens, or one of its own.
+    auto* hudMenu = hud->hudMenuUIController.Get();
+    if (!hudMenu) hudMenu = View<Game::UI::HudMenuUIController>(*hud->Owner(), "HudMenu");
     hudMenu->buildMenu = menu;
     Engine::Ref<Game::UI::HudMenuUIController> opener(hudMenu);
-    MakeButton(*hudMenu->Owner(), "Build")->OnClick().AddWired([opener] {
+    Engine::Transform* existing = hudMenu->GetTransform().Find("Build");
+    Engine::Button* build = existing ? existing->Owner()->GetComponent<Engine::Button>() : nullptr;
+    if (!build) build = MakeButton(*hudMenu->Owner(), "Build");
+    build->OnClick().AddWired([opener] {
         if (auto* h = opener.Get()) h->OpenBuildMenu();
     });
     hud->CollectChildren();

@@ -4,10 +4,13 @@
 
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/HudMenuUIController.h"
+#include "Game/UI/SettingsUIController.h"
+#include "Systems/HelperSystem/UI/Helper/HelperToggle.h"
 #include "Systems/HelperSystem/UI/Helper/HelperUIBinder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/Toggle.h"
 
 namespace Content::Scenes {
 
@@ -17,6 +20,16 @@ void HintBindingSceneContent::BuildGameScene(const GameSceneContext& scene) {
         Engine::Debug::LogWarning("[HintBinding] No HUD: the hints are bound to no control");
         return;
     }
+    // The settings screen's hints toggle writes the hint controller's switch (placed by now).
+    if (auto* settings = scene.canvas->GetComponentInChildren<Game::UI::SettingsUIController>(true))
+        if (Engine::Toggle* toggle = settings->hintsToggle.Get()) {
+            auto* hints = toggle->Owner()->AddComponent<UI::Helper::HelperToggle>();
+            hints->_toggle = toggle;
+            Engine::Ref<UI::Helper::HelperToggle> ref(hints);
+            toggle->OnValueChanged().AddWired([ref](bool) {
+                if (auto* h = ref.Get()) h->OnToggleClick();
+            });
+        }
     auto* binder = hud->Owner()->AddComponent<UI::Helper::HelperUIBinder>();
     auto* menu = hud->Owner()->GetComponentInChildren<Game::UI::HudMenuUIController>(true);
     Engine::Transform* button = menu ? menu->Owner()->GetTransform().Find(InventoryButtonName) : nullptr;

@@ -60,10 +60,12 @@ void OpenCrafting() {
     if (canvas) canvas->SetActiveController<Game::Craft::UI::CraftingMenuUIController>();
 }
 
-// The menu's button of that name, made when it is missing.
-Engine::Button* MenuButton(Engine::SceneObject& menu, const char* name) {
+// The menu's button of that name, made when it is missing (`made` tells which).
+Engine::Button* MenuButton(Engine::SceneObject& menu, const char* name, bool* made = nullptr) {
+    if (made) *made = false;
     if (Engine::Transform* existing = menu.GetTransform().Find(name))
         if (auto* button = existing->Owner()->GetComponent<Engine::Button>()) return button;
+    if (made) *made = true;
     Engine::SceneObject* object = Engine::CreateChild(menu, name);
     Engine::CreateChild(*object, "Text")->AddComponent<Engine::Text>()->SetText(name);
     return object->AddComponent<Engine::Button>();
@@ -84,8 +86,11 @@ void AddMenuButtons(const GameSceneContext& scene) {
     for (const Entry& e :
          {Entry{"Inventory", &OpenInventory}, Entry{"Craft", &OpenCrafting}, Entry{"Build", nullptr}}) {
         const std::string name = e.name;
-        auto open = e.open;
-        MenuButton(*menu->Owner(), e.name)->OnClick().AddWired([reporter, hideHint, name, open] {
+        // A button of the game screens opens its menu already; this one only reports.
+        bool made = false;
+        Engine::Button* button = MenuButton(*menu->Owner(), e.name, &made);
+        auto open = made ? e.open : nullptr;
+        button->OnClick().AddWired([reporter, hideHint, name, open] {
             if (open) open();
             if (auto* r = reporter.Get()) r->ReportUIEvent(name);
             hideHint(name);

@@ -9,7 +9,6 @@
 #include "Game/Core/Storage/StorageTransaction.h"
 #include "Game/Lootbox/Data/Lootbox.h"
 #include "Game/Lootbox/Data/LootboxEntity.h"
-#include "Game/UI/ContextMenuController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/OpenPackUIController.h"
 #include "Game/UI/ShopCanvasUIController.h"
@@ -41,21 +40,6 @@ Engine::Event<const LootboxController::ItemRecordPtr&>& LootboxController::OnRec
 }
 
 void LootboxController::Inject() { instance_ = this; }
-
-void LootboxController::Subscribe() {
-    auto* menu = Game::UI::ContextMenuController::Instance();
-    if (!menu) {
-        Engine::Debug::LogWarning("[LootboxController] No context menu: boxes open only from the inbox", this);
-        return;
-    }
-    Engine::Ref<LootboxController> self(this);
-    const auto open = [self](const ItemRecordPtr& record) {
-        if (LootboxController* controller = self.Get())
-            controller->Initialize(record, Game::Inventory::PlayerStorageManager::InventoryStorage());
-    };
-    menu->RegisterAction(ItemTypes::LootBox, open);
-    menu->RegisterAction(ItemTypes::ShopLootbox, open);
-}
 
 LootboxController::StoragePtr LootboxController::CurrentStorage() const {
     return _currentStorage ? _currentStorage : Game::Inventory::PlayerStorageManager::InventoryStorage();

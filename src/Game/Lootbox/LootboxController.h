@@ -17,7 +17,7 @@
 //   inbox (what the inventory does not take stays there); into the inbox it stays. Then
 //   OnRecordChanged(ActiveRecord).
 // - CanOpen(itemId) / GetLootbox(itemId): the count / the first inbox record of that item (0 / null).
-// Subscribe() registers the context menu's action of item types 9 and 11 (open from the inventory).
+// The context menu's "Open" of an inventory box (item type 9) calls Initialize over the inventory.
 // OnBeginRoll is declared for the roulette's subscribers; nothing raises it.
 #include <cstdint>
 #include <memory>
@@ -63,8 +63,6 @@ public:
     ItemRecordPtr GetLootbox(std::int32_t itemId) const;
 
     void Inject() override;
-    // The context menu's "Open" action of both box types: the box opens from the inventory.
-    void Subscribe() override;
 
 private:
     // The roulette panel through the shop canvas and its panel parent (none without the screens).

@@ -51,6 +51,7 @@ public:
 
     void Activate(const std::shared_ptr<ShopBalance>& row);
     void AddReward(const ShopPivot& pivot, const std::vector<std::shared_ptr<ShopBalance>>& rows);
+    // Whether the key table grants anything for the key.
     bool HasKey(const std::string& key) const;
 
     // +1 "SLOT", then PlayerStorageSizeController::ResizeInventory (a warning when the size

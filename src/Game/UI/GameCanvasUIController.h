@@ -1,7 +1,8 @@
 #pragma once
-// The HUD canvas: the root screen of play. OpenPlayerMenu switches the root to the player canvas.
-// UserControlls: the touch controls, whose attack panel the player's attack input keeps in step.
-// (The HUD's menu buttons join it as children.)
+// The HUD canvas: the root screen of play. Its buttons open the other root screens:
+// OpenPlayerMenu the player canvas, OpenPause the pause screen, OpenMap the global map (the HUD
+// canvas hides itself first). UserControlls: the touch controls, whose attack panel the player's
+// attack input keeps in step; hudMenuUIController: the HUD's menu buttons.
 #include "Architecture/Core/View/UIControllerParent.h"
 #include "Game/UI/PlayerControlsUIController.h"
 #include "engine/core/Ref.h"
@@ -9,11 +10,16 @@
 
 namespace Game::UI {
 
+class HudMenuUIController;
+
 class GameCanvasUIController : public Architecture::Core::View::UIControllerParent {
 public:
     Engine::Ref<Engine::SceneObject> Hud;                   // scene data
     Engine::Ref<PlayerControlsUIController> UserControlls;  // scene data
+    Engine::Ref<HudMenuUIController> hudMenuUIController;   // scene data
 
+    void OpenPause();
+    void OpenMap();
     void OpenPlayerMenu();
 };
 

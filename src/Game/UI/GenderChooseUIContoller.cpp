@@ -22,4 +22,20 @@ Engine::Event<GenderChooseUIContoller::Gender>& GenderChooseUIContoller::OnSetGe
     return event;
 }
 
+void GenderChooseUIContoller::OnStart() {
+    UIController::OnStart();
+    SetActive(!Engine::Prefs::HasKey(GENDER_KEY));
+}
+
+void GenderChooseUIContoller::SetGender(Gender gender) {
+    SetActive(false);
+    SetCurrentGender(gender);
+}
+
+void GenderChooseUIContoller::SetGender(int gender) { SetGender(static_cast<Gender>(gender)); }
+
+void GenderChooseUIContoller::SetActive(bool state) {
+    if (auto* p = Panel.Get()) p->SetActive(state);
+}
+
 }  // namespace Game::UI

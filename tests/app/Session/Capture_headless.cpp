@@ -14,6 +14,7 @@
 #include "engine/resources/Texture.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
+#include "support/ScreenDump.h"
 
 namespace {
 
@@ -23,35 +24,8 @@ constexpr const char* kIntoTheGame =
 
 constexpr int kWidth = 960, kHeight = 540;
 
-struct Line {
-    std::string path, kind, what;
-    bool filled = false;
-    int x = 0, y = 0, w = 0, h = 0;
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
-std::vector<std::string> Split(const std::string& text, const std::string& by) {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    for (std::size_t next; (next = text.find(by, at)) != std::string::npos; at = next + by.size())
-        parts.push_back(text.substr(at, next - at));
-    parts.push_back(text.substr(at));
-    return parts;
-}
-
-std::vector<Line> ReadDump(const std::string& path) {
-    std::vector<Line> lines;
-    std::ifstream in(path);
-    for (std::string text; std::getline(in, text);) {
-        auto parts = Split(text, " | ");
-        if (parts.size() < 5) continue;
-        Line l{parts[0], parts[1], parts[4], parts.size() > 5};
-        std::istringstream(parts[2]) >> l.x >> l.y >> l.w >> l.h;
-        std::istringstream(parts[3]) >> l.r >> l.g >> l.b >> l.a;
-        lines.push_back(l);
-    }
-    return lines;
-}
+using Line = Testing::ScreenLine;
+using Testing::ReadScreenDump;
 
 class CaptureRun : public ::testing::Test {
 protected:
@@ -72,13 +46,11 @@ TEST_F(CaptureRun, TheCaptureShowsTheScreensTheSkyAndTheGround) {
     EXPECT_NE(run.out.find(" graphics drawn, 1 capture\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("log: 0 errors"), std::string::npos) << run.out;
 
-    std::ifstream png(File("hud.png"), std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-    auto picture = Engine::Texture::Decode(bytes);
+    auto picture = Testing::ReadPng(File("hud.png"));
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->Width(), kWidth);
     ASSERT_EQ(picture->Height(), kHeight);
-    const std::vector<Line> lines = ReadDump(File("screens.txt"));
+    const std::vector<Line> lines = ReadScreenDump(File("screens.txt"));
     ASSERT_FALSE(lines.empty());
 
     // A screen point (y up) covered by no graphic after the given line.

@@ -52,9 +52,13 @@ TEST(SessionScript, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
 
 TEST(SessionScript, ReadsThePlayersActions) {
     const auto script = SessionScript::Parse(
-        "wait until player\nmove 0.5 -1 3s\nmove -1 1 250ms\nlook 90 -12.5\nwait until hint RunButton\nclose hint\n",
+        "wait until player\nmove 0.5 -1 3s\nmove -1 1 250ms\nlook 90 -12.5\nwait until hint RunButton\nclose hint\n"
+        "tab Craft\nclose\n",
         "p.txt");
-    ASSERT_EQ(script.steps.size(), 6u);
+    ASSERT_EQ(script.steps.size(), 8u);
+    EXPECT_EQ(script.steps[6].kind, Kind::Tab);
+    EXPECT_EQ(script.steps[6].argument, "Craft");
+    EXPECT_EQ(script.steps[7].kind, Kind::ClosePlayerCanvas);
     EXPECT_EQ(script.steps[4].kind, Kind::WaitUntilHint);
     EXPECT_EQ(script.steps[4].argument, "RunButton");
     EXPECT_EQ(script.steps[5].kind, Kind::CloseHint);
@@ -93,12 +97,12 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
          "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\""},
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
-        {"close", "close needs \"hint\""},
+        {"close hint twice", "close takes nothing or \"hint\""},
         {"play", "play needs \"intro\""},
         {"play outro", "play needs \"intro\""},
         {"buy", "buy needs one shop item name"},
         {"buy Two Words", "buy needs one shop item name"},
-        {"close window", "close needs \"hint\""},
+        {"close window", "close takes nothing or \"hint\""},
         {"wait until island", "wait until needs"},
         {"wait until island North Cape", "wait until needs"},
         {"wait until islands", "wait until needs"},
@@ -317,7 +321,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack, watch, play, chat, friend, buy (\"wa\x00it\x01 2s\")");
+            "restore, skip, developer, attack, watch, play, chat, friend, buy, tab (\"wa\\x00it\\x01 2s\")");
     }
 }
 

@@ -178,8 +178,7 @@ TEST_F(QuickSlotsTest, DropsOntoTheBarAndTheUse) {
     // Using asks first; confirming uses a stack of the item through the context menu.
     std::vector<int> used;
     Game::UI::ContextMenuController::OnUseFinished().Add([&](const ItemRecordPtr& r) { used.push_back(r->Id()); });
-    Game::UI::ContextMenuController::Instance()->RegisterAction(
-        Game::Constants::ItemTypes::Consumable, [&](const ItemRecordPtr& r) { inventory->Discard(r, 1); });
+    Game::UI::ContextMenuController::OnEat().Add([&](const ItemRecordPtr& r) { inventory->Discard(r, 1); });
     play->Views()[2]->ButtonModule()->Click();
     EXPECT_TRUE(used.empty());
     play->Confirm(false);
@@ -189,6 +188,7 @@ TEST_F(QuickSlotsTest, DropsOntoTheBarAndTheUse) {
     EXPECT_EQ(used, std::vector<int>{kHerb});
     EXPECT_EQ(Stored(kHerb)->Count(), 2);
     Game::UI::ContextMenuController::OnUseFinished().Clear();
+    Game::UI::ContextMenuController::OnEat().Clear();
 }
 
 TEST_F(QuickSlotsTest, SavedIdsAndTheirReadBack) {

@@ -88,7 +88,6 @@ TEST_F(GameScreensTest, TheContextMenuRunsTheActionOfTheItemType) {
     ContextMenuController::OnCallEquip().Add(note("equip "));
     ContextMenuController::OnTakeSupply().Add(note("supply "));
     ContextMenuController::OnUseFinished().Add(note("finished "));
-    menu->RegisterAction(Game::Constants::ItemTypes::Feed, note("eat "));
 
     const struct {
         ItemRecordPtr record;
@@ -99,7 +98,7 @@ TEST_F(GameScreensTest, TheContextMenuRunsTheActionOfTheItemType) {
         {Item(kWood, 3), ""},                       // resources have no action
         {Item(kAxe, 1), "equip 1,finished 1,"},     // a weapon
         {Item(kArrow, 5), "supply 5,finished 5,"},  // a supply
-        {Item(10000001, 2), "eat 2,finished 2,"},   // an owner's action
+        {Item(10000001, 2), ""},                    // feed has no action
     };
     for (const auto& c : cases) {
         seen.clear();
