@@ -28,7 +28,11 @@ void ShopRewardsController::CreateDictionary() {
     };
 }
 
-bool ShopRewardsController::HasKey(const std::string& key) const { return _delegatesDictionary.count(key) > 0; }
+bool ShopRewardsController::HasKey(const std::string& key) const {
+    for (const auto& entry : _delegatesDictionary)
+        if (entry.first == key) return true;
+    return false;
+}
 
 void ShopRewardsController::Activate(const std::shared_ptr<ShopBalance>& row) {
     if (!row) {
