@@ -24,7 +24,15 @@
 #include "Game/Character/Player/Attack/AttackAnimatorListener.h"
 #include "Game/Core/ECS/Components/ConstantInstanceID.h"
 #include "Game/Core/ECS/Components/TameComponent.h"
+#include "Game/Creatures/SmartAI/AITameManager.h"
 #include "Game/Creatures/SmartAI/AITameSystem.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/RideInteraction.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/RideModule.h"
+#include "Game/Core/ECS/Systems/EntityPrefabsCollection.h"
+#include "Game/Core/ECS/Systems/SpawnSystem.h"
+#include "Game/GlobalMap/TrackingList.h"
+#include "Game/GlobalMap/TrackingObject.h"
+#include "engine/scenes/Templates.h"
 #include "Game/Creatures/SmartAI/Group/SmartAIGroup.h"
 #include "Game/Creatures/SmartAI/Modules/InvulModule.h"
 #include "Game/Creatures/SmartAI/SmartAI.h"
@@ -131,6 +139,14 @@ void BuildCreature(Engine::SceneObject& root, const Kind& kind) {
     root.AddComponent<Game::Environment::SmartAI::Modules::SmartAITarget>()->DamagableList =
         CombatSceneContent::ReceiverList();
     root.AddComponent<SmartAI>();
+    // The donkey carries a rider on its "Saddle"; the others cannot be ridden.
+    if (std::string_view(kind.name) == "Donkey") {
+        Engine::SceneObject* saddle = Engine::CreateChild(root, "Saddle");
+        saddle->GetTransform().SetLocalPosition({0.0f, kind.size.y, 0.0f});
+        auto* ride = root.AddComponent<Game::Environment::SmartAI::Modules::TameInteraction::RideModule>();
+        ride->RideRoot = &saddle->GetTransform();
+        ride->Reset();
+    }
 }
 
 // The bars over a pet: a world-space canvas with the fill images "Health" and "Hunger".
@@ -181,9 +197,56 @@ void CreatureSceneContent::BuildSystems(const GameSceneContext& scene) {
     tame->TamedGroup = pets->AddComponent<AIGroup>();
     pets->AddComponent<Patterns::ECS::GameEntity>();
     if (Engine::Templates::HasCurrent()) RegisterTemplates(Engine::Templates::Current());
+    BuildPetManager(*pets);
+}
+
+namespace {
+
+// Where pet rows are restored: one marker per island scene over its ground (world metres), the same
+// places as the island scenes of IslandSceneContent.
+struct PetIsland {
+    const char* scene;
+    Engine::Vector3 corner;
+    float side;
+};
+const PetIsland kPetIslands[] = {
+    {"IslandNorth", {0, 0, 300}, 150},
+    {"IslandEast", {1200, 0, 0}, 200},
+    {"IslandSouth", {-100, 0, -900}, 100},
+};
+constexpr float PetIslandHeight = 200.0f;
+
+}  // namespace
+
+void CreatureSceneContent::BuildPetManager(Engine::SceneObject& pets) {
+    auto* manager = pets.AddComponent<Game::AITameManager>();
+    auto* collection = pets.AddComponent<Game::AnimalsCollection>();
+    manager->_collection = collection;
+    if (Engine::Templates::HasCurrent())
+        for (const Kind& kind : kKinds)
+            if (Engine::SceneObject* source = Engine::Templates::Current().Get(kind.name))
+                collection->assetsList.emplace_back(source->GetComponent<Patterns::ECS::GameEntity>());
+    manager->Islands = std::make_shared<Game::GlobalMap::TrackingList>(PetIslandsListName);
+    Engine::SceneObject* markers = Engine::SceneObject::Create("PetIslands");
+    for (const PetIsland& island : kPetIslands) {
+        Engine::SceneObject* marker = Engine::CreateChild(*markers, island.scene);
+        const Engine::Vector3 size(island.side / 2.0f, PetIslandHeight / 2.0f, island.side / 2.0f);
+        // The marker's box: centred on the island, `size` each way (the box sits half a size past the marker).
+        marker->GetTransform().SetPosition(island.corner +
+                                           Engine::Vector3(island.side / 2.0f, 0.0f, island.side / 2.0f) - size * 0.5f);
+        auto* tracking = marker->AddComponent<Game::GlobalMap::TrackingObject>();
+        tracking->_trackingList = manager->Islands;
+        tracking->Size = size;
+    }
 }
 
 void CreatureSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
+    // A saved pet comes back through the spawn system: its templates by balance id.
+    if (auto* spawn = Engine::Runtime::Current().FindObjectOfType<Systems::SpawnSystem>();
+        spawn && spawn->_prefabsCollection && Engine::Templates::HasCurrent())
+        for (const char* kind : {"Donkey", "Rabbit"})
+            if (Engine::SceneObject* source = Engine::Templates::Current().Get(kind))
+                spawn->_prefabsCollection->assetsList.emplace_back(source->GetComponent<Patterns::ECS::GameEntity>());
     Engine::SceneObject* warren = Engine::SceneObject::Create(WarrenName);
     warren->GetTransform().SetPosition({32.0f, 0.0f, -3.0f});
     warren->AddComponent<Components::ConstantInstanceID>()->SetHandlerId(WarrenId);

@@ -31,10 +31,13 @@ public:
     static constexpr std::int32_t TamedGroupId = 9900;
     static constexpr const char* WarrenName = "RabbitWarren";
     static constexpr std::int32_t WarrenId = 9100;
+    static constexpr const char* PetIslandsListName = "IslandTracking";
 
     static void RegisterTemplates(Engine::Templates& templates);
     // The three creature systems on "GameSystems".
     static void BuildSystems(const GameSceneContext& scene);
+    // The pet manager on "TamedAnimals": its templates, and the islands whose pet rows it restores.
+    static void BuildPetManager(Engine::SceneObject& pets);
     // The creatures of the home ground.
     static void BuildGameScene(const GameSceneContext& scene);
     // The wolf pack, placed in the scene being built around `centre`.
