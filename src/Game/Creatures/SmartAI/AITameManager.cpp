@@ -101,7 +101,7 @@ void AITameManager::ReadBalance() {
     try {
         if (auto list = service->ConvertTable<Game::DataBase::Classes::Animal>())
             for (const auto& animal : *list)
-                if (animal) balanceList.push_back(animal);
+                if (animal && !animal->AnimalId().empty()) balanceList.push_back(animal);  // summon items only
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[SmartAITameManager] The animal records cannot be read: ") + e.what(),
                                 this);
