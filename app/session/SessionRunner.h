@@ -180,6 +180,10 @@ private:
     // A new slot's intro (SessionRunnerIntro.cpp): the look, the walk to the chest, its use; nothing once
     // the slot's intro is done.
     void PlayIntro(const SessionStep& step);
+    // Pets (SessionRunnerPetActions.cpp): "Tame" on the creature, the item-transfer panel's fill button,
+    // then until it is tamed; the inventory's "Summon" on the item's first stack, then until the pet stands.
+    void TameCreature(const SessionStep& step);
+    void SummonPet(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -84,6 +84,10 @@
 //   play intro              on a new slot: wait until hint TutorialPhase2, look 90 0, wait until hint
 //                           TutorialPhase1, walk ahead until hint TutorialPhase3, interact IntroChest; nothing
 //                           when the slot's intro is done (the spawned player comes instead)
+//   tame NAME               interact NAME Tame, the item-transfer panel's fill button, then until the
+//                           creature is tamed (fails with the panel's tip when no feed is in the inventory)
+//   summon ITEM             the inventory's "Summon" on the item's first stack, then until the pet stands
+//                           (fails with the tip when there is no place for it)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -151,7 +155,9 @@ struct SessionStep {
         DeveloperQuest,
         Attack,
         WatchAd,
-        PlayIntro
+        PlayIntro,
+        TameCreature,
+        SummonPet
     };
     Kind kind = Kind::Wait;
     int line = 0;

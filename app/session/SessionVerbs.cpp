@@ -529,6 +529,9 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::Attack},
         {"watch", ParseWatch, "watch needs \"ad\" and one placement, like watch ad Android_Rewarded", &R::WatchAd},
         {"play", ParsePlay, "play needs \"intro\"", &R::PlayIntro},
+        {"tame", ParseName<Kind::TameCreature>, "tame needs one creature name, like tame Donkey", &R::TameCreature},
+        {"summon", ParseName<Kind::SummonPet>, "summon needs one pet item name, like summon TamedDonkey",
+         &R::SummonPet},
     };
     return verbs;
 }

@@ -28,6 +28,10 @@
 #include "Game/Creatures/SmartAI/AITameSystem.h"
 #include "Game/Creatures/SmartAI/Modules/TameInteraction/RideInteraction.h"
 #include "Game/Creatures/SmartAI/Modules/TameInteraction/RideModule.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/SummonModule.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/TameFedEvent.h"
+#include "Architecture/EventManager/EventManager.h"
+#include "Game/Core/ECS/Systems/SystemEvents.h"
 #include "Game/Core/ECS/Systems/EntityPrefabsCollection.h"
 #include "Game/Core/ECS/Systems/SpawnSystem.h"
 #include "Game/GlobalMap/TrackingList.h"
@@ -103,6 +107,28 @@ void AddAttack(Engine::SceneObject& root, Engine::Animator& animator, const Kind
     }
     animator.AddStateScript(std::move(attack));
 }
+
+// What happened to pets since the game scene was built, for the summary.
+struct PetCounts {
+    int tamed = 0;  // every taming, the summons' own included
+    int fed = 0, taken = 0, summoned = 0;
+};
+PetCounts petCounts;
+
+// Counts the pet events of the game scene (the feeds come over the bus).
+class PetCounter : public Engine::Component {
+public:
+    void OnStart() override {
+        if (auto* bus = Game::Core::Development::Systems::RootEventManager())
+            bus->SubscribeTo(this, &PetCounter::OnFed);
+        Game::Environment::SmartAI::Modules::SmartAITame::OnTameThis().Add(
+            this, [](Game::Environment::SmartAI::Modules::SmartAITame*) { ++petCounts.tamed; });
+        Game::Environment::SmartAI::Modules::TameInteraction::SummonModule::OnTaken().Add(
+            this, [](const std::string&) { ++petCounts.taken; });
+        Game::AITameManager::OnSummoned().Add(this, [](Patterns::ECS::GameEntity*) { ++petCounts.summoned; });
+    }
+    void OnFed(Game::Environment::SmartAI::Modules::TameInteraction::TameFedEvent&) { ++petCounts.fed; }
+};
 
 // Every parameter the creature states read or write.
 const std::pair<const char*, Engine::AnimatorParameterType> kParameters[] = {
@@ -198,6 +224,8 @@ void CreatureSceneContent::BuildSystems(const GameSceneContext& scene) {
     pets->AddComponent<Patterns::ECS::GameEntity>();
     if (Engine::Templates::HasCurrent()) RegisterTemplates(Engine::Templates::Current());
     BuildPetManager(*pets);
+    petCounts = {};
+    pets->AddComponent<PetCounter>();
 }
 
 namespace {
@@ -361,6 +389,7 @@ std::string CreatureSceneContent::TamingSummary() {
             Engine::Debug::LogError(std::string("[CreatureSceneContent] The creature rows cannot be read: ") +
                                     e.what());
         }
+    text += PetsSummary();
     text += "  creature rows: " + std::to_string(rows);
     if (!byGroup.empty()) {
         text += " (";
@@ -373,6 +402,29 @@ std::string CreatureSceneContent::TamingSummary() {
         text += ")";
     }
     return text + "\n";
+}
+
+std::string CreatureSceneContent::PetsSummary() {
+    using Game::Environment::SmartAI::Modules::TameInteraction::RideModule;
+    const auto pets = Engine::Runtime::Current().FindObjectsOfType<Components::TameComponent>();
+    std::string list;
+    for (Components::TameComponent* pet : pets) {
+        Patterns::ECS::GameEntity* entity = pet->GetComponent<Patterns::ECS::GameEntity>();
+        auto* id = entity ? entity->Get<Components::GameIdComponent>() : nullptr;
+        const auto stat = [](const Components::TameComponent::Stat& s) {
+            return s ? std::to_string(static_cast<int>(s->Value())) + " of " +
+                           std::to_string(static_cast<int>(s->MaxValue()))
+                     : std::string("none");
+        };
+        auto* ride = pet->GetComponent<RideModule>();
+        list += (list.empty() ? "" : ", ") + (entity ? entity->BalanceId() : pet->Owner()->Name()) + "#" +
+                std::to_string(id ? id->HandlerId() : 0) + " health " + stat(pet->Health()) + ", hunger " +
+                stat(pet->Hunger()) + ", ridden " + (ride && ride->Rider() ? "yes" : "no");
+    }
+    // A summon tames its new pet again: those are counted as summoned, not tamed.
+    return "  pets: " + std::to_string(pets.size()) + (list.empty() ? "" : " (" + list + ")") + "; tamed " +
+           std::to_string(petCounts.tamed - petCounts.summoned) + ", fed " + std::to_string(petCounts.fed) +
+           ", taken " + std::to_string(petCounts.taken) + ", summoned " + std::to_string(petCounts.summoned) + "\n";
 }
 
 }  // namespace Content::Scenes

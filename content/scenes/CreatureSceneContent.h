@@ -48,6 +48,8 @@ public:
     // "  taming: N tamable kinds (Kind, ...), P pets\n  creature rows: R (group G)\n" (a count after
     // each group when there are several); "" without a runtime.
     static std::string TamingSummary();
+    // "  pets: N (Kind#id health H of M, hunger U of V, ridden no, ...); tamed T, fed F, taken K, summoned S".
+    static std::string PetsSummary();
 };
 
 }  // namespace Content::Scenes

@@ -48,6 +48,11 @@ void LogGameException(const std::string& message, const Engine::Object* context)
 
 }  // namespace
 
+Engine::Event<Patterns::ECS::GameEntity*>& AITameManager::OnSummoned() {
+    static Engine::Event<GameEntity*> event;
+    return event;
+}
+
 Patterns::ECS::GameEntity* AnimalsCollection::Find(const std::string& objectName) {
     for (const auto& entry : assetsList)
         if (entry && entry->Owner()->Name() == objectName) return entry.Get();
@@ -155,6 +160,7 @@ void AITameManager::Summon(const Game::Inventory::ItemRecordPtr& record) {
     if (!inventory || inventory->Discard(record, 1) != 0)
         Engine::Debug::LogError("[SmartAITameManager] Summon: the item " + name + " was not taken from the inventory",
                                 this);
+    OnSummoned().Raise(pet);
 }
 
 Patterns::ECS::GameEntity* AITameManager::Spawn(const std::string& sourceId) {

@@ -26,6 +26,7 @@
 #include "Game/Core/Storage/IItemStorage.h"
 #include "Game/Tips/TipsListener.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::GlobalMap {
@@ -60,6 +61,9 @@ public:
     public:
         std::string Message() const override { return "There is no space for animal"; }
     };
+
+    // Raised with each pet that a summon stood up.
+    static Engine::Event<GameEntity*>& OnSummoned();
 
     void Summon(const Game::Inventory::ItemRecordPtr& record);
     GameEntity* Spawn(const std::string& sourceId);

@@ -33,6 +33,11 @@ std::shared_ptr<Game::DataBase::Classes::Animal> AnimalOf(const std::string& bal
 
 }  // namespace
 
+Engine::Event<const std::string&>& SummonModule::OnTaken() {
+    static Engine::Event<const std::string&> event;
+    return event;
+}
+
 bool SummonModule::IsActive() {
     SmartAITame* tame = Entity();
     if (!tame || !tame->IsTamed() || !tame->IsAlive()) return false;
@@ -68,6 +73,7 @@ void SummonModule::Use() {
     Engine::SceneObject* object = pet->Owner();
     pet->Destroy({std::type_index(typeid(Game::Core::Development::Components::GameIdComponent))});
     Engine::Runtime::Current().Destroy(object);
+    OnTaken().Raise(animal->Name());
 }
 
 }  // namespace Game::Environment::SmartAI::Modules::TameInteraction

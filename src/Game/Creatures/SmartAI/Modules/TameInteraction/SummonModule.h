@@ -9,6 +9,7 @@
 
 #include "Game/Core/Interaction/InteractionObject.h"
 #include "Game/Creatures/SmartAI/Modules/SmartAITame.h"
+#include "engine/events/Event.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace Game::Environment::SmartAI::Modules::TameInteraction {
@@ -18,6 +19,9 @@ public:
     std::string MenuName() override { return "Take"; }
     float InteractTime() override { return 0.3f; }
     static constexpr const char* NoSpaceTip = "No space in inventory.";
+
+    // Raised with the pet's item after each take.
+    static Engine::Event<const std::string&>& OnTaken();
 
     bool IsActive() override;
     void Use() override;
