@@ -299,6 +299,19 @@ TEST_F(Pets, TakeTurnsThePetIntoItsItemOnlyWhenTheInventoryHasRoom) {
     EXPECT_EQ(Inventory()->FilteredRecords([](const ItemRecord& r) { return r.Name() == "TamedDonkey"; }).size(), 1u);
 }
 
+TEST_F(Pets, TakeKeepsThePetWhenTheInventoryHandsTheItemBack) {
+    SmartAI* pet = Pet();
+    const Engine::Ref<SmartAI> ref(pet);
+    FailInsertsWhen("NEW.Name = 'TamedDonkey'");
+    log.Clear();
+    Option<Tame::SummonModule>(pet)->Use();
+    Frame();
+    ASSERT_TRUE(ref) << "the pet stays";
+    EXPECT_NE(pet->Get<TameComponent>(), nullptr);
+    EXPECT_EQ(Inventory()->FilteredRecord([](const ItemRecord& r) { return r.Name() == "TamedDonkey"; }), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "did not take TamedDonkey"), 1) << log.Dump();
+}
+
 class PetManager : public Pets {
 protected:
     PetManager() {
