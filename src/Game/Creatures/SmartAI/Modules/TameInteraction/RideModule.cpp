@@ -151,7 +151,8 @@ void RideInteraction::SetActive(bool state) {
     auto* controller = ControllerOf(player);
     auto* cc = controller ? controller->Cc.Get() : nullptr;
     Engine::Transform* body = cc ? &cc->GetTransform() : nullptr;
-    if (body && body->Parent() != &player->GetTransform())
+    // A controller on the player's own object counts as in place (its transform is the player's).
+    if (body && body != &player->GetTransform() && body->Parent() != &player->GetTransform())
         Engine::Debug::LogException("[Ride] Parent Was Changed.", "Exception", this);
     if (input) input->SetController(ride->Move());
     ride->SetActive(&player->GetTransform());
