@@ -49,8 +49,11 @@ public:
     RideInteraction* Option();
     void Reset();
 
+    // Binds only to a tame module: a template's ride module waits for the one the creature gets
+    // (the entity's binding walk reaches it first).
     void Initialize(Engine::Component* owner) override {
-        LogicComponentManager::Initialize(SmartAITame::OptionOwner(*this, owner));
+        Engine::Component* tame = SmartAITame::OptionOwner(*this, owner);
+        if (dynamic_cast<SmartAITame*>(tame)) LogicComponentManager::Initialize(tame);
     }
     void OnDisable() override;
     void OnDestroyed() override;
