@@ -12,6 +12,7 @@
 #include "Game/Character/Humanoid/StaminaModule.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Drop/DropInteraction.h"
+#include "Game/Core/Interaction/CompositeInteractionModule.h"
 #include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Core/ECS/Components/BehaviourComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
@@ -165,6 +166,9 @@ void BuildCreature(Engine::SceneObject& root, const Kind& kind) {
     root.AddComponent<Game::Environment::SmartAI::Modules::SmartAITarget>()->DamagableList =
         CombatSceneContent::ReceiverList();
     root.AddComponent<SmartAI>();
+    // The tamable kinds offer their pet options behind one target: the use menu lists the active ones.
+    if (std::string_view(kind.name) == "Donkey" || std::string_view(kind.name) == "Rabbit")
+        root.AddComponent<Game::Interaction::CompositeInteractionModule>();
     // The donkey carries a rider on its "Saddle"; the others cannot be ridden.
     if (std::string_view(kind.name) == "Donkey") {
         Engine::SceneObject* saddle = Engine::CreateChild(root, "Saddle");
