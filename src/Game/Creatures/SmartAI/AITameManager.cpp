@@ -197,21 +197,19 @@ Patterns::ECS::GameEntity* AITameManager::Migrate(const SmartAISaveData& row) {
 }
 
 Game::GlobalMap::TrackingObject* AITameManager::Island(const std::string& sceneName) {
+    if (!Islands) {
+        Engine::Debug::LogError("No List", this);
+        return nullptr;
+    }
     for (const auto& ref : Islands->Modules())
         if (auto* island = ref.Get(); island && island->Owner()->Name() == sceneName) return island;
+    Engine::Debug::LogError("island == null", this);
     return nullptr;
 }
 
 void AITameManager::Load(const std::string& sceneName) {
-    if (!Islands) {
-        Engine::Debug::LogError("No List", this);
-        return;
-    }
     Game::GlobalMap::TrackingObject* island = Island(sceneName);
-    if (!island) {
-        Engine::Debug::LogError("island == null", this);
-        return;
-    }
+    if (!island) return;
     auto db = Game::DataBase::DataBaseManager::GameDataBase();
     if (!db) return;
     const Engine::Bounds bounds = island->Bounds();
@@ -242,15 +240,8 @@ void AITameManager::Load(const std::string& sceneName) {
 
 void AITameManager::Unload(const std::string& sceneName) {
     Engine::Debug::Log("[SmartAITameManager] UnloadSceneAsync (sceneName : " + sceneName, this);
-    if (!Islands) {
-        Engine::Debug::LogError("No List", this);
-        return;
-    }
     Game::GlobalMap::TrackingObject* island = Island(sceneName);
-    if (!island) {
-        Engine::Debug::LogError("island == null", this);
-        return;
-    }
+    if (!island) return;
     AIGroup* group = TamedGroup();
     if (!group) return;
     const Engine::Bounds bounds = island->Bounds();

@@ -91,6 +91,7 @@ public:
 private:
     void OnPlayerStart();
     void OnSceneLoaded(const std::string& sceneName);
+    // The first island of `Islands` named `sceneName`; none with the error "No List" or "island == null".
     Game::GlobalMap::TrackingObject* Island(const std::string& sceneName);
 
     Engine::Ref<Game::Environment::SmartAI::Group::AIGroup> _tamedGroup;
