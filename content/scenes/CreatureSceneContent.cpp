@@ -259,7 +259,10 @@ void CreatureSceneContent::BuildPetManager(Engine::SceneObject& pets) {
             if (Engine::SceneObject* source = Engine::Templates::Current().Get(kind.name))
                 collection->assetsList.emplace_back(source->GetComponent<Patterns::ECS::GameEntity>());
     manager->Islands = std::make_shared<Game::GlobalMap::TrackingList>(PetIslandsListName);
+    // Kept inactive and listed by hand: an active tracking object named like an island would be taken
+    // for the map's own (a map selection looks island names up among the active ones).
     Engine::SceneObject* markers = Engine::SceneObject::Create("PetIslands");
+    markers->SetActive(false);
     for (const PetIsland& island : kPetIslands) {
         Engine::SceneObject* marker = Engine::CreateChild(*markers, island.scene);
         const Engine::Vector3 size(island.side / 2.0f, PetIslandHeight / 2.0f, island.side / 2.0f);
@@ -267,8 +270,8 @@ void CreatureSceneContent::BuildPetManager(Engine::SceneObject& pets) {
         marker->GetTransform().SetPosition(island.corner +
                                            Engine::Vector3(island.side / 2.0f, 0.0f, island.side / 2.0f) - size * 0.5f);
         auto* tracking = marker->AddComponent<Game::GlobalMap::TrackingObject>();
-        tracking->_trackingList = manager->Islands;
         tracking->Size = size;
+        manager->Islands->AddModule(Engine::Ref<Game::GlobalMap::TrackingObject>(tracking));
     }
 }
 
