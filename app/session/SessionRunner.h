@@ -190,6 +190,10 @@ private:
     void WaitUntilChat(const SessionStep& step);
     void ChatFriend(const SessionStep& step);
     void Buy(const SessionStep& step);
+    // Pets (SessionRunnerPetActions.cpp): "Tame" on the creature, the item-transfer panel's fill button,
+    // then until it is tamed; the inventory's "Summon" on the item's first stack, then until the pet stands.
+    void TameCreature(const SessionStep& step);
+    void SummonPet(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -95,6 +95,10 @@
 //                           the store) and wait until it is granted; fails when no item has the name, when
 //                           it cannot be bought ("refused (none left)", "refused (cooling down)"), when the
 //                           coins lack ("40 coins of 60"), or when the ad or the store grants nothing
+//   tame NAME               interact NAME Tame, the item-transfer panel's fill button, then until the
+//                           creature is tamed (fails with the panel's tip when no feed is in the inventory)
+//   summon ITEM             the inventory's "Summon" on the item's first stack, then until the pet stands
+//                           (fails with the tip when there is no place for it)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -168,7 +172,9 @@ struct SessionStep {
         Friend,
         Buy,
         Tab,
-        ClosePlayerCanvas
+        ClosePlayerCanvas,
+        TameCreature,
+        SummonPet
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -544,6 +544,9 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"friend", ParseName<Kind::Friend>, "friend needs one user name, like friend Bob", &R::ChatFriend},
         {"buy", ParseName<Kind::Buy>, "buy needs one shop item name, like buy FreeCoins", &R::Buy},
         {"tab", ParseName<Kind::Tab>, "tab needs one tab name, like Craft", &R::PressTab},
+        {"tame", ParseName<Kind::TameCreature>, "tame needs one creature name, like tame Donkey", &R::TameCreature},
+        {"summon", ParseName<Kind::SummonPet>, "summon needs one pet item name, like summon TamedDonkey",
+         &R::SummonPet},
     };
     return verbs;
 }

@@ -12,6 +12,7 @@
 #include "Game/Character/Humanoid/StaminaModule.h"
 #include "Game/CombatSystem/DamageReceiver.h"
 #include "Game/Drop/DropInteraction.h"
+#include "Game/Core/Interaction/CompositeInteractionModule.h"
 #include "Game/Core/ECS/Components/BalanceIdComponent.h"
 #include "Game/Core/ECS/Components/BehaviourComponent.h"
 #include "Game/Core/ECS/Components/GameIdComponent.h"
@@ -24,7 +25,19 @@
 #include "Game/Character/Player/Attack/AttackAnimatorListener.h"
 #include "Game/Core/ECS/Components/ConstantInstanceID.h"
 #include "Game/Core/ECS/Components/TameComponent.h"
+#include "Game/Creatures/SmartAI/AITameManager.h"
 #include "Game/Creatures/SmartAI/AITameSystem.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/RideInteraction.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/RideModule.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/SummonModule.h"
+#include "Game/Creatures/SmartAI/Modules/TameInteraction/TameFedEvent.h"
+#include "Architecture/EventManager/EventManager.h"
+#include "Game/Core/ECS/Systems/SystemEvents.h"
+#include "Game/Core/ECS/Systems/EntityPrefabsCollection.h"
+#include "Game/Core/ECS/Systems/SpawnSystem.h"
+#include "Game/GlobalMap/TrackingList.h"
+#include "Game/GlobalMap/TrackingObject.h"
+#include "engine/scenes/Templates.h"
 #include "Game/Creatures/SmartAI/Group/SmartAIGroup.h"
 #include "Game/Creatures/SmartAI/Modules/InvulModule.h"
 #include "Game/Creatures/SmartAI/SmartAI.h"
@@ -102,6 +115,28 @@ void AddAttack(Engine::SceneObject& root, Engine::Animator& animator, const Kind
     animator.AddStateScript(std::move(attack));
 }
 
+// What happened to pets since the game scene was built, for the summary.
+struct PetCounts {
+    int tamed = 0;  // every taming, the summons' own included
+    int fed = 0, taken = 0, summoned = 0;
+};
+PetCounts petCounts;
+
+// Counts the pet events of the game scene (the feeds come over the bus).
+class PetCounter : public Engine::Component {
+public:
+    void OnStart() override {
+        if (auto* bus = Game::Core::Development::Systems::RootEventManager())
+            bus->SubscribeTo(this, &PetCounter::OnFed);
+        Game::Environment::SmartAI::Modules::SmartAITame::OnTameThis().Add(
+            this, [](Game::Environment::SmartAI::Modules::SmartAITame*) { ++petCounts.tamed; });
+        Game::Environment::SmartAI::Modules::TameInteraction::SummonModule::OnTaken().Add(
+            this, [](const std::string&) { ++petCounts.taken; });
+        Game::AITameManager::OnSummoned().Add(this, [](Patterns::ECS::GameEntity*) { ++petCounts.summoned; });
+    }
+    void OnFed(Game::Environment::SmartAI::Modules::TameInteraction::TameFedEvent&) { ++petCounts.fed; }
+};
+
 // Every parameter the creature states read or write.
 const std::pair<const char*, Engine::AnimatorParameterType> kParameters[] = {
     {"Speed", Engine::AnimatorParameterType::Float},      {"HumanoidId", Engine::AnimatorParameterType::Int},
@@ -137,6 +172,17 @@ void BuildCreature(Engine::SceneObject& root, const Kind& kind) {
     root.AddComponent<Game::Environment::SmartAI::Modules::SmartAITarget>()->DamagableList =
         CombatSceneContent::ReceiverList();
     root.AddComponent<SmartAI>();
+    // The tamable kinds offer their pet options behind one target: the use menu lists the active ones.
+    if (std::string_view(kind.name) == "Donkey" || std::string_view(kind.name) == "Rabbit")
+        root.AddComponent<Game::Interaction::CompositeInteractionModule>();
+    // The donkey carries a rider on its "Saddle"; the others cannot be ridden.
+    if (std::string_view(kind.name) == "Donkey") {
+        Engine::SceneObject* saddle = Engine::CreateChild(root, "Saddle");
+        saddle->GetTransform().SetLocalPosition({0.0f, kind.size.y, 0.0f});
+        auto* ride = root.AddComponent<Game::Environment::SmartAI::Modules::TameInteraction::RideModule>();
+        ride->RideRoot = &saddle->GetTransform();
+        ride->Reset();
+    }
 }
 
 // The bars over a pet: a world-space canvas with the fill images "Health" and "Hunger".
@@ -187,9 +233,61 @@ void CreatureSceneContent::BuildSystems(const GameSceneContext& scene) {
     tame->TamedGroup = pets->AddComponent<AIGroup>();
     pets->AddComponent<Patterns::ECS::GameEntity>();
     if (Engine::Templates::HasCurrent()) RegisterTemplates(Engine::Templates::Current());
+    BuildPetManager(*pets);
+    petCounts = {};
+    pets->AddComponent<PetCounter>();
+}
+
+namespace {
+
+// Where pet rows are restored: one marker per island scene over its ground (world metres), the same
+// places as the island scenes of IslandSceneContent.
+struct PetIsland {
+    const char* scene;
+    Engine::Vector3 corner;
+    float side;
+};
+const PetIsland kPetIslands[] = {
+    {"IslandNorth", {0, 0, 300}, 150},
+    {"IslandEast", {1200, 0, 0}, 200},
+    {"IslandSouth", {-100, 0, -900}, 100},
+};
+constexpr float PetIslandHeight = 200.0f;
+
+}  // namespace
+
+void CreatureSceneContent::BuildPetManager(Engine::SceneObject& pets) {
+    auto* manager = pets.AddComponent<Game::AITameManager>();
+    auto* collection = pets.AddComponent<Game::AnimalsCollection>();
+    manager->_collection = collection;
+    if (Engine::Templates::HasCurrent())
+        for (const Kind& kind : kKinds)
+            if (Engine::SceneObject* source = Engine::Templates::Current().Get(kind.name))
+                collection->assetsList.emplace_back(source->GetComponent<Patterns::ECS::GameEntity>());
+    manager->Islands = std::make_shared<Game::GlobalMap::TrackingList>(PetIslandsListName);
+    // Kept inactive and listed by hand: an active tracking object named like an island would be taken
+    // for the map's own (a map selection looks island names up among the active ones).
+    Engine::SceneObject* markers = Engine::SceneObject::Create("PetIslands");
+    markers->SetActive(false);
+    for (const PetIsland& island : kPetIslands) {
+        Engine::SceneObject* marker = Engine::CreateChild(*markers, island.scene);
+        const Engine::Vector3 size(island.side / 2.0f, PetIslandHeight / 2.0f, island.side / 2.0f);
+        // The marker's box: centred on the island, `size` each way (the box sits half a size past the marker).
+        marker->GetTransform().SetPosition(island.corner +
+                                           Engine::Vector3(island.side / 2.0f, 0.0f, island.side / 2.0f) - size * 0.5f);
+        auto* tracking = marker->AddComponent<Game::GlobalMap::TrackingObject>();
+        tracking->Size = size;
+        manager->Islands->AddModule(Engine::Ref<Game::GlobalMap::TrackingObject>(tracking));
+    }
 }
 
 void CreatureSceneContent::BuildGameScene(const GameSceneContext& /*scene*/) {
+    // A saved pet comes back through the spawn system: its templates by balance id.
+    if (auto* spawn = Engine::Runtime::Current().FindObjectOfType<Systems::SpawnSystem>();
+        spawn && spawn->_prefabsCollection && Engine::Templates::HasCurrent())
+        for (const char* kind : {"Donkey", "Rabbit"})
+            if (Engine::SceneObject* source = Engine::Templates::Current().Get(kind))
+                spawn->_prefabsCollection->assetsList.emplace_back(source->GetComponent<Patterns::ECS::GameEntity>());
     Engine::SceneObject* warren = Engine::SceneObject::Create(WarrenName);
     warren->GetTransform().SetPosition({32.0f, 0.0f, -3.0f});
     warren->AddComponent<Components::ConstantInstanceID>()->SetHandlerId(WarrenId);
@@ -314,6 +412,7 @@ std::string CreatureSceneContent::TamingSummary() {
             Engine::Debug::LogError(std::string("[CreatureSceneContent] The creature rows cannot be read: ") +
                                     e.what());
         }
+    text += PetsSummary();
     text += "  creature rows: " + std::to_string(rows);
     if (!byGroup.empty()) {
         text += " (";
@@ -326,6 +425,29 @@ std::string CreatureSceneContent::TamingSummary() {
         text += ")";
     }
     return text + "\n";
+}
+
+std::string CreatureSceneContent::PetsSummary() {
+    using Game::Environment::SmartAI::Modules::TameInteraction::RideModule;
+    const auto pets = Engine::Runtime::Current().FindObjectsOfType<Components::TameComponent>();
+    std::string list;
+    for (Components::TameComponent* pet : pets) {
+        Patterns::ECS::GameEntity* entity = pet->GetComponent<Patterns::ECS::GameEntity>();
+        auto* id = entity ? entity->Get<Components::GameIdComponent>() : nullptr;
+        const auto stat = [](const Components::TameComponent::Stat& s) {
+            return s ? std::to_string(static_cast<int>(s->Value())) + " of " +
+                           std::to_string(static_cast<int>(s->MaxValue()))
+                     : std::string("none");
+        };
+        auto* ride = pet->GetComponent<RideModule>();
+        list += (list.empty() ? "" : ", ") + (entity ? entity->BalanceId() : pet->Owner()->Name()) + "#" +
+                std::to_string(id ? id->HandlerId() : 0) + " health " + stat(pet->Health()) + ", hunger " +
+                stat(pet->Hunger()) + ", ridden " + (ride && ride->Rider() ? "yes" : "no");
+    }
+    // A summon tames its new pet again: those are counted as summoned, not tamed.
+    return "  pets: " + std::to_string(pets.size()) + (list.empty() ? "" : " (" + list + ")") + "; tamed " +
+           std::to_string(petCounts.tamed - petCounts.summoned) + ", fed " + std::to_string(petCounts.fed) +
+           ", taken " + std::to_string(petCounts.taken) + ", summoned " + std::to_string(petCounts.summoned) + "\n";
 }
 
 }  // namespace Content::Scenes

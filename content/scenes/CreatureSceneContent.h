@@ -33,10 +33,13 @@ public:
     static constexpr std::int32_t TamedGroupId = 9900;
     static constexpr const char* WarrenName = "RabbitWarren";
     static constexpr std::int32_t WarrenId = 9100;
+    static constexpr const char* PetIslandsListName = "IslandTracking";
 
     static void RegisterTemplates(Engine::Templates& templates);
     // The three creature systems on "GameSystems".
     static void BuildSystems(const GameSceneContext& scene);
+    // The pet manager on "TamedAnimals": its templates, and the islands whose pet rows it restores.
+    static void BuildPetManager(Engine::SceneObject& pets);
     // The creatures of the home ground.
     static void BuildGameScene(const GameSceneContext& scene);
     // The wolf pack, placed in the scene being built around `centre`.
@@ -53,6 +56,8 @@ public:
     // "  taming: N tamable kinds (Kind, ...), P pets\n  creature rows: R (group G)\n" (a count after
     // each group when there are several); "" without a runtime.
     static std::string TamingSummary();
+    // "  pets: N (Kind#id health H of M, hunger U of V, ridden no, ...); tamed T, fed F, taken K, summoned S".
+    static std::string PetsSummary();
 };
 
 }  // namespace Content::Scenes

@@ -51,6 +51,7 @@ insert into "UltimateData" ("Id", "PropertyName", "Value") values
 (11000012, 'Name', 'Resin'), (11000012, 'StackCount', '30'),
 (11000013, 'Name', 'Wool'), (11000013, 'StackCount', '30'),
 (11000014, 'Name', 'Seeds'), (11000014, 'StackCount', '30'),
+(11000015, 'Name', 'AnimalFeed'), (11000015, 'StackCount', '30'),
 (11010001, 'Name', 'Rope'), (11010001, 'StackCount', '30'),
 (11010002, 'Name', 'Plank'), (11010002, 'StackCount', '30'),
 (11010003, 'Name', 'Leather'), (11010003, 'StackCount', '30'),

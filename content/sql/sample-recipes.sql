@@ -512,3 +512,10 @@ insert into "WorkbenchBalance" ("ObjectId", "WorkbenchType", "Level", "TimeDisca
 ('StoneCutter', 3, 1, '0'),
 ('Smithy', 4, 1, '0'),
 ('RoastingPit', 8, 1, '0');
+
+-- Animal feed by hand: what tames a creature.
+insert into "CraftPivot" ("RecepieId", "PlayerLevel", "WorkbenchType", "WorkbenchLevel", "Time", "ResultId", "ResultCount", "ResultChance") values
+(27, 0, 0, 0, 3, 11000015, 1, 1);  -- AnimalFeed
+insert into "CraftTable" ("RecepieId", "ResourceId", "ResourceCount") values
+(27, 11000003, 3),  -- Fiber
+(27, 11000004, 1);  -- Stick

@@ -414,7 +414,7 @@ insert into "SeamlessWorld" ("SceneName", "Root", "Size", "IsBundle") values
 insert into "AIBehavourBalance" ("Id", "Name", "Hunger", "TameHealth", "ReactionRadius", "PatrolRadius", "GroupPatrolRadius", "StalkingRadius", "StalkingDelay", "MinimalDistance", "RunSpeed", "WalkSpeed", "TauntChanceOnTargetHit", "TauntChanceOnTargetBlock", "BlockChanceOnDamageReceived", "BlockChanceOnDamageBlocked", "HealthThreshold") values
 (1, 'Rabbit', 100, 12, 8, 10, 4, 0, 10, 1.5, 5, 1.5, 0, 0, 0, 0, 0),
 (2, 'Wolf', 0, 0, 12, 15, 8, 5, 10, 1.5, 6, 2, 0, 0, 0, 0, 0.3),
-(3, 'Donkey', 100, 115, 6, 12, 6, 0, 10, 1.5, 4, 1.2, 0, 0, 0, 0, 0),
+(3, 'Donkey', 100, 115, 1, 12, 6, 0, 10, 1.5, 4, 1.2, 0, 0, 0, 0, 0),
 (4, 'Crab', 0, 0, 4, 5, 3, 0, 10, 1, 0, 0.8, 0, 0, 0, 0, 0);
 
 -- The islands of the global map, in the order their rows are read.

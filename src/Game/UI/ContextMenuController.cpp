@@ -1,3 +1,4 @@
+#include "Game/Creatures/SmartAI/AITameManager.h"
 #include "Game/UI/ContextMenuController.h"
 
 #include <stdexcept>
@@ -62,7 +63,10 @@ ContextMenuController::ContextMenuController() {
         LogUse("Chest", r);
     });
     add(ItemTypes::Summon, "Summon", [](const ItemRecordPtr& r) {
-        // pet summon: AITameManager::Instance()->Summon(record) once the pet manager exists
+        if (auto* pets = Game::AITameManager::Instance())
+            pets->Summon(r);
+        else
+            Engine::Debug::LogWarning("[ContextMenu] No pet manager in the scene");
         LogUse("Summon", r);
     });
     add(ItemTypes::Crystals, "Crash", [this](const ItemRecordPtr& r) { Crash(r); });

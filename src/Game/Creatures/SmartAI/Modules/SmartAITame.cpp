@@ -117,7 +117,8 @@ bool SmartAITame::CheckName(const std::string& name) const {
 }
 
 bool SmartAITame::CanTransfer(const Game::Inventory::ItemRecordPtr& record) {
-    return record && CheckName(record->Name());
+    // A pet takes no more feed: it would be used up for nothing.
+    return record && CheckName(record->Name()) && !IsTamed();
 }
 
 void SmartAITame::ItemMoved(Game::Inventory::ItemStorage& /*source*/,

@@ -9,7 +9,7 @@
 // - `Tame()`: a fresh entity id (the id system's `Reinitialize`), the `TameComponent` got or created,
 //   `OnTameThis(this)`, layer 29 on the object and every child, then the options: each of the seven
 //   kinds only when this module owns none yet, and the `RideModule` found or added and bound to this.
-// - As a receiver: the items of `PossibleNames`; `ItemMoved` tames; active while not tamed.
+// - As a receiver: the items of `PossibleNames` while not tamed; `ItemMoved` tames; active while not tamed.
 #include <memory>
 #include <string>
 #include <vector>

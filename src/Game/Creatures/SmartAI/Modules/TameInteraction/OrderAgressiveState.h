@@ -1,8 +1,11 @@
 #pragma once
-// The "Order: Aggressive" option of a tame module (0.0 s). Offered nowhere yet: it stays inactive.
+// The "Order: Aggressive" option of a tame module (0.0 s): offered while the pet's root is found, the
+// pet alive and tamed and its aggression delta below 1; a use sets the delta to 10.
+#include <memory>
 #include <string>
 
 #include "Game/Core/Interaction/InteractionObject.h"
+#include "Game/Creatures/SmartAI/Behaviour/SmartAIBehaviour.h"
 #include "Game/Creatures/SmartAI/Modules/SmartAITame.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -12,11 +15,17 @@ class OrderAgressiveState : public Game::Interaction::InteractionObject<SmartAIT
 public:
     std::string MenuName() override { return "Order: Aggressive"; }
     float InteractTime() override { return 0.0f; }
-    bool IsActive() override { return false; }
-    void Use() override {}
+    bool IsActive() override;
+    void Use() override;
     void Initialize(Engine::Component* owner) override {
         InteractionObject::Initialize(SmartAITame::OptionOwner(*this, owner));
     }
+
+    // The root of the pet's tree: looked up only while the pet is tamed, kept once found.
+    Patterns::Modularity::ScriptableModularSystem::SmartAIBehaviour* Behaviour();
+
+private:
+    std::weak_ptr<Patterns::Modularity::ScriptableModularSystem::SmartAIBehaviour> _behaviour;
 };
 
 ENGINE_TYPE(OrderAgressiveState, "Game.Environment.SmartAI.Modules.TameInteraction.OrderAgressiveState")

@@ -1,5 +1,6 @@
 #pragma once
-// The "Order: Stay" option of a tame module (0.0 s). Offered nowhere yet: it stays inactive.
+// The "Order: Stay" option of a tame module (0.0 s): never offered; a use changes the root of the
+// pet's tree (looked up at every use) to its first direct stay state, or to none.
 #include <string>
 
 #include "Game/Core/Interaction/InteractionObject.h"
@@ -12,8 +13,8 @@ class OrderStayTameState : public Game::Interaction::InteractionObject<SmartAITa
 public:
     std::string MenuName() override { return "Order: Stay"; }
     float InteractTime() override { return 0.0f; }
-    bool IsActive() override { return false; }
-    void Use() override {}
+    bool IsActive() override;
+    void Use() override;
     void Initialize(Engine::Component* owner) override {
         InteractionObject::Initialize(SmartAITame::OptionOwner(*this, owner));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The "Tame" option of a tame module (0.1 s). Offered nowhere yet: it stays inactive.
+// The "Tame" option of a tame module (0.1 s): offered while the creature is tamable; its use opens
+// the item-transfer panel with the tame module as the receiver (the feed handed over tames it).
 #include <string>
 
 #include "Game/Core/Interaction/InteractionObject.h"
@@ -12,8 +13,8 @@ class TameInteractionState : public Game::Interaction::InteractionObject<SmartAI
 public:
     std::string MenuName() override { return "Tame"; }
     float InteractTime() override { return 0.1f; }
-    bool IsActive() override { return false; }
-    void Use() override {}
+    bool IsActive() override;
+    void Use() override;
     void Initialize(Engine::Component* owner) override {
         InteractionObject::Initialize(SmartAITame::OptionOwner(*this, owner));
     }
