@@ -9,6 +9,7 @@
 //   otherwise; it follows OnChanelUpdated of the current channel while enabled.
 // - OnEnterSend / OnClickSend (wired to the controls) send the input through the current channel.
 #include "Architecture/Core/View/UIController.h"
+#include "Wrappers/Chat/ChatController.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/ui/InputField.h"
@@ -16,7 +17,6 @@
 
 namespace Wrappers::Chat {
 
-class ChatController;
 class ChatChannelController;
 
 class ChatUIController : public Architecture::Core::View::UIController {
