@@ -1,5 +1,5 @@
 // A wreck generator's slot record (the JSON of a SerialArray under HandlerId + "WRECK"): what reads is
-// written back and reads again with the same wrecks.
+// written back and reads again with the same wrecks and loot ids.
 #include "Fuzz.h"
 #include "Game/Core/SaveSystems/Obsolete/SerialArray.h"
 #include "engine/serialization/JsonUtility.h"
@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& before = read.Value().SerialObjects;
     const auto& after = again.Value().SerialObjects;
     Fuzz::Expect(before.size() == after.size(), "the written record lost or added wrecks");
-    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
         Fuzz::Expect(before[i].ObjectName() == after[i].ObjectName(), "a wreck's template name changed");
+        Fuzz::Expect(before[i].getExtendedInfo() == after[i].getExtendedInfo(), "a wreck's loot id changed");
+    }
     return 0;
 }

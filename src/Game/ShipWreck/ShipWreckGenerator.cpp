@@ -1,10 +1,17 @@
 #include "Game/ShipWreck/ShipWreckGenerator.h"
 
+#include <charconv>
+#include <optional>
+
+#include "CommonCode/Patterns/ECS/SystemsManager.h"
 #include "CommonCode/Patterns/Pool/SmartPool.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
 #include "Game/Core/ECS/Components/ConstantInstanceID.h"
+#include "Game/Core/ECS/Components/GameIdComponent.h"
+#include "Game/Core/ECS/Systems/GameIdentifierSystem.h"
 #include "Game/Core/SaveSystems/Obsolete/SerialArray.h"
 #include "Game/GlobalMap/IslandInfo.h"
+#include "Game/Modules/GameInteractables/StorageHandlerComponent.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -19,6 +26,8 @@ namespace Game::ShipWreck {
 
 using Engine::Quaternion;
 using Engine::Vector3;
+using Game::Core::Development::Components::GameIdComponent;
+using Game::Interaction::GameInteractables::StorageHandlerComponent;
 using Patterns::SaveSystems::Obsolete::SerialArray;
 using Patterns::SaveSystems::Obsolete::SerialObject;
 
@@ -42,6 +51,24 @@ bool Overlaps(Engine::SceneObject& object, Engine::QueryTriggerInteraction trigg
     return !Engine::Physics::OverlapBox(transform.Position(), half, transform.Rotation(), Engine::Physics::AllLayers,
                                         triggers, box)
                 .empty();
+}
+
+// The handler id of the wreck's stored loot rows: its bound loot storage's, else its entity id; none
+// for a wreck without loot (debris) or not identified yet.
+std::optional<std::int32_t> LootId(const Engine::SceneObject& object) {
+    if (const auto* holder = object.GetComponent<StorageHandlerComponent>())
+        if (const auto& storage = holder->BoundStorage()) return storage->HandlerId();
+    if (const auto* id = object.GetComponent<GameIdComponent>())
+        if (id->HandlerId() != 0) return id->HandlerId();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ParseLootId(const std::string& text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || value == 0) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -147,8 +174,46 @@ void ShipWreckGenerator::Spawn(const SerialArray& records) {
         }
         Engine::SceneObject* object =
             Patterns::Pool::SmartPool::Instance()->Spawn(match->obj.Get(), record.Position(), record.Rotation());
-        if (object) Place(*object);
+        if (!object) continue;
+        if (!record.getExtendedInfo().empty()) RestoreLoot(*object, record.getExtendedInfo());
+        Place(*object);
     }
+}
+
+void ShipWreckGenerator::RestoreLoot(Engine::SceneObject& object, const std::string& extendedInfo) {
+    const std::optional<std::int32_t> saved = ParseLootId(extendedInfo);
+    auto* id = object.GetComponent<GameIdComponent>();
+    if (!saved || !id) {
+        Engine::Debug::LogWarning("[ShipWreckGenerator] The loot id \"" + extendedInfo + "\" of " + object.Name() +
+                                      " cannot be restored: its loot is rolled afresh",
+                                  this);
+        return;
+    }
+    const std::int32_t current = id->HandlerId();
+    if (current != *saved) {
+        auto* runner = Patterns::ECS::SystemsManager::Instance();
+        auto* ids = runner ? runner->GetSystem<Game::Core::Development::Systems::GameIdentifierSystem>() : nullptr;
+        auto* holder = ids ? ids->Registered(*saved) : nullptr;
+        if (ids && (ids->IsReserved(*saved) || (holder && holder != id))) {
+            Engine::Debug::LogWarning("[ShipWreckGenerator] The loot id " + extendedInfo + " of " + object.Name() +
+                                          " is held by another entity: its loot is rolled afresh",
+                                      this);
+            return;
+        }
+        if (ids && current != 0 && ids->Registered(current) == id) {
+            // Already identified: the new id is given up for the saved one.
+            ids->Release(id);
+            id->SetHandlerId(*saved);
+            ids->InitializeComponent(id);
+        } else {
+            // Not identified yet: the identity system takes the saved id when the entity is created.
+            id->SetHandlerId(*saved);
+        }
+    }
+    // A loot storage bound under the new id shows the saved rows instead.
+    if (auto* storageHolder = object.GetComponent<StorageHandlerComponent>())
+        if (const auto& storage = storageHolder->BoundStorage(); storage && storage->HandlerId() != *saved)
+            storage->SetHandler(*saved);
 }
 
 void ShipWreckGenerator::Despawn() {
@@ -175,7 +240,9 @@ void ShipWreckGenerator::Save() {
     for (const auto& ref : spawned) {
         Engine::SceneObject* object = Live(ref);
         if (!object || !object->ActiveSelf()) continue;  // gone or switched off by its loot
-        records.SerialObjects.emplace_back(*object, TemplateName(object->Name()));
+        const std::optional<std::int32_t> loot = LootId(*object);
+        records.SerialObjects.emplace_back(*object, TemplateName(object->Name()),
+                                           loot ? std::to_string(*loot) : std::string());
     }
     if (auto prefs = Game::DataBase::DataBaseManager::DataBasePrefs())
         prefs->WriteKey(key, Engine::JsonUtility::ToJson(records));

@@ -15,9 +15,14 @@
 //   stays, overlapping or not. Placed objects are parented here and listed in `spawned`. A template
 //   without a box collider is placed without the test, with a warning.
 // - `Spawn(records)`: pooled copies of the first `WreckData` whose template name is the record's
-//   "_path", at the stored pose; records naming no template of this generator are skipped.
+//   "_path", at the stored pose; records naming no template of this generator are skipped. A record's
+//   `extendedInfo` holds the handler id of the wreck's loot rows (decimal; empty for a wreck without
+//   loot and in older saves): the restored wreck gets that id back, and a loot storage it bound under
+//   a new id is re-pointed to it, so its crate shows what was left, never a fresh roll. An unreadable
+//   id, or one another live entity holds, is logged and the wreck keeps its new id (a fresh roll).
 // - `Despawn()`: every listed object that still exists goes back to the object pool; the list empties.
-// - `Save()`: the listed objects that exist and are active, as a `SerialArray` JSON under `SaveKey()`.
+// - `Save()`: the listed objects that exist and are active, as a `SerialArray` JSON under `SaveKey()`
+//   (a wreck with loot keeps its loot id in `extendedInfo`).
 //   `Load()`: restores the set under the key (true when one was restored); an unreadable record is
 //   logged and counts as none. `Delete()`: removes the key.
 // - `DestroyAll()`: destroys every listed object at once and empties the list.
@@ -78,6 +83,8 @@ public:
 private:
     Engine::Vector3 RandomPoint(const WreckData& wreck) const;
     void Place(Engine::SceneObject& object);
+    // Gives a restored wreck the saved loot id, so its crate shows the rows left at the save.
+    void RestoreLoot(Engine::SceneObject& object, const std::string& extendedInfo);
 
     bool _isActive = false;
 };
