@@ -23,6 +23,7 @@
 #include "Game/UI/PlayerTabsUIController.h"
 #include "Game/UI/SettingsUIController.h"
 #include "Game/UI/ShopCanvasUIController.h"
+#include "Services/ConcreteServices/Analytics/DummyAnalyticsBehaviour.h"
 #include "Wrappers/Analytics/AnalyticsController.h"
 #include "Wrappers/Chat/ChatUIController.h"
 #include "engine/audio/AudioSource.h"
@@ -396,26 +397,20 @@ TEST_F(ScreenRootTest, TheGenderChooserShowsUntilAChoiceIsStored) {
 }
 
 TEST_F(ScreenRootTest, ThePauseButtonsReportTheirLabels) {
-    auto recorder = std::make_shared<Platform::AnalyticsRecorder>();
-    Platform::AnalyticsRecorder::SetCurrent(recorder);
-    std::vector<std::string> seen;
-    auto token = Wrappers::Analytics::AnalyticsController::Instance()->Behaviour().OnEventPushed.Add(
-        [&](const std::string& c, const std::string& a, const std::string& l) {
-            seen.push_back(c + "/" + a + "/" + l);
-        });
+    // No analytics service here: the events reach the dummy back-end, which logs each one.
+    using Services::ConcreteServices::Analytics::DummyAnalyticsBehaviour;
+    ASSERT_EQ(&Wrappers::Analytics::AnalyticsController::Behaviour(), DummyAnalyticsBehaviour::Instance().get());
+    Testing::LogCapture log;
     hud->OpenPause();
     pause->Play();
     hud->OpenPause();
     pause->OpenSettings();
-    {
-        // Without a save controller or a scene loader the way out is logged, not taken.
-        Testing::LogCapture log;
-        pause->Exit();
-        EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[PauseUIController] No scene loader"));
-    }
-    Wrappers::Analytics::AnalyticsController::Instance()->Behaviour().OnEventPushed.Remove(token);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Screen/Pause/Play", "Screen/Pause/Settings", "Screen/Pause/Exit"}));
-    EXPECT_EQ(recorder->Count("Screen"), 3);
+    // Without a save controller or a scene loader the way out is logged, not taken.
+    pause->Exit();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "[PauseUIController] No scene loader"));
+    const std::string prefix = DummyAnalyticsBehaviour::Prefix;
+    for (const char* label : {"Play", "Settings", "Exit"})
+        EXPECT_EQ(log.Count(prefix + " Screen Pause:" + label), 1) << label;
 }
 
 }  // namespace
