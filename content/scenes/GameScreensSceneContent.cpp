@@ -332,8 +332,9 @@ void BuildPauseAndSettings(const Layout& l, Engine::SceneObject& screens, Game::
     };
     std::vector<Engine::Toggle*> made;
     int row = 0;
-    for (const auto& [name, handler] : toggles) {
-        Engine::Toggle* toggle = SettingsToggle(l, *sp, name, row++);
+    for (const auto& entry : toggles) {
+        const auto handler = entry.second;
+        Engine::Toggle* toggle = SettingsToggle(l, *sp, entry.first, row++);
         made.push_back(toggle);
         if (!handler) continue;
         Engine::Ref<Engine::Toggle> t(toggle);

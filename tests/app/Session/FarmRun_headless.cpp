@@ -33,16 +33,19 @@ TEST_F(FarmRun, ASeedPlantedInOneRunIsGatheredInTheNext) {
         "gather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\ngather Twigs\n"
         "craft Rope x2\nwait until crafted\nuse WorkTable\ncraft FishingRod\nwait until crafted\ntake crafted\n"
         "equip FishingRod\nmove 0 -1 1s\nlook 60 0\nmove 1 0 1s\nmove 0 1 19800ms\nfish FishSpot\n";
-    const Output first = Play("first.txt", std::string(kIntoTheGame) + fishing +
-                                               "gather WildWheat\nplant Seeds in FarmPlot\n"
-                                               "wait 2s\ndump " +
-                                               File("first-dump.txt") + "\nsave\nquit\n");
+    const Output first = Play("first.txt",
+                              std::string(kIntoTheGame) + fishing +
+                                  "gather WildWheat\nplant Seeds in FarmPlot\n"
+                                  "wait 2s\ndump " +
+                                  File("first-dump.txt") + "\nsave\nquit\n",
+                              "1");
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
     EXPECT_NE(first.out.find("farm: FarmPlot growing (00:59:5"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("fishing: attempts 1, catches 1, skipped 0"), std::string::npos) << first.out;
     // The fishing table gives a raw fish or a stick; which one depends on everything else that draws from
-    // the game's random stream (creature patrols among them). A stick joins the nine the twigs left.
+    // the game's random stream (creature patrols among them), so the run picks a seed whose catch is one of
+    // them. A stick joins the nine the twigs left.
     const std::string firstDump = Read("first-dump.txt");
     const std::string caught = firstDump.find("RawFish x1") != std::string::npos ? "RawFish x1" : "Stick x10";
     EXPECT_NE(firstDump.find(caught), std::string::npos) << firstDump;
