@@ -264,12 +264,21 @@ bool ReadRequest(std::string_view line, ChatRequest& out, std::string& error) {
     }
     if (op == "publish") {
         out.kind = K::Publish;
-        return Name(j, "channel", out.channel, error) && j.contains("message") &&
-               ReadMessage(j["message"], out.message, error);
+        if (!Name(j, "channel", out.channel, error)) return false;
+        if (!j.contains("message")) {
+            error = "a publish without \"message\"";
+            return false;
+        }
+        return ReadMessage(j["message"], out.message, error);
     }
     if (op == "private") {
         out.kind = K::Private;
-        return Name(j, "to", out.to, error) && j.contains("message") && ReadMessage(j["message"], out.message, error);
+        if (!Name(j, "to", out.to, error)) return false;
+        if (!j.contains("message")) {
+            error = "a private message without \"message\"";
+            return false;
+        }
+        return ReadMessage(j["message"], out.message, error);
     }
     if (op == "status") {
         out.kind = K::Status;
