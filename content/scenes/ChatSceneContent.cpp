@@ -140,11 +140,11 @@ std::string ChatSceneContent::Summary() {
     auto* manager = Engine::Runtime::Current().FindObjectOfType<ChatManager>();
     auto* chat = manager ? manager->Chat.Get() : nullptr;
     if (!chat) return {};
-    if (!chat->HasClient() || !chat->ChatClient().CanChat()) {
+    // The state the session ended in: the quit's disconnect has come before the summary.
+    const auto state = chat->SessionState();
+    if (state != Platform::Chat::ChatState::ConnectedToFrontEnd) {
         if (!ChatConnection::IsObjectPlaced()) return "  chat: not connected (no RadioTable)\n";
-        std::string state =
-            chat->HasClient() ? Engine::TypeRegistry::EnumName(chat->ChatClient().State()) : "Uninitialized";
-        return "  chat: not connected (" + state + ")\n";
+        return "  chat: not connected (" + Engine::TypeRegistry::EnumName(state) + ")\n";
     }
     auto& client = chat->ChatClient();
     std::string line = "  chat: connected as " + client.UserId() + " to " + client.Address();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 namespace Platform::Chat {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 10000;
 constexpr int kWriteTimeoutMs = 10000;
+// How long a closing client waits for the server to close its side once everything is written.
+constexpr int kCloseTimeoutMs = 5000;
 
 std::mutex& AddressMutex() {
     static std::mutex m;
@@ -46,6 +49,36 @@ bool WriteAll(int fd, const std::string& data) {
         return false;
     }
     return true;
+}
+
+// Ends the sending side and waits, bounded, for the server to close: the server has then read every
+// line. Closing with the server's lines still unread would reset the connection, and the server could
+// lose the last lines. What arrives meanwhile is dropped. Empty, or why the close was not clean.
+std::string CloseAfterServer(int fd) {
+    std::string problem;
+    if (::shutdown(fd, SHUT_WR) != 0) {
+        problem = std::string("shutdown: ") + std::strerror(errno);
+    } else {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseTimeoutMs);
+        char buffer[4096];
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+            pollfd p{fd, POLLIN, 0};
+            if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) == 0) {
+                problem = "the server did not close the connection within " + std::to_string(kCloseTimeoutMs) + " ms";
+                break;
+            }
+            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n == 0) break;
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                problem = std::string("the connection failed while closing: ") + std::strerror(errno);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return problem;
 }
 
 }  // namespace
@@ -80,7 +113,7 @@ std::string ChatClient::ServerAddress() {
 
 ChatClient::ChatClient(IChatClientListener* listener) : listener_(listener) {}
 
-ChatClient::~ChatClient() { StopWorker(); }
+ChatClient::~ChatClient() { StopWorker(true); }
 
 bool ChatClient::Connect(const std::string& appId, const std::string& appVersion, const std::string& userId) {
     if (state_ != ChatState::Uninitialized && state_ != ChatState::Disconnected) {
@@ -98,7 +131,7 @@ bool ChatClient::Connect(const std::string& appId, const std::string& appVersion
                                    "Connect: no loopback chat server address (\"" + ServerAddress() + "\")");
         return false;
     }
-    StopWorker();
+    StopWorker(false);
     userId_ = userId;
     appId_ = appId;
     appVersion_ = appVersion;
@@ -121,13 +154,15 @@ bool ChatClient::Connect(const std::string& appId, const std::string& appVersion
         outbound_.push_back(WriteRequest(auth));
     }
     stop_ = false;
+    closing_ = false;
+    closeProblem_.clear();
     SetState(ChatState::ConnectingToFrontEnd);
     worker_ = std::thread([this, a = *address] { Run(a); });
     return true;
 }
 
-void ChatClient::StopWorker() {
-    stop_ = true;
+void ChatClient::StopWorker(bool flush) {
+    (flush ? closing_ : stop_) = true;
     if (wake_[1] >= 0) {
         char c = 1;
         (void)!::write(wake_[1], &c, 1);
@@ -140,11 +175,22 @@ void ChatClient::StopWorker() {
 }
 
 void ChatClient::Disconnect() {
-    StopWorker();
-    std::lock_guard lock(mutex_);
-    inbound_.clear();
-    outbound_.clear();
+    StopWorker(true);
+    std::string problem;
+    {
+        std::lock_guard lock(mutex_);
+        problem.swap(closeProblem_);
+        // Requests left in the queue: the connection was lost before they could be written.
+        if (problem.empty() && !outbound_.empty()) {
+            problem = std::to_string(outbound_.size()) + " requests were not sent";
+            for (const auto& item : inbound_)
+                if (item.kind == Inbound::Kind::Lost) problem += " (" + item.text + ")";
+        }
+        inbound_.clear();
+        outbound_.clear();
+    }
     if (state_ != ChatState::Uninitialized) state_ = ChatState::Disconnected;
+    if (!problem.empty() && listener_) listener_->DebugReturn(DebugLevel::Error, "[ChatClient] Disconnect: " + problem);
 }
 
 void ChatClient::Push(Inbound item) {
@@ -153,7 +199,15 @@ void ChatClient::Push(Inbound item) {
 }
 
 void ChatClient::Run(ChatAddress address) {
-    auto lost = [this](const std::string& why) { Push({Inbound::Kind::Lost, {}, why}); };
+    // A failure while the owner is closing is reported by Disconnect, the last word the owner hears.
+    auto lost = [this](const std::string& why) {
+        if (closing_) {
+            std::lock_guard lock(mutex_);
+            closeProblem_ = why;
+        } else {
+            Push({Inbound::Kind::Lost, {}, why});
+        }
+    };
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return lost(std::string("socket: ") + std::strerror(errno));
     sockaddr_in sa{};
@@ -182,6 +236,8 @@ void ChatClient::Run(ChatAddress address) {
     LineReader reader;
     char buffer[4096];
     while (!stop_) {
+        // Read before taking the queue: every request queued before the owner asked to close is in it.
+        const bool closing = closing_;
         std::deque<std::string> out;
         {
             std::lock_guard lock(mutex_);
@@ -192,6 +248,11 @@ void ChatClient::Run(ChatAddress address) {
                 ::close(fd);
                 return lost("the connection to " + address.ToString() + " failed while sending");
             }
+        if (closing) {
+            std::string problem = CloseAfterServer(fd);
+            if (!problem.empty()) lost(problem + " (" + address.ToString() + ")");
+            return;
+        }
         pollfd p[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         if (::poll(p, 2, -1) < 0) {
             if (errno == EINTR) continue;

@@ -9,6 +9,8 @@
 //   disconnection. Lines from the server are outside input (ChatWire): bad ones are dropped with a
 //   warning through DebugReturn and the session goes on.
 // - Private channel names are the own user id, a colon and the other user's id.
+// - Disconnect (and the destructor) first writes every queued request and waits, bounded, until the
+//   server has closed its side: a message sent just before quitting is not lost.
 // - The listener must outlive the client; the destructor stops the worker.
 #include <atomic>
 #include <cstdint>
@@ -53,7 +55,9 @@ public:
     bool Connect(const std::string& appId, const std::string& appVersion, const std::string& userId);
     // Delivers the queued callbacks.
     void Service();
-    // Stops the worker and closes the socket; no callback follows.
+    // Sends what was queued, closes the connection once the server has read it (bounded) and stops the
+    // worker; a send or close that fails is reported through DebugReturn as an error before it returns.
+    // No other callback follows.
     void Disconnect();
 
     ChatState State() const { return state_; }
@@ -99,7 +103,8 @@ private:
     void Push(Inbound item);
     void SetState(ChatState state);
     void Apply(const ChatEvent& event);
-    void StopWorker();
+    // flush: the worker writes what is queued and closes after the server; else it stops at once.
+    void StopWorker(bool flush);
 
     IChatClientListener* listener_;
     ChatState state_ = ChatState::Uninitialized;
@@ -109,6 +114,8 @@ private:
 
     std::thread worker_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> closing_{false};
+    std::string closeProblem_;  // under mutex_: why the last flushing close was not clean
     int wake_[2] = {-1, -1};
     std::mutex mutex_;
     std::deque<Inbound> inbound_;

@@ -92,7 +92,14 @@ void ChatController::OnDestroyed() {
 }
 
 void ChatController::OnApplicationQuit() {
-    if (_chatClient) _chatClient->Disconnect();
+    if (!_chatClient) return;
+    stateAtQuit_ = _chatClient->State();
+    _chatClient->Disconnect();  // sends what the player sent before it closes
+}
+
+Platform::Chat::ChatState ChatController::SessionState() const {
+    if (stateAtQuit_) return *stateAtQuit_;
+    return _chatClient ? _chatClient->State() : Platform::Chat::ChatState::Uninitialized;
 }
 
 std::shared_ptr<ChatChannelController> ChatController::CreateChannel(const std::shared_ptr<ChanelData>& channel) {

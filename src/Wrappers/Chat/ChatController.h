@@ -1,7 +1,7 @@
 #pragma once
 // Owns the chat client: creates it on first use, pumps it every frame (its callbacks arrive there, on
-// the main thread), disconnects it when destroyed or on quit. Keeps one channel controller per channel
-// name, the current channel and the channel events.
+// the main thread), disconnects it when destroyed or on quit (the disconnect sends what is queued first). Keeps one
+// channel controller per channel name, the current channel and the channel events.
 //
 // - OnConnected: one channel to join is subscribed asking for its subscriber list, several without
 //   options; the public channels get controllers; the own status becomes 2 (online).
@@ -10,6 +10,7 @@
 //   OnChanelUpdated.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     // Created on first use, reporting to Listener.
     Platform::Chat::ChatClient& ChatClient();
     bool HasClient() const { return _chatClient != nullptr; }
+    // The client's state as the session left it: at the quit, before the disconnect the quit makes
+    // (what a summary reports); until then the current one.
+    Platform::Chat::ChatState SessionState() const;
 
     void Connect(const ChatUserData& data);
 
@@ -79,6 +83,7 @@ private:
     std::vector<std::string> order_;  // channel names in registration order
     std::unique_ptr<ListenerBridge> bridge_;
     std::unique_ptr<Platform::Chat::ChatClient> _chatClient;
+    std::optional<Platform::Chat::ChatState> stateAtQuit_;
 };
 
 }  // namespace Wrappers::Chat

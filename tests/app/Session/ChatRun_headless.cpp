@@ -1,6 +1,8 @@
 // Two players over a loopback chat server: the built game as Ana, a test client as Bob. Bob sits in
-// "global", answers "hi Ana" to "hello" and lists Ana as a friend. Ana builds a radio, opens the chat
-// tab, talks, whispers and sets her status; a second run on the same data folder connects at once.
+// "global", answers "hi Ana" to "hello" and lists its sender as a friend. Ana builds a radio, opens the
+// chat tab, talks, whispers and sets her status just before she quits; a second run on the same data
+// folder connects at once. The game's chat id is its player's name ("Survivor_" and the player id here),
+// not the sign-in account, so Bob learns it from her greeting.
 #include <atomic>
 #include <fstream>
 #include <string>
@@ -26,18 +28,20 @@ constexpr const char* kIntoTheGame =
 
 class ChatRun : public ::testing::Test {
 protected:
-    // The server and Bob in "global", listing Ana.
+    // The server and Bob in "global". Bob learns Ana's chat id from her "hello", lists her as a friend
+    // and answers; his friend request is served before his answer, so before any status she sets later.
     void StartBob() {
         std::string error;
         ASSERT_TRUE(server.Start(0, &error)) << error;
         Platform::Chat::ChatClient::SetServerAddress(server.Address());
         ASSERT_TRUE(bob.SignIn("Bob"));
         ASSERT_TRUE(bob.client.Subscribe({"global"}, 0, true));
-        ASSERT_TRUE(bob.client.AddFriends({"Ana"}));
         ASSERT_TRUE(bob.Pump([&] { return !bob.listener.subscribed.empty(); }));
-        bob.listener.onMessage = [this](const std::string& channel, const ChatMessage& m) {
-            if (channel == "global" && MessageText(m) && *MessageText(m) == "hello")
-                bob.client.PublishMessage("global", "hi Ana");
+        bob.listener.onMessage = [this](const std::string& channel, const std::string& sender, const ChatMessage& m) {
+            if (channel != "global" || sender == "Bob" || !MessageText(m) || *MessageText(m) != "hello") return;
+            ana = sender;
+            bob.client.AddFriends({sender});
+            bob.client.PublishMessage("global", "hi Ana");
         };
     }
     void TearDown() override { Platform::Chat::ChatClient::SetServerAddress(""); }
@@ -57,7 +61,6 @@ protected:
                                "--chat-server", server.Address(), "--script", File(name)});
         done = true;
         pump.join();
-        bob.client.Service();
         return out;
     }
     std::string File(const std::string& name) const { return (temp.Path() / name).string(); }
@@ -68,6 +71,7 @@ protected:
 
     Platform::Chat::LocalChatServer server;
     ChatTests::TestChatUser bob;
+    std::string ana;  // Ana's chat id, as Bob heard it
     Testing::TempDir temp;
     Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
 };
@@ -101,9 +105,6 @@ TEST_F(ChatRun, TheRadioIsCraftedAndBuiltByHandAndTheChatWaitsForItsPanel) {
 
 TEST_F(ChatRun, AnaTalksToBobThroughTheServerAndTheRadioStaysBuilt) {
     if (!AppHost::FindSessionVerb("tab")) GTEST_SKIP() << "the player canvas's tabs (the verb \"tab\") are not here";
-    // Open: the summary is written after the chat has disconnected at quit, and the private message and the
-    // status sent just before the save do not reach Bob. Skipped until the two-player run holds.
-    GTEST_SKIP() << "the two-player chat run does not hold yet (summary after the disconnect, late sends lost)";
     StartBob();
     if (HasFatalFailure()) return;
     std::string first = kIntoTheGame;
@@ -119,31 +120,50 @@ TEST_F(ChatRun, AnaTalksToBobThroughTheServerAndTheRadioStaysBuilt) {
         "wait until chat Users in the chanel : 2\n"
         "chat hello\n"
         "wait until chat hi Ana\n"
+        "save\n"
+        // Sent in the last frames before the quit: the quit must not drop them.
         "chat \\msg Bob psst\n"
         "chat \\state 3 80\n"
-        "save\nquit\n";
+        "quit\n";
     const Output one = Play("first.script", first);
     ASSERT_EQ(one.code, 0) << one.out << one.err;
     ExpectCleanLog(one);
-    EXPECT_NE(one.out.find("chat: connected as Ana to " + server.Address() + "; channel global, 2 subscribers"),
+    ASSERT_FALSE(ana.empty()) << "Bob never heard Ana's hello";
+    // The summary tells the chat as the session left it, before the quit closed the connection.
+    EXPECT_NE(one.out.find("  chat: connected as " + ana + " to " + server.Address() +
+                           "; channel global, 2 subscribers; sent 2, received 1;"),
               std::string::npos)
         << one.out;
 
+    // The game has closed its connection after the server read everything; what the server passed on
+    // may still be on its way to Bob.
+    auto heard = [&](bool& hello, bool& psst, bool& status) {
+        hello = psst = status = false;
+        for (const auto& [channel, m] : bob.listener.messages)
+            hello |= channel == "global" && MessageText(m) && *MessageText(m) == "hello";
+        for (const auto& p : bob.listener.privates)
+            psst |= p.sender == ana && p.channel == "Bob:" + ana && MessageText(p.message) &&
+                    *MessageText(p.message) == "psst";
+        for (const auto& s : bob.listener.statuses)
+            status |= s.user == ana && s.status == 3 &&
+                      s.message == ChatMessage{std::vector<std::string>{"i am state 0", "80"}};
+    };
     bool hello = false, psst = false, status = false;
-    for (const auto& [channel, m] : bob.listener.messages) hello |= channel == "global" && *MessageText(m) == "hello";
-    for (const auto& p : bob.listener.privates)
-        psst |=
-            p.sender == "Ana" && p.channel == "Bob:Ana" && MessageText(p.message) && *MessageText(p.message) == "psst";
-    for (const auto& s : bob.listener.statuses)
-        status |= s.user == "Ana" && s.status == 3 &&
-                  s.message == ChatMessage{std::vector<std::string>{"i am state 0", "80"}};
+    bob.Pump([&] {
+        heard(hello, psst, status);
+        return hello && psst && status;
+    });
     EXPECT_TRUE(hello);
-    EXPECT_TRUE(psst) << "the private message did not reach Bob";
-    EXPECT_TRUE(status) << "Ana's status did not reach her friend";
+    EXPECT_TRUE(psst) << "the private message sent before the quit did not reach Bob";
+    EXPECT_TRUE(status) << "Ana's status set before the quit did not reach her friend";
 
     const Output two =
         Play("second.script",
              std::string(kIntoTheGame) + "open Inventory\ntab Chat\nwait until chat Users in the chanel : 2\nquit\n");
     ASSERT_EQ(two.code, 0) << two.out << two.err;
     ExpectCleanLog(two);
+    EXPECT_NE(
+        two.out.find("  chat: connected as " + ana + " to " + server.Address() + "; channel global, 2 subscribers"),
+        std::string::npos)
+        << two.out;
 }

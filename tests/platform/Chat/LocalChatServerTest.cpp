@@ -34,6 +34,21 @@ protected:
         EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
         return fd;
     }
+    // A listening socket on an ephemeral loopback port that clients are pointed at; -1 on failure.
+    static int FakeServer() {
+        int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof sa;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(listener, 1) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len) != 0) {
+            ::close(listener);
+            return -1;
+        }
+        ChatClient::SetServerAddress("127.0.0.1:" + std::to_string(ntohs(sa.sin_port)));
+        return listener;
+    }
     static void Write(int fd, const std::string& text) {
         EXPECT_EQ(::send(fd, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
     }
@@ -158,15 +173,8 @@ TEST_F(ChatServer, BadLinesAndATakenUserIdAreRefusedAndTheServerGoesOn) {
 
 TEST_F(ChatServer, TheClientDropsBadServerLinesWithAWarningAndGoesOn) {
     // A fake server that writes what a sound one never would.
-    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
-    socklen_t len = sizeof sa;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
-    ChatClient::SetServerAddress("127.0.0.1:" + std::to_string(ntohs(sa.sin_port)));
+    int listener = FakeServer();
+    ASSERT_GE(listener, 0);
 
     TestChatUser me;
     ASSERT_TRUE(me.client.Connect("a", "1.0", "me"));
@@ -183,7 +191,52 @@ TEST_F(ChatServer, TheClientDropsBadServerLinesWithAWarningAndGoesOn) {
     for (const auto& d : me.listener.debug) warnings += d.rfind("2: ", 0) == 0;
     EXPECT_EQ(warnings, 3) << ::testing::PrintToString(me.listener.debug);
     EXPECT_TRUE(me.client.CanChat());
-    me.client.Disconnect();
     ::close(fd);
+    me.client.Disconnect();
+    ::close(listener);
+}
+
+TEST_F(ChatServer, WhatIsSentJustBeforeADisconnectReachesItsUsers) {
+    ASSERT_TRUE(started);
+    TestChatUser bob;
+    ASSERT_TRUE(bob.SignIn("Bob"));
+    ASSERT_TRUE(bob.client.AddFriends({"Ana"}));
+    ASSERT_TRUE(bob.client.SendPrivateMessage("Bob", "sync"));
+    ASSERT_TRUE(bob.Pump([&] { return !bob.listener.privates.empty(); }));
+    // Each round Ana sends and disconnects at once; once Disconnect returns the server has read her
+    // lines and let her go, so she can sign in again straight away.
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string text = "psst " + std::to_string(round);
+        TestChatUser ana;
+        ASSERT_TRUE(ana.SignIn("Ana"));
+        ASSERT_TRUE(ana.client.SendPrivateMessage("Bob", text));
+        ASSERT_TRUE(ana.client.SetOnlineStatus(round + 2, std::vector<std::string>{text}));
+        ana.client.Disconnect();
+        EXPECT_EQ(ana.client.State(), ChatState::Disconnected);
+        for (const auto& d : ana.listener.debug) EXPECT_NE(d.rfind("1: ", 0), 0u) << d;  // no error
+        bool got = false, status = false;
+        ASSERT_TRUE(bob.Pump([&] {
+            for (const auto& p : bob.listener.privates) got |= p.sender == "Ana" && *MessageText(p.message) == text;
+            for (const auto& s : bob.listener.statuses) status |= s.user == "Ana" && s.status == round + 2;
+            return got && status;
+        })) << "lost at the disconnect: "
+            << (got ? "" : "the private message ") << (status ? "" : "the status");
+    }
+}
+
+TEST_F(ChatServer, ADisconnectFromAServerThatNeverClosesEndsBoundedWithAnError) {
+    // A server that takes the connection and never answers or closes.
+    int listener = FakeServer();
+    ASSERT_GE(listener, 0);
+
+    TestChatUser me;
+    ASSERT_TRUE(me.client.Connect("a", "1.0", "me"));
+    me.client.Disconnect();
+    EXPECT_EQ(me.client.State(), ChatState::Disconnected);
+    ASSERT_FALSE(me.listener.debug.empty());
+    EXPECT_NE(me.listener.debug.back().find("1: [ChatClient] Disconnect: the server did not close the connection"),
+              std::string::npos)
+        << me.listener.debug.back();
     ::close(listener);
 }

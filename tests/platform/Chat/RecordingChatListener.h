@@ -1,5 +1,6 @@
 #pragma once
 // A chat client listener that records what reaches it, and a client driven by a test ("Bob").
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ struct RecordingChatListener : Platform::Chat::IChatClientListener {
     std::vector<Private> privates;
     std::vector<Status> statuses;
     std::vector<std::string> subscribed;
-    std::function<void(const std::string&, const Platform::Chat::ChatMessage&)> onMessage;
+    // Called for each message of a channel: channel, sender, message.
+    std::function<void(const std::string&, const std::string&, const Platform::Chat::ChatMessage&)> onMessage;
 
     void DebugReturn(Platform::Chat::DebugLevel level, const std::string& m) override {
         debug.push_back(std::to_string(static_cast<int>(level)) + ": " + m);
@@ -34,11 +36,11 @@ struct RecordingChatListener : Platform::Chat::IChatClientListener {
     void OnDisconnected() override { ++disconnected; }
     void OnConnected() override { ++connected; }
     void OnChatStateChange(Platform::Chat::ChatState) override {}
-    void OnGetMessages(const std::string& channel, const std::vector<std::string>&,
+    void OnGetMessages(const std::string& channel, const std::vector<std::string>& senders,
                        const std::vector<Platform::Chat::ChatMessage>& ms) override {
-        for (const auto& m : ms) {
-            messages.emplace_back(channel, m);
-            if (onMessage) onMessage(channel, m);
+        for (std::size_t i = 0; i < ms.size(); ++i) {
+            messages.emplace_back(channel, ms[i]);
+            if (onMessage) onMessage(channel, i < senders.size() ? senders[i] : std::string(), ms[i]);
         }
     }
     void OnPrivateMessage(const std::string& sender, const Platform::Chat::ChatMessage& m,
