@@ -1,5 +1,6 @@
 #include "PlayActions.h"
 #include "QuestSceneContent.h"
+#include "CreatureSceneContent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -391,6 +392,9 @@ std::vector<std::string> DumpLines() {
     const auto quests = Content::Scenes::QuestSceneContent::DumpLines();
     if (!quests.empty()) lines.push_back("quests:");
     for (const auto& line : quests) lines.push_back("  " + line);
+    const auto pets = Content::Scenes::CreatureSceneContent::PetDumpLines();
+    if (!pets.empty()) lines.push_back("pets:");
+    for (const auto& line : pets) lines.push_back("  " + line);
     return lines;
 }
 

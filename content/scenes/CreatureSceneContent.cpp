@@ -50,6 +50,7 @@
 #include "engine/log/Debug.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/text/Invariant.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -448,6 +449,25 @@ std::string CreatureSceneContent::PetsSummary() {
     return "  pets: " + std::to_string(pets.size()) + (list.empty() ? "" : " (" + list + ")") + "; tamed " +
            std::to_string(petCounts.tamed - petCounts.summoned) + ", fed " + std::to_string(petCounts.fed) +
            ", taken " + std::to_string(petCounts.taken) + ", summoned " + std::to_string(petCounts.summoned) + "\n";
+}
+
+std::vector<std::string> CreatureSceneContent::PetDumpLines() {
+    using Engine::Invariant::FormatFixed;
+    auto* manager = Game::AITameManager::Instance();
+    auto* group = manager ? manager->TamedGroup() : nullptr;
+    std::vector<std::string> lines;
+    for (Components::TameComponent* pet : Engine::Runtime::Current().FindObjectsOfType<Components::TameComponent>()) {
+        Patterns::ECS::GameEntity* entity = pet->GetComponent<Patterns::ECS::GameEntity>();
+        auto* id = entity ? entity->Get<Components::GameIdComponent>() : nullptr;
+        const Engine::Vector3 at = pet->Owner()->GetTransform().Position();
+        const bool member = group && group->IsPlayerGroup() && entity && group->HasMember(entity);
+        lines.push_back((entity ? entity->BalanceId() : pet->Owner()->Name()) + "#" +
+                        std::to_string(id ? id->HandlerId() : 0) + " at (" + FormatFixed(at.x, 3) + ", " +
+                        FormatFixed(at.y, 3) + ", " + FormatFixed(at.z, 3) + "), in " +
+                        (member ? "the player's group" : "no player's group"));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 }  // namespace Content::Scenes

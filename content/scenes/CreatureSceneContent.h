@@ -58,6 +58,9 @@ public:
     static std::string TamingSummary();
     // "  pets: N (Kind#id health H of M, hunger U of V, ridden no, ...); tamed T, fed F, taken K, summoned S".
     static std::string PetsSummary();
+    // One line a pet for a dump, sorted: "Kind#id at (x, y, z), in the player's group" (or ", in no
+    // player's group"), to three decimals; empty without pets.
+    static std::vector<std::string> PetDumpLines();
 };
 
 }  // namespace Content::Scenes
