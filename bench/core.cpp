@@ -8,8 +8,9 @@
 //   most 15 ns at 100,000);
 // - copying a template of 20 objects and 40 components, the copy's destroy included, alone and with
 //   100,000 other objects in the world;
-// - destroying one object of 5 components in a world of 1,000, 10,000 and 100,000 (target: at most
-//   5 us, within 1.5 times between 1,000 and 100,000);
+// - destroying one object of 5 components in a world of 1,000, 10,000 and 100,000, and in a churned
+//   mixed world of 1,000 and 100,000 (target: at most 5 us, within 1.5 times between 1,000 and
+//   100,000);
 // - loading and unloading a scene of 10,000 and 100,000 objects of 3 components, first frame
 //   included (target: unloading at most twice loading);
 // - loading 30,000 objects of 3 components while per-frame components of a later execution order
@@ -204,9 +205,8 @@ double DestroyBatch(Runtime& rt, std::vector<SceneObject*>& batch) {
 }
 constexpr int kBatch = 100;
 
-void BM_DestroyObjectOf5Components(benchmark::State& state) {
-    Runtime rt;
-    FillWorld(static_cast<int>(state.range(0)));
+// A batch destroyed per iteration, in the world `rt` holds.
+void DestroyBatches(benchmark::State& state, Runtime& rt) {
     std::vector<SceneObject*> batch(kBatch);
     double spent = 0;
     for (auto _ : state) {
@@ -216,6 +216,12 @@ void BM_DestroyObjectOf5Components(benchmark::State& state) {
     }
     state.counters["us_per_destroy"] = spent / (static_cast<double>(state.iterations()) * kBatch) * 1e6;
 }
+
+void BM_DestroyObjectOf5Components(benchmark::State& state) {
+    Runtime rt;
+    FillWorld(static_cast<int>(state.range(0)));
+    DestroyBatches(state, rt);
+}
 BENCHMARK(BM_DestroyObjectOf5Components)
     ->ArgName("world")
     ->Arg(1000)
@@ -224,6 +230,21 @@ BENCHMARK(BM_DestroyObjectOf5Components)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20);
+
+// The same in the churned mixed world of the dispatch figures, where the batch fills holes left
+// across the heap.
+void BM_DestroyObjectOf5ComponentsChurned(benchmark::State& state) {
+    Runtime rt;
+    BuildMixedWorld(rt, static_cast<int>(state.range(0)), 3);
+    DestroyBatches(state, rt);
+}
+BENCHMARK(BM_DestroyObjectOf5ComponentsChurned)
+    ->ArgName("world")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 // Loads the scene "World" with its first frame, then unloads it: the seconds of each.
 std::pair<double, double> LoadAndUnloadOnce(Runtime& rt, SceneManager& scenes) {
@@ -290,7 +311,7 @@ constexpr int kRounds = 3;
 double SecondsPerDestroy(Runtime& rt) {
     std::vector<SceneObject*> batch(kBatch);
     std::vector<double> batches;
-    for (int i = 0; i < 5; ++i) batches.push_back(DestroyBatch(rt, batch) / kBatch);
+    for (int i = 0; i < 15; ++i) batches.push_back(DestroyBatch(rt, batch) / kBatch);
     return Checked::Median(batches);
 }
 double SecondsPerDispatch(Runtime& rt, int objects) {

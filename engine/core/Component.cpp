@@ -14,34 +14,13 @@ namespace Engine {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-// With AddressSanitizer components come from the ordinary heap, where a use after destroy is caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define ISLES_COMPONENTS_ON_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ISLES_COMPONENTS_ON_HEAP 1
-#endif
-#endif
+void* Component::operator new(std::size_t size) { return ComponentArena::New(size); }
 
-void* Component::operator new(std::size_t size) {
-#ifdef ISLES_COMPONENTS_ON_HEAP
-    return ::operator new(size);
-#else
-    return ComponentArena::Shared().Allocate(size);
-#endif
-}
-
-void Component::operator delete(void* p, [[maybe_unused]] std::size_t size) noexcept {
-#ifdef ISLES_COMPONENTS_ON_HEAP
-    ::operator delete(p);
-#else
-    ComponentArena::Shared().Free(p, size);
-#endif
-}
+void Component::operator delete(void* p, std::size_t size) noexcept { ComponentArena::Delete(p, size); }
 
 namespace detail {
 void* ClassPool([[maybe_unused]] std::size_t size) {
-#ifdef ISLES_COMPONENTS_ON_HEAP
+#ifdef ISLES_ARENA_ON_HEAP
     return nullptr;
 #else
     return ComponentArena::Shared().NewPool(size);

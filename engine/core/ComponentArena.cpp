@@ -84,6 +84,22 @@ ComponentArena& ComponentArena::Shared() {
     return *arena;
 }
 
+void* ComponentArena::New(std::size_t size) {
+#ifdef ISLES_ARENA_ON_HEAP
+    return ::operator new(size);
+#else
+    return Shared().Allocate(size);
+#endif
+}
+
+void ComponentArena::Delete(void* p, [[maybe_unused]] std::size_t size) noexcept {
+#ifdef ISLES_ARENA_ON_HEAP
+    ::operator delete(p);
+#else
+    Shared().Free(p, size);
+#endif
+}
+
 void* ComponentArena::Allocate(std::size_t size) {
     if (size > kLargest) return ::operator new(size);
     return Allocate(classes_[RoundUp(size) / kStep - 1].get());

@@ -1,23 +1,34 @@
 #pragma once
-// Memory for components and routine frames. Blocks come from pools cut into aligned chunks: a pool of
-// its own for one component class (`NewPool`, which the classes with per-frame hooks get, so that a
-// hook list's components lie together however the world mixes classes), or one shared pool per size
-// class (16-byte steps up to kLargest) for everything else. Larger blocks come from the ordinary heap.
+// Memory for components, scene objects, their handle anchors and routine frames. Blocks come from
+// pools cut into aligned chunks: a pool of its own for one component class (`NewPool`, which the
+// classes with per-frame hooks get, so that a hook list's components lie together however the world
+// mixes classes), or one shared pool per size class (16-byte steps up to kLargest) for everything
+// else. Larger blocks come from the ordinary heap.
 //
 // A pool hands out its free block of lowest address first. Blocks made one after another lie one
 // after another, and once objects come and go the newcomers fill the lowest holes in order: the
 // per-frame walk, in creation order, reads memory forwards instead of jumping across the heap.
 // Chunks stay for the arena's life. Allocate and Free cost the same however many blocks are in use.
 //
-// Every Component is allocated here (Component's operator new and delete, and the factories of
-// ComponentType<T>); with AddressSanitizer they come from the ordinary heap instead, so that a use
-// after destroy is still caught. Safe to call from any thread (a short spin lock), though components
-// are made on the runtime's thread.
+// Every Component and SceneObject is allocated here (their operator new and delete, and the
+// factories of ComponentType<T>), and every Object's anchor: in a world where objects come and go
+// the heap's free lists are a walk over memory long unused, the arena's a constant step. With
+// AddressSanitizer they come from the ordinary heap instead (ISLES_ARENA_ON_HEAP), so that a use
+// after destroy is still caught. Safe to call from any thread (a short spin lock): the last handle
+// to an anchor may go on any thread.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ISLES_ARENA_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ISLES_ARENA_ON_HEAP 1
+#endif
+#endif
 
 namespace Engine {
 
@@ -36,6 +47,9 @@ public:
 
     // The arena of every component (never destroyed: components may outlive static destruction).
     static ComponentArena& Shared();
+    // A block of the shared arena (with AddressSanitizer, of the ordinary heap), and its freeing.
+    static void* New(std::size_t size);
+    static void Delete(void* p, std::size_t size) noexcept;
 
     // A block from the shared pool of its size class (or the heap above kLargest).
     void* Allocate(std::size_t size);

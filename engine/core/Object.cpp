@@ -1,18 +1,40 @@
 #include "engine/core/Object.h"
 
 #include <atomic>
+#include <cstddef>
+#include <memory>
 #include <mutex>
+
+#include "engine/core/ComponentArena.h"
 
 namespace Engine {
 
 namespace {
 std::atomic<std::int64_t> g_nextId{1};
-}
+
+// Every object and component makes and frees an anchor: from the arena, as they are
+// (ComponentArena.h).
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    ArenaAllocator() = default;
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(ComponentArena::New(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { ComponentArena::Delete(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const ArenaAllocator<U>&) const {
+        return true;
+    }
+};
+}  // namespace
 
 Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name)
-    : id_(g_nextId.fetch_add(1)), name_(std::move(name)), anchor_(std::make_shared<detail::Anchor>()) {
+    : id_(g_nextId.fetch_add(1)),
+      name_(std::move(name)),
+      anchor_(std::allocate_shared<detail::Anchor>(ArenaAllocator<detail::Anchor>())) {
     anchor_->target = this;
 }
 

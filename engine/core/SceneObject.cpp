@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/ComponentArena.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Debug.h"
 
@@ -8,6 +9,10 @@ namespace Engine {
 SceneObject::SceneObject(const std::string& name, Scene* scene) : Object(name), scene_(scene) {}
 
 SceneObject::~SceneObject() = default;
+
+void* SceneObject::operator new(std::size_t size) { return ComponentArena::New(size); }
+
+void SceneObject::operator delete(void* p, std::size_t size) noexcept { ComponentArena::Delete(p, size); }
 
 SceneObject* SceneObject::Create(const std::string& name) { return Create(name, Runtime::Current().ActiveScene()); }
 

@@ -24,6 +24,9 @@ public:
     static SceneObject* Create(const std::string& name, Scene* scene);
     ~SceneObject() override;
     SceneObject(const SceneObject&) = delete;
+    // From the component arena, as the components are (ComponentArena.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     Transform& GetTransform() const { return *transform_; }
     Scene* GetScene() const { return scene_; }
