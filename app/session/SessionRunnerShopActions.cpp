@@ -50,9 +50,10 @@ void SessionRunner::Buy(const SessionStep& step) {
                 answer->done = true;
                 answer->failure = reason.empty() ? "failed" : reason;
             });
-        const Engine::EventToken successToken = billing->OnSuccessPurchase().Add([answer, product](const std::string& id) {
-            if (id == product) answer->done = true;
-        });
+        const Engine::EventToken successToken =
+            billing->OnSuccessPurchase().Add([answer, product](const std::string& id) {
+                if (id == product) answer->done = true;
+            });
         shop->Purchase(*pivot);
         const bool answered = WaitFor([&] { return answer->done; });
         billing->OnFailPurchase().Remove(failedToken);

@@ -53,7 +53,8 @@ StoreSceneContent::Installed StoreSceneContent::InstallStore(const std::string& 
     auto store = std::make_shared<Platform::Store::ScriptedStore>();
     store->SetOffers(Offers());
     Script script{Script::Answer::Deliver, 1};
-    if (answer == "UserCancelled") script = {Script::Answer::Fail, 1, Platform::Store::PurchaseFailureReason::UserCancelled};
+    if (answer == "UserCancelled")
+        script = {Script::Answer::Fail, 1, Platform::Store::PurchaseFailureReason::UserCancelled};
     else if (answer == "PaymentDeclined")
         script = {Script::Answer::Fail, 1, Platform::Store::PurchaseFailureReason::PaymentDeclined};
     else if (answer == "hold")

@@ -4,8 +4,6 @@
 // the two landscape rotations allowed.
 #include <cstdint>
 
-#include "engine/types/TypeRegistry.h"
-
 namespace Engine {
 
 enum class ScreenOrientation : std::int32_t {
@@ -15,8 +13,6 @@ enum class ScreenOrientation : std::int32_t {
     LandscapeRight = 4,
     AutoRotation = 5
 };
-ENGINE_ENUM(ScreenOrientation, "Engine.ScreenOrientation", Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
-            AutoRotation);
 
 class ScreenOrientationSettings {
 public:

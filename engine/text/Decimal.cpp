@@ -24,8 +24,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 Decimal FromGeneralText(const std::string& text, const char* what) {
     auto parsed = Decimal::Parse(text);
-    if (!parsed) throw std::overflow_error(std::string("Value was either too large or too small for a Decimal (") +
-                                           what + " " + text + ")");
+    if (!parsed)
+        throw std::overflow_error(std::string("Value was either too large or too small for a Decimal (") + what + " " +
+                                  text + ")");
     // Drop trailing fraction zeros: the general form has none, but an exponent may leave some.
     std::int64_t unscaled = parsed->Unscaled();
     int scale = parsed->Scale();

@@ -189,8 +189,10 @@ void ScriptedStore::DeliverToListener(const Product& product) {
 
 void ScriptedStore::Fail(const std::string& productId, PurchaseFailureReason reason) {
     Product product;
-    if (auto reported = Reported(productId)) product = *reported;
-    else product.definition.id = productId;
+    if (auto reported = Reported(productId))
+        product = *reported;
+    else
+        product.definition.id = productId;
     ++counts_.failed;
     if (auto listener = listener_.lock()) listener->OnPurchaseFailed(product, reason);
 }

@@ -28,7 +28,11 @@ ENGINE_ENUM(PurchaseFailureReason, "Platform.Store.PurchaseFailureReason", Purch
             ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined,
             DuplicateTransaction, Unknown);
 
-enum class InitializationFailureReason : std::int32_t { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+enum class InitializationFailureReason : std::int32_t {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2
+};
 ENGINE_ENUM(InitializationFailureReason, "Platform.Store.InitializationFailureReason", PurchasingUnavailable,
             NoProductsAvailable, AppNotKnown);
 

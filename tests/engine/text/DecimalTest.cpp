@@ -15,9 +15,18 @@ TEST(DecimalText, FloatsKeepSevenSignificantDigitsAndTextKeepsTheScale) {
         int scale;
     };
     const Case cases[] = {
-        {0.99f, "0.99", 2},   {1.0f, "1", 0},         {0.5f, "0.5", 1},       {4.99f, "4.99", 2},
-        {2.99f, "2.99", 2},   {-0.1f, "-0.1", 1},     {0.0f, "0", 0},         {1234567.0f, "1234567", 0},
-        {12345678.0f, "12345680", 0}, {0.1234567f, "0.1234567", 7}, {0.00001f, "0.00001", 5}, {100.0f, "100", 0},
+        {0.99f, "0.99", 2},
+        {1.0f, "1", 0},
+        {0.5f, "0.5", 1},
+        {4.99f, "4.99", 2},
+        {2.99f, "2.99", 2},
+        {-0.1f, "-0.1", 1},
+        {0.0f, "0", 0},
+        {1234567.0f, "1234567", 0},
+        {12345678.0f, "12345680", 0},
+        {0.1234567f, "0.1234567", 7},
+        {0.00001f, "0.00001", 5},
+        {100.0f, "100", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -52,10 +61,15 @@ TEST(DecimalText, ParseReadsInvariantTextAndRefusesTheRest) {
         const char* read;  // nullptr: refused
     };
     const Case cases[] = {
-        {"4.99", "4.99"},   {" 4.990 ", "4.990"}, {"-0.5", "-0.5"}, {"+12", "12"},  {"1E+2", "100"},
-        {"1.5E-3", "0.0015"}, {".5", "0.5"},      {"5.", "5"},      {"", nullptr},  {"4,99", nullptr},
-        {"1.2.3", nullptr}, {"abc", nullptr},     {"1E", nullptr},  {"99999999999999999999", nullptr},
-        {"1E-19", nullptr}, {"1E+400", nullptr},  {"-", nullptr},   {"NaN", nullptr},
+        {"4.99", "4.99"},   {" 4.990 ", "4.990"},
+        {"-0.5", "-0.5"},   {"+12", "12"},
+        {"1E+2", "100"},    {"1.5E-3", "0.0015"},
+        {".5", "0.5"},      {"5.", "5"},
+        {"", nullptr},      {"4,99", nullptr},
+        {"1.2.3", nullptr}, {"abc", nullptr},
+        {"1E", nullptr},    {"99999999999999999999", nullptr},
+        {"1E-19", nullptr}, {"1E+400", nullptr},
+        {"-", nullptr},     {"NaN", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -46,7 +46,8 @@ protected:
         return store;
     }
     ConfigurationBuilder Builder() {
-        return ConfigurationBuilder::Instance().AddProduct("coins", ProductType::Consumable, {{"GooglePlay", "s.coins"}});
+        return ConfigurationBuilder::Instance().AddProduct("coins", ProductType::Consumable,
+                                                           {{"GooglePlay", "s.coins"}});
     }
     std::string file = temp.Str() + "/pending.json";
 };
@@ -79,10 +80,17 @@ TEST_F(Store, AnUnconfirmedPurchaseComesBackInTheNextProcessUntilConfirmed) {
 
 TEST_F(Store, ADamagedPendingFileIsSetAsideAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged = {
-        "", "{", "[]", "{\"next\":1}", "{\"next\":\"1\",\"pending\":[]}", "{\"next\":0,\"pending\":[]}",
+        "",
+        "{",
+        "[]",
+        "{\"next\":1}",
+        "{\"next\":\"1\",\"pending\":[]}",
+        "{\"next\":0,\"pending\":[]}",
         "{\"next\":2,\"pending\":[{\"id\":\"coins\"}]}",
-        "{\"next\":2,\"pending\":[{\"id\":\"c\",\"storeSpecificId\":\"s\",\"type\":9,\"transactionId\":\"t\",\"receipt\":\"\"}]}",
-        "{\"next\":2,\"pending\":[{\"id\":\"c\",\"storeSpecificId\":\"s\",\"type\":0,\"transactionId\":\"t\",\"receipt\":\"\"},"
+        "{\"next\":2,\"pending\":[{\"id\":\"c\",\"storeSpecificId\":\"s\",\"type\":9,\"transactionId\":\"t\","
+        "\"receipt\":\"\"}]}",
+        "{\"next\":2,\"pending\":[{\"id\":\"c\",\"storeSpecificId\":\"s\",\"type\":0,\"transactionId\":\"t\","
+        "\"receipt\":\"\"},"
         "{\"id\":\"c\",\"storeSpecificId\":\"s\",\"type\":0,\"transactionId\":\"t\",\"receipt\":\"\"}]}",
     };
     for (const std::string& text : damaged) {
@@ -118,7 +126,8 @@ TEST_F(Store, APurchaseBeforeInitializationOrOfAnUnknownProductFails) {
     store->Initialize(listener, Builder());
     Frame();
     listener->controller->InitiatePurchase("other");
-    store->SetDefaultPurchase({ScriptedStore::PurchaseScript::Answer::Fail, 2, PurchaseFailureReason::DuplicateTransaction});
+    store->SetDefaultPurchase(
+        {ScriptedStore::PurchaseScript::Answer::Fail, 2, PurchaseFailureReason::DuplicateTransaction});
     listener->controller->InitiatePurchase("coins");
     EXPECT_EQ(listener->journal.back(), "failed other ProductUnavailable");
     Frames(2);

@@ -31,8 +31,9 @@ struct NoControllers : Services::Core::AbstractServiceControllersSettings {
 struct PaymentRecorder {
     std::vector<std::string> events;
     void OnSuccess(SuccessPaymentEvent& e) {
-        events.push_back("success " + e.PaymentId().substr(0, 4) + " " + Engine::Invariant::FormatFloat(e.InAppPrice()) +
-                         " " + e.InAppName() + " " + e.InAppCurrencyISOCode());
+        events.push_back("success " + e.PaymentId().substr(0, 4) + " " +
+                         Engine::Invariant::FormatFloat(e.InAppPrice()) + " " + e.InAppName() + " " +
+                         e.InAppCurrencyISOCode());
     }
     void OnPayment(PurchasePaymentEvent& e) {
         events.push_back("payment [" + e.BundleID + "] " + e.Callback + " " + e.CurrencyType + " " +
@@ -128,9 +129,13 @@ TEST_F(BillingServiceTest, EachAnsweredPurchasePushesItsEvents) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"success", {Answer::Deliver, 1}, "premium_account",
+        {"success",
+         {Answer::Deliver, 1},
+         "premium_account",
          {"success GPA. 4.99 premium_account USD", "payment [premium_account] Complete Real 4.99"}},
-        {"cancelled", {Answer::Fail, 1, Platform::Store::PurchaseFailureReason::UserCancelled}, "coins_small",
+        {"cancelled",
+         {Answer::Fail, 1, Platform::Store::PurchaseFailureReason::UserCancelled},
+         "coins_small",
          {"payment [coins_small] UserCancelled Real 0.99"}},
     };
     Started();
@@ -175,13 +180,17 @@ TEST_F(BillingServiceTest, ThePayloadFormNamesTheEventsAfterThePayload) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {std::nullopt, "[BillingService] Purchase coins_small",
+        {std::nullopt,
+         "[BillingService] Purchase coins_small",
          {"success GPA. 0.99 coins_small USD", "payment [] Complete Real 0.99"}},
-        {std::string(""), "[BillingService] Purchase coins_small payload ",
+        {std::string(""),
+         "[BillingService] Purchase coins_small payload ",
          {"success GPA. 0.99 coins_small USD", "payment [] Complete Real 0.99"}},
-        {std::string("  "), "[BillingService] Purchase coins_small payload   ",
+        {std::string("  "),
+         "[BillingService] Purchase coins_small payload   ",
          {"success GPA. 0.99 coins_small USD", "payment [  ] Complete Real 0.99"}},
-        {std::string("chest-7"), "[BillingService] Purchase coins_small payload chest-7",
+        {std::string("chest-7"),
+         "[BillingService] Purchase coins_small payload chest-7",
          {"success GPA. 0.99 chest-7 USD", "payment [chest-7] Complete Real 0.99"}},
     };
     Started();

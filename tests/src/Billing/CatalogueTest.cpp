@@ -35,9 +35,13 @@ TEST_F(Catalogue, EntriesFromTheConfiguredProducts) {
     const Case cases[] = {
         {{"a", {{"GooglePlay", "store.a"}}, InAppType::Consumable, 1.0f, "USD"}, "store.a", "1USD"},
         {{"b", {{"Other", "other.b"}}, InAppType::NonConsumable, 0.5f, "USD"}, "b", "0.5USD"},
-        {{"c", {{"googleplay", "lower.c"}, {"GooglePlay", "first.c"}, {"GooglePlay", "second.c"}},
-          InAppType::Consumable, 0.99f, "$"},
-         "first.c", "0.99$"},
+        {{"c",
+          {{"googleplay", "lower.c"}, {"GooglePlay", "first.c"}, {"GooglePlay", "second.c"}},
+          InAppType::Consumable,
+          0.99f,
+          "$"},
+         "first.c",
+         "0.99$"},
         {{"d", {}, InAppType::Consumable, 4.99f, ""}, "d", "4.99"},
     };
     std::vector<InAppEntityDescription> descriptions;

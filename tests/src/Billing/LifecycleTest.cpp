@@ -10,9 +10,9 @@
 #include "engine/camera/ScreenOrientation.h"
 #include "platform/Store/AndroidBridge.h"
 
+using Platform::Store::RecordingAndroidBridge;
 using Services::ConcreteServices::Billing::ActivityLifecycleCallbacks;
 using Services::ConcreteServices::Billing::SetRequestOrientation;
-using Platform::Store::RecordingAndroidBridge;
 
 namespace {
 
@@ -35,15 +35,15 @@ TEST_F(Lifecycle, TheOrientationFollowsTheScreenSettings) {
         int expected;
     };
     const Case cases[] = {
-        {O::AutoRotation, false, false, false, false, 4},  {O::AutoRotation, true, true, true, true, 4},
-        {O::LandscapeLeft, false, false, true, true, 6},   {O::Portrait, true, true, true, true, 6},
-        {O::LandscapeLeft, false, false, false, true, 0},  {O::Portrait, true, true, false, false, 7},
-        {O::Portrait, true, false, false, false, 1},       {O::Portrait, false, true, false, false, -1},
+        {O::AutoRotation, false, false, false, false, 4},   {O::AutoRotation, true, true, true, true, 4},
+        {O::LandscapeLeft, false, false, true, true, 6},    {O::Portrait, true, true, true, true, 6},
+        {O::LandscapeLeft, false, false, false, true, 0},   {O::Portrait, true, true, false, false, 7},
+        {O::Portrait, true, false, false, false, 1},        {O::Portrait, false, true, false, false, -1},
         {O::LandscapeLeft, false, false, false, false, -1}, {O::LandscapeLeft, false, false, true, false, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << Engine::TypeRegistry::EnumName(c.orientation) << " " << c.portrait
-                                        << c.upsideDown << c.left << c.right);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.orientation) << " " << c.portrait << c.upsideDown
+                                        << c.left << c.right);
         Engine::ScreenOrientationSettings::Set({c.orientation, c.portrait, c.upsideDown, c.left, c.right});
         EXPECT_EQ(static_cast<int>(SetRequestOrientation::GetScreenOrientation()), c.expected);
     }
@@ -69,7 +69,7 @@ TEST_F(Lifecycle, RegisterKeepsTheApplicationAndReleasesEverythingElse) {
     {
         SetRequestOrientation hooks;
         EXPECT_EQ(bridge->Proxies(), std::vector<std::string>{"android.app.Application$ActivityLifecycleCallbacks"});
-        hooks.Dispose();  // before Register: nothing to release
+        hooks.Dispose();                       // before Register: nothing to release
         EXPECT_EQ(bridge->Live().size(), 1u);  // the proxy
         EXPECT_THROW(hooks.Unregister(), std::logic_error);
 

@@ -13,9 +13,9 @@
 
 using namespace BillingTests;
 using Platform::Store::ScriptedStore;
-using Services::Core::Callback;
 using Services::ConcreteServices::Billing::AndroidMarketClientHandler;
 using Services::ConcreteServices::Billing::StoreBillingBehaviour;
+using Services::Core::Callback;
 using Answer = ScriptedStore::PurchaseScript::Answer;
 
 namespace {
@@ -52,11 +52,27 @@ TEST_F(StoreBilling, PurchaseOutcomesOverTheScriptedStore) {
         {"before initialization", false, "coins_small", {}, "Not Initialized", {"coins_small: Not initialized"}, true},
         {"delivered inside the call", true, "coins_small", {Answer::Deliver, 0}, "", {}, false},
         {"delivered three frames later", true, "premium_account", {Answer::Deliver, 3}, "", {}, false},
-        {"cancelled by the player", true, "coins_small", {Answer::Fail, 2, Platform::Store::PurchaseFailureReason::UserCancelled},
-         "UserCancelled", {"coins_small: UserCancelled"}, false},
-        {"declined at once", true, "coins_small", {Answer::Fail, 0, Platform::Store::PurchaseFailureReason::PaymentDeclined},
-         "PaymentDeclined", {"coins_small: PaymentDeclined"}, true},
-        {"not for sale now", true, "starter_pack", {}, "ProductUnavailable", {"starter_pack: ProductUnavailable"}, true},
+        {"cancelled by the player",
+         true,
+         "coins_small",
+         {Answer::Fail, 2, Platform::Store::PurchaseFailureReason::UserCancelled},
+         "UserCancelled",
+         {"coins_small: UserCancelled"},
+         false},
+        {"declined at once",
+         true,
+         "coins_small",
+         {Answer::Fail, 0, Platform::Store::PurchaseFailureReason::PaymentDeclined},
+         "PaymentDeclined",
+         {"coins_small: PaymentDeclined"},
+         true},
+        {"not for sale now",
+         true,
+         "starter_pack",
+         {},
+         "ProductUnavailable",
+         {"starter_pack: ProductUnavailable"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +152,8 @@ TEST_F(StoreBilling, TheStoreReportsProductsPricesAndAvailability) {
     EXPECT_FALSE(behaviour->HasProduct("coins_small")) << "the store answers on a later frame";
     Frame();
     EXPECT_TRUE(behaviour->IsConnected());
-    for (const char* id : {"coins_small", "premium_account", "starter_pack"}) EXPECT_TRUE(behaviour->HasProduct(id)) << id;
+    for (const char* id : {"coins_small", "premium_account", "starter_pack"})
+        EXPECT_TRUE(behaviour->HasProduct(id)) << id;
     EXPECT_FALSE(behaviour->HasProduct("nope"));
     const auto coins = behaviour->GetInAppEntity("coins_small");
     EXPECT_EQ(coins.priceString, "$0.99");
@@ -157,7 +174,9 @@ TEST_F(StoreBilling, AFailedInitializationJoinsReasonAndMessage) {
     using Reason = Platform::Store::InitializationFailureReason;
     using Init = ScriptedStore::InitializeScript::Answer;
     const Case cases[] = {
-        {{Init::Fail, 1, Reason::NoProductsAvailable, "no products here"}, Offers(), "NoProductsAvailableno products here"},
+        {{Init::Fail, 1, Reason::NoProductsAvailable, "no products here"},
+         Offers(),
+         "NoProductsAvailableno products here"},
         {{Init::Fail, 2, Reason::AppNotKnown, ""}, Offers(), "AppNotKnown"},
         {{}, {}, "NoProductsAvailableNo product returned from the store"},
     };
@@ -280,8 +299,8 @@ TEST(AndroidMarketClientHandlerReceipts, TheOrderIdIsReadOnlyWhereTheReceiptHold
         {order + " and more", "txn"},  // "GPA." at the first character
         {"{\"orderId\":\"none\"}", "txn"},
         {"{\"orderId\":\"" + order + "\"}", order},
-        {"x" + order, order},                       // exactly 24 characters left
-        {"x" + order.substr(0, 23), "txn"},         // 23 characters after it
+        {"x" + order, order},                // exactly 24 characters left
+        {"x" + order.substr(0, 23), "txn"},  // 23 characters after it
         {"xGPA.", "txn"},
         {"gpa." + order.substr(4) + "xGPA.1", "txn"},  // case-sensitive; the first occurrence is short
         {std::string(64 * 1024, 'x') + order, "txn"},  // above 64 KiB: not searched

@@ -99,10 +99,10 @@ TEST_F(TransactionChain, HandlersRunInSettingsOrderEachAfterThePreviousAnswered)
     EXPECT_TRUE(ChainTests::journal.empty()) << "the chain starts a frame after the delivery";
     ASSERT_TRUE(Settle(purchase));
     EXPECT_TRUE(purchase.Result().IsSuccess());
-    EXPECT_EQ(ChainTests::journal, (std::vector<std::string>{
-                                       "slow starts coins_small GooglePlay", "slow answers coins_small",
-                                       "quick coins_small", "slow starts coins_small GooglePlay",
-                                       "slow answers coins_small"}));
+    EXPECT_EQ(
+        ChainTests::journal,
+        (std::vector<std::string>{"slow starts coins_small GooglePlay", "slow answers coins_small", "quick coins_small",
+                                  "slow starts coins_small GooglePlay", "slow answers coins_small"}));
     EXPECT_EQ(store->GetCounts().confirmed, 1);
 }
 
@@ -110,7 +110,8 @@ TEST_F(TransactionChain, AHandlerBoundWithoutAServiceStaysOutOfTheChain) {
     Build({});
     auto stray = std::make_shared<ChainTests::QuickLog>();
     stray->Inject(std::shared_ptr<IBillingService>());
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "Service Not Found: Services.ConcreteServices.Billing.IBillingService"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogLevel::Error, "Service Not Found: Services.ConcreteServices.Billing.IBillingService"));
     EXPECT_EQ(service->Behaviour().TransactionHandleCount(), 0u);
     auto purchase = service->AsyncPurchase("coins_small");
     ASSERT_TRUE(Settle(purchase));

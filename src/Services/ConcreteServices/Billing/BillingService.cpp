@@ -109,13 +109,13 @@ Engine::Task<R> BillingService::Answered(BillingService* self, std::weak_ptr<cha
     R result = co_await purchase;
     if (life.expired()) co_return result;
     const std::string inAppName = IsBlank(payload) ? productId : *payload;
-    self->PushEvents(productId, bundleId, inAppName, Callback<PurchaseData>(result.IsSuccess(), result.Data(),
-                                                                           result.Error()));
+    self->PushEvents(productId, bundleId, inAppName,
+                     Callback<PurchaseData>(result.IsSuccess(), result.Data(), result.Error()));
     co_return result;
 }
 
-void BillingService::PushEvents(const std::string& productId, const std::string& bundleId,
-                                const std::string& inAppName, const Callback<PurchaseData>& result) {
+void BillingService::PushEvents(const std::string& productId, const std::string& bundleId, const std::string& inAppName,
+                                const Callback<PurchaseData>& result) {
     PurchasePaymentEvent payment;
     payment.BundleID = bundleId;
     payment.CurrencyType = "Real";

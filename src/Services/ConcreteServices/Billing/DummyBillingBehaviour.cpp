@@ -13,7 +13,7 @@ Engine::Task<Callback<PurchaseData>> DummyBillingBehaviour::AsyncPurchase(std::s
 }
 
 Engine::Task<Callback<PurchaseData, Payload>> DummyBillingBehaviour::AsyncPurchase(std::string productId,
-                                                                                  Payload payload) {
+                                                                                   Payload payload) {
     const Callback<PurchaseData> result = co_await AsyncPurchase(std::move(productId));
     co_return Callback<PurchaseData, Payload>(result.IsSuccess(), result.Data(), std::move(payload), result.Error());
 }

@@ -20,9 +20,9 @@ using Payload = std::optional<std::string>;
 // (The service contract itself comes with the service class: AbstractService.)
 class IBillingService : public IBillingServiceReader {
 public:
-    virtual Engine::Event<const std::string&>& OnSuccessPurchase() = 0;                      // product id
-    virtual Engine::Event<bool>& OnChangeProcessPurchase() = 0;                              // in process
-    virtual Engine::Event<const std::string&, const std::string&>& OnFailPurchase() = 0;     // id, reason
+    virtual Engine::Event<const std::string&>& OnSuccessPurchase() = 0;                   // product id
+    virtual Engine::Event<bool>& OnChangeProcessPurchase() = 0;                           // in process
+    virtual Engine::Event<const std::string&, const std::string&>& OnFailPurchase() = 0;  // id, reason
     virtual Engine::Event<>& OnInitialize() = 0;
     virtual Engine::Event<const std::string&>& OnInitializeFailed() = 0;  // reason
     virtual Engine::Event<bool>& OnRestore() = 0;

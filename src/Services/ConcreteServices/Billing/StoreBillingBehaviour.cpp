@@ -68,7 +68,7 @@ Engine::Task<Callback<PurchaseData>> StoreBillingBehaviour::AsyncPurchase(std::s
 }
 
 Engine::Task<Callback<PurchaseData>> StoreBillingBehaviour::Purchase(std::shared_ptr<StoreBillingBehaviour> self,
-                                                                    std::string productId) {
+                                                                     std::string productId) {
     if (!self->m_StoreController) {
         self->onFailPurchase_.Raise(productId, "Not initialized");
         co_await self->Connect();
@@ -101,7 +101,7 @@ Engine::Task<Callback<PurchaseData>> StoreBillingBehaviour::Purchase(std::shared
 }
 
 Engine::Task<Callback<PurchaseData, Payload>> StoreBillingBehaviour::AsyncPurchase(std::string productId,
-                                                                                  Payload payload) {
+                                                                                   Payload payload) {
     auto self = std::static_pointer_cast<StoreBillingBehaviour>(shared_from_this());
     const Callback<PurchaseData> result = co_await self->AsyncPurchase(std::move(productId));
     co_return Callback<PurchaseData, Payload>(result.IsSuccess(), result.Data(), std::move(payload), result.Error());
@@ -146,7 +146,8 @@ Engine::Task<bool> StoreBillingBehaviour::CompletePurchase(PurchaseData purchase
     co_return true;
 }
 
-void StoreBillingBehaviour::OnPurchaseFailed(const Store::Product& product, Store::PurchaseFailureReason failureReason) {
+void StoreBillingBehaviour::OnPurchaseFailed(const Store::Product& product,
+                                             Store::PurchaseFailureReason failureReason) {
     const std::string reason = Store::ReasonText(failureReason);
     onFailPurchase_.Raise(product.definition.id, reason);
     PurchaseData data = Handler().HandleInApp(product);

@@ -17,8 +17,7 @@
 namespace Services::ConcreteServices::Billing {
 
 template <class TModel = ::Architecture::Core::Model::EmptyModel>
-class TransactionHandleController : public Core::ServiceController<IBillingService, TModel>,
-                                    public ITransactionHandle {
+class TransactionHandleController : public Core::ServiceController<IBillingService, TModel>, public ITransactionHandle {
 protected:
     void InjectHandler() override {
         Core::ServiceController<IBillingService, TModel>::InjectHandler();
