@@ -34,7 +34,9 @@ TEST(DecimalText, FloatsKeepSevenSignificantDigitsAndTextKeepsTheScale) {
         EXPECT_EQ(d.ToString(), c.text);
         EXPECT_EQ(d.Scale(), c.scale);
         // Seven digits read back to the same float, unless the float held an eighth.
-        if (std::string(c.text) != "12345680") EXPECT_EQ(d.ToFloat(), c.value);
+        if (std::string(c.text) != "12345680") {
+            EXPECT_EQ(d.ToFloat(), c.value);
+        }
     }
     EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::infinity()), std::overflow_error);
     EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::quiet_NaN()), std::overflow_error);
