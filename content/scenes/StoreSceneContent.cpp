@@ -54,9 +54,9 @@ StoreSceneContent::Installed StoreSceneContent::InstallStore(const std::string& 
     store->SetOffers(Offers());
     Script script{Script::Answer::Deliver, 1};
     if (answer == "UserCancelled")
-        script = {Script::Answer::Fail, 1, Platform::Store::PurchaseFailureReason::UserCancelled};
+        script = {Script::Answer::Fail, 1, Platform::Store::PurchaseFailure::UserCancelled};
     else if (answer == "PaymentDeclined")
-        script = {Script::Answer::Fail, 1, Platform::Store::PurchaseFailureReason::PaymentDeclined};
+        script = {Script::Answer::Fail, 1, Platform::Store::PurchaseFailure::PaymentDeclined};
     else if (answer == "hold")
         script = {Script::Answer::Never};
     store->SetDefaultPurchase(script);

@@ -25,7 +25,7 @@ public:
     static std::vector<Platform::Store::ScriptedStore::Offer> Offers();
     struct Installed {
         std::shared_ptr<Platform::Store::ScriptedStore> store;
-        std::shared_ptr<Platform::Store::IStorePurchasing> previous;
+        std::shared_ptr<Platform::Store::IStoreSdk> previous;
     };
     static Installed InstallStore(const std::string& answer, const std::string& folder);
     static void UninstallStore(const Installed& installed);

@@ -10,7 +10,7 @@
 #include "engine/tasks/Task.h"
 
 namespace Platform {
-template class BackendSlot<Store::IStorePurchasing, Store::ScriptedStore>;
+template class BackendSlot<Store::IStoreSdk, Store::ScriptedStore>;
 }
 
 namespace Platform::Store {
@@ -29,17 +29,17 @@ constexpr std::size_t kMaxFieldBytes = 64 * 1024;
 }  // namespace
 
 // The controller handed to the listener: a view of the store that outlives nothing.
-class ScriptedStore::Controller : public IStoreController {
+class ScriptedStore::Controller : public IStoreControl {
 public:
     explicit Controller(std::weak_ptr<ScriptedStore> store) : store_(std::move(store)) {}
     std::vector<Product> Products() const override {
         auto store = store_.lock();
         return store ? store->products_ : std::vector<Product>{};
     }
-    void InitiatePurchase(const std::string& productId) override {
+    void StartPurchase(const std::string& productId) override {
         if (auto store = store_.lock()) store->StartPurchase(productId);
     }
-    void ConfirmPendingPurchase(const Product& product) override {
+    void ConfirmPending(const Product& product) override {
         if (auto store = store_.lock()) store->Confirm(product);
     }
 
@@ -49,13 +49,13 @@ private:
 
 // The store's extension: a restore finds nothing new (purchases are consumed) and reports success a
 // frame later.
-class ScriptedStore::Extensions : public IExtensionProvider, public IStoreExtensions {
+class ScriptedStore::Extensions : public IStoreExtensionSource, public IStoreExtensions {
 public:
     explicit Extensions(std::weak_ptr<ScriptedStore> store) : store_(std::move(store)) {}
     std::shared_ptr<IStoreExtensions> GetStoreExtensions() override {
         return std::shared_ptr<IStoreExtensions>(self_.lock(), static_cast<IStoreExtensions*>(this));
     }
-    void RestoreTransactions(std::function<void(bool)> done) override {
+    void RestoreEarlier(std::function<void(bool)> done) override {
         RunAfter(store_, 1, [done = std::move(done)](ScriptedStore&) {
             if (done) done(true);
         }).Forget();
@@ -75,7 +75,7 @@ void ScriptedStore::After(int frames, Job job) {
     RunAfter(weak_from_this(), frames, std::move(job)).Forget();
 }
 
-void ScriptedStore::Initialize(std::weak_ptr<IStoreListener> listener, const ConfigurationBuilder& builder) {
+void ScriptedStore::Initialize(std::weak_ptr<IPurchaseListener> listener, const StoreProductSetup& builder) {
     ++counts_.initializations;
     listener_ = std::move(listener);
     builder_ = builder;
@@ -95,21 +95,20 @@ void ScriptedStore::AnswerInitialize(std::uint64_t generation) {
         return;
     }
     std::vector<Product> reported;
-    for (const ConfigurationBuilder::Entry& entry : builder_->Products()) {
+    for (const StoreProductSetup::Entry& entry : builder_->Products()) {
         auto storeId = entry.storeIds.find(StoreName);
         const std::string storeSpecificId = storeId != entry.storeIds.end() ? storeId->second : entry.id;
         auto offer = OfferOf(storeSpecificId);
         if (!offer) continue;
         Product product;
         product.definition = {entry.id, storeSpecificId, entry.type};
-        product.metadata = {offer->price, offer->priceString, offer->isoCurrencyCode};
-        product.availableToPurchase = offer->available;
+        product.pricing = {offer->price, offer->priceString, offer->currencyCode};
+        product.available = offer->available;
         reported.push_back(std::move(product));
     }
     if (reported.empty()) {
         initialized_ = false;
-        listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable,
-                                     "No product returned from the store");
+        listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable, "No product returned from the store");
         return;
     }
     products_ = std::move(reported);
@@ -122,8 +121,8 @@ void ScriptedStore::AnswerInitialize(std::uint64_t generation) {
     for (const Product& old : again) {
         Product product = old;
         if (auto current = Reported(old.definition.id)) {
-            product.metadata = current->metadata;
-            product.availableToPurchase = current->availableToPurchase;
+            product.pricing = current->pricing;
+            product.available = current->available;
         }
         DeliverToListener(product);
     }
@@ -145,11 +144,11 @@ void ScriptedStore::StartPurchase(const std::string& productId) {
     ++counts_.purchases;
     auto product = Reported(productId);
     if (!initialized_) {
-        After(0, [productId](ScriptedStore& s) { s.Fail(productId, PurchaseFailureReason::PurchasingUnavailable); });
+        After(0, [productId](ScriptedStore& s) { s.Fail(productId, PurchaseFailure::PurchasingUnavailable); });
         return;
     }
-    if (!product || !product->availableToPurchase) {
-        Fail(productId, PurchaseFailureReason::ProductUnavailable);
+    if (!product || !product->available) {
+        Fail(productId, PurchaseFailure::ProductUnavailable);
         return;
     }
     auto scripted = purchaseScripts_.find(productId);
@@ -172,8 +171,8 @@ void ScriptedStore::Deliver(const std::string& productId) {
     const long long number = next_++;
     char txn[32];
     std::snprintf(txn, sizeof txn, "store-txn-%06lld", number);
-    product.transactionID = txn;
-    product.receipt = ReceiptFor(product.transactionID, OrderIdFor(number), product.definition.storeSpecificId);
+    product.transactionId = txn;
+    product.receipt = ReceiptFor(product.transactionId, OrderIdFor(number), product.definition.storeSpecificId);
     // On disk before the game hears of it: a crash from here on delivers it again at the next start.
     pending_.push_back(product);
     WriteFile();
@@ -184,10 +183,10 @@ void ScriptedStore::DeliverToListener(const Product& product) {
     auto listener = listener_.lock();
     if (!listener) return;
     ++counts_.delivered;
-    if (listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) Confirm(product);
+    if (listener->ProcessPurchase(product) == DeliveryAnswer::Complete) Confirm(product);
 }
 
-void ScriptedStore::Fail(const std::string& productId, PurchaseFailureReason reason) {
+void ScriptedStore::Fail(const std::string& productId, PurchaseFailure reason) {
     Product product;
     if (auto reported = Reported(productId))
         product = *reported;
@@ -199,13 +198,13 @@ void ScriptedStore::Fail(const std::string& productId, PurchaseFailureReason rea
 
 void ScriptedStore::Confirm(const Product& product) {
     for (auto it = pending_.begin(); it != pending_.end(); ++it)
-        if (it->transactionID == product.transactionID) {
+        if (it->transactionId == product.transactionId) {
             pending_.erase(it);
             ++counts_.confirmed;
             WriteFile();
             return;
         }
-    Engine::Debug::LogWarning("[Store] Confirm of an unknown purchase " + product.transactionID + " ignored");
+    Engine::Debug::LogWarning("[Store] Confirm of an unknown purchase " + product.transactionId + " ignored");
 }
 
 std::string ScriptedStore::OrderIdFor(long long number) {
@@ -258,7 +257,7 @@ std::string ScriptedStore::FormatPendingFile(const PendingFile& file) {
         pending.push_back({{"id", p.definition.id},
                            {"storeSpecificId", p.definition.storeSpecificId},
                            {"type", static_cast<int>(p.definition.type)},
-                           {"transactionId", p.transactionID},
+                           {"transactionId", p.transactionId},
                            {"receipt", p.receipt}});
     return nlohmann::json{{"next", file.next}, {"pending", pending}}.dump(1) + "\n";
 }
@@ -291,7 +290,7 @@ std::optional<ScriptedStore::PendingFile> ScriptedStore::ParsePendingFile(const 
         auto type = entry.find("type");
         if (!text_of(entry, "id", p.definition.id) || p.definition.id.empty() ||
             !text_of(entry, "storeSpecificId", p.definition.storeSpecificId) ||
-            !text_of(entry, "transactionId", p.transactionID) || p.transactionID.empty() ||
+            !text_of(entry, "transactionId", p.transactionId) || p.transactionId.empty() ||
             !text_of(entry, "receipt", p.receipt))
             return fail("a pending purchase without its texts");
         if (type == entry.end() || !type->is_number_integer()) return fail("a pending purchase without a type");
@@ -299,7 +298,7 @@ std::optional<ScriptedStore::PendingFile> ScriptedStore::ParsePendingFile(const 
         if (t < 0 || t > 2) return fail("a pending purchase of an unknown type");
         p.definition.type = static_cast<ProductType>(t);
         for (const Product& earlier : file.pending)
-            if (earlier.transactionID == p.transactionID) return fail("a transaction listed twice");
+            if (earlier.transactionId == p.transactionId) return fail("a transaction listed twice");
         file.pending.push_back(std::move(p));
     }
     return file;

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "platform/Core/BackendSlot.h"
-#include "platform/Store/IStorePurchasing.h"
+#include "platform/Store/IStoreSdk.h"
 
 namespace Platform::Store {
 
-class ScriptedStore : public IStorePurchasing, public std::enable_shared_from_this<ScriptedStore> {
+class ScriptedStore : public IStoreSdk, public std::enable_shared_from_this<ScriptedStore> {
 public:
     static constexpr const char* StoreName = "GooglePlay";
     // A pending file above this size is not read.
@@ -34,25 +34,25 @@ public:
         std::string storeSpecificId;
         Engine::Decimal price;
         std::string priceString;
-        std::string isoCurrencyCode;
+        std::string currencyCode;
         bool available = true;
     };
     struct InitializeScript {
         enum class Answer { Succeed, Fail, Never };
         Answer answer = Answer::Succeed;
         int frames = 1;  // at least one
-        InitializationFailureReason reason = InitializationFailureReason::PurchasingUnavailable;
+        StoreStartFailure reason = StoreStartFailure::PurchasingUnavailable;
         std::string message;
     };
     struct PurchaseScript {
         enum class Answer { Deliver, Fail, Never };
         Answer answer = Answer::Deliver;
         int frames = 0;  // 0: inside the purchase call
-        PurchaseFailureReason reason = PurchaseFailureReason::UserCancelled;
+        PurchaseFailure reason = PurchaseFailure::UserCancelled;
     };
     struct Counts {
         int initializations = 0;  // Initialize calls
-        int purchases = 0;        // InitiatePurchase calls
+        int purchases = 0;        // StartPurchase calls
         int delivered = 0;        // ProcessPurchase calls, re-deliveries included
         int confirmed = 0;
         int failed = 0;  // OnPurchaseFailed calls
@@ -71,7 +71,7 @@ public:
     // file was damaged (it is set aside) or unreadable.
     bool UsePendingFile(const std::string& path);
 
-    void Initialize(std::weak_ptr<IStoreListener> listener, const ConfigurationBuilder& builder) override;
+    void Initialize(std::weak_ptr<IPurchaseListener> listener, const StoreProductSetup& builder) override;
 
     const Counts& GetCounts() const { return counts_; }
     const std::vector<Product>& Pending() const { return pending_; }
@@ -99,7 +99,7 @@ private:
     void AnswerInitialize(std::uint64_t generation);
     void StartPurchase(const std::string& productId);
     void Deliver(const std::string& productId);
-    void Fail(const std::string& productId, PurchaseFailureReason reason);
+    void Fail(const std::string& productId, PurchaseFailure reason);
     void Confirm(const Product& product);
     std::optional<Product> Reported(const std::string& productId) const;
     std::optional<Offer> OfferOf(const std::string& storeSpecificId) const;
@@ -113,8 +113,8 @@ private:
     PurchaseScript defaultPurchase_;
     std::map<std::string, PurchaseScript> purchaseScripts_;
 
-    std::weak_ptr<IStoreListener> listener_;
-    std::optional<ConfigurationBuilder> builder_;
+    std::weak_ptr<IPurchaseListener> listener_;
+    std::optional<StoreProductSetup> builder_;
     std::vector<Product> products_;  // reported at the last initialization
     bool initialized_ = false;
     std::uint64_t generation_ = 0;
@@ -126,10 +126,10 @@ private:
 };
 
 // The store SDK the game uses (Current, SetCurrent).
-using StorePlatform = BackendSlot<IStorePurchasing, ScriptedStore>;
+using StorePlatform = BackendSlot<IStoreSdk, ScriptedStore>;
 
 }  // namespace Platform::Store
 
 namespace Platform {
-extern template class BackendSlot<Store::IStorePurchasing, Store::ScriptedStore>;
+extern template class BackendSlot<Store::IStoreSdk, Store::ScriptedStore>;
 }

@@ -14,7 +14,7 @@ namespace Platform::Store {
 enum class ProductType : std::int32_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 ENGINE_ENUM(ProductType, "Platform.Store.ProductType", Consumable, NonConsumable, Subscription);
 
-enum class PurchaseFailureReason : std::int32_t {
+enum class PurchaseFailure : std::int32_t {
     PurchasingUnavailable = 0,
     ExistingPurchasePending = 1,
     ProductUnavailable = 2,
@@ -24,41 +24,35 @@ enum class PurchaseFailureReason : std::int32_t {
     DuplicateTransaction = 6,
     Unknown = 7
 };
-ENGINE_ENUM(PurchaseFailureReason, "Platform.Store.PurchaseFailureReason", PurchasingUnavailable,
-            ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined,
-            DuplicateTransaction, Unknown);
+ENGINE_ENUM(PurchaseFailure, "Platform.Store.PurchaseFailure", PurchasingUnavailable, ExistingPurchasePending,
+            ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown);
 
-enum class InitializationFailureReason : std::int32_t {
-    PurchasingUnavailable = 0,
-    NoProductsAvailable = 1,
-    AppNotKnown = 2
-};
-ENGINE_ENUM(InitializationFailureReason, "Platform.Store.InitializationFailureReason", PurchasingUnavailable,
-            NoProductsAvailable, AppNotKnown);
+enum class StoreStartFailure : std::int32_t { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+ENGINE_ENUM(StoreStartFailure, "Platform.Store.StoreStartFailure", PurchasingUnavailable, NoProductsAvailable,
+            AppNotKnown);
 
-enum class PurchaseProcessingResult : std::int32_t { Complete = 0, Pending = 1 };
-ENGINE_ENUM(PurchaseProcessingResult, "Platform.Store.PurchaseProcessingResult", Complete, Pending);
+enum class DeliveryAnswer : std::int32_t { Complete = 0, Pending = 1 };
+ENGINE_ENUM(DeliveryAnswer, "Platform.Store.DeliveryAnswer", Complete, Pending);
 
-struct ProductDefinition {
+struct ProductKey {
     std::string id;               // the game's id
     std::string storeSpecificId;  // the id in this store
     ProductType type = ProductType::Consumable;
 };
 
-struct ProductMetadata {
-    Engine::Decimal localizedPrice;
-    std::string localizedPriceString;  // "$4.99"
-    std::string isoCurrencyCode;       // "USD"
+struct ProductPrice {
+    Engine::Decimal price;
+    std::string priceText;     // "$4.99"
+    std::string currencyCode;  // "USD"
 };
 
 // A product as the store reports it; a delivered purchase carries its receipt and transaction id.
 struct Product {
-    ProductDefinition definition;
-    ProductMetadata metadata;
-    bool availableToPurchase = false;
+    ProductKey definition;
+    ProductPrice pricing;
+    bool available = false;
     std::string receipt;
-    std::string transactionID;
-    bool hasReceipt() const { return !receipt.empty(); }
+    std::string transactionId;
 };
 
 // Text of a failure reason: its member name.

@@ -14,24 +14,24 @@ using namespace Platform::Store;
 
 namespace {
 
-class Listener : public IStoreListener {
+class Listener : public IPurchaseListener {
 public:
-    PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
-    std::shared_ptr<IStoreController> controller;
+    DeliveryAnswer answer = DeliveryAnswer::Pending;
+    std::shared_ptr<IStoreControl> controller;
     std::vector<std::string> journal;
-    void OnInitialized(std::shared_ptr<IStoreController> c, std::shared_ptr<IExtensionProvider>) override {
+    void OnInitialized(std::shared_ptr<IStoreControl> c, std::shared_ptr<IStoreExtensionSource>) override {
         controller = std::move(c);
         journal.push_back("initialized");
     }
-    void OnInitializeFailed(InitializationFailureReason error, const std::string& message) override {
+    void OnInitializeFailed(StoreStartFailure error, const std::string& message) override {
         journal.push_back("init failed " + ReasonText(error) + message);
     }
-    PurchaseProcessingResult ProcessPurchase(const Product& p) override {
-        journal.push_back("purchase " + p.definition.id + " " + p.transactionID);
+    DeliveryAnswer ProcessPurchase(const Product& p) override {
+        journal.push_back("purchase " + p.definition.id + " " + p.transactionId);
         last = p;
         return answer;
     }
-    void OnPurchaseFailed(const Product& p, PurchaseFailureReason reason) override {
+    void OnPurchaseFailed(const Product& p, PurchaseFailure reason) override {
         journal.push_back("failed " + p.definition.id + " " + ReasonText(reason));
     }
     Product last;
@@ -45,9 +45,8 @@ protected:
         EXPECT_TRUE(store->UsePendingFile(file));
         return store;
     }
-    ConfigurationBuilder Builder() {
-        return ConfigurationBuilder::Instance().AddProduct("coins", ProductType::Consumable,
-                                                           {{"GooglePlay", "s.coins"}});
+    StoreProductSetup Builder() {
+        return StoreProductSetup::Create().AddProduct("coins", ProductType::Consumable, {{"GooglePlay", "s.coins"}});
     }
     std::string file = temp.Str() + "/pending.json";
 };
@@ -60,7 +59,7 @@ TEST_F(Store, AnUnconfirmedPurchaseComesBackInTheNextProcessUntilConfirmed) {
         EXPECT_TRUE(listener->journal.empty()) << "answered on a later frame";
         Frame();
         ASSERT_TRUE(listener->controller);
-        listener->controller->InitiatePurchase("coins");
+        listener->controller->StartPurchase("coins");
         EXPECT_EQ(store->Pending().size(), 1u);
         EXPECT_NE(listener->last.receipt.find("GPA.3300-0000-0000-00001"), std::string::npos) << listener->last.receipt;
     }
@@ -70,11 +69,11 @@ TEST_F(Store, AnUnconfirmedPurchaseComesBackInTheNextProcessUntilConfirmed) {
     store->Initialize(again, Builder());
     Frame();
     EXPECT_EQ(again->journal, (std::vector<std::string>{"initialized", "purchase coins store-txn-000001"}));
-    again->controller->ConfirmPendingPurchase(again->last);
+    again->controller->ConfirmPending(again->last);
     EXPECT_TRUE(store->Pending().empty());
     // A new purchase gets a new number, also across processes.
-    again->controller->InitiatePurchase("coins");
-    EXPECT_EQ(again->last.transactionID, "store-txn-000002");
+    again->controller->StartPurchase("coins");
+    EXPECT_EQ(again->last.transactionId, "store-txn-000002");
     EXPECT_TRUE(Open()->Pending().size() == 1u);
 }
 
@@ -108,7 +107,7 @@ TEST_F(Store, ADamagedPendingFileIsSetAsideAndTheStoreStartsEmpty) {
     ScriptedStore::PendingFile good{5, {}};
     Product p;
     p.definition = {"coins", "s.coins", ProductType::NonConsumable};
-    p.transactionID = "t1";
+    p.transactionId = "t1";
     p.receipt = ScriptedStore::ReceiptFor("t1", ScriptedStore::OrderIdFor(4), "s.coins");
     good.pending.push_back(p);
     std::string why;
@@ -125,10 +124,9 @@ TEST_F(Store, APurchaseBeforeInitializationOrOfAnUnknownProductFails) {
     auto store = Open();
     store->Initialize(listener, Builder());
     Frame();
-    listener->controller->InitiatePurchase("other");
-    store->SetDefaultPurchase(
-        {ScriptedStore::PurchaseScript::Answer::Fail, 2, PurchaseFailureReason::DuplicateTransaction});
-    listener->controller->InitiatePurchase("coins");
+    listener->controller->StartPurchase("other");
+    store->SetDefaultPurchase({ScriptedStore::PurchaseScript::Answer::Fail, 2, PurchaseFailure::DuplicateTransaction});
+    listener->controller->StartPurchase("coins");
     EXPECT_EQ(listener->journal.back(), "failed other ProductUnavailable");
     Frames(2);
     EXPECT_EQ(listener->journal.back(), "failed coins DuplicateTransaction");

@@ -134,7 +134,7 @@ TEST_F(BillingServiceTest, EachAnsweredPurchasePushesItsEvents) {
          "premium_account",
          {"success GPA. 4.99 premium_account USD", "payment [premium_account] Complete Real 4.99"}},
         {"cancelled",
-         {Answer::Fail, 1, Platform::Store::PurchaseFailureReason::UserCancelled},
+         {Answer::Fail, 1, Platform::Store::PurchaseFailure::UserCancelled},
          "coins_small",
          {"payment [coins_small] UserCancelled Real 0.99"}},
     };

@@ -100,7 +100,7 @@ protected:
     }
 
     std::shared_ptr<Platform::Store::ScriptedStore> store;
-    std::shared_ptr<Platform::Store::IStorePurchasing> previous;
+    std::shared_ptr<Platform::Store::IStoreSdk> previous;
     std::shared_ptr<Services::ConcreteServices::Billing::StoreBillingBehaviour> behaviour;
 };
 

@@ -55,14 +55,14 @@ TEST_F(StoreBilling, PurchaseOutcomesOverTheScriptedStore) {
         {"cancelled by the player",
          true,
          "coins_small",
-         {Answer::Fail, 2, Platform::Store::PurchaseFailureReason::UserCancelled},
+         {Answer::Fail, 2, Platform::Store::PurchaseFailure::UserCancelled},
          "UserCancelled",
          {"coins_small: UserCancelled"},
          false},
         {"declined at once",
          true,
          "coins_small",
-         {Answer::Fail, 0, Platform::Store::PurchaseFailureReason::PaymentDeclined},
+         {Answer::Fail, 0, Platform::Store::PurchaseFailure::PaymentDeclined},
          "PaymentDeclined",
          {"coins_small: PaymentDeclined"},
          true},
@@ -171,7 +171,7 @@ TEST_F(StoreBilling, AFailedInitializationJoinsReasonAndMessage) {
         std::vector<Platform::Store::ScriptedStore::Offer> offers;
         const char* reported;
     };
-    using Reason = Platform::Store::InitializationFailureReason;
+    using Reason = Platform::Store::StoreStartFailure;
     using Init = ScriptedStore::InitializeScript::Answer;
     const Case cases[] = {
         {{Init::Fail, 1, Reason::NoProductsAvailable, "no products here"},
@@ -262,11 +262,11 @@ TEST_F(StoreBilling, AResultOfAnotherProductDoesNotEndTheWaitingCall) {
     Connected();
     auto waiting = behaviour->AsyncPurchase("premium_account");
     Frame();
-    behaviour->OnPurchaseFailed(ProductOf("coins_small"), Platform::Store::PurchaseFailureReason::UserCancelled);
+    behaviour->OnPurchaseFailed(ProductOf("coins_small"), Platform::Store::PurchaseFailure::UserCancelled);
     Frames(3);
     EXPECT_FALSE(waiting.IsDone());
     EXPECT_TRUE(behaviour->IsProcessPurchase());
-    behaviour->OnPurchaseFailed(ProductOf("premium_account"), Platform::Store::PurchaseFailureReason::UserCancelled);
+    behaviour->OnPurchaseFailed(ProductOf("premium_account"), Platform::Store::PurchaseFailure::UserCancelled);
     ASSERT_TRUE(Settle(waiting));
     EXPECT_EQ(waiting.Result().Error(), "UserCancelled");
 }

@@ -50,11 +50,11 @@ class StoreProgram : public Testing::EngineFixture {};
 TEST_F(StoreProgram, OneRun) {
     const char* run = std::getenv(kRunVariable);
     if (!run) GTEST_SKIP() << "a run of the two-run test only";
-    const std::string spec(run);
-    const auto bar = spec.rfind('|');
+    const std::string value(run);
+    const auto bar = value.rfind('|');
     ASSERT_NE(bar, std::string::npos);
-    const std::string folder = spec.substr(0, bar);
-    const bool first = spec.substr(bar + 1) == "first";
+    const std::string folder = value.substr(0, bar);
+    const bool first = value.substr(bar + 1) == "first";
 
     const auto installed = Content::Scenes::StoreSceneContent::InstallStore("complete", folder + "/data-store");
     auto behaviour = std::make_shared<StoreBillingBehaviour>();

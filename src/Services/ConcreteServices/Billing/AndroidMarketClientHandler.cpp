@@ -14,7 +14,7 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 AndroidMarketClientHandler::AndroidMarketClientHandler(
-    const std::shared_ptr<Platform::Store::IExtensionProvider>& provider)
+    const std::shared_ptr<Platform::Store::IStoreExtensionSource>& provider)
     : _storeExtensions(provider ? provider->GetStoreExtensions() : nullptr) {
     // Outside the running game (tools, tests of the editor's path) there is no phone application.
     if (Engine::App::IsRunningAsGame())
@@ -35,19 +35,19 @@ PurchaseData AndroidMarketClientHandler::HandleInApp(const Platform::Store::Prod
     InAppEntity entity;
     entity.id = product.definition.id;
     entity.storeSpecifiedId = product.definition.storeSpecificId;
-    entity.price = product.metadata.localizedPrice;
-    entity.priceString = product.metadata.localizedPriceString;
+    entity.price = product.pricing.price;
+    entity.priceString = product.pricing.priceText;
     entity.inAppType = static_cast<InAppType>(static_cast<int>(product.definition.type));
-    entity.isAvailable = product.availableToPurchase;
-    entity.currency = product.metadata.isoCurrencyCode;
-    return PurchaseData(InAppData(entity), product.receipt, product.transactionID,
-                        AnalyticsId(product.receipt, product.transactionID), std::nullopt);
+    entity.isAvailable = product.available;
+    entity.currency = product.pricing.currencyCode;
+    return PurchaseData(InAppData(entity), product.receipt, product.transactionId,
+                        AnalyticsId(product.receipt, product.transactionId), std::nullopt);
 }
 
 void AndroidMarketClientHandler::Restore() {
     if (!_storeExtensions) return;
     std::weak_ptr<AndroidMarketClientHandler> weak = weak_from_this();
-    _storeExtensions->RestoreTransactions([weak](bool result) {
+    _storeExtensions->RestoreEarlier([weak](bool result) {
         if (auto self = weak.lock())
             if (self->OnRestore) self->OnRestore(result);
     });

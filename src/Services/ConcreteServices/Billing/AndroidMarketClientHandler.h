@@ -10,7 +10,7 @@
 
 #include "Services/ConcreteServices/Billing/Lifecycle/IActivityLifecycleCallbacks.h"
 #include "Services/ConcreteServices/Billing/MarketClientHandler.h"
-#include "platform/Store/IStorePurchasing.h"
+#include "platform/Store/IStoreSdk.h"
 
 namespace Services::ConcreteServices::Billing {
 
@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t MaxSearchedReceipt = 64 * 1024;
     static constexpr std::size_t OrderIdLength = 24;
 
-    explicit AndroidMarketClientHandler(const std::shared_ptr<Platform::Store::IExtensionProvider>& provider);
+    explicit AndroidMarketClientHandler(const std::shared_ptr<Platform::Store::IStoreExtensionSource>& provider);
 
     PurchaseData HandleInApp(const Platform::Store::Product& product) override;
     void Restore() override;

@@ -16,7 +16,7 @@ constexpr const char* kLog = "[StoreBillingBehaviour]";
 }
 
 Engine::Task<bool> StoreBillingBehaviour::Initialize() {
-    if (!_builder) _builder = Store::ConfigurationBuilder::Instance();
+    if (!_builder) _builder = Store::StoreProductSetup::Create();
     for (const auto& [id, entry] : GetInAppEntities())
         _builder->AddProduct(entry.id, static_cast<Store::ProductType>(static_cast<int>(entry.inAppType)),
                              {{Market(), entry.storeSpecifiedId}});
@@ -25,14 +25,15 @@ Engine::Task<bool> StoreBillingBehaviour::Initialize() {
 
 Engine::Task<void> StoreBillingBehaviour::Connect() {
     if (_builder) {
-        std::shared_ptr<Store::IStoreListener> listener(shared_from_this(), static_cast<Store::IStoreListener*>(this));
+        std::shared_ptr<Store::IPurchaseListener> listener(shared_from_this(),
+                                                           static_cast<Store::IPurchaseListener*>(this));
         Store::StorePlatform::Current()->Initialize(listener, *_builder);
     }
     return Engine::CompletedTask();
 }
 
-void StoreBillingBehaviour::OnInitialized(std::shared_ptr<Store::IStoreController> controller,
-                                          std::shared_ptr<Store::IExtensionProvider> extensions) {
+void StoreBillingBehaviour::OnInitialized(std::shared_ptr<Store::IStoreControl> controller,
+                                          std::shared_ptr<Store::IStoreExtensionSource> extensions) {
     m_StoreController = std::move(controller);
     _marketClientHandler = CreateProductHandler(extensions);
     for (const Store::Product& product : m_StoreController->Products()) {
@@ -43,13 +44,13 @@ void StoreBillingBehaviour::OnInitialized(std::shared_ptr<Store::IStoreControlle
     onInitialize_.Raise();
 }
 
-void StoreBillingBehaviour::OnInitializeFailed(Store::InitializationFailureReason error, const std::string& message) {
+void StoreBillingBehaviour::OnInitializeFailed(Store::StoreStartFailure error, const std::string& message) {
     SetIsConnected(false);
     onInitializeFailed_.Raise(Store::ReasonText(error) + message);
 }
 
 std::shared_ptr<MarketClientHandler> StoreBillingBehaviour::CreateProductHandler(
-    const std::shared_ptr<Store::IExtensionProvider>& provider) {
+    const std::shared_ptr<Store::IStoreExtensionSource>& provider) {
     return std::make_shared<AndroidMarketClientHandler>(provider);
 }
 
@@ -86,7 +87,7 @@ Engine::Task<Callback<PurchaseData>> StoreBillingBehaviour::Purchase(std::shared
     if (!started) co_return Callback<PurchaseData>(false, self->Fallback(productId), "Already in process");
     if (flagChanged) self->RaiseChangeProcessPurchase(true);
 
-    self->m_StoreController->InitiatePurchase(productId);
+    self->m_StoreController->StartPurchase(productId);
     while (true) {
         // Only this call empties the slot: a result seen here is still there under the lock.
         if (self->_storeCallback) {
@@ -107,12 +108,12 @@ Engine::Task<Callback<PurchaseData, Payload>> StoreBillingBehaviour::AsyncPurcha
     co_return Callback<PurchaseData, Payload>(result.IsSuccess(), result.Data(), std::move(payload), result.Error());
 }
 
-Store::PurchaseProcessingResult StoreBillingBehaviour::ProcessPurchase(const Store::Product& purchaseEvent) {
-    _transactionProduct[purchaseEvent.transactionID] = purchaseEvent;
+Store::DeliveryAnswer StoreBillingBehaviour::ProcessPurchase(const Store::Product& purchaseEvent) {
+    _transactionProduct[purchaseEvent.transactionId] = purchaseEvent;
     PurchaseData data = Handler().HandleInApp(purchaseEvent);
     StoreEntity(data.InAppData.InAppEntity);
     HandlePurchase(std::move(data)).Forget();
-    return Store::PurchaseProcessingResult::Pending;
+    return Store::DeliveryAnswer::Pending;
 }
 
 bool StoreBillingBehaviour::OfferResultLocked(const Callback<PurchaseData>& result, bool& flagCleared) {
@@ -141,13 +142,12 @@ Engine::Task<bool> StoreBillingBehaviour::CompletePurchase(PurchaseData purchase
                            " completed with no purchase call waiting for it");
     // After the lock: a handler may call back into the back-end.
     onSuccessPurchase_.Raise(product.definition.id);
-    if (m_StoreController) m_StoreController->ConfirmPendingPurchase(product);
+    if (m_StoreController) m_StoreController->ConfirmPending(product);
     if (flagCleared) RaiseChangeProcessPurchase(false);
     co_return true;
 }
 
-void StoreBillingBehaviour::OnPurchaseFailed(const Store::Product& product,
-                                             Store::PurchaseFailureReason failureReason) {
+void StoreBillingBehaviour::OnPurchaseFailed(const Store::Product& product, Store::PurchaseFailure failureReason) {
     const std::string reason = Store::ReasonText(failureReason);
     onFailPurchase_.Raise(product.definition.id, reason);
     PurchaseData data = Handler().HandleInApp(product);

@@ -26,11 +26,11 @@
 
 #include "Services/ConcreteServices/Billing/AbstractBillingBehaviour.h"
 #include "Services/ConcreteServices/Billing/MarketClientHandler.h"
-#include "platform/Store/IStorePurchasing.h"
+#include "platform/Store/IStoreSdk.h"
 
 namespace Services::ConcreteServices::Billing {
 
-class StoreBillingBehaviour : public AbstractBillingBehaviour, public Platform::Store::IStoreListener {
+class StoreBillingBehaviour : public AbstractBillingBehaviour, public Platform::Store::IPurchaseListener {
 public:
     Engine::Event<const std::string&>& OnSuccessPurchase() override { return onSuccessPurchase_; }
     Engine::Event<const std::string&, const std::string&>& OnFailPurchase() override { return onFailPurchase_; }
@@ -48,12 +48,12 @@ public:
     void Restore() override;
 
     // The store listener.
-    void OnInitialized(std::shared_ptr<Platform::Store::IStoreController> controller,
-                       std::shared_ptr<Platform::Store::IExtensionProvider> extensions) override;
-    void OnInitializeFailed(Platform::Store::InitializationFailureReason error, const std::string& message) override;
-    Platform::Store::PurchaseProcessingResult ProcessPurchase(const Platform::Store::Product& purchaseEvent) override;
+    void OnInitialized(std::shared_ptr<Platform::Store::IStoreControl> controller,
+                       std::shared_ptr<Platform::Store::IStoreExtensionSource> extensions) override;
+    void OnInitializeFailed(Platform::Store::StoreStartFailure error, const std::string& message) override;
+    Platform::Store::DeliveryAnswer ProcessPurchase(const Platform::Store::Product& purchaseEvent) override;
     void OnPurchaseFailed(const Platform::Store::Product& product,
-                          Platform::Store::PurchaseFailureReason failureReason) override;
+                          Platform::Store::PurchaseFailure failureReason) override;
 
 protected:
     void ChainFailed(const PurchaseData& purchaseData, const std::string& error) override;
@@ -62,7 +62,7 @@ private:
     static Engine::Task<Core::Callback<PurchaseData>> Purchase(std::shared_ptr<StoreBillingBehaviour> self,
                                                                std::string productId);
     std::shared_ptr<MarketClientHandler> CreateProductHandler(
-        const std::shared_ptr<Platform::Store::IExtensionProvider>& provider);
+        const std::shared_ptr<Platform::Store::IStoreExtensionSource>& provider);
     MarketClientHandler& Handler();
     PurchaseData Fallback(const std::string& productId) const;
     // Under _syncer: puts the result in the slot when the waiting call asked for this product (true),
@@ -71,8 +71,8 @@ private:
     bool OfferResultLocked(const Core::Callback<PurchaseData>& result, bool& flagCleared);
 
     std::mutex _syncer;
-    std::optional<Platform::Store::ConfigurationBuilder> _builder;
-    std::shared_ptr<Platform::Store::IStoreController> m_StoreController;
+    std::optional<Platform::Store::StoreProductSetup> _builder;
+    std::shared_ptr<Platform::Store::IStoreControl> m_StoreController;
     Engine::Event<const std::string&> onSuccessPurchase_;
     Engine::Event<const std::string&, const std::string&> onFailPurchase_;
     Engine::Event<> onInitialize_;
