@@ -99,6 +99,7 @@
 #include "platform/SavedGames/LocalSavedGames.h"
 #include "platform/SavedGames/ScriptedSavedGames.h"
 #include "Packages/Cloud/CloudLoader.h"
+#include "StoreSceneContent.h"
 
 namespace AppHost {
 
@@ -420,6 +421,9 @@ private:
 
         // The ads SDK back-end is present only with --ads sdk:...; its shows last 2 s of game time.
         const auto previousAds = Content::Scenes::AdsBannersSceneContent::InstallAds(options_.ads, runtime);
+        // The store answers purchases as --store-answer says; its unconfirmed purchases live in the data
+        // folder's path + "-store", so one cut off by a crash is delivered at the next start.
+        const auto store = Content::Scenes::StoreSceneContent::InstallStore(options_.storeAnswer, StoreFolder());
         // The chat's server: the --chat-server one, else one on a free loopback port of this process, so
         // that a lone player's messages still come back through a socket.
         Platform::Chat::LocalChatServer chatServer;
@@ -476,6 +480,7 @@ private:
         Platform::Chat::ChatClient::SetServerAddress("");
         Platform::SavedGamesPlatform::SetCurrent(previousSavedGames);
         Content::Scenes::AdsBannersSceneContent::UninstallAds(previousAds);
+        Content::Scenes::StoreSceneContent::UninstallStore(store);
         Platform::SignInPlatform::SetCurrent(previousSignIn);
         storage->Uninstall();
         server->Uninstall();
@@ -524,6 +529,13 @@ private:
         return data + "-cloud";
     }
 
+    // The store's folder: the data folder's path + "-store" beside it.
+    static std::string StoreFolder() {
+        std::string data = Engine::Paths::PersistentFolder();
+        while (data.size() > 1 && data.back() == '/') data.pop_back();
+        return data + "-store";
+    }
+
     // What reached the two analytics SDK stand-ins in this run.
     static std::string AnalyticsSummary() {
         const auto mobile = Platform::AnalyticsRecorder::Current();
@@ -568,7 +580,8 @@ private:
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
-               ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary();
+               ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
+               StoreSceneContent::Summary();
     }
 
     Options options_;

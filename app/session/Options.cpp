@@ -61,6 +61,8 @@ std::string UsageText() {
            "                       sdk:failed, sdk:never (the ads SDK, whose shows last 2 s and end so)\n"
            "  --chat-server ADDR   the chat server at 127.0.0.1:PORT (loopback addresses only; default: one started\n"
            "                       in this process)\n"
+           "  --store-answer HOW   how the store answers each purchase: complete (default), UserCancelled,\n"
+           "                       PaymentDeclined or hold (never answered)\n"
            "  --help               this text\n";
 }
 
@@ -173,6 +175,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.timeLimitSeconds = *seconds;
+        } else if (name == "--store-answer") {
+            static const char* const answers[] = {"complete", "UserCancelled", "PaymentDeclined", "hold"};
+            if (!value(text) || std::find(std::begin(answers), std::end(answers), text) == std::end(answers)) {
+                parsed.error = "--store-answer needs complete, UserCancelled, PaymentDeclined or hold";
+                return parsed;
+            }
+            o.storeAnswer = text;
         } else {
             parsed.error = "unknown option " + args[i];
             return parsed;

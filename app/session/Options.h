@@ -49,6 +49,9 @@ struct Options {
     // --ads: "dummy" (no ads SDK: every ad is granted), or "sdk:" + how the SDK's shows end
     // ("completed", "skipped", "failed", "never")
     std::string ads = "dummy";
+    // --store-answer: how the store stand-in answers each purchase: "complete" (delivered a frame
+    // later), "UserCancelled" or "PaymentDeclined" (failed so), "hold" (never answered)
+    std::string storeAnswer = "complete";
 };
 
 struct ParsedOptions {

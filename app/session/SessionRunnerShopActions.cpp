@@ -2,6 +2,7 @@
 // the purchase has an answer.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Game/Shop/ShopController.h"
 #include "Services/ConcreteServices/Billing/BillingService.h"
@@ -31,18 +32,35 @@ void SessionRunner::Buy(const SessionStep& step) {
     };
 
     if (!pivot->InAppIndificator.empty()) {
-        // The store answers a failure at once without a store back-end.
-        auto failed = std::make_shared<bool>(false);
+        // Until the store answers the purchase (success or failure).
         auto billing = shop->BillingService();
-        Engine::EventToken failedToken;
-        if (billing)
-            failedToken = billing->OnPurchaseFailed.Add(
-                [failed, product = pivot->InAppIndificator](const std::string& id) { *failed |= id == product; });
+        if (!billing) {
+            forget();
+            throw StepFailed{"there is no purchase service"};
+        }
+        struct Answer {
+            bool done = false;
+            std::string failure;
+        };
+        auto answer = std::make_shared<Answer>();
+        const std::string product = pivot->InAppIndificator;
+        const Engine::EventToken failedToken =
+            billing->OnFailPurchase().Add([answer, product](const std::string& id, const std::string& reason) {
+                if (id != product) return;
+                answer->done = true;
+                answer->failure = reason.empty() ? "failed" : reason;
+            });
+        const Engine::EventToken successToken =
+            billing->OnSuccessPurchase().Add([answer, product](const std::string& id) {
+                if (id == product) answer->done = true;
+            });
         shop->Purchase(*pivot);
-        if (billing) billing->OnPurchaseFailed.Remove(failedToken);
+        const bool answered = WaitFor([&] { return answer->done; });
+        billing->OnFailPurchase().Remove(failedToken);
+        billing->OnSuccessPurchase().Remove(successToken);
         forget();
-        if (!billing) throw StepFailed{"there is no purchase service"};
-        if (*failed) throw StepFailed{"the store failed, nothing granted"};
+        if (!answered) throw StepFailed{"the store did not answer"};
+        if (!answer->failure.empty()) throw StepFailed{"the store failed (" + answer->failure + "), nothing granted"};
         return;
     }
 

@@ -41,6 +41,8 @@
 #include "Services/ConcreteServices/Internet/InternetSettings.h"
 #include "Services/ConcreteServices/Native/Authentication/AuthenticationManager.h"
 #include "Services/ConcreteServices/Advertisement/AdsSdkSettings.h"
+#include "Services/ConcreteServices/Billing/BillingSettings.h"
+#include "StoreSceneContent.h"
 #include "Services/ConcreteServices/AppBackend/AppBackendService.h"
 #include "Wrappers/Login/AuthenticationUIController.h"
 #include "Wrappers/Banners/BannerController.h"
@@ -219,6 +221,12 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
         .AddSetting(std::make_shared<Wrappers::Banners::BannerControllerSettings>());
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.AppBackend.AppBackendService", true));
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Analytics.AnalyticsService", true));
+    // The purchase service with the sample shop's store products; not necessary, so start-up never
+    // waits for the store.
+    auto billing = std::make_shared<Services::ConcreteServices::Billing::BillingSettings>();
+    billing->_inAppConfiguration = StoreSceneContent::Configuration();
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Billing.BillingService", true))
+        .AddSetting(billing);
     services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
     collection->SettingsList().push_back(services);
     collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());

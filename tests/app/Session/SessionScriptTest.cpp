@@ -372,6 +372,8 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_EQ(parsed.options.ads, "sdk:never");
     EXPECT_EQ(parsed.options.chatServer, "127.0.0.1:40123");
     EXPECT_EQ(AppHost::ParseOptions({}).options.ads, "dummy");
+    EXPECT_EQ(AppHost::ParseOptions({"--store-answer", "PaymentDeclined"}).options.storeAnswer, "PaymentDeclined");
+    EXPECT_EQ(AppHost::ParseOptions({}).options.storeAnswer, "complete");
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -400,6 +402,9 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--chat-server", "127.0.0.1"},
         {"--chat-server", "127.0.0.1:0"},
         {"play"},
+        {"--store-answer"},
+        {"--store-answer", "usercancelled"},  // the reason's name exactly
+        {"--store-answer", "never"},
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
 }

@@ -183,7 +183,8 @@ TEST_F(Shop, AStorePurchaseIsAnnouncedEvenWhenTheStoreFails) {
     EXPECT_EQ(itemsBought, 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Bought(2001), 0);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "[BillingService] Purchase coins_small failed: no store"));
+    // The store never initialized here: the purchase service is asked and nothing is granted.
+    EXPECT_TRUE(log.Has(LogLevel::Info, "[BillingService] Purchase coins_small"));
 }
 
 // A purchase is committed in its own frame: another connection to the slot file sees it.
