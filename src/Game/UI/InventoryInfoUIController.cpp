@@ -5,6 +5,7 @@
 #include "CommonCode/Patterns/Pool/SmartPool.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/DescriptionUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SpawnerUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 #include "Game/Constants/BalanceConverter.h"
@@ -45,14 +46,16 @@ Engine::SceneObject* InventoryInfoUIController::CreateInfoTemplate(Engine::Scene
     action->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.3f, 0.5f, 0.3f, 1.0f));
     action->AddComponent<Engine::Button>();
     Engine::CreateChild(*action, "Label")->AddComponent<Engine::Text>();
+    action->AddComponent<Patterns::Portable::UI::UISlot::ImageUIModule>()->Reset();
     action->AddComponent<TextUIModule>()->Reset();
     action->AddComponent<ButtonUIModule>()->Reset();
-    auto* handler = action->AddComponent<UIModulesHandler>();
+    auto* handler = action->AddComponent<Patterns::Portable::UI::UISlot::SimpleUISlot>();
     handler->Reset();
     action->SetActive(false);
     auto* spawner = actions->AddComponent<SlotSpawner>();
     spawner->Initialize(&actions->GetTransform(), handler);
 
+    cell->AddComponent<Patterns::Portable::UI::UISlot::ImageUIModule>()->Reset();
     cell->AddComponent<TextUIModule>()->Reset();
     cell->AddComponent<ButtonUIModule>()->Reset();
     auto* describe = cell->AddComponent<DescriptionUIModule>();
@@ -155,12 +158,14 @@ void InventoryInfoUIController::CreateInfoSlot(SimpleUISlot* activeInventory) {
 }
 
 void InventoryInfoUIController::DespawnInfoSlot() {
-    if (auto* cell = infoCell_.Get())
-        if (auto* spawnerModule = cell->Get<SpawnerUIModule>()) spawnerModule->Clear();
-    infoCell_ = nullptr;
-    if (Patterns::Pool::SmartPool::HasInstance())
+    // Without the pool (the scene is going away) the cells go with their parent.
+    if (Patterns::Pool::SmartPool::HasInstance()) {
+        if (auto* cell = infoCell_.Get())
+            if (auto* spawnerModule = cell->Get<SpawnerUIModule>()) spawnerModule->Clear();
         for (auto& cell : spawnedInfoSlot)
             if (cell) Patterns::Pool::SmartPool::Instance()->Despawn(cell.Get());
+    }
+    infoCell_ = nullptr;
     spawnedInfoSlot.clear();
 }
 

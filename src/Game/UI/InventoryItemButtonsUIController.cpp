@@ -13,6 +13,9 @@ std::shared_ptr<Game::Inventory::ItemStorage> InventoryItemButtonsUIController::
 void InventoryItemButtonsUIController::Subscribe() {
     UIController::Subscribe();
     ListenDestroyButton(nullptr);
+    // Split and Use start from the current selection too, so no button is live without one.
+    ListenSplitButton();
+    ListenUseButton();
     listenedGrid_ = _inventoryUIController;
     if (auto* grid = listenedGrid_.Get())
         selection_ = grid->OnSetSlotChanged.Add(this, [this](SimpleUISlot* slot) {

@@ -17,10 +17,13 @@ void InventoryMenuUIController::Initialize() {
 
 void InventoryMenuUIController::SetActive(bool state) {
     UIControllerParent::SetActive(state);
-    if (IsActive()) {
-        SetActiveController<EquipSystemUIController>(true);
-        return;
-    }
+    if (IsActive()) SetActiveController<EquipSystemUIController>(true);
+}
+
+void InventoryMenuUIController::StateChanged(bool state) {
+    UIControllerParent::StateChanged(state);
+    if (state) return;
+    // Closed directly or with the player canvas: the selection and the info row go.
     Engine::Debug::Log(" InventoryUIController.ActiveSlot = null", this);
     InventoryUIController* grid = _inventoryUiController.Get();
     if (!grid) grid = GetController<InventoryUIController>();

@@ -19,6 +19,7 @@ public:
 
 protected:
     void Initialize() override;
+    void StateChanged(bool state) override;
 };
 
 ENGINE_TYPE(InventoryMenuUIController, "Game.UI.InventoryMenuUIController")

@@ -41,6 +41,8 @@ public:
     void Initialize() override {}
 };
 
+ENGINE_TYPE(ItemInfoController, "Game.UI.ItemInfoController").Implements<Architecture::Core::Controller::IController>();
+
 ENGINE_TYPE_AS(ItemInfoControllerShowItemInfo, ItemInfoController::ShowItemInfo,
                "Game.UI.ItemInfoController+ShowItemInfo")
     .Implements<Architecture::EventManager::IEventData>();

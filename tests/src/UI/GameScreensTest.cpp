@@ -152,11 +152,15 @@ TEST_F(GameScreensTest, AStoragePanelFollowsOnlyItsCurrentStorage) {
 }
 
 TEST_F(GameScreensTest, ItemInfoFollowsTheBusAndTheLogTheDrops) {
-    auto* host = Engine::SceneObject::Create("ItemInfo");
-    auto* info = host->AddComponent<ItemInfoController>();
-    info->slotPrefab = ItemInfoController::CreatePopupTemplate(*host);
-    host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
-        Engine::Ref<Engine::Component>(info)};
+    ItemInfoController* info = nullptr;
+    {
+        Engine::Runtime::Batch batch(*runtime);  // as a scene load: the start list is filled first
+        auto* host = Engine::SceneObject::Create("ItemInfo");
+        info = host->AddComponent<ItemInfoController>();
+        info->slotPrefab = ItemInfoController::CreatePopupTemplate(*host);
+        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+            Engine::Ref<Engine::Component>(info)};
+    }
     auto* log = View<LogController>(nullptr, "ItemLog");
     Frame();
     root->EventManager()->PushEvent(ItemInfoController::ShowItemInfo(kAxe, true, {10, 20, 0}));
