@@ -30,7 +30,9 @@ void SessionRunner::SelectItem(const SessionStep& step) {
 }
 
 void SessionRunner::PressItemButton(const SessionStep& step, const char* which) {
-    SelectItem(step);
+    // A second click on the selected view could make a double click (its use): keep that selection.
+    auto selected = Game::UI::InventoryUIController::RecordOf(Game::UI::InventoryUIController::ActiveSlot());
+    if (!selected || selected->Name() != step.argument) SelectItem(step);
     auto* buttons = runtime_.FindObjectOfType<Game::UI::InventoryItemButtonsUIController>(true);
     if (!buttons) throw StepFailed{"there are no item buttons in this scene"};
     const std::string name = which;

@@ -10,7 +10,6 @@
 #include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/uGUI/DropUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
-#include "Game/Core/DataBase/SpriteManager.h"
 #include "Game/Core/Storage/ItemStorageController.h"
 #include "Game/Modules/GameInteractables/ChestModule.h"
 #include "Game/UI/ChestController.h"
@@ -149,8 +148,7 @@ void ChestUIController::InitializeSlot(const ItemRecordPtr& record) {
     SimpleUISlot* view = GetOrCreateSlot(record->SlotId().value_or(NoSlotKey));
     if (!view) return;
     if (auto* text = view->TextModule()) text->SetTextValue(std::to_string(record->Count()));
-    if (auto* image = view->ImageModule())
-        if (auto* sprites = ::SpriteManager::Instance()) image->SetSprite(sprites->ToSprite(record->Name()));
+    if (auto* image = view->ImageModule()) image->SetSprite(InventoryUIController::IconOf(record->Name()));
     if (auto* button = view->ButtonModule()) button->clickData = record;
     if (auto* fill = view->Get<ImageFillUIModule>()) fill->SetFill(InventoryUIController::DurabilityFill(record));
     if (auto* drag = view->Get<DragUIModule>()) drag->InitializeDrag(record);

@@ -1,6 +1,7 @@
 #include "Game/UI/InventoryUIController.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "CommonCode/Patterns/Pool/SmartPool.h"
@@ -29,6 +30,7 @@
 #include "Services/ConcreteServices/ApplicationLogger/GameException.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/resources/Sprite.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -152,6 +154,16 @@ ItemRecordPtr InventoryUIController::RecordOf(const SimpleUISlot* view) {
     return nullptr;
 }
 
+std::shared_ptr<Engine::Sprite> InventoryUIController::IconOf(const std::string& itemName) {
+    auto* sprites = ::SpriteManager::HasInstance() ? ::SpriteManager::Instance() : nullptr;
+    if (sprites)
+        if (auto sprite = sprites->ToSprite(itemName)) return sprite;
+    static std::map<std::string, std::shared_ptr<Engine::Sprite>> placeholders;
+    auto& sprite = placeholders[itemName];
+    if (!sprite) sprite = std::make_shared<Engine::Sprite>(itemName, nullptr, Engine::TextureRect{0, 0, 64, 64});
+    return sprite;
+}
+
 float InventoryUIController::DurabilityFill(const ItemRecordPtr& record) {
     auto* equip = Game::Character::EquipSystem::EquipController::Instance();
     auto model = equip ? equip->Model() : nullptr;
@@ -168,8 +180,7 @@ void InventoryUIController::InitializeSlot(const ItemRecordPtr& record) {
     if (!view) view = Spawn();
     if (!view) return;
     if (auto* text = view->TextModule()) text->SetTextValue(std::to_string(record->Count()));
-    if (auto* image = view->ImageModule())
-        if (auto* sprites = ::SpriteManager::Instance()) image->SetSprite(sprites->ToSprite(record->Name()));
+    if (auto* image = view->ImageModule()) image->SetSprite(IconOf(record->Name()));
     if (auto* button = view->ButtonModule())
         button->SetCallback([this](SimpleUISlot* s, const std::any& data) { SetActiveSlot(s, data); }, record);
     if (auto* fill = view->Get<ImageFillUIModule>()) fill->SetFill(DurabilityFill(record));

@@ -24,6 +24,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,9 @@ public:
     void DeleteRecord(const ItemRecordPtr& record);
     void HandleDrop(DragUIModule* drag, SimpleUISlot* target);
 
+    // The icon of an item: the sprite manager's, else (no manager, or no icon of that name) a plain
+    // placeholder sprite of the item's name, so a stack is never drawn invisible.
+    static std::shared_ptr<Engine::Sprite> IconOf(const std::string& itemName);
     // The item record a view's button carries, none for an empty view or other data.
     static ItemRecordPtr RecordOf(const SimpleUISlot* view);
     // The durability fill of a record: 0 without an equipment record, 1 for Durability 0, else the
