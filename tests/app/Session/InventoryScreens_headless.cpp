@@ -91,7 +91,7 @@ TEST_F(InventoryScreensRun, SplitMoveAndStoreAStackOverTwoRuns) {
     std::string script = kIntoTheGame;
     for (int i = 0; i < 3; ++i) script += "gather Driftwood\n";
     script += "gather LooseStones\n";
-    script += "open Inventory\nselect item Wood\n";
+    script += "open Inventory\nselect item Wood\nexpect " + kGrid + "InfoCell/Name = Wood\n";
     script += "capture " + File("inventory.png") + "\ndump screens " + File("inventory.txt") + "\n";
     script += "split item Wood\n";
     // The split's new stack took the lowest free slot (3): on to slot 8, then into the chest.
