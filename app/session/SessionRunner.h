@@ -194,6 +194,13 @@ private:
     // then until it is tamed; the inventory's "Summon" on the item's first stack, then until the pet stands.
     void TameCreature(const SessionStep& step);
     void SummonPet(const SessionStep& step);
+    // The inventory grid (SessionRunnerInventoryActions.cpp), the inventory menu shown: click the first
+    // slot view holding the item; then press "Use", "Split" or "Destroy" (and the dialog's confirm).
+    void SelectItem(const SessionStep& step);
+    void UseItem(const SessionStep& step);
+    void SplitItem(const SessionStep& step);
+    void DestroyItem(const SessionStep& step);
+    void PressItemButton(const SessionStep& step, const char* which);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

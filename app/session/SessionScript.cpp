@@ -67,12 +67,26 @@ SessionScript SessionScript::Parse(const std::string& text, const std::string& s
         const SessionVerb* verb = FindSessionVerb(command);
         if (!verb) {
             std::string known;
-            for (const SessionVerb& row : SessionVerbs()) known += (known.empty() ? "" : ", ") + std::string(row.word);
+            for (const SessionVerb& row : SessionVerbs())
+                if (FindSessionVerb(row.word) == &row) known += (known.empty() ? "" : ", ") + std::string(row.word);
             fail("unknown action \"" + command + "\"; known: " + known);
         }
+        // A word may have several rows: the first that reads the line plays it; else the first's error.
         std::string error = verb->error;
-        if (!verb->parse(rest, step, error)) fail(error);
-        step.verb = verb;
+        const SessionVerb* played = nullptr;
+        for (const SessionVerb& row : SessionVerbs()) {
+            if (command != row.word) continue;
+            std::string rowError = row.error;
+            SessionStep tried = step;
+            if (row.parse(rest, tried, rowError)) {
+                played = &row;
+                step = std::move(tried);
+                break;
+            }
+            if (&row == verb) error = rowError;
+        }
+        if (!played) fail(error);
+        step.verb = played;
         script.steps.push_back(std::move(step));
     }
     return script;

@@ -174,7 +174,11 @@ struct SessionStep {
         Tab,
         ClosePlayerCanvas,
         TameCreature,
-        SummonPet
+        SummonPet,
+        SelectItem,
+        UseItem,
+        SplitItem,
+        DestroyItem
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -313,6 +313,16 @@ bool ParseSelect(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "item NAME".
+template <Kind K>
+bool ParseItem(const std::string& rest, SessionStep& step, std::string&) {
+    auto [item, name] = SplitScriptWord(rest);
+    if (item != "item" || !OneWord(name)) return false;
+    step.kind = K;
+    step.argument = name;
+    return true;
+}
+
 // "to NAME [drift]".
 bool ParseSail(const std::string& rest, SessionStep& step, std::string&) {
     auto [to, afterTo] = SplitScriptWord(rest);
@@ -547,6 +557,13 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"tame", ParseName<Kind::TameCreature>, "tame needs one creature name, like tame Donkey", &R::TameCreature},
         {"summon", ParseName<Kind::SummonPet>, "summon needs one pet item name, like summon TamedDonkey",
          &R::SummonPet},
+        {"select", ParseItem<Kind::SelectItem>, "select needs \"item\" and one item name, like select item Wood",
+         &R::SelectItem},
+        {"use", ParseItem<Kind::UseItem>, "use needs \"item\" and one item name, like use item Berry", &R::UseItem},
+        {"split", ParseItem<Kind::SplitItem>, "split needs \"item\" and one item name, like split item Wood",
+         &R::SplitItem},
+        {"destroy", ParseItem<Kind::DestroyItem>, "destroy needs \"item\" and one item name, like destroy item Wood",
+         &R::DestroyItem},
     };
     return verbs;
 }

@@ -1,4 +1,5 @@
 #include "GameScreensSceneContent.h"
+#include "InventoryScreenContent.h"
 
 #include <map>
 #include <typeindex>
@@ -27,10 +28,8 @@
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/InventoryMenuUIController.h"
-#include "Game/UI/InventoryUIController.h"
 #include "Game/UI/ItemTransferUIController.h"
 #include "Game/UI/OverlayManager.h"
-#include "Game/UI/ItemInfoController.h"
 #include "Game/UI/LogController.h"
 #include "Game/UI/PlayerCanvasUIController.h"
 #include "Game/UI/ShopCanvasUIController.h"
@@ -85,20 +84,6 @@ void BuildInbox(Engine::SceneObject& panels) {
     Engine::CreateChild(*badge, "Count")->AddComponent<Engine::Text>();
     inbox->indicator = badge->AddComponent<Patterns::Portable::UI::Buttons::GameNotificationView>();
     inbox->indicator->Reset();
-}
-
-// The inventory grid and, beside it, the item-transfer panel (slot, fill button, hint, description).
-void BuildInventory(Engine::SceneObject& menu, Game::UI::ItemTransferUIController*& transfer) {
-    auto* grid = Screen<Game::UI::InventoryUIController>(menu, "InventoryGrid");
-    grid->_rootTransform = Engine::CreateChild(*grid->Owner(), "Slots");
-    grid->_slotPrefab = Game::UI::InventoryUIController::CreateSlotTemplate(*grid->Owner());
-    transfer = Screen<Game::UI::ItemTransferUIController>(menu, "ItemTransfer");
-    Engine::SceneObject& object = *transfer->Owner();
-    transfer->_rootTransform = Engine::CreateChild(object, "Slot");
-    transfer->_slotPrefab = Game::UI::ItemTransferUIController::CreateSlotTemplate(object);
-    transfer->_fillButton = Engine::CreateChild(object, "Fill")->AddComponent<Engine::Button>();
-    transfer->ReciverTipText = Engine::CreateChild(object, "Hint")->AddComponent<Engine::Text>();
-    transfer->DescriptionText = Engine::CreateChild(object, "Description")->AddComponent<Engine::Text>();
 }
 
 // The full-screen fade, inactive while idle.
@@ -431,7 +416,6 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     auto* hud = Screen<Game::UI::GameCanvasUIController>(*screens, "HudCanvas");
     Layout::Fill(*hud->Owner());
     hud->Hud = hud->Owner();
-    Screen<Game::UI::ItemInfoController>(*hud->Owner(), "ItemInfo");
     Screen<Game::UI::LogController>(*hud->Owner(), "ItemLog");
     BuildHudMenu(l, *hud);
     BuildGenderChooser(l, *hud->Owner());
@@ -441,9 +425,9 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     Layout::Fill(*player->Owner());
     player->Owner()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.05f, 0.08f, 0.1f, 0.92f));
     auto* inventory = Screen<Game::UI::InventoryMenuUIController>(*player->Owner(), "InventoryMenu");
-    auto* chest = Screen<Game::UI::ChestUIController>(*inventory->Owner(), "Chest");
+    Game::UI::ChestUIController* chest = nullptr;
     Game::UI::ItemTransferUIController* transfer = nullptr;
-    BuildInventory(*inventory->Owner(), transfer);
+    InventoryScreenContent::Build(*hud->Owner(), *inventory->Owner(), l.scale, chest, transfer);
     auto* crafting = Screen<Game::Craft::UI::CraftingMenuUIController>(*player->Owner(), "CraftingMenu");
     auto* progress = Screen<Game::UI::CraftProgressUIController>(*crafting->Owner(), "CraftProgress");
     progress->ProgressText = Engine::CreateChild(*progress->Owner(), "Time")->AddComponent<Engine::Text>();

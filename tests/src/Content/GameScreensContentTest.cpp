@@ -47,7 +47,7 @@ TEST_F(GameScreensContentTest, TheTransferPanelTheFadeAndTheShopListStandWhereTh
     auto* grid = ItemTransferUIController::InventoryUIController();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->IsActive());
-    EXPECT_EQ(grid->SlotCount(), static_cast<std::size_t>(grid->Storage()->Limit()));
+    EXPECT_EQ(grid->SlotCount(), static_cast<std::size_t>(grid->Storage()->Limit()) + 1);  // and the count view
 
     auto* overlay = OverlayManager::Instance();
     ASSERT_NE(overlay, nullptr);

@@ -266,7 +266,7 @@ TEST_F(ChestScreens, TheChestOptionOpensTheChestPanelAndSelectsTheChest) {
     std::vector<ChestModule*> selected;
     controller->OnChestSelected.Add([&](ChestModule* c) { selected.push_back(c); });
     int relayed = 0;
-    controller->OnStorageChanged.Add([&] { ++relayed; });
+    controller->OnChestUpdated.Add([&] { ++relayed; });
     option->Use();
     EXPECT_TRUE(panel->IsActive());
     EXPECT_FALSE(hud->IsActive());

@@ -942,3 +942,145 @@ TEST_F(ItemConservation, FourThousandRandomOperationsKeepEveryItem) {
 }
 
 }  // namespace
+
+#include "CommonCode/Portable/UI/UISlot/Modules/uGUI/DropUIModule.h"
+#include "Game/Modules/GameInteractables/ChestModule.h"
+#include "Game/UI/ChestController.h"
+#include "Game/UI/ChestUIController.h"
+#include "Game/Core/Storage/Inventory/PlayerStorageManager.h"
+#include "Game/UI/GameUIManager.h"
+#include "Game/UI/InventoryMenuUIController.h"
+#include "Game/UI/InventoryUIController.h"
+#include "Game/UI/PlayerCanvasUIController.h"
+
+namespace {
+
+// The inventory grid and the chest panel over the inventory and a sample chest, as the inventory menu
+// holds them.
+class ScreenConservation : public StorageTests::StorageFixture {
+protected:
+    ScreenConservation() : StorageFixture(true) {
+        inventory = Game::Inventory::PlayerStorageManager::InventoryStorage();
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            auto* host = Engine::SceneObject::Create("Chests");
+            auto* chests = host->AddComponent<Game::UI::ChestController>();
+            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+                Engine::Ref<Engine::Component>(chests)};
+            auto* object = Engine::SceneObject::Create("SmallChest");
+            object->AddComponent<Game::Core::Development::Components::GameIdComponent>()->SetHandlerId(5101);
+            chest = object->AddComponent<Game::Interaction::GameInteractables::ChestModule>();
+            object->AddComponent<Patterns::ECS::GameEntity>()->SetBalanceId("SmallChest");
+        }
+        auto view = [](Engine::SceneObject* parent, const char* name, auto* tag) {
+            using T = std::remove_pointer_t<decltype(tag)>;
+            auto* object = parent ? Engine::CreateChild(*parent, name) : Engine::SceneObject::Create(name);
+            auto* v = object->AddComponent<T>();
+            v->Reset();
+            return v;
+        };
+        auto* ui = view(nullptr, "GameScreens", static_cast<Game::UI::GameUIManager*>(nullptr));
+        auto* hud = view(ui->Owner(), "Hud", static_cast<Architecture::Core::View::UIController*>(nullptr));
+        auto* player = view(ui->Owner(), "PlayerCanvas", static_cast<Game::UI::PlayerCanvasUIController*>(nullptr));
+        auto* menu = view(player->Owner(), "InventoryMenu", static_cast<Game::UI::InventoryMenuUIController*>(nullptr));
+        grid = view(menu->Owner(), "Grid", static_cast<Game::UI::InventoryUIController*>(nullptr));
+        grid->_rootTransform = Engine::CreateChild(*grid->Owner(), "Slots");
+        grid->_slotPrefab = Game::UI::InventoryUIController::CreateSlotTemplate(*grid->Owner());
+        panel = view(menu->Owner(), "Chest", static_cast<Game::UI::ChestUIController*>(nullptr));
+        panel->_rootTransform = Engine::CreateChild(*panel->Owner(), "Slots");
+        panel->_slotPrefab = Game::UI::ChestUIController::CreateSlotTemplate(*panel->Owner());
+        ui->panels = {Engine::Ref<Architecture::Core::View::UIController>(hud),
+                      Engine::Ref<Architecture::Core::View::UIController>(player)};
+        player->panels = {Engine::Ref<Architecture::Core::View::UIController>(menu)};
+        menu->panels = {Engine::Ref<Architecture::Core::View::UIController>(panel)};
+        ui->CollectChildren();
+        Frame();
+        Db()->Connection()->Execute("create table FailControl (Active integer)");
+        Db()->Connection()->Execute("insert into FailControl values (0)");
+        FailUpdatesWhen("(select Active from FailControl) = 1");
+        FailInsertsWhen("(select Active from FailControl) = 1");
+    }
+    ~ScreenConservation() override { Game::UI::GameUIManager::OnChangeActive().Clear(); }
+
+    // Units of each item over the inventory and the chest.
+    std::map<int, int> Totals() {
+        std::map<int, int> out;
+        for (const auto& storage : {inventory, chest->Storage()})
+            for (const auto& r : storage->AllRecords()) out[r->Id()] += r->Count();
+        return out;
+    }
+    void Drop(Patterns::Portable::UI::UISlot::SimpleUISlot* from, Patterns::Portable::UI::UISlot::SimpleUISlot* to) {
+        if (!from || !to) return;
+        Engine::PointerData data;
+        data.dragObject = from->Owner();
+        if (auto* drop = to->Get<Patterns::Portable::UI::UISlot::Modules::uGUI::DropUIModule>()) drop->OnDrop(data);
+    }
+
+    std::shared_ptr<StorageTests::ItemStorage> inventory;
+    Game::Interaction::GameInteractables::ChestModule* chest = nullptr;
+    Game::UI::InventoryUIController* grid = nullptr;
+    Game::UI::ChestUIController* panel = nullptr;
+};
+
+// Drops between and within the grid and the chest panel, splits, destroys, take all and put all, some
+// while the database refuses writes: no item is made or lost, a refused move leaves every row as it
+// was, and a destroy removes exactly the stack it names.
+TEST_F(ScreenConservation, ScreenOperationsKeepEveryItem) {
+    using StorageTests::Item;
+    inventory->Add(
+        std::vector<StorageTests::ItemRecordPtr>{Item(StorageTests::kWood, 25, 0), Item(StorageTests::kWood, 12, 1),
+                                                 Item(StorageTests::kStone, 9, 2), Item(StorageTests::kFiber, 4, 3)});
+    chest->SetActiveChest(chest);
+    ASSERT_TRUE(panel->IsActive());
+    std::map<int, int> expected = Totals();
+    std::mt19937 random(95);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto gridView = [&] { return grid->GetSlot(pick(static_cast<int>(grid->SlotCount()) - 1)); };
+    auto chestView = [&] { return panel->SlotAt(pick(chest->Capacity())); };
+    Testing::LogCapture log;
+    int changed = 0;
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        const bool refuse = pick(6) == 0;
+        Db()->Connection()->Execute(std::string("update FailControl set Active = ") + (refuse ? "1" : "0"));
+        const auto before = CachedRows();
+        switch (pick(7)) {
+            case 0: Drop(gridView(), gridView()); break;
+            case 1: Drop(gridView(), chestView()); break;
+            case 2: Drop(chestView(), gridView()); break;
+            case 3: Drop(chestView(), chestView()); break;
+            case 4: grid->SplitRecord(Game::UI::InventoryUIController::RecordOf(gridView())); break;
+            case 5:
+                if (pick(2)) {
+                    panel->TakeAll();
+                } else {
+                    panel->PutAll();
+                }
+                break;
+            case 6:
+                if (auto record = Game::UI::InventoryUIController::RecordOf(gridView());
+                    record && !refuse && pick(4) == 0) {
+                    const int id = record->Id(), count = record->Count();
+                    grid->DeleteRecord(record);
+                    expected[id] -= count;
+                }
+                break;
+        }
+        if (refuse) {
+            EXPECT_EQ(CachedRows(), before);
+        } else if (CachedRows() != before) {
+            ++changed;
+        }
+        auto totals = Totals();
+        std::erase_if(totals, [](const auto& e) { return e.second == 0; });
+        std::erase_if(expected, [](const auto& e) { return e.second == 0; });
+        ASSERT_EQ(totals, expected);
+        ASSERT_EQ(CachedRows(), FileRows());
+        for (const auto& storage : {inventory, chest->Storage()})
+            for (const auto& r : storage->AllRecords()) ASSERT_TRUE(r->Count() >= 1 && r->Count() <= r->SlotLimit());
+    }
+    Db()->Connection()->Execute("update FailControl set Active = 0");
+    EXPECT_GT(changed, 100);  // the run moved things, it did not only bounce off
+}
+
+}  // namespace

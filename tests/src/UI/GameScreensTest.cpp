@@ -152,14 +152,22 @@ TEST_F(GameScreensTest, AStoragePanelFollowsOnlyItsCurrentStorage) {
 }
 
 TEST_F(GameScreensTest, ItemInfoFollowsTheBusAndTheLogTheDrops) {
-    auto* info = View<ItemInfoController>(nullptr, "ItemInfo");
+    ItemInfoController* info = nullptr;
+    {
+        Engine::Runtime::Batch batch(*runtime);  // as a scene load: the start list is filled first
+        auto* host = Engine::SceneObject::Create("ItemInfo");
+        info = host->AddComponent<ItemInfoController>();
+        info->slotPrefab = ItemInfoController::CreatePopupTemplate(*host);
+        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+            Engine::Ref<Engine::Component>(info)};
+    }
     auto* log = View<LogController>(nullptr, "ItemLog");
-    root->UIManager()->InitializeView(info, nullptr);
+    Frame();
     root->EventManager()->PushEvent(ItemInfoController::ShowItemInfo(kAxe, true, {10, 20, 0}));
-    EXPECT_EQ(info->ShownItem(), kAxe);
-    EXPECT_TRUE(info->IsActive());
+    ASSERT_TRUE(info->slotInstance);
+    EXPECT_TRUE(info->slotInstance->Owner()->ActiveSelf());
     root->EventManager()->PushEvent(ItemInfoController::ShowItemInfo(kAxe, false, {}));
-    EXPECT_FALSE(info->IsActive());
+    EXPECT_FALSE(info->slotInstance->Owner()->ActiveSelf());
 
     Game::Drop::DropManager::OnGotDrop().Raise({Item(kWood, 3)});
     Game::Drop::DropManager::OnLooseDrop().Raise({Item(kStone, 2)});

@@ -274,7 +274,8 @@ TEST_F(ItemTransferTest, TheGridHasAViewPerInventorySlot) {
     inventory->Insert(std::vector<ItemRecordPtr>{Item(kStone, 2, 3), Item(kWood, 7, 0)});
     ui->SetActiveController<PlayerCanvasUIController>()->SetActiveController<InventoryMenuUIController>();
     ASSERT_EQ(grid->Storage(), inventory);
-    EXPECT_EQ(grid->SlotCount(), static_cast<std::size_t>(inventory->Limit()));
+    // One view per slot, then the slot-count view.
+    EXPECT_EQ(grid->SlotCount(), static_cast<std::size_t>(inventory->Limit()) + 1);
     const auto data = [](SimpleUISlot* s) {
         const auto* r = s ? std::any_cast<ItemRecordPtr>(&s->ButtonModule()->clickData) : nullptr;
         return r && *r ? (*r)->Name() + " x" + s->TextModule()->TextComponent()->GetText() : std::string("empty");
@@ -283,7 +284,8 @@ TEST_F(ItemTransferTest, TheGridHasAViewPerInventorySlot) {
     EXPECT_EQ(data(grid->GetSlot(3)), kStoneName + " x2");
     EXPECT_EQ(data(grid->GetSlot(1)), "empty");
     EXPECT_EQ(grid->GetSlot(-1), nullptr);
-    EXPECT_EQ(grid->GetSlot(inventory->Limit()), nullptr);
+    EXPECT_EQ(grid->GetSlot(inventory->Limit()), grid->CountSlot());
+    EXPECT_EQ(grid->GetSlot(inventory->Limit() + 1), nullptr);
     EXPECT_EQ(grid->GetSlot([&](SimpleUISlot& s) { return data(&s) == kStoneName + " x2"; }), grid->GetSlot(3));
     // The grid follows the storage.
     inventory->Discard(inventory->AllRecords().back(), 7);
