@@ -76,7 +76,9 @@ void MetricUIIndicator::Pulse() {
         if (auto* fill = _dynamicFill.Get()) image = fill->MainImage();
     if (!image) return;
     _timer = now + 2.0f * _delay;
+    const float alpha = image->RendererAlpha();
     image->SetRendererColor(_fadeColor);
+    image->SetRendererAlpha(alpha);
     image->CrossFadeColor(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), _delay, true, false);
 }
 
