@@ -17,6 +17,7 @@
 #include "AchievementSceneContent.h"
 #include "AttackSceneContent.h"
 #include "GameScreensSceneContent.h"
+#include "CraftHudScreenContent.h"
 #include "BuildHubSceneContent.h"
 #include "HelperSceneContent.h"
 #include "QuestSceneContent.h"
@@ -568,7 +569,8 @@ private:
                RemoteConfigSceneContent::Summary() + WorldLookSceneContent::Summary() + BoatMapSceneContent::Summary() +
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
-               ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary();
+               ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
+               CraftHudScreenContent::Summary();
     }
 
     Options options_;

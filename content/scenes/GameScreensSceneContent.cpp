@@ -1,5 +1,7 @@
 #include "GameScreensSceneContent.h"
 
+#include "CraftHudScreenContent.h"
+
 #include <map>
 #include <typeindex>
 
@@ -23,7 +25,6 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "Game/UI/CraftProgressUIController.h"
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/InventoryMenuUIController.h"
@@ -109,6 +110,7 @@ void BuildOverlay(Engine::SceneObject& canvas) {
     manager->FadeImage = fade->AddComponent<Engine::Image>();
     manager->FadeImage->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     fade->SetActive(false);
+    CraftHudScreenContent::BuildDamageImage(*overlay, *manager);
 }
 
 // The screens are laid out at 1920x1080 and drawn at the screen's height over 1080.
@@ -445,9 +447,7 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     Game::UI::ItemTransferUIController* transfer = nullptr;
     BuildInventory(*inventory->Owner(), transfer);
     auto* crafting = Screen<Game::Craft::UI::CraftingMenuUIController>(*player->Owner(), "CraftingMenu");
-    auto* progress = Screen<Game::UI::CraftProgressUIController>(*crafting->Owner(), "CraftProgress");
-    progress->ProgressText = Engine::CreateChild(*progress->Owner(), "Time")->AddComponent<Engine::Text>();
-    progress->ProgressFill = Engine::CreateChild(*progress->Owner(), "Fill")->AddComponent<Engine::Image>();
+    CraftHudScreenContent::BuildCraftPanel(*crafting->Owner());
     auto* chat = Screen<Wrappers::Chat::ChatUIController>(*player->Owner(), "Chat");
     BuildTabs(l, *player, {{"Inventory", inventory}, {"Craft", crafting}, {"Chat", chat}});
 

@@ -16,18 +16,28 @@ Game::Player::PlayerLevelManager* LevelUpButtonUIController::Controller() {
     return player ? player->LevelController.Get() : nullptr;
 }
 
+void LevelUpButtonUIController::Follow() {
+    auto* manager = Controller();
+    if (manager == followed_.Get()) return;
+    if (auto* old = followed_.Get()) old->OnLevelChanged().Remove(level_);
+    followed_ = manager;
+    level_ = manager ? manager->OnLevelChanged().Add(this, [this](std::int32_t level) { OnLevelChanged(level); })
+                     : Engine::EventToken{};
+}
+
 void LevelUpButtonUIController::Subscribe() {
     UIController::Subscribe();
-    if (auto* manager = Controller()) {
-        followed_ = manager;
-        level_ = manager->OnLevelChanged().Add(this, [this](std::int32_t level) { OnLevelChanged(level); });
-    }
+    Follow();
+    // A player spawned later (or again) is followed from its start.
+    start_ = Game::Player::PlayerObject::OnPlayerStart().Add(this, [this] { Follow(); });
     if (auto* button = openButton.Get()) open_ = button->OnClick().AddListener(this, [this] { Show(); });
 }
 
 void LevelUpButtonUIController::Unsubscribe() {
     if (auto* manager = followed_.Get()) manager->OnLevelChanged().Remove(level_);
     followed_ = nullptr;
+    Game::Player::PlayerObject::OnPlayerStart().Remove(start_);
+    start_ = {};
     if (auto* button = openButton.Get()) button->OnClick().RemoveListener(open_);
     level_ = open_ = {};
     UIController::Unsubscribe();

@@ -29,8 +29,10 @@ protected:
     void Unsubscribe() override;
 
 private:
+    void Follow();
+
     Engine::Ref<Game::Player::PlayerLevelManager> followed_;
-    Engine::EventToken level_, open_;
+    Engine::EventToken level_, open_, start_;
 };
 
 }  // namespace Game::UI
