@@ -194,6 +194,12 @@ private:
     // then until it is tamed; the inventory's "Summon" on the item's first stack, then until the pet stands.
     void TameCreature(const SessionStep& step);
     void SummonPet(const SessionStep& step);
+    // The crafting panel (SessionRunnerCraftActions.cpp): "select" on the map or in the recipe list; the
+    // check panel's "Craft"; the take panel's "Take" when it shows.
+    void SelectAny(const SessionStep& step);
+    void SelectRecipe(const SessionStep& step);
+    void StartCraft(const SessionStep& step);
+    bool PressTakeIfShown();
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -305,12 +305,23 @@ bool ParseSleep(const std::string& rest, SessionStep& step, std::string&) {
 
 // "on map NAME".
 bool ParseSelect(const std::string& rest, SessionStep& step, std::string&) {
+    if (auto [what, item] = SplitScriptWord(rest); what == "recipe") {
+        step.kind = Kind::SelectRecipe;
+        step.argument = item;
+        return OneWord(item);
+    }
     auto [on, afterOn] = SplitScriptWord(rest);
     auto [map, name] = SplitScriptWord(afterOn);
     if (on != "on" || map != "map" || !OneWord(name)) return false;
     step.kind = Kind::SelectOnMap;
     step.argument = name;
     return true;
+}
+
+// "start craft".
+bool ParseStart(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::StartCraft;
+    return rest == "craft";
 }
 
 // "to NAME [drift]".
@@ -526,8 +537,10 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"sleep", ParseSleep, "sleep needs \"in\" and one name, like sleep in StrawBed", &R::SleepIn},
         {"read", ParseName<Kind::Read>, "read needs one name, like WoodenSign", &R::Read},
         {"board", ParseName<Kind::Board>, "board needs one name, like Raft", &R::Board},
-        {"select", ParseSelect, "select needs \"on map\" and one name, like select on map IslandNorth",
-         &R::SelectOnMap},
+        {"select", ParseSelect,
+         "select needs \"on map\" or \"recipe\" and one name, like select on map IslandNorth or select recipe "
+         "StoneAxe",
+         &R::SelectAny},
         {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
         {"sail", ParseSail, "sail needs \"to\", one name and at most \"drift\", like sail to IslandEast drift",
          &R::SailTo},
@@ -547,6 +560,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"tame", ParseName<Kind::TameCreature>, "tame needs one creature name, like tame Donkey", &R::TameCreature},
         {"summon", ParseName<Kind::SummonPet>, "summon needs one pet item name, like summon TamedDonkey",
          &R::SummonPet},
+        {"start", ParseStart, "start needs \"craft\"", &R::StartCraft},
     };
     return verbs;
 }

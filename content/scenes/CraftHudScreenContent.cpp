@@ -225,10 +225,9 @@ void BuildProgress(const Place& p, Engine::SceneObject& area, Game::UI::CraftPro
     object->SetActive(false);
     object->AddComponent<Engine::Image>()->SetColor(kDark);
     auto* progress = View<Game::UI::CraftProgressUIController>(*object);
-    progress->ProgressText = p.Label(*p.Rect(*object, "Time", {0.5f, 1}, {0, -70}, {400, 70}), "", 40);
-    progress->AccelerationText = p.Label(*p.Rect(*object, "Cost", {0.5f, 1}, {0, -140}, {300, 50}), "", 28);
-    progress->ProgressFill =
-        p.Bar(*object, "Bar", {0.5f, 0.5f}, {0, -10}, {800, 48}, Engine::Color(0.2f, 0.8f, 0.9f, 1));
+    progress->ProgressText = p.Label(*p.Rect(*object, "Time", {0.5f, 1}, {0, -40}, {400, 60}), "", 40);
+    progress->AccelerationText = p.Label(*p.Rect(*object, "Cost", {0.5f, 1}, {0, -90}, {300, 40}), "", 28);
+    progress->ProgressFill = p.Bar(*object, "Bar", {0.5f, 1}, {0, -140}, {800, 48}, Engine::Color(0.2f, 0.8f, 0.9f, 1));
     progress->cancelButton = p.Button(*object, "Cancel", {0.5f, 0}, {-180, 70}, {300, 90});
     progress->accelerateButton = p.Button(*object, "Finish now", {0.5f, 0}, {180, 70}, {300, 90});
     object->SetActive(true);
@@ -256,6 +255,7 @@ void BuildResult(const Place& p, Engine::SceneObject& area, Game::UI::ResultUICo
 
 void CraftHudScreenContent::BuildCraftPanel(Engine::SceneObject& menu) {
     const Place p;
+    Place::Fill(menu);
     Game::UI::CraftBlueprintsUIController* list = nullptr;
     BuildRecipeList(p, menu, list);
 
