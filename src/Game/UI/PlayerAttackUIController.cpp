@@ -11,7 +11,7 @@ ENGINE_TYPE(PlayerAttackUIController, "Game.UI.PlayerAttackUIController")
 
 using Game::Character::Input::InputContextData;
 
-void PlayerAttackUIController::OnFrame() {
+void PlayerAttackUIController::OnAfterFrame() {
     if (auto* block = BlockButton.Get()) block->SetActive(InputContextData::CanBlock);
     if (auto* jump = JumpButton.Get()) jump->SetActive(!InputContextData::IsBlock);
 }

@@ -24,7 +24,8 @@ public:
     Engine::Ref<Engine::Toggle> AutoAttackToggle;
 
     void SetAutoAttack(Engine::Toggle* toggle);
-    void OnFrame() override;
+    // After the frame's input: the buttons follow what the input processor read this frame.
+    void OnAfterFrame() override;
 
 protected:
     void Subscribe() override;

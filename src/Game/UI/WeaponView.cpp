@@ -57,7 +57,9 @@ void WeaponView::Redraw(const ItemRecordPtr& record, const BalancePtr& balance) 
     }
     if (auto* icon = WeaponIcon.Get()) {
         if (auto* image = icon->Image()) image->SetEnabled(true);
-        if (auto* sprites = ::SpriteManager::Instance()) icon->SetSprite(sprites->ToSprite(record->Name()));
+        auto* sprites = ::SpriteManager::Instance();
+        // Opaque white again after a clear, with the item's sprite (none where no sprite manager runs).
+        icon->SetSprite(sprites ? sprites->ToSprite(record->Name()) : nullptr);
     }
     if (auto* fill = Durability.Get()) fill->SetFill(WearFill(record, balance));
 }

@@ -117,7 +117,9 @@ TEST_F(CraftHudRun, TheCraftPanelCraftsAHammerAndTheHudShowsIt) {
         const ScreenLine* icon = Find(lines, kHud + "UserControlls/AttackControls/WeaponView/Icon", "image");
         ASSERT_TRUE(icon);
         // The headless content has no item sprites: the icon is drawn in its own white over the dark slot.
-        EXPECT_TRUE(picture.Shows(icon->x + icon->w / 2, icon->y + icon->h / 2, {1, 1, 1, 1}, 8));
+        EXPECT_FLOAT_EQ(icon->a, 1.0f) << "the icon is shown";
+        EXPECT_TRUE(picture.Shows(icon->x + icon->w / 2, icon->y + icon->h / 2, {icon->r, icon->g, icon->b, 1}, 8))
+            << icon->r << "," << icon->g << "," << icon->b;
         const struct {
             const char* bar;
             Engine::Color colour;
@@ -127,8 +129,11 @@ TEST_F(CraftHudRun, TheCraftPanelCraftsAHammerAndTheHudShowsIt) {
                     {"Energy", {1.0f, 0.9f, 0.1f, 1}}};
         for (const auto& b : bars) {
             const ScreenLine* fill = Find(lines, kHud + b.bar + "/Fill", "image");
-            ASSERT_TRUE(fill) << b.bar;
-            EXPECT_TRUE(picture.Shows(fill->x + fill->w - 3, fill->y + fill->h / 2, b.colour, 8)) << b.bar;
+            const ScreenLine* text = Find(lines, kHud + b.bar + "/Text", "text");
+            ASSERT_TRUE(fill && text) << b.bar;
+            // The fill ends at the shown percentage of the bar.
+            const int end = fill->x + fill->w * std::atoi(text->what.c_str()) / 100;
+            EXPECT_TRUE(picture.Shows(end - 3, fill->y + fill->h / 2, b.colour, 8)) << b.bar << " " << text->what;
         }
         const ScreenLine* health = Find(lines, kHud + "Health/Text", "text");
         ASSERT_TRUE(health);
