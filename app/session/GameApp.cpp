@@ -18,6 +18,7 @@
 #include "AttackSceneContent.h"
 #include "GameScreensSceneContent.h"
 #include "InventoryScreenContent.h"
+#include "CraftHudScreenContent.h"
 #include "BuildHubSceneContent.h"
 #include "HelperSceneContent.h"
 #include "QuestSceneContent.h"
@@ -582,7 +583,7 @@ private:
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
                ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
-               StoreSceneContent::Summary() + InventoryScreenContent::Summary();
+               StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary();
     }
 
     Options options_;

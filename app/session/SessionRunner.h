@@ -201,6 +201,12 @@ private:
     void SplitItem(const SessionStep& step);
     void DestroyItem(const SessionStep& step);
     void PressItemButton(const SessionStep& step, const char* which);
+    // The crafting panel (SessionRunnerCraftActions.cpp): "select" on the map or in the recipe list; the
+    // check panel's "Craft"; the take panel's "Take" when it shows.
+    void SelectAny(const SessionStep& step);
+    void SelectRecipe(const SessionStep& step);
+    void StartCraft(const SessionStep& step);
+    bool PressTakeIfShown();
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

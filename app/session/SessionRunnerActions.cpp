@@ -193,6 +193,7 @@ void SessionRunner::WaitUntilCrafted() {
 }
 
 void SessionRunner::TakeCrafted(const SessionStep& /*step*/) {
+    if (PressTakeIfShown()) return;
     if (std::string problem = PlayActions::TakeCrafted(); !problem.empty()) throw StepFailed{problem};
 }
 

@@ -99,6 +99,9 @@
 //                           creature is tamed (fails with the panel's tip when no feed is in the inventory)
 //   summon ITEM             the inventory's "Summon" on the item's first stack, then until the pet stands
 //                           (fails with the tip when there is no place for it)
+//   select recipe ITEM      click the recipe of that result in the open crafting panel's list (refused when
+//                           it is not listed)
+//   start craft             press the check panel's "Craft" (refused with the refusal text shown)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -178,7 +181,9 @@ struct SessionStep {
         SelectItem,
         UseItem,
         SplitItem,
-        DestroyItem
+        DestroyItem,
+        SelectRecipe,
+        StartCraft
     };
     Kind kind = Kind::Wait;
     int line = 0;

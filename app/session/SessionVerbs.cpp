@@ -305,6 +305,11 @@ bool ParseSleep(const std::string& rest, SessionStep& step, std::string&) {
 
 // "on map NAME".
 bool ParseSelect(const std::string& rest, SessionStep& step, std::string&) {
+    if (auto [what, item] = SplitScriptWord(rest); what == "recipe") {
+        step.kind = Kind::SelectRecipe;
+        step.argument = item;
+        return OneWord(item);
+    }
     auto [on, afterOn] = SplitScriptWord(rest);
     auto [map, name] = SplitScriptWord(afterOn);
     if (on != "on" || map != "map" || !OneWord(name)) return false;
@@ -321,6 +326,12 @@ bool ParseItem(const std::string& rest, SessionStep& step, std::string&) {
     step.kind = K;
     step.argument = name;
     return true;
+}
+
+// "start craft".
+bool ParseStart(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::StartCraft;
+    return rest == "craft";
 }
 
 // "to NAME [drift]".
@@ -536,8 +547,10 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"sleep", ParseSleep, "sleep needs \"in\" and one name, like sleep in StrawBed", &R::SleepIn},
         {"read", ParseName<Kind::Read>, "read needs one name, like WoodenSign", &R::Read},
         {"board", ParseName<Kind::Board>, "board needs one name, like Raft", &R::Board},
-        {"select", ParseSelect, "select needs \"on map\" and one name, like select on map IslandNorth",
-         &R::SelectOnMap},
+        {"select", ParseSelect,
+         "select needs \"on map\", \"recipe\" or \"item\" and one name, like select on map IslandNorth, select "
+         "recipe StoneAxe or select item Wood",
+         &R::SelectAny},
         {"fish", ParseName<Kind::Fish>, "fish needs one name, like FishSpot", &R::Fish},
         {"sail", ParseSail, "sail needs \"to\", one name and at most \"drift\", like sail to IslandEast drift",
          &R::SailTo},
@@ -564,6 +577,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::SplitItem},
         {"destroy", ParseItem<Kind::DestroyItem>, "destroy needs \"item\" and one item name, like destroy item Wood",
          &R::DestroyItem},
+        {"start", ParseStart, "start needs \"craft\"", &R::StartCraft},
     };
     return verbs;
 }

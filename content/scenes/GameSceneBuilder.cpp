@@ -57,6 +57,7 @@
 #include "HintBindingSceneContent.h"
 #include "StatisticsSceneContent.h"
 #include "ChatSceneContent.h"
+#include "CraftHudScreenContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -222,6 +223,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Statistics", StatisticsSceneContent::BuildGameScene},
         // The chat object and the radio's template (after the build hub's prefab list and the screens).
         {"Chat", ChatSceneContent::BuildGameScene},
+        // The HUD's views over the controls, bars and prompt the parts above made.
+        {"CraftHud", CraftHudScreenContent::BuildHud},
     };
     return parts;
 }

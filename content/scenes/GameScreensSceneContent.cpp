@@ -1,6 +1,8 @@
 #include "GameScreensSceneContent.h"
 #include "InventoryScreenContent.h"
 
+#include "CraftHudScreenContent.h"
+
 #include <map>
 #include <typeindex>
 
@@ -24,7 +26,6 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "Game/UI/CraftProgressUIController.h"
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Game/UI/InventoryMenuUIController.h"
@@ -94,6 +95,7 @@ void BuildOverlay(Engine::SceneObject& canvas) {
     manager->FadeImage = fade->AddComponent<Engine::Image>();
     manager->FadeImage->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     fade->SetActive(false);
+    CraftHudScreenContent::BuildDamageImage(*overlay, *manager);
 }
 
 // The screens are laid out at 1920x1080 and drawn at the screen's height over 1080.
@@ -429,9 +431,7 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     Game::UI::ItemTransferUIController* transfer = nullptr;
     InventoryScreenContent::Build(*hud->Owner(), *inventory->Owner(), l.scale, chest, transfer);
     auto* crafting = Screen<Game::Craft::UI::CraftingMenuUIController>(*player->Owner(), "CraftingMenu");
-    auto* progress = Screen<Game::UI::CraftProgressUIController>(*crafting->Owner(), "CraftProgress");
-    progress->ProgressText = Engine::CreateChild(*progress->Owner(), "Time")->AddComponent<Engine::Text>();
-    progress->ProgressFill = Engine::CreateChild(*progress->Owner(), "Fill")->AddComponent<Engine::Image>();
+    CraftHudScreenContent::BuildCraftPanel(*crafting->Owner());
     auto* chat = Screen<Wrappers::Chat::ChatUIController>(*player->Owner(), "Chat");
     BuildTabs(l, *player, {{"Inventory", inventory}, {"Craft", crafting}, {"Chat", chat}});
 

@@ -9,6 +9,7 @@
 #include "Game/Character/Player/PlayerObject.h"
 #include "Game/UI/CrossHairUIController.h"
 #include "Game/UI/GameCanvasUIController.h"
+#include "Game/UI/InteractionView.h"
 #include "Game/UI/PlayerAttackUIController.h"
 #include "Game/UI/PlayerControlsUIController.h"
 #include "engine/core/Runtime.h"
@@ -63,7 +64,7 @@ void BuildHud(Game::UI::GameCanvasUIController& hud) {
     auto* attack = View<Game::UI::PlayerAttackUIController>(controlsObject, "AttackControls");
     attack->BlockButton = Rect(*attack->Owner(), "BlockButton", {1700, 300}, {120, 120});
     attack->JumpButton = Rect(*attack->Owner(), "JumpButton", {1820, 180}, {120, 120});
-    attack->interactionView = View<UIController>(*attack->Owner(), "InteractionView");
+    attack->interactionView = View<Game::UI::InteractionView>(*attack->Owner(), "InteractionView");
 
     // The stick moves relative to the touch-down point inside its area; the pad turns the look.
     auto* joystick = Rect(controlsObject, "Joystick", {250, 250}, {300, 300});

@@ -9,7 +9,6 @@
 #include "Game/Core/Storage/Inventory/QuickSlots/QuickSlotsManager.h"
 #include "Game/Drop/DropScanner.h"
 #include "Game/Lootbox/LootboxController.h"
-#include "Game/UI/CraftUIController.h"
 #include "Game/UI/OpenPackUIController.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -86,12 +85,6 @@ void ItemToolsSceneContent::BuildGameScene(const GameSceneContext& scene) {
     }
     if (Engine::SceneObject* inventory = Under(*canvasObject, "GameScreens/PlayerCanvas/InventoryMenu"))
         quickSlots->_inventoryController = Row(*inventory, false);
-    if (Engine::SceneObject* crafting = Under(*canvasObject, "GameScreens/PlayerCanvas/CraftingMenu")) {
-        Engine::SceneObject* object = Engine::CreateChild(*crafting, "Craft");
-        auto* panel = object->AddComponent<Game::UI::CraftUIController>();
-        panel->Reset();
-        panel->findButton = Engine::CreateChild(*object, "Find")->AddComponent<Engine::Button>();
-    }
 }
 
 std::string ItemToolsSceneContent::Summary() {

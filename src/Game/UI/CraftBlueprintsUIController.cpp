@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "CommonCode/Portable/UI/Buttons/GameButtonPanel.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
@@ -21,6 +22,11 @@ namespace {
 using Patterns::Portable::UI::UISlot::ButtonUIModule;
 using Patterns::Portable::UI::UISlot::ImageUIModule;
 using Patterns::Portable::UI::UISlot::TextUIModule;
+// Icon and background: dimmed only for what the player cannot change by gathering.
+float GreyOfIcon(Game::Craft::CanCraftResult result) {
+    using Game::Craft::CanCraftResult;
+    return result == CanCraftResult::PlayerLevel || result == CanCraftResult::WorkbenchLevel ? 0.5f : 1.0f;
+}
 }  // namespace
 
 CraftBlueprintsUIController::SimpleUISlot* CraftBlueprintsUIController::CreateSlotTemplate(
@@ -29,6 +35,12 @@ CraftBlueprintsUIController::SimpleUISlot* CraftBlueprintsUIController::CreateSl
     object->AddComponent<Engine::Image>();
     object->AddComponent<Engine::Button>();
     Engine::CreateChild(*object, "Name")->AddComponent<Engine::Text>();
+    Engine::SceneObject* frame = Engine::CreateChild(*object, "Selected");
+    frame->AddComponent<Engine::Image>()->SetColor(Engine::Color(1.0f, 0.85f, 0.2f, 1.0f));
+    frame->SetActive(false);
+    auto* selected = object->AddComponent<Patterns::Portable::UI::Buttons::GameButtonPanel>();
+    selected->Reset();
+    selected->Panel = frame;
     object->AddComponent<ImageUIModule>()->Reset();
     object->AddComponent<TextUIModule>()->Reset();
     object->AddComponent<ButtonUIModule>()->Reset();
@@ -41,6 +53,10 @@ CraftBlueprintsUIController::SimpleUISlot* CraftBlueprintsUIController::CreateSl
 Game::Craft::CraftModel* CraftBlueprintsUIController::Model() {
     return Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().FindObjectOfType<Game::Craft::CraftModel>()
                                          : nullptr;
+}
+
+Game::Craft::CraftController* CraftBlueprintsUIController::Controller() {
+    return Game::Craft::CraftController::Instance();
 }
 
 void CraftBlueprintsUIController::Initialize() {
@@ -70,18 +86,30 @@ void CraftBlueprintsUIController::CreateSlots(const Game::Craft::CraftRuntimeDat
     auto* list = spawner.Get();
     if (!list) return;
     list->DespawnAll();
+    if (auto* group = _group.Get()) group->Clear();
     shown_ = data.AvailableRecipes;
     auto* sprites = ::SpriteManager::Instance();
+    const auto* model = Model();
     for (const PivotPtr& pivot : shown_) {
         if (!pivot) continue;
         auto* slot = dynamic_cast<SimpleUISlot*>(list->Spawn(slotTemplate.Get()));
         if (!slot) continue;
+        if (auto* group = _group.Get())
+            if (auto* button = slot->Owner()->GetComponent<Patterns::Portable::UI::Buttons::GameButton>())
+                group->Add(button);
         slot->Clear();
         const std::string name = Game::DataBase::Classes::ItemRecord::Builder::CreateRecord(pivot->ResultId, 1)->Name();
-        if (auto* text = slot->TextModule()) text->SetTextValue(name);
+        const auto can =
+            model ? model->CanCraft(pivot, std::nullopt, data.SourceLevel, 1) : Game::Craft::CanCraftResult::Yes;
+        const float iconGrey = GreyOfIcon(can);
+        const float nameGrey = can == Game::Craft::CanCraftResult::Yes ? 1.0f : 0.5f;
+        if (auto* text = slot->TextModule()) {
+            text->SetTextValue(name);
+            text->SetColor(Engine::Color(nameGrey, nameGrey, nameGrey, 1.0f));
+        }
         if (auto* image = slot->ImageModule()) {
             if (sprites) image->SetSpriteValue(sprites->ToSprite(name));
-            image->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+            image->SetColor(Engine::Color(iconGrey, iconGrey, iconGrey, 1.0f));
         }
         if (auto* button = slot->ButtonModule())
             button->SetCallback(

@@ -1,5 +1,7 @@
 #include "Game/UI/PointerUIController.h"
 
+#include "CommonCode/Portable/Cameras/LookAt.h"
+#include "CommonCode/Portable/UI/UISlot/Modules/ClampViewUIModule.h"
 #include "Game/GlobalMap/TrackingObject.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -19,7 +21,12 @@ void PointerUIController::Initialize(Engine::Camera* camera, const Game::GlobalM
         icon->SetSprite(trackingObject->Sprite);
         icon->SetColor(trackingObject->BackgroundColor);
     }
+    if (auto* look = lookAt.Get(); look && camera) look->SetTargetTransform(&camera->GetTransform());
     _keepOnScreen = trackingObject && trackingObject->KeepOnScreen;
+    if (auto* clamp = Owner()->GetComponent<Patterns::Portable::UI::UISlot::Modules::ClampViewUIModule>()) {
+        clamp->Clear();
+        if (_keepOnScreen) clamp->Initialize(camera);
+    }
     if (Engine::Button* b = button.Get()) {
         b->OnClick().RemoveListener(_clickToken);
         _clickToken = onClick ? b->OnClick().AddListener(this, std::move(onClick)) : Engine::EventToken{};

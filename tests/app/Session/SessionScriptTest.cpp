@@ -321,7 +321,7 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack, watch, play, chat, friend, buy, tab, tame, summon, split "
+            "restore, skip, developer, attack, watch, play, chat, friend, buy, tab, tame, summon, split, start "
             "(\"wa\\x00it\\x01 "
             "2s\")");
     }

@@ -279,10 +279,10 @@ TEST_F(AttackHudTest, TheButtonsFollowBlockMeleeAndTheClosestOption) {
 
 TEST_F(AttackHudTest, WithoutCrosshairOrPanelAutoAttackIsOffAndTheStepIsSkipped) {
     InputContextData::SetAutoAttack(true);
-    panel->JumpButton->SetActive(false);
+    panel->interactionView->SetActive(true);
     Frame();  // no UserControlls set: no panel
     EXPECT_FALSE(InputContextData::AutoAttack()) << "no crosshair";
-    EXPECT_FALSE(panel->JumpButton->ActiveSelf()) << "the HUD step was skipped";
+    EXPECT_TRUE(panel->interactionView->IsActive()) << "the HUD step was skipped";
 
     auto* crosshair = Engine::SceneObject::Create("CrossHair")->AddComponent<Game::UI::CrossHairUIController>();
     crosshair->_image = crosshair->Owner()->AddComponent<Engine::Image>();

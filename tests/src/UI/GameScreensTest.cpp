@@ -31,6 +31,7 @@ protected:
     GameScreensTest() : StorageFixture(true) {}
     ~GameScreensTest() override {
         GameUIManager::OnChangeActive().Clear();
+        PlayerCanvasUIController::OnActivateInventory().Clear();
         for (auto* e : {&ContextMenuController::OnUseFinished(), &ContextMenuController::OnCallEquip(),
                         &ContextMenuController::OnTakeSupply(), &ContextMenuController::OnBuild()})
             e->Clear();

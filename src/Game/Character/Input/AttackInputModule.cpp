@@ -39,9 +39,7 @@ void AttackInputModule::UpdateHud() {
     auto* controls = canvas ? canvas->UserControlls.Get() : nullptr;
     auto* panel = controls ? controls->GetController<Game::UI::PlayerAttackUIController>() : nullptr;
     if (!panel) return;
-    auto* attack = _attackController.Get();
-    if (auto* block = panel->BlockButton.Get()) block->SetActive(attack && attack->IsMeleeActive());
-    if (auto* jump = panel->JumpButton.Get()) jump->SetActive(!InputContextData::IsBlock);
+    // The block and jump buttons follow the attack panel's own per-frame rule.
     if (auto* view = panel->interactionView.Get())
         view->SetActive(!InputContextData::IsBlock && interaction->SelectionController().Closest() != nullptr);
 }
