@@ -149,7 +149,7 @@ void CraftUIController::UpdatePremCraftButton(CanCraftResult result,
         return;
     }
     // No price rule for buying the lacking resources is settled: the price stays 0, which hides it.
-    const std::int32_t price = 0;
+    std::int32_t price = 0;
     if (auto* text = slot->TextModule()) text->SetTextValue(Engine::Invariant::FormatInt(price));
     if (auto* button = slot->ButtonModule())
         button->SetCallback([price](Patterns::Portable::UI::UISlot::SimpleUISlot*, const std::any&) {
