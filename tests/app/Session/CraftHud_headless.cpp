@@ -8,58 +8,20 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/CanvasRasterizer.h"
-#include "support/EngineFixture.h"
-#include "support/GameProcess.h"
-#include "support/ScreenDump.h"
+#include "ScreenRun.h"
 
 namespace {
 
+using Testing::Picture;
 using Testing::ScreenLine;
 
-constexpr int kHeight = 540;
 const std::string kScreens = "GameCanvas/GameScreens/";
 const std::string kCraft = kScreens + "PlayerCanvas/CraftingMenu/";
 const std::string kHud = kScreens + "HudCanvas/";
 
-class CraftHudRun : public ::testing::Test {
+class CraftHudRun : public Testing::ScreenRun {
 protected:
-    std::string File(const std::string& name) const { return (temp.Path() / name).string(); }
-    Testing::GameProcess::Output Play(const std::string& script) {
-        std::ofstream(File("s.txt"), std::ios::trunc) << script;
-        return game.Run({"--data-dir", File("data"), "--seed", "3", "--screen", "960x540", "--script", File("s.txt")});
-    }
-    static const ScreenLine* Find(const std::vector<ScreenLine>& lines, const std::string& path,
-                                  const std::string& kind) {
-        for (const auto& l : lines)
-            if (l.path == path && l.kind == kind) return &l;
-        return nullptr;
-    }
-    static std::string Line(const std::string& out, const std::string& start) {
-        const auto at = out.find("  " + start);
-        return at == std::string::npos ? std::string() : out.substr(at + 2, out.find('\n', at) - at - 2);
-    }
-
-    Testing::TempDir temp;
-    Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
-};
-
-struct Picture {
-    std::shared_ptr<Engine::Texture> png;
-    Engine::Texture::Pixel At(int x, int y) const { return png->GetPixel(x, kHeight - 1 - y); }
-    bool Shows(int x, int y, Engine::Color c, int tolerance = 3) const {
-        auto p = At(x, y);
-        auto ch = [](float v) { return static_cast<int>(std::min(1.0f, v) * 255.0f + 0.5f); };
-        return std::abs(p[0] - ch(c.r)) <= tolerance && std::abs(p[1] - ch(c.g)) <= tolerance &&
-               std::abs(p[2] - ch(c.b)) <= tolerance;
-    }
-    bool Inked(const ScreenLine& l) const {
-        std::vector<Engine::Texture::Pixel> seen;
-        for (int y = l.y; y < l.y + l.h; ++y)
-            for (int x = l.x; x < l.x + l.w; ++x)
-                if (std::find(seen.begin(), seen.end(), At(x, y)) == seen.end()) seen.push_back(At(x, y));
-        return seen.size() > 2;
-    }
+    Output Play(const std::string& script) { return PlayOnScreen("s.txt", script); }
 };
 
 TEST_F(CraftHudRun, TheCraftPanelCraftsAHammerAndTheHudShowsIt) {

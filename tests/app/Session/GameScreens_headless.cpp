@@ -9,61 +9,22 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/CanvasRasterizer.h"
-#include "support/EngineFixture.h"
-#include "support/GameProcess.h"
-#include "support/ScreenDump.h"
+#include "ScreenRun.h"
 
 namespace {
 
+using Testing::Picture;
 using Testing::ScreenLine;
 
-constexpr int kWidth = 960, kHeight = 540;
+constexpr int kWidth = Testing::kScreenWidth, kHeight = Testing::kScreenHeight;
 constexpr const char* kScreens = "GameCanvas/GameScreens/";
 
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n";
 
-class GameScreensRun : public ::testing::Test {
+class GameScreensRun : public Testing::ScreenRun {
 protected:
-    std::string File(const std::string& name) const { return (temp.Path() / name).string(); }
-    Testing::GameProcess::Output Play(const std::string& script) {
-        std::ofstream(File("s.txt"), std::ios::trunc) << script;
-        return game.Run({"--data-dir", File("data"), "--seed", "3", "--screen", "960x540", "--script", File("s.txt")});
-    }
-    // The dumped line of that path and kind.
-    static const ScreenLine* Find(const std::vector<ScreenLine>& lines, const std::string& path,
-                                  const std::string& kind) {
-        for (const auto& l : lines)
-            if (l.path == path && l.kind == kind) return &l;
-        return nullptr;
-    }
-    static std::string Line(const std::string& out, const std::string& start) {
-        const auto at = out.find("  " + start);
-        return at == std::string::npos ? std::string() : out.substr(at + 2, out.find('\n', at) - at - 2);
-    }
-
-    Testing::TempDir temp;
-    Testing::GameProcess game{ISLES_EXECUTABLE, temp.Str()};
-};
-
-struct Picture {
-    std::shared_ptr<Engine::Texture> png;
-    Engine::Texture::Pixel At(int x, int y) const { return png->GetPixel(x, kHeight - 1 - y); }
-    // The pixel at the point is the colour (premultiplied over nothing else: opaque colours only).
-    bool Shows(int x, int y, Engine::Color c) const {
-        auto p = At(x, y);
-        auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-        return std::abs(p[0] - ch(c.r)) <= 3 && std::abs(p[1] - ch(c.g)) <= 3 && std::abs(p[2] - ch(c.b)) <= 3;
-    }
-    // More than two colours inside the rectangle: a text's ink over its background.
-    bool Inked(const ScreenLine& l) const {
-        std::vector<Engine::Texture::Pixel> seen;
-        for (int y = l.y; y < l.y + l.h; ++y)
-            for (int x = l.x; x < l.x + l.w; ++x)
-                if (std::find(seen.begin(), seen.end(), At(x, y)) == seen.end()) seen.push_back(At(x, y));
-        return seen.size() > 2;
-    }
+    Output Play(const std::string& script) { return PlayOnScreen("s.txt", script); }
 };
 
 TEST_F(GameScreensRun, TheScreensOpenDrawAndKeepTheirChoicesOverTwoRuns) {
@@ -156,7 +117,7 @@ TEST_F(GameScreensRun, TheScreensOpenDrawAndKeepTheirChoicesOverTwoRuns) {
     EXPECT_NE(Line(second.out, "settings: ").find(", sound off,"), std::string::npos) << second.out;
     EXPECT_EQ(Line(second.out, "screens: "),
               "screens: root HudCanvas, 1 switches, player canvas panel none, gender Female, settings saved 0");
-    std::ifstream prefs(File("data") + "/device-prefs.json");
+    std::ifstream prefs(Data() + "/device-prefs.json");
     const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
     EXPECT_NE(stored.find("\\\"Sound\\\":false"), std::string::npos) << stored;
 }

@@ -12,15 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include "SlotRun.h"
-#include "engine/render/CanvasRasterizer.h"
-#include "support/ScreenDump.h"
+#include "ScreenRun.h"
 
 namespace {
 
+using Testing::Picture;
 using Testing::ScreenLine;
 
-constexpr int kHeight = 540;
 constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
     "play intro\nwait until player\n";
@@ -28,22 +26,9 @@ const std::string kMenu = "GameCanvas/GameScreens/PlayerCanvas/InventoryMenu/";
 const std::string kGrid = kMenu + "InventoryGrid/SlotViews/";
 const std::string kChest = kMenu + "Chest/SlotViews/";
 
-class InventoryScreensRun : public Testing::SlotRun {
+class InventoryScreensRun : public Testing::ScreenRun {
 protected:
-    Output Run(const std::string& name, const std::string& script) {
-        std::ofstream(File(name)) << script;
-        return game.Run({"--data-dir", Data(), "--seed", "3", "--screen", "960x540", "--script", File(name)});
-    }
-    static const ScreenLine* Find(const std::vector<ScreenLine>& lines, const std::string& path,
-                                  const std::string& kind) {
-        for (const auto& l : lines)
-            if (l.path == path && l.kind == kind) return &l;
-        return nullptr;
-    }
-    static std::string Line(const std::string& out, const std::string& start) {
-        const auto at = out.find("  " + start);
-        return at == std::string::npos ? std::string() : out.substr(at + 2, out.find('\n', at) - at - 2);
-    }
+    Output Run(const std::string& name, const std::string& script) { return PlayOnScreen(name, script); }
     // "handler_slot:id x count" rows of the slot database's item table, sorted.
     std::vector<std::string> ItemRows() {
         std::vector<std::string> out;
@@ -61,29 +46,6 @@ protected:
         sqlite3_close(db);
         std::sort(out.begin(), out.end());
         return out;
-    }
-};
-
-struct Picture {
-    std::shared_ptr<Engine::Texture> png;
-    Engine::Texture::Pixel At(int x, int y) const { return png->GetPixel(x, kHeight - 1 - y); }
-    bool Shows(int x, int y, Engine::Color c, int tolerance = 3) const {
-        auto p = At(x, y);
-        auto ch = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-        return std::abs(p[0] - ch(c.r)) <= tolerance && std::abs(p[1] - ch(c.g)) <= tolerance &&
-               std::abs(p[2] - ch(c.b)) <= tolerance;
-    }
-    std::string Dump(int x, int y) const {
-        auto p = At(x, y);
-        return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]) + " at " +
-               std::to_string(x) + "," + std::to_string(y);
-    }
-    bool Inked(const ScreenLine& l) const {
-        std::vector<Engine::Texture::Pixel> seen;
-        for (int y = l.y; y < l.y + l.h; ++y)
-            for (int x = l.x; x < l.x + l.w; ++x)
-                if (std::find(seen.begin(), seen.end(), At(x, y)) == seen.end()) seen.push_back(At(x, y));
-        return seen.size() > 2;
     }
 };
 
