@@ -27,6 +27,7 @@ enum HookBits : std::uint32_t {
     kHookFrame = 1u << 1,
     kHookAfterFrame = 1u << 2,
     kHookPhysicsStep = 1u << 3,
+    kHookChildrenChanged = 1u << 4,
 };
 
 // What the engine knows of a component class: built once per class by ComponentType<T>().
@@ -94,6 +95,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The set or order of the object's children changed since the last report: called at most once per
+    // frame, after the deferred destroys, on active and enabled components (see Runtime.h).
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class SceneObject;
@@ -136,6 +140,7 @@ std::uint32_t HookMaskOf() {
     if (Overrides<T>(&T::OnFrame)) m |= kHookFrame;
     if (Overrides<T>(&T::OnAfterFrame)) m |= kHookAfterFrame;
     if (Overrides<T>(&T::OnPhysicsStep)) m |= kHookPhysicsStep;
+    if (Overrides<T>(&T::OnChildrenChanged)) m |= kHookChildrenChanged;
     return m;
 }
 std::string TypeDisplayName(const std::type_info& t);

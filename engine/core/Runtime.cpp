@@ -116,6 +116,7 @@ void Runtime::Step(float dt) {
     WalkHooks(afterFrameList_, "OnAfterFrame", [](Component* c) { c->OnAfterFrame(); });
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
+    ReportChildrenChanged();
     ++time_.frameCount;
     time_.inFrame = false;
     --stepDepth_;
@@ -673,6 +674,35 @@ void Runtime::ProcessDestroys() {
         }
     }
     Compact();
+}
+
+bool Runtime::QueueChildrenChanged(Transform& t) {
+    SceneObject* o = t.Owner();
+    if (!o || o->destroyed_) return false;
+    const bool listened = std::any_of(o->components_.begin(), o->components_.end(), [](const auto& c) {
+        return (c->type_->hooks & kHookChildrenChanged) != 0 && !c->destroyed_;
+    });
+    if (listened) childrenChanged_.push_back(t.AnchorPtr());
+    return listened;
+}
+
+void Runtime::ReportChildrenChanged() {
+    if (childrenChanged_.empty()) return;
+    // what a report changes goes to a fresh queue: reported next frame
+    std::vector<std::shared_ptr<detail::Anchor>> due;
+    due.swap(childrenChanged_);
+    std::vector<Component*> listeners;
+    for (const auto& anchor : due) {
+        auto* t = static_cast<Transform*>(anchor->target);
+        if (!t) continue;
+        t->childrenChangeQueued_ = false;
+        listeners.clear();
+        for (auto& c : t->Owner()->components_)
+            if (c->type_->hooks & kHookChildrenChanged) listeners.push_back(c.get());
+        // a listener destroyed or disabled by an earlier one is skipped (freed only after the step)
+        for (Component* c : listeners)
+            if (c->live_ && !c->destroyed_) CallHook(c, "OnChildrenChanged", [c] { c->OnChildrenChanged(); });
+    }
 }
 
 void Runtime::Compact() {

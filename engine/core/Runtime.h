@@ -12,7 +12,10 @@
 //   6. after-frame hooks;
 //   7. the EndOfFrame phase;
 //   8. deferred destroys (disable hook, destroy hook, then the object is absent);
-//   9. frame count + 1.
+//   9. children-changed reports: OnChildrenChanged on the active and enabled components of each object
+//      whose children came, went or changed order since the last report (once per object and frame;
+//      a change made by a report is reported in the next frame);
+//  10. frame count + 1.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -183,6 +186,9 @@ public:
     void SetComponentEnabled(Component* c, bool value);
     void OnActiveChanged(SceneObject* root);
     std::int64_t NextSeq() { return ++seq_; }
+    // Queues the transform's object for the children-changed report; false (nothing queued) when no
+    // component of it has the hook.
+    bool QueueChildrenChanged(Transform& t);
     void RegisterObject(std::unique_ptr<SceneObject> o);
     void SetSubtreeScene(SceneObject* o, Scene* s);
     // What the find functions see of this component changed (added, destroyed, enabled or disabled,
@@ -218,6 +224,7 @@ private:
     // Moves a destroyed object out of objects_ (its slot stays empty until the next sweep).
     void Retire(SceneObject* o);
     void ProcessDestroys();
+    void ReportChildrenChanged();
     // Calls a per-frame hook on every live component of the list, in its order.
     template <class Call>
     void WalkHooks(HookList& list, const char* hook, Call&& call);
@@ -260,6 +267,8 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
+    // Transforms waiting for the children-changed report (the anchor reads empty once one is gone).
+    std::vector<std::shared_ptr<detail::Anchor>> childrenChanged_;
     bool needCompact_ = false;
     // The lists FindObjectsOfType found, per type and with inactive objects or without.
     struct FoundList {

@@ -41,7 +41,13 @@ void Transform::InvalidateSubtree() {
 void Transform::AttachTo(Transform* parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    parent->ChildrenChanged();
     Changed();
+}
+
+void Transform::ChildrenChanged() {
+    if (childrenChangeQueued_ || !Owner() || !Runtime::HasCurrent()) return;
+    if (Runtime::Current().QueueChildrenChanged(*this)) childrenChangeQueued_ = true;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -68,9 +74,12 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& s = parent_->children_;
-    s.erase(std::find(s.begin(), s.end(), this));
+    const auto at = std::find(s.begin(), s.end(), this);
+    const int from = static_cast<int>(at - s.begin());
+    s.erase(at);
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    if (index != from) parent_->ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -112,6 +121,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    parent_->ChildrenChanged();
     parent_ = nullptr;
 }
 
@@ -126,7 +136,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 ws = LossyScale();
     DetachFromParent();
     parent_ = parent;
-    if (parent) parent->children_.push_back(this);
+    if (parent) {
+        parent->children_.push_back(this);
+        parent->ChildrenChanged();
+    }
     Changed();
     if (worldPositionStays) {
         SetPosition(wp);

@@ -129,6 +129,8 @@ private:
     void AttachTo(Transform* parent);
     // A local value or the parent changed: bumps the stamp and invalidates the subtree.
     void Changed();
+    // A child came, went or moved among its siblings: queued for the children-changed report.
+    void ChildrenChanged();
     void InvalidateSubtree();
     // A cached value was refreshed or a change was taken: the subtree is no longer all stale.
     void Refreshed() const {
@@ -160,6 +162,8 @@ private:
     TransformChangeList* changeList_ = nullptr;
     std::uint32_t watchSlot_ = kNoSlot;
     std::uint32_t changedSlot_ = kNoSlot;
+    // Waiting in the runtime's children-changed queue.
+    bool childrenChangeQueued_ = false;
 };
 
 }  // namespace Engine
