@@ -94,7 +94,7 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait until GameScene", "wait until needs \"scene NAME\""},
         {"wait until player now",
          "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
-         "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\""},
+         "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\", \"arrived\" or \"rolled\""},
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
         {"close hint twice", "close takes nothing or \"hint\""},
