@@ -510,4 +510,18 @@ TEST(SessionScript, ReadsWatchingAnAd) {
     }
 }
 
+TEST(SessionScript, ReadsWaitingForTheRoll) {
+    const auto script = SessionScript::Parse("wait until rolled\n", "roll.txt");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].kind, Kind::WaitUntilRolled);
+    for (const char* line : {"wait until rolled twice", "wait until roll"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"arrived\" or \"rolled\""), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
