@@ -261,6 +261,7 @@ void SessionRunner::Wait(const SessionStep& step) {
     if (step.kind == Kind::WaitUntilQuest) return WaitUntilQuest(step);
     if (step.kind == Kind::WaitUntilArrived) return WaitUntilArrived();
     if (step.kind == Kind::WaitUntilChat) return WaitUntilChat(step);
+    if (step.kind == Kind::WaitUntilRolled) return WaitUntilRolled();
     if (step.kind == Kind::WaitUntilScene && !scenes_.CanLoad(step.argument))
         throw StepFailed{"there is no scene named " + step.argument};
     inWait_ = true;  // the saves meanwhile are autosaves

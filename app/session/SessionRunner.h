@@ -207,6 +207,8 @@ private:
     void SelectRecipe(const SessionStep& step);
     void StartCraft(const SessionStep& step);
     bool PressTakeIfShown();
+    // "wait until rolled": the open roulette's roll.
+    void WaitUntilRolled();
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

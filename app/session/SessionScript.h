@@ -72,6 +72,7 @@
 //                           (or its drift button); waits until the trip has started; fails with "not enough
 //                           energy (needs N, has M)" when the refill dialog opens instead
 //   wait until arrived      until the trip reports its arrival; fails when the trip ends without it
+//   wait until rolled       until the open lootbox roulette's roll has finished (refused without one)
 //   restore cloud           press "Ok" on the start-up's "GAME PROGRESS" panel (the cloud copies of
 //                           missing slots are written); fails when the start-up passes without it
 //   skip cloud              press "Cancel" on that panel (the device stays as it was)
@@ -183,7 +184,8 @@ struct SessionStep {
         SplitItem,
         DestroyItem,
         SelectRecipe,
-        StartCraft
+        StartCraft,
+        WaitUntilRolled
     };
     Kind kind = Kind::Wait;
     int line = 0;

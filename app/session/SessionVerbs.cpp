@@ -108,6 +108,8 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
             step.argument = name;
         } else if (what == "arrived" && name.empty()) {
             step.kind = Kind::WaitUntilArrived;
+        } else if (what == "rolled" && name.empty()) {
+            step.kind = Kind::WaitUntilRolled;
         } else if (what == "islands" && name == "loaded") {
             step.kind = Kind::WaitUntilIslandsLoaded;
         } else if (what == "hint" && !name.empty() && name.find_first_of(" \t") == std::string::npos) {
@@ -130,7 +132,7 @@ bool ParseWait(const std::string& rest, SessionStep& step, std::string& error) {
             if (what != "scene" || name.empty()) {
                 error =
                     "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
-                    "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\"";
+                    "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\", \"arrived\" or \"rolled\"";
                 return false;
             }
             step.kind = Kind::WaitUntilScene;

@@ -107,6 +107,11 @@ void AdminSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* inventory = Engine::CreateChild(*tools, "Inventory")->AddComponent<InventoryAdminUIController>();
     inventory->Name = Engine::CreateChild(*inventory->Owner(), "Name")->AddComponent<Engine::InputField>();
     inventory->Count = Engine::CreateChild(*inventory->Owner(), "Count")->AddComponent<Engine::InputField>();
+    AddButton(*inventory->Owner(), "Add")
+        ->OnClick()
+        .AddWired([panel = Engine::Ref<InventoryAdminUIController>(inventory)] {
+            if (auto* p = panel.Get()) p->Add();
+        });
     Engine::CreateChild(*tools, "Save")->AddComponent<SaveAdminUIController>();
     auto* time = Engine::CreateChild(*tools, "Time")->AddComponent<TimeAdminUIController>();
     time->Count = Engine::CreateChild(*time->Owner(), "Count")->AddComponent<Engine::InputField>();

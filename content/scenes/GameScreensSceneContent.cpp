@@ -2,6 +2,7 @@
 #include "InventoryScreenContent.h"
 
 #include "CraftHudScreenContent.h"
+#include "LootboxLogContent.h"
 
 #include <map>
 #include <typeindex>
@@ -31,7 +32,6 @@
 #include "Game/UI/InventoryMenuUIController.h"
 #include "Game/UI/ItemTransferUIController.h"
 #include "Game/UI/OverlayManager.h"
-#include "Game/UI/LogController.h"
 #include "Game/UI/PlayerCanvasUIController.h"
 #include "Game/UI/ShopCanvasUIController.h"
 #include "Game/Shop/ShopMenuUIController.h"
@@ -418,7 +418,7 @@ void GameScreensSceneContent::BuildGameScene(const GameSceneContext& scene) {
     auto* hud = Screen<Game::UI::GameCanvasUIController>(*screens, "HudCanvas");
     Layout::Fill(*hud->Owner());
     hud->Hud = hud->Owner();
-    Screen<Game::UI::LogController>(*hud->Owner(), "ItemLog");
+    LootboxLogContent::BuildItemLog(*hud->Owner());
     BuildHudMenu(l, *hud);
     BuildGenderChooser(l, *hud->Owner());
 

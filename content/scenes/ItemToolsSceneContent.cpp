@@ -1,4 +1,5 @@
 #include "ItemToolsSceneContent.h"
+#include "LootboxLogContent.h"
 
 #include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "Architecture/Core/View/UIControllerParent.h"
@@ -9,7 +10,6 @@
 #include "Game/Core/Storage/Inventory/QuickSlots/QuickSlotsManager.h"
 #include "Game/Drop/DropScanner.h"
 #include "Game/Lootbox/LootboxController.h"
-#include "Game/UI/OpenPackUIController.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
@@ -65,19 +65,8 @@ void ItemToolsSceneContent::BuildGameScene(const GameSceneContext& scene) {
     auto* quickSlots = Engine::SceneObject::Create("QuickSlots")->AddComponent<Game::QuickSlots::QuickSlotsManager>();
     if (!canvasObject) return;
 
-    if (Engine::SceneObject* panels = Under(*canvasObject, "GameScreens/ShopCanvas/ShopPanels")) {
-        Engine::SceneObject* object = Engine::CreateChild(*panels, "OpenPack");
-        auto* roulette = object->AddComponent<Game::UI::OpenPackUIController>();
-        roulette->Reset();
-        roulette->countText = Engine::CreateChild(*object, "Count")->AddComponent<Engine::Text>();
-        roulette->content = Engine::CreateChild(*object, "Strip");
-        roulette->openButton = Engine::CreateChild(*object, "Open");
-        roulette->openButton->AddComponent<Engine::Button>();
-        if (auto* parent = panels->GetComponent<Architecture::Core::View::UIControllerParent>()) {
-            parent->CollectChildren();
-            parent->CopyChildrenToPanels();
-        }
-    }
+    if (Engine::SceneObject* panels = Under(*canvasObject, "GameScreens/ShopCanvas/ShopPanels"))
+        LootboxLogContent::BuildRoulette(*panels);
     if (Engine::SceneObject* hud = Under(*canvasObject, "GameScreens/HudCanvas")) {
         quickSlots->_uiController = Row(*hud, true);
         Badge<Game::Craft::CraftIndicatorView>(*hud, "CraftButton");

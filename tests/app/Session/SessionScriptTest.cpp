@@ -94,7 +94,7 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"wait until GameScene", "wait until needs \"scene NAME\""},
         {"wait until player now",
          "wait until needs \"scene NAME\", \"player\", \"crafted\", \"island NAME\", \"islands loaded\", "
-         "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\" or \"arrived\""},
+         "\"hint NAME\", \"quest ID STATE\", \"chat TEXT\", \"arrived\" or \"rolled\""},
         {"wait until hint", "wait until needs"},
         {"wait until hint Run Button", "wait until needs"},
         {"close hint twice", "close takes nothing or \"hint\""},
@@ -506,6 +506,20 @@ TEST(SessionScript, ReadsWatchingAnAd) {
             ADD_FAILURE() << "accepted: " << line;
         } catch (const ScriptError& e) {
             EXPECT_NE(std::string(e.what()).find("watch needs \"ad\""), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SessionScript, ReadsWaitingForTheRoll) {
+    const auto script = SessionScript::Parse("wait until rolled\n", "roll.txt");
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].kind, Kind::WaitUntilRolled);
+    for (const char* line : {"wait until rolled twice", "wait until roll"}) {
+        try {
+            SessionScript::Parse(std::string(line) + "\n", "bad.txt");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"arrived\" or \"rolled\""), std::string::npos) << e.what();
         }
     }
 }

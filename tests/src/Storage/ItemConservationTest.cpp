@@ -20,6 +20,7 @@
 #include "../Building/AssemblySite.h"
 #include "../Building/BuildModeScene.h"
 #include "../Craft/CraftActionsScene.h"
+#include "../Lootbox/RouletteScene.h"
 #include "CommonCode/Portable/UI/UISlot/ButtonUIModule.h"
 #include "Game/Core/CraftSystem/Workbenches/Data/WorkbenchBalance.h"
 #include "Game/Core/CraftSystem/Workbenches/Extractor/AdvancedWorkbenchModule.h"
@@ -1081,6 +1082,134 @@ TEST_F(ScreenConservation, ScreenOperationsKeepEveryItem) {
     }
     Db()->Connection()->Execute("update FailControl set Active = 0");
     EXPECT_GT(changed, 100);  // the run moved things, it did not only bounce off
+}
+
+}  // namespace
+
+namespace {
+
+// The lootbox roulette as the player uses it: boxes opened where they lie, rolled on screen (the
+// panel sometimes hidden mid-roll and shown again), handed out through its inbox or inventory button,
+// the inventory sometimes too full to take the result. One box unit leaves at the roll and its result
+// (with a weapon's supply) arrives then; the hand-out only moves it.
+class RouletteConservation : public StorageTests::StorageFixture {
+protected:
+    RouletteConservation() : StorageFixture(true) {
+        inventory = model->GetOrCreateStorage(0, 4);
+        equip = AddEquipment();
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            auto* host = Engine::SceneObject::Create("Lootboxes");
+            lootboxes = host->AddComponent<Game::LootboxController>();
+            host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+                Engine::Ref<Engine::Component>(lootboxes)};
+            roulette = LootboxTests::BuildRoulette();
+        }
+        Frame();
+    }
+    ~RouletteConservation() override { Game::LootboxController::OnRecordChanged().Clear(); }
+    std::shared_ptr<StorageTests::ItemStorage> Inbox() {
+        return Game::InboxStorageController::Instance()->InboxStorage();
+    }
+    std::map<int, long long> Totals() {
+        std::map<int, long long> out;
+        for (const auto& storage : {inventory, Inbox()})
+            for (const auto& r : storage->AllRecords()) out[r->Id()] += r->Count();
+        std::erase_if(out, [](const auto& e) { return e.second == 0; });
+        return out;
+    }
+    static std::map<int, long long> NonZero(std::map<int, long long> units) {
+        std::erase_if(units, [](const auto& e) { return e.second == 0; });
+        return units;
+    }
+    Patterns::Portable::UI::UISlot::ButtonUIModule* Button(int index) {
+        int seen = 0;
+        for (auto* m : roulette->view->Modules())
+            if (auto* b = dynamic_cast<Patterns::Portable::UI::UISlot::ButtonUIModule*>(m); b && seen++ == index)
+                return b;
+        return nullptr;
+    }
+
+    std::shared_ptr<StorageTests::ItemStorage> inventory;
+    Game::Character::EquipSystem::EquipController* equip = nullptr;
+    Game::LootboxController* lootboxes = nullptr;
+    Game::UI::OpenPackUIController* roulette = nullptr;
+};
+
+TEST_F(RouletteConservation, RollsAndHandOutsKeepEveryItem) {
+    using State = Game::UI::OpenPackUIController::State;
+    using StorageTests::Item;
+    constexpr int kFoodBox = 19000001, kCrate = 21000003;
+    std::mt19937 random(101);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::map<int, long long> expected;
+    int rolled = 0, toInventory = 0, toInbox = 0, refusedInventory = 0, resumed = 0;
+    for (int step = 0; step < 250; ++step) {
+        SCOPED_TRACE(step);
+        const int box = pick(2) ? kFoodBox : kCrate;
+        auto storage = pick(2) ? inventory : Inbox();
+        if (pick(3) == 0) {  // boxes arrive
+            const int count = 1 + pick(2);
+            auto left = storage->Add(Item(box, count));
+            expected[box] += count - (left ? left->Count() : 0);
+        }
+        if (pick(4) == 0) {  // the inventory fills up with stones, or is emptied of them
+            if (pick(2)) {
+                auto left = inventory->Add(Item(StorageTests::kStone, 30));
+                expected[StorageTests::kStone] += 30 - (left ? left->Count() : 0);
+            } else if (auto stones = inventory->FilteredRecord(
+                           [](const StorageTests::ItemRecord& r) { return r.Id() == StorageTests::kStone; })) {
+                expected[StorageTests::kStone] -= stones->Count();
+                inventory->Discard(stones, stones->Count());
+            }
+        }
+        auto record = storage->FilteredRecord([box](const StorageTests::ItemRecord& r) { return r.Id() == box; });
+        if (!record) continue;
+        lootboxes->Initialize(record, storage);
+        roulette->Initialize(lootboxes->GetBalance(record));
+        roulette->SetCount(record);
+        Frame();
+        struct Draw {
+            double u;
+            double NextDouble() const { return u; }
+        } draw{pick(1000) / 1000.0};
+        roulette->StartOpen(draw);
+        const auto result = roulette->Result();
+        if (!result) {
+            ASSERT_EQ(Totals(), NonZero(expected));
+            continue;
+        }
+        ++rolled;
+        expected[box] -= 1;
+        expected[result->Id()] += result->Count();
+        if (auto supply = equip->CreateSupply(result)) expected[supply->Id()] += Game::LootboxController::SupplyCount;
+        ASSERT_EQ(Totals(), NonZero(expected));
+        for (int frame = 0; frame < 60 * 120 && roulette->GetState() != State::Finished; ++frame) {
+            if (frame == 20 && pick(4) == 0) {  // the panel hidden with its canvas for a while
+                roulette->Owner()->SetActive(false);
+                Frames(10);
+                ASSERT_EQ(Totals(), NonZero(expected));
+                roulette->Owner()->SetActive(true);
+                ++resumed;
+            }
+            Frame();
+        }
+        ASSERT_EQ(roulette->GetState(), State::Finished);
+        ASSERT_EQ(Totals(), NonZero(expected));
+        const bool intoInventory = pick(2) == 1;
+        if (intoInventory && !Button(2)->Button()->Interactable()) ++refusedInventory;
+        Button(intoInventory ? 2 : 1)->Click();
+        ++(intoInventory ? toInventory : toInbox);
+        ASSERT_EQ(roulette->GetState(), State::Default);
+        ASSERT_EQ(Totals(), NonZero(expected));
+        for (const auto& s : {inventory, Inbox()})
+            for (const auto& r : s->AllRecords()) ASSERT_TRUE(r->Count() >= 1 && r->Count() <= r->SlotLimit());
+    }
+    EXPECT_GT(rolled, 40);
+    EXPECT_GT(toInventory, 10);
+    EXPECT_GT(toInbox, 10);
+    EXPECT_GT(refusedInventory, 0);
+    EXPECT_GT(resumed, 2);
 }
 
 }  // namespace

@@ -162,7 +162,14 @@ TEST_F(GameScreensTest, ItemInfoFollowsTheBusAndTheLogTheDrops) {
         host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
             Engine::Ref<Engine::Component>(info)};
     }
-    auto* log = View<LogController>(nullptr, "ItemLog");
+    LogController* log = nullptr;
+    {
+        Engine::Runtime::Batch batch(*runtime);
+        auto* host = Engine::SceneObject::Create("ItemLog");
+        log = host->AddComponent<LogController>();
+        host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+            Engine::Ref<Engine::Component>(log)};
+    }
     Frame();
     root->EventManager()->PushEvent(ItemInfoController::ShowItemInfo(kAxe, true, {10, 20, 0}));
     ASSERT_TRUE(info->slotInstance);
@@ -172,7 +179,10 @@ TEST_F(GameScreensTest, ItemInfoFollowsTheBusAndTheLogTheDrops) {
 
     Game::Drop::DropManager::OnGotDrop().Raise({Item(kWood, 3)});
     Game::Drop::DropManager::OnLooseDrop().Raise({Item(kStone, 2)});
-    EXPECT_EQ(log->Lines(), (std::deque<std::string>{"+3 Item11000001", "-2 Item11000002"}));
+    ASSERT_EQ(log->Logs().size(), 2u);
+    EXPECT_EQ(log->Logs()[0]->Data, (std::vector<LogEntity::Argument>{std::string("Item11000001"), 3}));
+    EXPECT_EQ(log->Logs()[1]->Data, (std::vector<LogEntity::Argument>{std::string("Item11000002"), 2}));
+    EXPECT_EQ(log->Logs()[1]->TextColor, LogController::Reddish);
 }
 
 }  // namespace
