@@ -318,7 +318,9 @@ void StartUpSceneContent::BuildMenuScene() {
     auto* menu = Child("Menu", canvas)->AddComponent<MainMenuUIController>();
     menu->_play = ButtonAt("Play", menu->Owner());
     menu->_advertise = Child("Advertise", canvas)->AddComponent<Packages::Ads::AdvertiseCaller>();
-    menu->_advertise->placement = "Menu";
+    // Refused while the slot's ads are off.
+    menu->_advertise->Parameters = {Packages::Ads::AdvertiseCaller::RewardedPlacement,
+                                    {Packages::Ads::AdvertiseTypes::INTERSTITIAL}};
     Child("Version", canvas)->AddComponent<Engine::Text>()->Owner()->AddComponent<Tools::UI::VersionIndicator>();
     // The sign-in button for a player who plays incognito.
     auto* signIn = Child("SignIn", canvas)->AddComponent<Wrappers::Login::AuthenticationUIController>();
