@@ -207,6 +207,8 @@ private:
     void SelectRecipe(const SessionStep& step);
     void StartCraft(const SessionStep& step);
     bool PressTakeIfShown();
+    // The daily bonus's screen (SessionRunnerDailyBonusActions.cpp).
+    void TakeDailyBonus(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

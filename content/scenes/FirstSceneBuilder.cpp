@@ -5,6 +5,7 @@
 #include "CommonCode/Packages/SceneLoader/Scenes.h"
 #include "Game/Admin/GameStatisticsController.h"
 #include "Packages/Ads/AdvertiseController.h"
+#include "DailyBonusSceneBuilder.h"
 #include "SceneLoadHost.h"
 #include "StartUpSceneContent.h"
 #include "Systems/Localization/LocalizationController.h"
@@ -31,6 +32,8 @@ void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
     advertise->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
         Engine::Ref<Engine::Component>(ads)};
     auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
+    // Kept with the first scene: it sees every menu load and the game's level-ups.
+    DailyBonusSceneBuilder::PlaceController();
     StartUpSceneContent::BuildFirstScene(load);
 }
 

@@ -223,9 +223,10 @@ TEST(SessionScript, ReadsTheGameActions) {
 
 TEST(SessionScript, ReadsTheQuestAndFishingActions) {
     const auto script = SessionScript::Parse(
-        "wait until quest 1 Complete\nwait until quest 12 RewardApplied\ntake reward 3\ntake crafted\nfish FishSpot\n",
+        "wait until quest 1 Complete\nwait until quest 12 RewardApplied\ntake reward 3\ntake crafted\nfish FishSpot\n"
+        "take daily bonus\n",
         "q.txt");
-    ASSERT_EQ(script.steps.size(), 5u);
+    ASSERT_EQ(script.steps.size(), 6u);
     EXPECT_EQ(script.steps[0].kind, Kind::WaitUntilQuest);
     EXPECT_EQ(script.steps[0].count, 1);
     EXPECT_EQ(script.steps[0].argument, "Complete");
@@ -236,6 +237,7 @@ TEST(SessionScript, ReadsTheQuestAndFishingActions) {
     EXPECT_EQ(script.steps[3].kind, Kind::TakeCrafted);
     EXPECT_EQ(script.steps[4].kind, Kind::Fish);
     EXPECT_EQ(script.steps[4].argument, "FishSpot");
+    EXPECT_EQ(script.steps[5].kind, Kind::TakeDailyBonus);
 }
 
 TEST(SessionScript, ReadsTheDeveloperQuestCommandWithABlankInItsLabel) {

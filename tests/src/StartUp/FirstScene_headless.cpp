@@ -20,6 +20,7 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Packages/Ads/AdvertiseCaller.h"
 #include "Services/ConcreteServices/Advertisement/AdvertisementManager.h"
+#include "Services/Core/ServicesManager.h"
 #include "Services/ConcreteServices/Advertisement/DummyAdvertiseBehaviour.h"
 #include "Packages/Cloud/CloudLoaderController.h"
 #include "Packages/Cloud/CloudLoaderUIController.h"
