@@ -24,7 +24,7 @@ class DailyBonusController;
 
 class DailyBonusUIController : public Engine::Component {
 public:
-    static constexpr const char* Category = "DailyBonus";
+    static constexpr const char* Category = "DailyBonus.";
 
     // Set in the scene.
     Engine::Ref<Engine::Button> _buttonTake;
