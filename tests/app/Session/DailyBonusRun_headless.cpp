@@ -46,7 +46,7 @@ protected:
 
 TEST_F(DailyBonusRun, OneTakeADayAndOneGrantPerStoreTransaction) {
     const Output first = Run("first.txt", std::string(kStart) +
-                                              "expect DailyBonus/Canvas/Panel/Close hidden\n"
+                                              "wait until scene DailyBonus\nexpect DailyBonus/Canvas/Panel/Close hidden\n"
                                               "expect DailyBonus/Canvas/Panel/Day1/Title = Day 1\n"
                                               "take daily bonus\n" +
                                               kPlay + "buy StarterPack\nquit\n");
@@ -68,7 +68,7 @@ TEST_F(DailyBonusRun, OneTakeADayAndOneGrantPerStoreTransaction) {
     const Output nextDay = Run(
         "next.txt",
         std::string(kStart) +
-            "expect DailyBonus/Canvas/Panel/Close hidden\nexpect DailyBonus/Canvas/Panel/Day2/Cost = 3\n"
+            "wait until scene DailyBonus\nexpect DailyBonus/Canvas/Panel/Close hidden\nexpect DailyBonus/Canvas/Panel/Day2/Cost = 3\n"
             "expect DailyBonus/Canvas/Panel/Day1/Confirm shown\nexpect DailyBonus/Canvas/Panel/Day2/Confirm hidden\n"
             "take daily bonus\n" +
             kPlay + "quit\n",
