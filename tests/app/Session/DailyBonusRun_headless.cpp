@@ -40,16 +40,17 @@ protected:
     std::string Inbox() {
         return Query(
             "select group_concat(\"Name\" || ' x' || \"Count\", ', ') from (select * from \"ItemRecord\" where "
-            "\"HandlerId\" = 2 order by \"Id\")");
+            "\"HandlerId\" = 2 order by \"Name\")");
     }
 };
 
 TEST_F(DailyBonusRun, OneTakeADayAndOneGrantPerStoreTransaction) {
-    const Output first = Run("first.txt", std::string(kStart) +
-                                              "wait until scene DailyBonus\nexpect DailyBonus/Canvas/Panel/Close hidden\n"
-                                              "expect DailyBonus/Canvas/Panel/Day1/Title = Day 1\n"
-                                              "take daily bonus\n" +
-                                              kPlay + "buy StarterPack\nquit\n");
+    const Output first =
+        Run("first.txt", std::string(kStart) +
+                             "wait until scene DailyBonus\nexpect DailyBonus/Canvas/Panel/Close hidden\n"
+                             "expect DailyBonus/Canvas/Panel/Day1/Title = Day 1\n"
+                             "take daily bonus\n" +
+                             kPlay + "buy StarterPack\nquit\n");
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
     EXPECT_TRUE(Has(first, "ads off yes")) << first.out;
@@ -57,7 +58,7 @@ TEST_F(DailyBonusRun, OneTakeADayAndOneGrantPerStoreTransaction) {
     EXPECT_TRUE(Has(first, "  daily bonus: 1 taken (last pack 9000), none waiting")) << first.out;
     EXPECT_TRUE(Has(first, "reminder in 86400 s")) << first.out;
     const std::string afterFirst = Inbox();
-    EXPECT_EQ(afterFirst, "Berry x5, StoneAxe x1, CookedMeat x5");
+    EXPECT_EQ(afterFirst, "Berry x5, CookedMeat x5, StoneAxe x1");
 
     const Output sameDay = Run("same.txt", std::string(kStart) + "take daily bonus\n" + kPlay + "quit\n");
     ASSERT_EQ(sameDay.code, 0) << sameDay.out << sameDay.err;
@@ -68,7 +69,8 @@ TEST_F(DailyBonusRun, OneTakeADayAndOneGrantPerStoreTransaction) {
     const Output nextDay = Run(
         "next.txt",
         std::string(kStart) +
-            "wait until scene DailyBonus\nexpect DailyBonus/Canvas/Panel/Close hidden\nexpect DailyBonus/Canvas/Panel/Day2/Cost = 3\n"
+            "wait until scene DailyBonus\nexpect DailyBonus/Canvas/Panel/Close hidden\nexpect "
+            "DailyBonus/Canvas/Panel/Day2/Cost = 3\n"
             "expect DailyBonus/Canvas/Panel/Day1/Confirm shown\nexpect DailyBonus/Canvas/Panel/Day2/Confirm hidden\n"
             "take daily bonus\n" +
             kPlay + "quit\n",
@@ -76,13 +78,13 @@ TEST_F(DailyBonusRun, OneTakeADayAndOneGrantPerStoreTransaction) {
     ASSERT_EQ(nextDay.code, 0) << nextDay.out << nextDay.err;
     ExpectCleanLog(nextDay);
     EXPECT_TRUE(Has(nextDay, "  daily bonus: 2 taken (last pack 9001), none waiting")) << nextDay.out;
-    EXPECT_EQ(Inbox(), afterFirst + ", CleanWater x3");
+    EXPECT_EQ(Inbox(), "Berry x5, CleanWater x3, CookedMeat x5, StoneAxe x1");
 
     const Output setBack = Run("back.txt", std::string(kStart) + "take daily bonus\n" + kPlay + "quit\n", "-48h");
     ASSERT_EQ(setBack.code, 0) << setBack.out << setBack.err;
     ExpectCleanLog(setBack);
     EXPECT_TRUE(Has(setBack, "  daily bonus: 2 taken (last pack 9001), none waiting")) << setBack.out;
-    EXPECT_EQ(Inbox(), afterFirst + ", CleanWater x3");
+    EXPECT_EQ(Inbox(), "Berry x5, CleanWater x3, CookedMeat x5, StoneAxe x1");
 
     EXPECT_EQ(Query("select count(*) from \"ShopTransactionData\""), "1");
     EXPECT_EQ(Query("select \"ShopId\" from \"ShopTransactionData\""), "1006");
