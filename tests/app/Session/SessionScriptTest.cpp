@@ -377,6 +377,9 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_EQ(AppHost::ParseOptions({}).options.ads, "dummy");
     EXPECT_EQ(AppHost::ParseOptions({"--store-answer", "PaymentDeclined"}).options.storeAnswer, "PaymentDeclined");
     EXPECT_EQ(AppHost::ParseOptions({}).options.storeAnswer, "complete");
+    EXPECT_DOUBLE_EQ(AppHost::ParseOptions({"--clock-offset", "25h"}).options.clockOffsetSeconds, 90000.0);
+    EXPECT_DOUBLE_EQ(AppHost::ParseOptions({"--clock-offset=-48h"}).options.clockOffsetSeconds, -172800.0);
+    EXPECT_DOUBLE_EQ(AppHost::ParseOptions({"--clock-offset", "90m"}).options.clockOffsetSeconds, 5400.0);
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -408,6 +411,11 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--store-answer"},
         {"--store-answer", "usercancelled"},  // the reason's name exactly
         {"--store-answer", "never"},
+        {"--clock-offset"},
+        {"--clock-offset", "25"},  // a unit is needed
+        {"--clock-offset", "25y"},
+        {"--clock-offset", "1000000d"},
+        {"--clock-offset", "1h", "--realtime"},  // the real clock cannot be shifted
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
 }
