@@ -19,6 +19,7 @@
 #include "GameScreensSceneContent.h"
 #include "InventoryScreenContent.h"
 #include "CraftHudScreenContent.h"
+#include "DailyBonusSceneBuilder.h"
 #include "BuildHubSceneContent.h"
 #include "HelperSceneContent.h"
 #include "QuestSceneContent.h"
@@ -322,7 +323,10 @@ private:
                 return *code;
 
         std::shared_ptr<Engine::SimulatedClockSource> simulated;
-        if (!options_.realtime) simulated = std::make_shared<Engine::SimulatedClockSource>();
+        if (!options_.realtime) {
+            simulated = std::make_shared<Engine::SimulatedClockSource>();
+            simulated->SetUtc(simulated->UtcNowTicks() + static_cast<Engine::Ticks>(options_.clockOffsetSeconds * 1e7));
+        }
         const auto previousClock = simulated ? Engine::Clock::SetSource(simulated) : nullptr;
         if (options_.seed) Engine::Random::InitState(*options_.seed);
         const Engine::DeviceProfile previousDevice = Engine::SystemInfo::Profile();
@@ -585,7 +589,7 @@ private:
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
                ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
                StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary() +
-               LootboxLogContent::Summary();
+               LootboxLogContent::Summary() + DailyBonusSceneBuilder::Summary();
     }
 
     Options options_;

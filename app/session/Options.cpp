@@ -26,6 +26,17 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
+// "25h", "-48h", "90m", "30s", "2d": at most 100 years either way.
+std::optional<double> ParseOffset(const std::string& text) {
+    if (text.size() < 2) return std::nullopt;
+    const char unit = text.back();
+    const double scale = unit == 's' ? 1.0 : unit == 'm' ? 60.0 : unit == 'h' ? 3600.0 : unit == 'd' ? 86400.0 : 0.0;
+    const auto value = Engine::Invariant::ParseDouble(text.substr(0, text.size() - 1));
+    if (scale == 0.0 || !value || !std::isfinite(*value) || std::abs(*value * scale) > 100.0 * 365.0 * 86400.0)
+        return std::nullopt;
+    return *value * scale;
+}
+
 std::optional<Engine::LogLevel> ParseLevel(const std::string& text) {
     const std::string name = Lower(text);
     if (name == "info") return Engine::LogLevel::Info;
@@ -63,6 +74,9 @@ std::string UsageText() {
            "                       in this process)\n"
            "  --store-answer HOW   how the store answers each purchase: complete (default), UserCancelled,\n"
            "                       PaymentDeclined or hold (never answered)\n"
+           "  --clock-offset D     start the simulated device clock D after the real time (\"25h\", \"90m\", "
+           "\"-48h\";\n"
+           "                       s, m, h or d); refused with --realtime\n"
            "  --help               this text\n";
 }
 
@@ -182,11 +196,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.storeAnswer = text;
+        } else if (name == "--clock-offset") {
+            std::optional<double> seconds;
+            if (value(text)) seconds = ParseOffset(text);
+            if (!seconds) {
+                parsed.error = "--clock-offset needs a signed duration with s, m, h or d, like 25h or -48h";
+                return parsed;
+            }
+            o.clockOffsetSeconds = *seconds;
         } else {
             parsed.error = "unknown option " + args[i];
             return parsed;
         }
     }
+    if (o.realtime && o.clockOffsetSeconds != 0.0)
+        parsed.error = "--clock-offset needs the simulated clock; it is refused with --realtime";
     return parsed;
 }
 

@@ -52,6 +52,9 @@ struct Options {
     // --store-answer: how the store stand-in answers each purchase: "complete" (delivered a frame
     // later), "UserCancelled" or "PaymentDeclined" (failed so), "hold" (never answered)
     std::string storeAnswer = "complete";
+    // --clock-offset: the simulated device clock starts this many seconds after (or, negative, before)
+    // the real time; refused with --realtime
+    double clockOffsetSeconds = 0.0;
 };
 
 struct ParsedOptions {

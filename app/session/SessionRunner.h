@@ -209,6 +209,8 @@ private:
     bool PressTakeIfShown();
     // "wait until rolled": the open roulette's roll.
     void WaitUntilRolled();
+    // The daily bonus's screen (SessionRunnerDailyBonusActions.cpp).
+    void TakeDailyBonus(const SessionStep& step);
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -103,6 +103,9 @@
 //   select recipe ITEM      click the recipe of that result in the open crafting panel's list (refused when
 //                           it is not listed)
 //   start craft             press the check panel's "Craft" (refused with the refusal text shown)
+//   take daily bonus        with the "DailyBonus" scene loaded and a reward waiting: its "Take", until the
+//                           reward is taken, then "Close" until the scene is unloaded; nothing when the
+//                           scene is not loaded (nothing waits)
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -185,7 +188,8 @@ struct SessionStep {
         DestroyItem,
         SelectRecipe,
         StartCraft,
-        WaitUntilRolled
+        WaitUntilRolled,
+        TakeDailyBonus
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -463,6 +463,11 @@ bool ParseTake(const std::string& rest, SessionStep& step, std::string&) {
     return rest == "crafted";
 }
 
+bool ParseTakeDailyBonus(const std::string& rest, SessionStep& step, std::string&) {
+    step.kind = Kind::TakeDailyBonus;
+    return rest == "daily bonus";
+}
+
 // "developer quest LABEL ID": the label is every word between "quest" and the id.
 bool ParseDeveloper(const std::string& rest, SessionStep& step, std::string&) {
     auto [what, tail] = SplitScriptWord(rest);
@@ -580,6 +585,7 @@ const std::vector<SessionVerb>& SessionVerbs() {
         {"destroy", ParseItem<Kind::DestroyItem>, "destroy needs \"item\" and one item name, like destroy item Wood",
          &R::DestroyItem},
         {"start", ParseStart, "start needs \"craft\"", &R::StartCraft},
+        {"take", ParseTakeDailyBonus, "take needs \"crafted\", \"reward ID\" or \"daily bonus\"", &R::TakeDailyBonus},
     };
     return verbs;
 }

@@ -56,8 +56,8 @@ void BuildScreen(Engine::SceneObject& canvas) {
     screen->regularRespawnButton = AddButton(*object, "RespawnButton", "Respawn");
     screen->premiumRespawnButton = AddButton(*object, "RespawnHereButton", "Respawn here");
     screen->advertiseCaller = object->AddComponent<Packages::Ads::AdvertiseCaller>();
-    screen->advertiseCaller->placement = "GameOver";
-    screen->advertiseCaller->types = {"Rewarded"};
+    screen->advertiseCaller->Parameters = {Packages::Ads::AdvertiseCaller::RewardedPlacement,
+                                           {Packages::Ads::AdvertiseTypes::REWARDED_VIDEO}};
     manager->panels.push_back(Engine::Ref<Architecture::Core::View::UIController>(screen));
     object->SetActive(false);
 }

@@ -15,6 +15,7 @@
 #include "QuestSceneContent.h"
 #include "RenderSceneContent.h"
 #include "SceneLoaderSceneBuilder.h"
+#include "DailyBonusSceneBuilder.h"
 
 namespace Content::Scenes {
 
@@ -49,6 +50,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     Dialogue::ErrorSceneBuilder::Register(scenes);
     // Built, never loaded by default: only the --developer option loads it (app/session).
     AdminSceneBuilder::Register(scenes);
+    DailyBonusSceneBuilder::Register(scenes);
 }
 
 }  // namespace Content::Scenes

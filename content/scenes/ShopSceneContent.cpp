@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Shop/BillingConsumeProcessor.h"
 #include "Game/Shop/ShopHistoryData.h"
+#include "Game/Shop/ShopTransactionData.h"
 #include "Game/Shop/ShopSaleManager.h"
 #include "Game/Shop/ShopSaleUIController.h"
 #include "Game/UI/WalletUIController.h"
@@ -65,7 +67,9 @@ std::string Summary() {
     }
     return "  economy: coins " + std::to_string(value(WalletsManager::HARD_PREFS_NAME)) + ", slots " +
            std::to_string(value(WalletsManager::SLOT_KEY)) + ", ads off " + (ads && ads->IsDisabled() ? "yes" : "no") +
-           "; shop: " + std::to_string(purchases) + " purchases" + (items.empty() ? "" : " (" + items + ")") + "\n";
+           "; shop: " + std::to_string(purchases) + " purchases" + (items.empty() ? "" : " (" + items + ")") +
+           "; store grants " + std::to_string(db->Table<ShopTransactionData>()->size()) + ", waiting " +
+           std::to_string(BillingConsumeProcessor::Waiting()) + "\n";
 }
 
 }  // namespace Content::Scenes::ShopSceneContent

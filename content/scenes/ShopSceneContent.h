@@ -13,8 +13,9 @@ namespace Content::Scenes::ShopSceneContent {
 void AddWallet(Engine::SceneObject& parent);
 // The sale manager with its banner under `parent`.
 void AddSaleBanner(Engine::SceneObject& parent);
-// "  economy: coins C, slots S, ads off yes|no; shop: N purchases (ID xK, ...)\n" (history rows in id
-// order); empty while no slot database is open.
+// "  economy: coins C, slots S, ads off yes|no; shop: N purchases (ID xK, ...); store grants G, waiting
+// W\n" (history rows in id order; G the slot's recorded store transactions, W the deliveries waiting
+// for a game scene's shop); empty while no slot database is open.
 std::string Summary();
 
 }  // namespace Content::Scenes::ShopSceneContent

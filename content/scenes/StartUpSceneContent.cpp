@@ -59,6 +59,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "Services/ConcreteServices/Notifications/AndroidNotificationsBehaviour.h"
+#include "Services/ConcreteServices/Notifications/NotificationServiceSettings.h"
 
 namespace Content::Scenes {
 
@@ -227,6 +229,10 @@ std::shared_ptr<Game::GameSetups::SettingsCollection> StartUpSceneContent::Creat
     billing->_inAppConfiguration = StoreSceneContent::Configuration();
     services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.Billing.BillingService", true))
         .AddSetting(billing);
+    // Local notifications (the daily reward's reminder) on the device's notification centre; optional.
+    services->Add(Services::Core::ServiceSettings("Services.ConcreteServices.NotificationService", true))
+        .AddSetting(std::make_shared<Services::ConcreteServices::NotificationServiceSettings>(
+            std::make_shared<Services::ConcreteServices::AndroidNotificationsBehaviour>()));
     services->Add(Services::Core::ServiceSettings("Services.Core.FinallyInitializedService", true));
     collection->SettingsList().push_back(services);
     collection->SettingsList().push_back(std::make_shared<Services::Core::FromAssemlbiesServiceControllerSettings>());
@@ -318,7 +324,9 @@ void StartUpSceneContent::BuildMenuScene() {
     auto* menu = Child("Menu", canvas)->AddComponent<MainMenuUIController>();
     menu->_play = ButtonAt("Play", menu->Owner());
     menu->_advertise = Child("Advertise", canvas)->AddComponent<Packages::Ads::AdvertiseCaller>();
-    menu->_advertise->placement = "Menu";
+    // Refused while the slot's ads are off.
+    menu->_advertise->Parameters = {Packages::Ads::AdvertiseCaller::RewardedPlacement,
+                                    {Packages::Ads::AdvertiseTypes::INTERSTITIAL}};
     Child("Version", canvas)->AddComponent<Engine::Text>()->Owner()->AddComponent<Tools::UI::VersionIndicator>();
     // The sign-in button for a player who plays incognito.
     auto* signIn = Child("SignIn", canvas)->AddComponent<Wrappers::Login::AuthenticationUIController>();

@@ -80,9 +80,9 @@ void GameOverUIController::Show(bool state) {
 void GameOverUIController::WatchAds() {
     auto* caller = advertiseCaller.Get();
     if (!caller) return;
-    caller->callback = [screen = Engine::Ref<GameOverUIController>(this)] {
+    caller->SetCallback([screen = Engine::Ref<GameOverUIController>(this)] {
         if (auto* self = screen.Get()) self->AddGold();
-    };
+    });
     caller->Call();
 }
 

@@ -150,29 +150,30 @@ void ShopController::ProcessInternalPurchase(const ShopPivot& pivot) {
     OnItemBought.Raise(pivot);
 }
 
-void ShopController::SavePurchase(const ShopPivot& pivot) {
+bool ShopController::SavePurchase(const ShopPivot& pivot) {
     using Patterns::SaveSystems::SaveController;
     const std::string notSaved = "[ShopManager] Purchase of " + std::to_string(pivot.ShopId) + " not saved yet";
-    SaveController* saves = SaveController::Instance();
     const int slot = SaveController::GlobalSaveId();
-    if (!saves || slot == SaveController::NoSaveId) {
+    if (slot == SaveController::NoSaveId) {
         Engine::Debug::LogWarning(notSaved, this);
         _unsaved.insert(pivot.ShopId);
-        return;
+        return false;
     }
     try {
-        saves->SaveAll(slot);
+        SaveController::SaveSlot(slot);
     } catch (const std::exception&) {
-        // SaveAll logged why; the rows stay in the open transaction.
+        // SaveSlot logged why; the rows stay in the open transaction.
         Engine::Debug::LogError(notSaved, this);
         _unsaved.insert(pivot.ShopId);
-        return;
+        return false;
     }
     const auto& result = SaveController::LastSaveResult();
     if (!result || !result->saved) {
         Engine::Debug::LogError(notSaved, this);
         _unsaved.insert(pivot.ShopId);
+        return false;
     }
+    return true;
 }
 
 std::string ShopController::GetPrice(const std::string& /*productId*/) const { return {}; }

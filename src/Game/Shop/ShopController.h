@@ -82,6 +82,11 @@ public:
     void OpenInventorySlotShop();
     void ProcessSlotClick() {}
 
+    // A save of the current slot after a grant: false (logged "[ShopManager] Purchase of <id> not saved
+    // yet") when it did not commit; the item's history and the inbox are then written again with every
+    // later save.
+    bool SavePurchase(const ShopPivot& pivot);
+
     // The item's rewarded ad was asked for and has not answered yet.
     bool IsAdPending(std::int32_t shopId) const { return _pendingAds.count(shopId) > 0; }
 
@@ -102,7 +107,6 @@ private:
     void OpenHardShop();
     void OpenTab(int tab);
     void AdAnswered(const ShopPivot& pivot, Services::ConcreteServices::Advertisement::AdsResult result);
-    void SavePurchase(const ShopPivot& pivot);
     // A save's owner step: the purchases whose save failed are written again.
     void WriteUnsaved(int slot);
     void SaveFinished(const Patterns::SaveSystems::SaveResult& result);

@@ -66,7 +66,21 @@ std::shared_ptr<ShopHistoryData> ShopModel::GetHistoryData(std::int32_t shopId) 
     return db->GetRecord<ShopHistoryData>([shopId](const ShopHistoryData& row) { return row.ShopId == shopId; });
 }
 
+ShopModel::PivotPtr ShopModel::GetPivotByProduct(const std::string& productId) const {
+    if (productId.empty()) return nullptr;
+    for (const auto& row : DesignRows<ShopPivot>())
+        if (row->InAppIndificator == productId) return row;
+    return nullptr;
+}
+
 void ShopModel::WriteShopHistory(const ShopPivot& pivot) {
+    if (DataBaseManager::GameDataBase())
+        Engine::Debug::Log("[ShopModel] Purchase time " +
+                           Systems::TimeManager::TimeManager::RuntimeTime().ToString("yyyy-MM-dd HH:mm:ss"));
+    WriteHistory(pivot);
+}
+
+void ShopModel::WriteHistory(const ShopPivot& pivot) {
     auto db = DataBaseManager::GameDataBase();
     if (!db) {
         Engine::Debug::LogError("[ShopModel] No game database: the purchase of " + std::to_string(pivot.ShopId) +
@@ -75,7 +89,6 @@ void ShopModel::WriteShopHistory(const ShopPivot& pivot) {
     }
     auto found = GetHistoryData(pivot.ShopId);
     const Engine::DateTime now = Systems::TimeManager::TimeManager::RuntimeTime();
-    Engine::Debug::Log("[ShopModel] Purchase time " + now.ToString("yyyy-MM-dd HH:mm:ss"));
     // A copy is written: the cached row changes only when the write went through.
     auto row = std::make_shared<ShopHistoryData>();
     row->ShopId = pivot.ShopId;

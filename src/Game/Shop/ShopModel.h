@@ -35,6 +35,10 @@ public:
     std::vector<std::shared_ptr<ShopCategoryBalance>> GetCategories() const;
     std::shared_ptr<ShopHistoryData> GetHistoryData(std::int32_t shopId) const;
     void WriteShopHistory(const ShopPivot& pivot);
+    // The same write without the purchase-time line (the store purchase's grant).
+    void WriteHistory(const ShopPivot& pivot);
+    // The first item (table order) sold as the store product, or null.
+    PivotPtr GetPivotByProduct(const std::string& productId) const;
     void AddBoughtProduct() {}
 
     std::int32_t StockLeft(const ShopPivot& pivot) const;

@@ -45,4 +45,15 @@ Services::ConcreteServices::Advertisement::AbstractAdvertiseBehaviour& Advertise
     return _service->Behaviour();
 }
 
+Engine::Task<void> AdvertiseController::Request(AdvertiseParams parameters, std::function<void()> callback) {
+    using Services::ConcreteServices::Advertisement::AdsResult;
+    if (!parameters.HasType(AdvertiseTypes::REWARDED_VIDEO) && IsDisabled()) {
+        Engine::Debug::Log("Ads was disabled.", this);
+        co_return;
+    }
+    // The back-end is looked up now; it throws "Not Initialized Behaviour" into this task without one.
+    auto answer = co_await AdvertisementManager().Request(parameters.PlacementName);
+    if (answer.IsSuccess() && answer.Data().AdsResult != AdsResult::Failed && callback) callback();
+}
+
 }  // namespace Packages::Ads

@@ -180,13 +180,14 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     ExpectCleanLog(first);
     EXPECT_EQ(UnlistedWarnings(first.err), std::vector<std::string>{}) << first.err;
     EXPECT_NE(first.out.find("slot: 1 (new)"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, QuestPanel, HelperInterface, "
-                             "GlobalMap, NewGameCutscene"),
+    // The daily bonus's screen opens over the menu of the new slot.
+    EXPECT_NE(first.out.find("scenes: FirstScene, SceneLoader, MenuScene, DailyBonus, GameScene, QuestPanel, "
+                             "HelperInterface, GlobalMap, NewGameCutscene"),
               std::string::npos)
         << first.out;
     EXPECT_EQ(first.out.find("AdminScene"), std::string::npos) << "the developer canvas stays out\n" << first.out;
-    // Its own save, the autosave and the save on quitting.
-    EXPECT_NE(first.out.find("saves: 3 (1 autosaves), 0 failed"), std::string::npos) << first.out;
+    // The daily bonus's take in the menu, its own save, the autosave and the save on quitting.
+    EXPECT_NE(first.out.find("saves: 4 (1 autosaves), 0 failed"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find(" items in 11 slots; equipment: 1 items\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("lights: 2 fires, 2 point lights to the shaders (on)"), std::string::npos) << first.out;
     // The intro and the game: two minutes.
@@ -229,7 +230,8 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
               std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("attacks: weapon BuildingHammer, "), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 0 stacks\n"), std::string::npos)
+    // The first day's berries wait in the inbox.
+    EXPECT_NE(first.out.find("workbenches: WorkTable (place 5001, no process); inbox: 1 stacks\n"), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find("quick slots: 4 ("), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("survival: health 600 of 600, hunger "), std::string::npos) << first.out;
@@ -401,7 +403,8 @@ TEST_F(GameRun, TheDeveloperOptionLoadsTheDeveloperCanvasOverTheGameScene) {
               Script("developer.txt", std::string(kIntoTheGame) + "play intro\nwait until player\nwait 1s\nquit\n")});
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     ExpectCleanLog(run);
-    EXPECT_NE(run.out.find("scenes: FirstScene, SceneLoader, MenuScene, GameScene, AdminScene"), std::string::npos)
+    EXPECT_NE(run.out.find("scenes: FirstScene, SceneLoader, MenuScene, DailyBonus, GameScene, AdminScene"),
+              std::string::npos)
         << run.out;
 }
 

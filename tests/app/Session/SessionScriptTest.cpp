@@ -223,9 +223,10 @@ TEST(SessionScript, ReadsTheGameActions) {
 
 TEST(SessionScript, ReadsTheQuestAndFishingActions) {
     const auto script = SessionScript::Parse(
-        "wait until quest 1 Complete\nwait until quest 12 RewardApplied\ntake reward 3\ntake crafted\nfish FishSpot\n",
+        "wait until quest 1 Complete\nwait until quest 12 RewardApplied\ntake reward 3\ntake crafted\nfish FishSpot\n"
+        "take daily bonus\n",
         "q.txt");
-    ASSERT_EQ(script.steps.size(), 5u);
+    ASSERT_EQ(script.steps.size(), 6u);
     EXPECT_EQ(script.steps[0].kind, Kind::WaitUntilQuest);
     EXPECT_EQ(script.steps[0].count, 1);
     EXPECT_EQ(script.steps[0].argument, "Complete");
@@ -236,6 +237,7 @@ TEST(SessionScript, ReadsTheQuestAndFishingActions) {
     EXPECT_EQ(script.steps[3].kind, Kind::TakeCrafted);
     EXPECT_EQ(script.steps[4].kind, Kind::Fish);
     EXPECT_EQ(script.steps[4].argument, "FishSpot");
+    EXPECT_EQ(script.steps[5].kind, Kind::TakeDailyBonus);
 }
 
 TEST(SessionScript, ReadsTheDeveloperQuestCommandWithABlankInItsLabel) {
@@ -375,6 +377,9 @@ TEST(Options, ReadsTheCommandLine) {
     EXPECT_EQ(AppHost::ParseOptions({}).options.ads, "dummy");
     EXPECT_EQ(AppHost::ParseOptions({"--store-answer", "PaymentDeclined"}).options.storeAnswer, "PaymentDeclined");
     EXPECT_EQ(AppHost::ParseOptions({}).options.storeAnswer, "complete");
+    EXPECT_DOUBLE_EQ(AppHost::ParseOptions({"--clock-offset", "25h"}).options.clockOffsetSeconds, 90000.0);
+    EXPECT_DOUBLE_EQ(AppHost::ParseOptions({"--clock-offset=-48h"}).options.clockOffsetSeconds, -172800.0);
+    EXPECT_DOUBLE_EQ(AppHost::ParseOptions({"--clock-offset", "90m"}).options.clockOffsetSeconds, 5400.0);
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -406,6 +411,11 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {"--store-answer"},
         {"--store-answer", "usercancelled"},  // the reason's name exactly
         {"--store-answer", "never"},
+        {"--clock-offset"},
+        {"--clock-offset", "25"},  // a unit is needed
+        {"--clock-offset", "25y"},
+        {"--clock-offset", "1000000d"},
+        {"--clock-offset", "1h", "--realtime"},  // the real clock cannot be shifted
     };
     for (const auto& args : bad) EXPECT_NE(AppHost::ParseOptions(args).error, "") << args[0];
 }

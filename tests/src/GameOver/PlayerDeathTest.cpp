@@ -28,6 +28,10 @@
 #include "Game/Cutscene/NewGameCutscene.h"
 #include "Game/PlayerSpawn/PlayerSpawnController.h"
 #include "Game/PlayerSpawn/PlayerSpawnModel.h"
+#include "Packages/Ads/AdvertiseController.h"
+#include "Services/ConcreteServices/Advertisement/DummyAdvertiseBehaviour.h"
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "AppRoot/ApplicationManager.h"
 #include "Game/UI/GameCanvasUIController.h"
 #include "Game/UI/GameUIManager.h"
 #include "Services/ConcreteServices/Analytics/CompleteAnalyticsEvent.h"
@@ -87,6 +91,17 @@ protected:
             screen = over->AddComponent<GameOverUIController>();
             screen->Reset();
             screen->advertiseCaller = over->AddComponent<Packages::Ads::AdvertiseCaller>();
+            screen->advertiseCaller->Parameters = {Packages::Ads::AdvertiseCaller::RewardedPlacement,
+                                                   {Packages::Ads::AdvertiseTypes::REWARDED_VIDEO}};
+            // The game's ads controller, registered and bound to an ads service without an SDK: every
+            // ad is watched to the end.
+            auto* adsController =
+                Engine::SceneObject::Create("Advertise")->AddComponent<Packages::Ads::AdvertiseController>();
+            AppRoot::ApplicationManager::Instance()->ControllersManager()->AddController(*adsController);
+            adsService = std::make_shared<Services::ConcreteServices::Advertisement::AdvertisementManager>();
+            adsService->SetBehaviour(
+                std::make_shared<Services::ConcreteServices::Advertisement::DummyAdvertiseBehaviour>());
+            adsController->Inject(adsService);
             ui->panels = {Engine::Ref<Architecture::Core::View::UIController>(hud),
                           Engine::Ref<Architecture::Core::View::UIController>(screen)};
             Dialogue::ErrorSceneBuilder::Build(*runtime->ActiveScene());
@@ -187,6 +202,7 @@ protected:
     Game::UI::GameUIManager* ui = nullptr;
     Game::UI::GameCanvasUIController* hud = nullptr;
     GameOverUIController* screen = nullptr;
+    std::shared_ptr<Services::ConcreteServices::Advertisement::AdvertisementManager> adsService;
     Game::Player::PlayerObject* player = nullptr;
     std::shared_ptr<SerializedAdvancedMetric> health;
     Game::Player::HumanoidMetrics* metrics = nullptr;
@@ -322,7 +338,7 @@ TEST_F(PlayerDeath, APaidRespawnNeedsTheCoinsAndTheAdGivesTen) {
     EXPECT_TRUE(Dead());
 
     dialog->ActionButton->Click();  // "Ads"
-    screen->advertiseCaller->Complete();
+    Frames(2);                      // the ad's answer
     EXPECT_EQ(Coins()->Currency(), 29);
     EXPECT_TRUE(Dead());
 

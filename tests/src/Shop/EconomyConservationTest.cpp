@@ -7,10 +7,15 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include "CommonCode/Portable/Extensions/Anticheat/SafePlayerPrefs.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "DailyBonusSceneBuilder.h"
+#include "Game/Shop/BillingConsumeProcessor.h"
+#include "Game/Shop/ShopTransactionData.h"
 #include "ShopScene.h"
+#include "Systems/DailyBonus/DailyBonusController.h"
 #include "engine/sql/SQLiteConnection.h"
 
 using namespace ShopTests;
@@ -128,6 +133,123 @@ TEST_F(EconomyConservation, NoPurchaseMakesOrLosesAnything) {
     EXPECT_GT(history[3001], 0);
     EXPECT_GT(history[1009], 0);
     EXPECT_EQ(history[3005], 10);  // the slot's whole stock
+}
+
+// Store deliveries (new, delivered again, refused by a failed commit, unknown) and daily-bonus takes
+// over clock steps forward and back and slot reloads: coins and items as above, each store
+// transaction granted at most once, and at most one take per calendar day of the game clock.
+class StoreAndBonusConservation : public EconomyConservation {
+protected:
+    StoreAndBonusConservation() {
+        processor = std::make_shared<BillingConsumeProcessor>();
+        processor->Subscribe();
+        saves->OnPlayerStart();
+        {
+            Engine::Runtime::Batch batch(*runtime);
+            Content::Scenes::DailyBonusSceneBuilder::PlaceController();
+        }
+        Frame();
+        breaker = Patterns::SaveSystems::SaveController::OnSave().Add("SaveBreaker", [this](int) {
+            if (breakSaves) throw std::runtime_error("the disk is full");
+        });
+    }
+    ~StoreAndBonusConservation() override {
+        Patterns::SaveSystems::SaveController::OnSave().Remove(breaker);
+        processor->Unsubscribe();
+    }
+    Services::DailyBonus::DailyBonusModel* Bonus() {
+        return Services::DailyBonus::DailyBonusController::Instance()->Model();
+    }
+
+    void Deliver(const std::string& product, const std::string& id, bool failCommit) {
+        Services::ConcreteServices::Billing::PurchaseData data;
+        data.InAppData.InAppEntity.id = product;
+        data.TransactionId = id;
+        breakSaves = failCommit;
+        auto task = processor->HandleTransaction(data, "GooglePlay");
+        breakSaves = false;
+        ASSERT_TRUE(task.IsDone()) << "the shop exists: the handler answers at once";
+        auto pivot = shop->ShopModel()->GetPivotByProduct(product);
+        const bool known = granted.count(id) > 0;
+        if (!pivot) {
+            ASSERT_FALSE(task.Result()) << "an unknown product stays pending";
+            return;
+        }
+        if (!known) {
+            Expect(shop->ShopModel()->GetBalance(*pivot));
+            ++history[pivot->ShopId];
+            granted.insert(id);
+        }
+        ASSERT_EQ(task.Result(), !failCommit || known) << id;
+    }
+    void Take() {
+        auto* bonus = Bonus();
+        const bool waiting = bonus->IsNextRewardAvailable();
+        auto row = waiting ? bonus->PendingRewardBalance() : nullptr;
+        const int before = bonus->Data()->TakenRewardsCount;
+        Services::DailyBonus::DailyBonusController::Instance()->TakeReward();
+        ASSERT_EQ(bonus->Data()->TakenRewardsCount, before + (waiting ? 1 : 0));
+        if (!waiting) return;
+        if (row) Expect({row});
+        const auto day = clock->now.Date().Ticks();
+        ASSERT_TRUE(takenDays.insert(day).second) << "a second take on " << clock->now.ToString("yyyy-MM-dd");
+    }
+    void Reload() {
+        saves->SaveAll(1);
+        ASSERT_TRUE(Patterns::SaveSystems::SaveController::LastSaveResult()->saved) << log.Dump();
+        Game::DataBase::DataBaseManager::Instance()->ReinitializeDatabase(1);
+    }
+
+    std::shared_ptr<BillingConsumeProcessor> processor;
+    Engine::EventToken breaker;
+    bool breakSaves = false;
+    std::set<std::string> granted;
+    std::set<std::int64_t> takenDays;
+};
+
+TEST_F(StoreAndBonusConservation, NoDeliveryOrTakeMakesOrLosesAnything) {
+    coins = 0;
+    SetCoins(0);
+    const char* products[] = {"coins_small", "coins_big", "starter_pack", "explorer_pack", "unknown_pack"};
+    int next = 1, redelivered = 0, refused = 0, takes = 0, backwards = 0;
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        switch (Pick(0, 9)) {
+            case 0:
+            case 1: Deliver(products[Pick(0, 4)], "T-" + std::to_string(next++), false); break;
+            case 2:
+                if (next > 1) {
+                    Deliver(products[Pick(0, 3)], "T-" + std::to_string(Pick(1, next - 1)), false);
+                    ++redelivered;
+                }
+                break;
+            case 3:
+                Deliver(products[Pick(0, 3)], "T-" + std::to_string(next++), true);
+                ++refused;
+                break;
+            case 4:
+            case 5:
+                Bonus()->CheckNextDayReward();
+                takes += Bonus()->IsNextRewardAvailable();
+                Take();
+                break;
+            case 6: clock->now = clock->now.AddHours(Pick(1, 48)); break;
+            case 7:
+                clock->now = clock->now.AddHours(-Pick(1, 24));
+                ++backwards;
+                break;
+            case 8: Reload(); break;
+            default: SaveAndCompare(); break;
+        }
+        Check();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(redelivered, 20);
+    EXPECT_GT(refused, 20);
+    EXPECT_GT(takes, 10);
+    EXPECT_GT(backwards, 20);
+    // Every granted transaction is in the slot once.
+    EXPECT_EQ(Db()->Table<ShopTransactionData>()->size(), granted.size());
 }
 
 }  // namespace

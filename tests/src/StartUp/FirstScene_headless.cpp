@@ -19,6 +19,9 @@
 #include "CommonCode/Portable/UI/UISlot/TextUIModule.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Packages/Ads/AdvertiseCaller.h"
+#include "Services/ConcreteServices/Advertisement/AdvertisementManager.h"
+#include "Services/Core/ServicesManager.h"
+#include "Services/ConcreteServices/Advertisement/DummyAdvertiseBehaviour.h"
 #include "Packages/Cloud/CloudLoaderController.h"
 #include "Packages/Cloud/CloudLoaderUIController.h"
 #include "SceneFlowContent.h"
@@ -42,6 +45,22 @@
 
 using namespace CodeLinked::ApplicationLoaders;
 using Patterns::SaveSystems::SaveController;
+
+namespace {
+// The ads back-end without an SDK, counting its requests.
+class CountingAds : public Services::ConcreteServices::Advertisement::DummyAdvertiseBehaviour {
+public:
+    explicit CountingAds(int& count) : count_(count) {}
+    Engine::Task<Services::Core::Callback<Services::ConcreteServices::Advertisement::AdsData>> Request(
+        std::string placementId) override {
+        ++count_;
+        return DummyAdvertiseBehaviour::Request(std::move(placementId));
+    }
+
+private:
+    int& count_;
+};
+}  // namespace
 
 namespace {
 constexpr const char* kDate = "\"2024-05-01T12:00:00.0000000Z\"";
@@ -159,8 +178,12 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
     // The engine's analytics records every event whatever the app back-end's connection.
     auto engineAnalytics = std::make_shared<Platform::CustomAnalyticsRecorder>();
     auto previousAnalytics = Platform::CustomAnalyticsRecorder::SetCurrent(engineAnalytics);
-    auto adToken =
-        Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Add([&](Packages::Ads::AdvertiseCaller*) { ++ads; });
+    // Counts the ads the menu asks the ads service for.
+    auto counting = std::make_shared<CountingAds>(ads);
+    if (auto* root = AppRoot::ApplicationManager::Instance(); root && root->ServicesManager())
+        if (auto service =
+                root->ServicesManager()->GetService<Services::ConcreteServices::Advertisement::AdvertisementManager>())
+            service->SetBehaviour(counting);
     menu->_play->Click();
     ASSERT_TRUE(RunUntil([&] { return Loaded("GameScene") && !Loaded("MenuScene"); }));
     int screens = 0;
@@ -170,7 +193,6 @@ TEST_F(FirstSceneTest, StartUpPassesEveryGateAfterItsRetryAndPlayOpensTheGame) {
     Platform::CustomAnalyticsRecorder::SetCurrent(previousAnalytics);
     EXPECT_EQ(screens, 1);
     EXPECT_EQ(ads, 0);  // a new slot: no advertisement
-    Packages::Ads::AdvertiseCaller::OnAdvertiseRequested.Remove(adToken);
 
     // The game scene follows the settings the first scene applied; the label shows the frame rate.
     Frames(3);

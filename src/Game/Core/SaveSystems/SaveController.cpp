@@ -167,7 +167,21 @@ Engine::Routine SaveController::SaveRoutine() {
     }
 }
 
-void SaveController::SaveAll(int saveId) {
+bool SaveController::CommitSlot() {
+    const int slot = GlobalSaveId();
+    if (slot == NoSaveId) {
+        Engine::Debug::LogError("[SaveController] No slot chosen: nothing is committed");
+        return false;
+    }
+    try {
+        SaveSlot(slot);
+    } catch (const std::exception&) {
+        return false;  // logged by the save
+    }
+    return LastSaveResult() && LastSaveResult()->saved;
+}
+
+void SaveController::SaveSlot(int saveId) {
     SaveResult result{saveId, false, {}};
     // The commit is the database manager's answer to OnSaveFinished; it raises OnDatabaseCommitted
     // only when the game database took it.

@@ -80,7 +80,12 @@ public:
     // The result of the run's last SaveAll; none before the first.
     static const std::optional<SaveResult>& LastSaveResult();
 
-    void SaveAll(int saveId);
+    void SaveAll(int saveId) { SaveSlot(saveId); }
+    // The same save without a placed controller (the menu has none): a take or a grant that must be
+    // durable at once. SaveSlot throws as SaveAll does; CommitSlot saves the current slot, logs what
+    // goes wrong and answers whether the save was committed (false with no slot chosen).
+    static void SaveSlot(int saveId);
+    static bool CommitSlot();
     void LoadAll();
     void StartSaving();
     void OnPlayerStart();
