@@ -7,6 +7,7 @@
 #include "Game/Shop/ShopController.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
 
 using Game::DataBase::DataBaseManager;
 using Patterns::SaveSystems::SaveController;
@@ -56,7 +57,7 @@ Engine::Task<bool> BillingConsumeProcessor::HandleTransaction(Services::Concrete
         const bool unsaved = std::find(_unsaved.begin(), _unsaved.end(), known) != _unsaved.end();
         co_return !unsaved || Commit(nullptr, known->ShopId);
     }
-    if (!ApplyPurchase(data.ProductId())) co_return false;
+    if (!ApplyPurchase(data.ProductId(), id)) co_return false;
     auto pivot = Shop()->ShopModel()->GetPivotByProduct(data.ProductId());
     std::shared_ptr<ShopTransactionData> row;
     if (!id.empty()) {
@@ -92,7 +93,34 @@ void BillingConsumeProcessor::WriteUnsaved(int /*slot*/) {
     for (const auto& row : _unsaved) db->WriteSingle(row, true);
 }
 
-bool BillingConsumeProcessor::ApplyPurchase(const std::string& productId) {
+bool BillingConsumeProcessor::ApplyPurchase(const std::string& productId) { return ApplyPurchase(productId, {}); }
+
+namespace {
+bool DeviceWide(const ShopBalance& row) {
+    return row.ShopKey == ShopRewardsController::COINS_ACTION_KEY || row.ShopKey == ShopRewardsController::ADS_HARD ||
+           row.ShopKey == ShopRewardsController::INVENTORY_SLOT;
+}
+// The credited ids, one per line.
+std::vector<std::string> CreditedIds() {
+    std::vector<std::string> ids;
+    const std::string text = Engine::Prefs::GetString(BillingConsumeProcessor::kCreditedKey);
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        if (end > from) ids.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return ids;
+}
+}  // namespace
+
+bool BillingConsumeProcessor::Credited(const std::string& transactionId) {
+    if (transactionId.empty()) return false;
+    const auto ids = CreditedIds();
+    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+}
+
+bool BillingConsumeProcessor::ApplyPurchase(const std::string& productId, const std::string& transactionId) {
     if (productId.empty()) {
         Engine::Debug::LogError("[BillingService] Empty sku");
         return false;
@@ -105,7 +133,20 @@ bool BillingConsumeProcessor::ApplyPurchase(const std::string& productId) {
         Engine::Debug::LogError("[BillingService] ->  Damaged ShopPivot. Not found: " + productId);
         return false;
     }
-    shop->ShopRewardsController()->AddReward(*pivot, model->GetBalance(*pivot));
+    auto rows = model->GetBalance(*pivot);
+    const bool deviceRows = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r && DeviceWide(*r); });
+    if (deviceRows && Credited(transactionId)) {
+        Engine::Debug::Log("[BillingService] -> Coins and slots already credited for " + transactionId);
+        std::erase_if(rows, [](const auto& r) { return r && DeviceWide(*r); });
+    } else if (deviceRows && !transactionId.empty()) {
+        // The mark goes into the wallet's file write with the coins; a grant without a file write
+        // (no wallet) still leaves it for the save below.
+        std::string text = Engine::Prefs::GetString(kCreditedKey);
+        Engine::Prefs::SetString(kCreditedKey, text + (text.empty() ? "" : "\n") + transactionId);
+    }
+    shop->ShopRewardsController()->AddReward(*pivot, rows);
+    if (deviceRows && !Engine::Prefs::Save())
+        Engine::Debug::LogError("[BillingService] The preferences were not saved after " + productId);
     model->WriteHistory(*pivot);
     return true;
 }

@@ -19,6 +19,12 @@
 // "[BillingService] ->  Damaged ShopPivot. Not found: " + id; its rows through AddReward; the history
 // row as ShopModel::WriteShopHistory writes it, without the time line. OnItemBought is not raised.
 // Answers whether it granted.
+//
+// Coins and bought inventory slots live in the device preferences, outside the slot's commit. The
+// transactions whose device-wide rows were credited are listed there under kCreditedKey, set before the
+// grant so that the wallet's own file write carries the mark with the coins: a delivery repeated after
+// a kill (or after a failed slot commit) grants the slot's rows again but credits the device-wide ones
+// once.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +41,12 @@ public:
     Engine::Task<bool> HandleTransaction(Services::ConcreteServices::Billing::PurchaseData data,
                                          std::string market) override;
     bool ApplyPurchase(const std::string& productId);
+    // The same for a delivered transaction (see above); an empty id credits every row.
+    bool ApplyPurchase(const std::string& productId, const std::string& transactionId);
+
+    static constexpr const char* kCreditedKey = "StoreCreditedTransactions";
+    // Whether the device-wide rows of the transaction were credited (on this device).
+    static bool Credited(const std::string& transactionId);
 
     // Deliveries waiting for a game scene's shop controller in this run.
     static int Waiting() { return waiting_; }
