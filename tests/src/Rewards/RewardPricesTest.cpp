@@ -28,8 +28,9 @@ protected:
         store->SetOffers({{"store.bundle1", Engine::Decimal(549, 2), "$5.49", "USD", true},
                           {"store.bundle2", Engine::Decimal(199, 2), "$1.99", "USD", true}});
         auto configuration = std::make_shared<InAppConfiguration>();
-        configuration->SetDescription({{"bundle1", {{"GooglePlay", "store.bundle1"}}, InAppType::Consumable, 4.99f, "$"},
-                                       {"bundle2", {{"GooglePlay", "store.bundle2"}}, InAppType::Consumable, 1.99f, "$"}});
+        configuration->SetDescription(
+            {{"bundle1", {{"GooglePlay", "store.bundle1"}}, InAppType::Consumable, 4.99f, "$"},
+             {"bundle2", {{"GooglePlay", "store.bundle2"}}, InAppType::Consumable, 1.99f, "$"}});
         auto settings = std::make_shared<BillingSettings>();
         settings->_inAppConfiguration = configuration;
         harness.settings.Add(Services::Core::ServiceSettings("Services.ConcreteServices.Billing.BillingService", false))
@@ -78,8 +79,7 @@ TEST_F(RewardPrices, ConnectedFirstOnePassWithoutSubscription) {
     EXPECT_FALSE(controller->IsSubscribedToInitialize());
     EXPECT_EQ(Price(501), "5.49");
     EXPECT_EQ(Price(502), "1.99");
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[PriceController] No product nope for reward 503"), 1)
-        << log.Dump();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "[PriceController] No product nope for reward 503"), 1) << log.Dump();
 }
 
 TEST_F(RewardPrices, NotConnectedPresetPricesThenTheStoresAtItsInitialization) {
@@ -126,9 +126,9 @@ TEST_F(RewardPrices, CurrencyAndPriceByReward) {
         EXPECT_EQ(controller->GetCurrency(c.id), c.currency);
     }
     for (int id : {503, 504, 506})
-        EXPECT_EQ(log.Count(Engine::LogLevel::Warning,
-                            "[PriceController] No store product for reward " + std::to_string(id)),
-                  1)
+        EXPECT_EQ(
+            log.Count(Engine::LogLevel::Warning, "[PriceController] No store product for reward " + std::to_string(id)),
+            1)
             << "one warning per reward";
     EXPECT_THROW(controller->GetCurrency(999), Architecture::InvalidOperationException);
     EXPECT_EQ(*controller->GetPrice(std::string("bundle2")), Engine::Decimal(199, 2));

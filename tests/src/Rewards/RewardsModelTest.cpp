@@ -63,7 +63,8 @@ TEST_F(RewardsModelTest, RowsBecomeRecordsOnTheFirstFrame) {
         EXPECT_EQ(asked, static_cast<int>(c.configs.size())) << "every row's builder is asked, replaced or not";
         runtime->DestroyImmediate(model->Owner());
     }
-    auto* model = MakeModel({Config(7, CurrencyType::Real, 0, "first"), Config(7, CurrencyType::Free, 0, "second")}, {});
+    auto* model =
+        MakeModel({Config(7, CurrencyType::Real, 0, "first"), Config(7, CurrencyType::Free, 0, "second")}, {});
     Frame();
     EXPECT_EQ(model->RewardEntities().at(7)->PurchaseId(), "second");
     EXPECT_THROW(model->GetPivot(7), Architecture::InvalidOperationException);
@@ -104,7 +105,8 @@ TEST_F(RewardsModelTest, PricesAreAskedOnlyForStoreProductsAndRaiseOnlyOnChange)
     EXPECT_EQ(model->RewardEntities().at(3)->Price(), Engine::Decimal());
 
     // A failing price function ends the pass; with a failure handler the pass goes on.
-    auto* two = MakeModel({Config(1, CurrencyType::Real, 0, "missing"), Config(2, CurrencyType::Real, 0, "bundle2")}, {});
+    auto* two =
+        MakeModel({Config(1, CurrencyType::Real, 0, "missing"), Config(2, CurrencyType::Real, 0, "bundle2")}, {});
     Frame();
     auto getPrice = [](const std::string& id) -> std::optional<Engine::Decimal> {
         if (id == "missing") throw std::out_of_range("Product with id \"missing\" not found");
@@ -120,7 +122,9 @@ TEST_F(RewardsModelTest, PricesAreAskedOnlyForStoreProductsAndRaiseOnlyOnChange)
 
 TEST_F(RewardsModelTest, RaritySpritesAndColoursFallBackToTheVoidSprite) {
     auto assets = std::make_shared<RewardAssetsCollection>("RewardAssets");
-    auto sprite = [](const char* name) { return std::make_shared<Engine::Sprite>(name, nullptr, Engine::TextureRect{}); };
+    auto sprite = [](const char* name) {
+        return std::make_shared<Engine::Sprite>(name, nullptr, Engine::TextureRect{});
+    };
     assets->_voidSprite = sprite("Void");
     assets->_rareSprite = {sprite("Grey"), sprite("Blue"), sprite("Red"), sprite("Red")};
     assets->_rareColor = {{"Blue", Engine::Color(0, 0, 1, 1), nullptr, Engine::Color(0, 0, 0.5f, 1)},
@@ -141,9 +145,8 @@ TEST_F(RewardsModelTest, RaritySpritesAndColoursFallBackToTheVoidSprite) {
 
 TEST(SmartRound, KeepsThreeSignificantDigitsAndAtMostTwoDecimals) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12345", "12300"}, {"123.45", "123"}, {"4.999", "4.99"}, {"0.567", "0.56"}, {"999", "999"},
-        {"1000", "1000"},   {"1234.5", "1230"}, {"0.019", "0.01"}, {"0", "0"},      {"-3.5", "-3.5"},
-        {"10", "10"},       {"7.00", "7"},
+        {"12345", "12300"}, {"123.45", "123"}, {"4.999", "4.99"}, {"0.567", "0.56"}, {"999", "999"}, {"1000", "1000"},
+        {"1234.5", "1230"}, {"0.019", "0.01"}, {"0", "0"},        {"-3.5", "-3.5"},  {"10", "10"},   {"7.00", "7"},
     };
     for (const auto& [in, out] : cases) {
         SCOPED_TRACE(in);
@@ -159,8 +162,12 @@ TEST(StringParseExtensions, ParsesPiecesLazilyAndSkipsWhatDoesNotParse) {
         std::vector<std::int32_t> ints;
     };
     const Case cases[] = {
-        {"12; 7;;x;-3", {12, 7, -3}}, {"1;2147483648;3", {1, 3}}, {"", {}}, {"  \t ", {}},
-        {"+4 ;1,5;0x10;2.0", {4}},    {";", {}},
+        {"12; 7;;x;-3", {12, 7, -3}},
+        {"1;2147483648;3", {1, 3}},
+        {"", {}},
+        {"  \t ", {}},
+        {"+4 ;1,5;0x10;2.0", {4}},
+        {";", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -168,8 +175,9 @@ TEST(StringParseExtensions, ParsesPiecesLazilyAndSkipsWhatDoesNotParse) {
         EXPECT_EQ(sequence.ToVector(), c.ints);
         EXPECT_EQ(sequence.ToVector(), c.ints) << "a second enumeration starts over";
     }
-    EXPECT_EQ(StringParseExtensions::ParseToLongs("1;2147483648;-9223372036854775808;9223372036854775808", ';').ToVector(),
-              (std::vector<std::int64_t>{1, 2147483648LL, INT64_MIN}));
+    EXPECT_EQ(
+        StringParseExtensions::ParseToLongs("1;2147483648;-9223372036854775808;9223372036854775808", ';').ToVector(),
+        (std::vector<std::int64_t>{1, 2147483648LL, INT64_MIN}));
     auto e = StringParseExtensions::ParseToInts("1;2", ';').GetEnumerator();
     ASSERT_TRUE(e.MoveNext());
     EXPECT_EQ(e.Current(), 1);
