@@ -39,7 +39,8 @@ void RewardsUIController::Unsubscribe() {
 void RewardsUIController::InitializeReward(std::int32_t rewardId, std::int32_t /*offerId*/) {
     auto* model = RewardsModel();
     std::vector<RewardItem> items = model ? model->GetItems(rewardId) : std::vector<RewardItem>{};
-    std::sort(items.begin(), items.end(), [](const RewardItem& a, const RewardItem& b) { return a.Rare > b.Rare; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const RewardItem& a, const RewardItem& b) { return a.Rare > b.Rare; });
     if (_rewardEntity) _rewardEntity->RemoveOnChangePrice(this, &RewardsUIController::UpdatePrice);
     _rewardEntity.reset();
     if (model) {

@@ -36,7 +36,7 @@ void RewardsUIElement::InitializeRewards(const std::vector<std::int32_t>& reward
 }
 
 void RewardsUIElement::SortAndSpawn() {
-    std::sort(
+    std::stable_sort(
         _rewardItems.begin(), _rewardItems.end(),
         [](const Scripts::Rewards::RewardItem& a, const Scripts::Rewards::RewardItem& b) { return a.Rare > b.Rare; });
     RewardTiles::Clear(_spawned);
