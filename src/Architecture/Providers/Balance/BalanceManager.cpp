@@ -22,7 +22,7 @@ void BalanceManager::Inject(Core::Model::IModel& model) {
     }
     auto* target = dynamic_cast<IBalanceTarget*>(&model);
     if (!target) return;
-    // Rows that cannot be read are logged and not handed over: the model keeps none of that type.
+    // Rows that cannot be read are logged and an empty list is handed over: the model keeps none of that type.
     for (BalanceContract* contract : target->BalanceContracts()) {
         std::type_index type = contract->BalanceType();
         if (!_balanceProvider->CanProvide(type)) continue;
@@ -31,7 +31,7 @@ void BalanceManager::Inject(Core::Model::IModel& model) {
             rows = _balanceProvider->GetBalance(type);
         } catch (const std::exception& e) {
             Engine::Debug::LogError(std::string("[BalanceManager] No balance rows: ") + e.what());
-            continue;
+            rows.clear();
         }
         contract->InjectRows(rows);
     }
