@@ -58,7 +58,11 @@ public:
     BalanceRows GetBalance(std::type_index type) override { return rows.at(type); }
 };
 
-struct Root : AppRoot::ApplicationManager {};
+// A root without the game's own balance injector: only the tests' injectors serve its models.
+struct Root : AppRoot::ApplicationManager {
+protected:
+    void CreateManagers() override {}
+};
 
 // A persisted service record with a marked field, and one without.
 struct MarkedRecord : Architecture::State::Providers::IDynamicData {
