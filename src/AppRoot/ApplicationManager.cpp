@@ -27,8 +27,9 @@ void ApplicationManager::CreateServices() {
 }
 
 void ApplicationManager::CreateManagers() {
-    balanceManager_ = std::make_shared<Architecture::Providers::Balance::BalanceManager>(
-        *ModelManager(), std::make_shared<Architecture::Providers::Balance::JsonBalanceProvider>());
+    auto provider = std::make_shared<Architecture::Providers::Balance::JsonBalanceProvider>();
+    provider->SkipMissingFiles = true;
+    balanceManager_ = std::make_shared<Architecture::Providers::Balance::BalanceManager>(*ModelManager(), provider);
 }
 
 void ApplicationManager::OnEnable() {

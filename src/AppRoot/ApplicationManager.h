@@ -42,7 +42,8 @@ public:
 protected:
     void CreateServices() override;
     void CreateEnvironment() override { AbstractArchitectureManager::CreateEnvironment(); }
-    // The balance injector over the packaged "GoogleImporter" rows, before the first model registers.
+    // The balance injector over the packaged "GoogleImporter" rows, before the first model registers;
+    // only types with a file there are served.
     void CreateManagers() override;
 
     // Builders of the root's services manager and state persistence driver (virtual so tests can stand in).

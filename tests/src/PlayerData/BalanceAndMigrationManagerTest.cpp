@@ -58,11 +58,7 @@ public:
     BalanceRows GetBalance(std::type_index type) override { return rows.at(type); }
 };
 
-// A root without the game's own balance injector: only the tests' injectors serve its models.
-struct Root : AppRoot::ApplicationManager {
-protected:
-    void CreateManagers() override {}
-};
+struct Root : AppRoot::ApplicationManager {};
 
 // A persisted service record with a marked field, and one without.
 struct MarkedRecord : Architecture::State::Providers::IDynamicData {

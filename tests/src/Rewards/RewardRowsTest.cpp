@@ -55,6 +55,13 @@ TEST_F(RewardRows, ADamagedFileLogsOneErrorAndGivesNoRowsOfItsType) {
     Frame();
     EXPECT_EQ(model->RewardEntities().size(), 1u);
     EXPECT_TRUE(model->GetItems(7).empty()) << "the rows the model had of the damaged type are gone";
+
+    // The root's provider serves only types that have a file: the others keep what they have.
+    JsonBalanceProvider packaged(temp.Str());
+    packaged.SkipMissingFiles = true;
+    EXPECT_TRUE(packaged.CanProvide(typeid(RewardConfig)));
+    std::filesystem::remove(temp.Path() / "GoogleImporter" / "RewardItem.json");
+    EXPECT_FALSE(packaged.CanProvide(typeid(RewardItem)));
 }
 
 }  // namespace

@@ -19,9 +19,17 @@ JsonBalanceProvider::JsonBalanceProvider(std::optional<std::string> directoryPat
     if (extension) Extension = *extension;
 }
 
+std::string JsonBalanceProvider::PathOf(std::type_index type) const {
+    return Engine::Paths::Join(Engine::Paths::Join(DirectoryPath, Folder), SimpleTypeName(type) + Extension);
+}
+
+bool JsonBalanceProvider::CanProvide(std::type_index type) const {
+    return AbstractBalanceProvider<void>::CanProvide(type) &&
+           (!SkipMissingFiles || Engine::Files::Exists(PathOf(type)));
+}
+
 BalanceRows JsonBalanceProvider::GetBalance(std::type_index type) {
-    std::string path =
-        Engine::Paths::Join(Engine::Paths::Join(DirectoryPath, Folder), SimpleTypeName(type) + Extension);
+    std::string path = PathOf(type);
     if (!Engine::Files::Exists(path)) return {};
     std::string error;
     auto text = Engine::Files::ReadAllText(path, &error);
