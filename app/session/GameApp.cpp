@@ -104,6 +104,7 @@
 #include "Packages/Cloud/CloudLoader.h"
 #include "StoreSceneContent.h"
 #include "LootboxLogContent.h"
+#include "RewardsSceneContent.h"
 
 namespace AppHost {
 
@@ -589,7 +590,8 @@ private:
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
                ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
                StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary() +
-               LootboxLogContent::Summary() + DailyBonusSceneBuilder::Summary();
+               LootboxLogContent::Summary() + DailyBonusSceneBuilder::Summary() +
+               RewardsSceneContent::Summary();
     }
 
     Options options_;

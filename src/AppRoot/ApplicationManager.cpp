@@ -1,6 +1,8 @@
 #include "AppRoot/ApplicationManager.h"
 
 #include "Architecture/EventManager/EventManager.h"
+#include "Architecture/Providers/Balance/BalanceManager.h"
+#include "Architecture/Providers/Balance/JsonBalanceProvider.h"
 #include "Architecture/Providers/ResourcesProvider/ResourcesManager.h"
 #include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "engine/log/Debug.h"
@@ -22,6 +24,12 @@ void ApplicationManager::CreateServices() {
         Engine::Debug::LogError("[ApplicationManager] No SettingsCollection set", this);
     }
     servicesManager_ = BuildServicesManager();
+}
+
+void ApplicationManager::CreateManagers() {
+    auto provider = std::make_shared<Architecture::Providers::Balance::JsonBalanceProvider>();
+    provider->SkipMissingFiles = true;
+    balanceManager_ = std::make_shared<Architecture::Providers::Balance::BalanceManager>(*ModelManager(), provider);
 }
 
 void ApplicationManager::OnEnable() {

@@ -298,7 +298,11 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     for (const char* message : {"TutorialPhase1", "TutorialPhase2", "TutorialPhase3", "TutorialCompleted"})
         EXPECT_NE(keys["helperLocalProgress"].find(message), std::string::npos) << keys["helperLocalProgress"];
     // The store connects during start-up; the default session buys nothing from it.
-    EXPECT_NE(first.out.find("  store: connected, 5 products; purchases 0 (0 completed, 0 failed), 0 pending\n"),
+    EXPECT_NE(first.out.find("  store: connected, 8 products; purchases 0 (0 completed, 0 failed), 0 pending\n"),
+              std::string::npos)
+        << first.out;
+    // The reward rows arrive from the packaged folder and take the catalogue's prices; nothing grants one.
+    EXPECT_NE(first.out.find("  rewards: 5 configured, 3 priced (501 4.99, 502 1.99, 503 9.99), granted 0\n"),
               std::string::npos)
         << first.out;
 

@@ -19,23 +19,36 @@ JsonBalanceProvider::JsonBalanceProvider(std::optional<std::string> directoryPat
     if (extension) Extension = *extension;
 }
 
+std::string JsonBalanceProvider::PathOf(std::type_index type) const {
+    return Engine::Paths::Join(Engine::Paths::Join(DirectoryPath, Folder), SimpleTypeName(type) + Extension);
+}
+
+bool JsonBalanceProvider::CanProvide(std::type_index type) const {
+    return AbstractBalanceProvider<void>::CanProvide(type) &&
+           (!SkipMissingFiles || Engine::Files::Exists(PathOf(type)));
+}
+
 BalanceRows JsonBalanceProvider::GetBalance(std::type_index type) {
-    std::string path =
-        Engine::Paths::Join(Engine::Paths::Join(DirectoryPath, Folder), SimpleTypeName(type) + Extension);
+    std::string path = PathOf(type);
     if (!Engine::Files::Exists(path)) return {};
     std::string error;
     auto text = Engine::Files::ReadAllText(path, &error);
     if (!text) throw std::runtime_error(error);
     const State::Providers::DataType* rowType = State::Providers::DataType::Find(type);
     if (!rowType) throw std::logic_error("Balance row type is not registered: " + FullTypeName(type));
-    nlohmann::json list = nlohmann::json::parse(*text);  // throws the parser's error
+    nlohmann::json list;
+    try {
+        list = nlohmann::json::parse(*text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
     if (!list.is_array()) throw std::runtime_error("JSON balance file is not a list: " + path);
     BalanceRows rows;
     rows.reserve(list.size());
     for (const auto& item : list) {
         auto row = rowType->Create();
         auto status = Engine::JsonSerializer::Populate(item.dump(), rowType->Value(), row.get());
-        if (!status.Ok()) throw std::runtime_error(status.Error());
+        if (!status.Ok()) throw std::runtime_error(path + ": " + status.Error());
         rows.push_back(std::move(row));
     }
     return rows;
