@@ -102,6 +102,7 @@
 #include "platform/SavedGames/ScriptedSavedGames.h"
 #include "Packages/Cloud/CloudLoader.h"
 #include "StoreSceneContent.h"
+#include "OffersSceneContent.h"
 
 namespace AppHost {
 
@@ -583,7 +584,8 @@ private:
                StatisticsSceneContent::Summary() + ShipWreckSceneContent::Summary() +
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
                ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
-               StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary();
+               StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary() +
+               OffersSceneContent::Summary();
     }
 
     Options options_;

@@ -58,6 +58,7 @@
 #include "StatisticsSceneContent.h"
 #include "ChatSceneContent.h"
 #include "CraftHudScreenContent.h"
+#include "OffersSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -225,6 +226,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Chat", ChatSceneContent::BuildGameScene},
         // The HUD's views over the controls, bars and prompt the parts above made.
         {"CraftHud", CraftHudScreenContent::BuildHud},
+        // The offers model, controller and the condition-event sources (they bind at the player's start).
+        {"Offers", OffersSceneContent::BuildGameScene},
     };
     return parts;
 }

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Architecture/Providers/Balance/JsonBalanceProvider.h"
 #include "Architecture/Providers/State/JsonRecordText.h"
 #include "CommonCode/Packages/SQLiteDatabase/JsonConverterEngineExtension.h"
 #include "Game/Offers/Collections/OffersViewCollection.h"
+#include "Game/Offers/Configs/ConditionsConfig.h"
 #include "Game/Offers/Configs/OfferLists.h"
+#include "Game/Offers/Configs/OffersGroupConfig.h"
+#include "Game/Offers/Configs/PlacementsConfig.h"
 #include "Game/Offers/Entities/OfferEntity.h"
 #include "Game/Offers/MVC/Models/Data/OffersData.h"
 #include "support/EngineFixture.h"
@@ -129,6 +133,22 @@ TEST_F(OfferConfigsTest, SavedRecordJsonReadsBackByteForByte) {
     EXPECT_THROW(Architecture::State::Providers::RecordFromJson(
                      R"({"Offers":[{"OfferId":1,"AvailableUntil":"yesterday"}]})", type, settings.get()),
                  std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferConfigsTest, PackagedTablesReadThroughTheJsonBalanceProvider) {
+    Architecture::Providers::Balance::JsonBalanceProvider provider;
+    EXPECT_EQ(provider.GetBalance(typeid(OffersConfig)).size(), 5u);
+    auto conditions = provider.GetBalance(typeid(ConditionsConfig));
+    ASSERT_EQ(conditions.size(), 4u);
+    EXPECT_EQ(std::static_pointer_cast<ConditionsConfig>(conditions[0])->Type, ConditionType::DaySinceRegistration);
+    EXPECT_EQ(provider.GetBalance(typeid(PlacementsConfig)).size(), 3u);
+    auto groups = provider.GetBalance(typeid(OffersGroupConfig));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<OffersGroupConfig>(groups[0])->FallbackOfferId, 105);
 }
 
 }  // namespace
