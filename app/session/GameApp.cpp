@@ -102,6 +102,7 @@
 #include "platform/SavedGames/ScriptedSavedGames.h"
 #include "Packages/Cloud/CloudLoader.h"
 #include "StoreSceneContent.h"
+#include "RewardsSceneContent.h"
 #include "OffersSceneContent.h"
 
 namespace AppHost {
@@ -585,7 +586,7 @@ private:
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
                ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
                StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary() +
-               OffersSceneContent::Summary();
+               RewardsSceneContent::Summary() + OffersSceneContent::Summary();
     }
 
     Options options_;

@@ -37,6 +37,7 @@
 #include "DropSceneContent.h"
 #include "EquipScreenSceneContent.h"
 #include "ExtractorSceneContent.h"
+#include "RewardsSceneContent.h"
 #include "EquipmentSceneContent.h"
 #include "InputSceneContent.h"
 #include "RemoteConfigSceneContent.h"
@@ -226,6 +227,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Chat", ChatSceneContent::BuildGameScene},
         // The HUD's views over the controls, bars and prompt the parts above made.
         {"CraftHud", CraftHudScreenContent::BuildHud},
+        // The rewards model, its controllers and the hidden reward list window and info box.
+        {"Rewards", RewardsSceneContent::BuildGameScene},
         // The offers model, controller and the condition-event sources (they bind at the player's start).
         {"Offers", OffersSceneContent::BuildGameScene},
     };

@@ -20,9 +20,15 @@ struct SampleProduct {
     long long cents;
 };
 constexpr SampleProduct kProducts[] = {
-    {"premium_account", InAppType::NonConsumable, 4.99f, 499}, {"starter_pack", InAppType::NonConsumable, 2.99f, 299},
-    {"explorer_pack", InAppType::NonConsumable, 2.99f, 299},   {"coins_small", InAppType::Consumable, 0.99f, 99},
+    {"premium_account", InAppType::NonConsumable, 4.99f, 499},
+    {"starter_pack", InAppType::NonConsumable, 2.99f, 299},
+    {"explorer_pack", InAppType::NonConsumable, 2.99f, 299},
+    {"coins_small", InAppType::Consumable, 0.99f, 99},
     {"coins_big", InAppType::Consumable, 4.99f, 499},
+    // the offer rewards' products
+    {"bundle1", InAppType::Consumable, 4.99f, 499},
+    {"bundle2", InAppType::Consumable, 1.99f, 199},
+    {"bundle3", InAppType::Consumable, 9.99f, 999},
 };
 std::string StoreId(const char* id) { return std::string("com.isles.sample.") + id; }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The sample game's store products and the store of a run:
-// - Configuration(): the catalogue of the purchase service's settings, the five store products of
-//   the sample shop with their "GooglePlay" ids "com.isles.sample.<id>" and preset prices.
+// - Configuration(): the catalogue of the purchase service's settings, the eight store products (the
+//   sample shop's five and the offer rewards' "bundle1" .. "bundle3") with their "GooglePlay" ids
+//   "com.isles.sample.<id>" and preset prices.
 // - InstallStore(answer, folder): the in-process store offering the same products in "USD", every
 //   purchase answered as `answer` says ("complete": delivered a frame later; "UserCancelled",
 //   "PaymentDeclined": failed so a frame later; "hold": never answered). Its unconfirmed purchases
 //   are kept in `folder` (created when missing), so a purchase cut off by a crash is delivered at
 //   the next start.
-// - Summary(): "  store: connected, 5 products; purchases P (C completed, F failed), N pending\n"
+// - Summary(): "  store: connected, 8 products; purchases P (C completed, F failed), N pending\n"
 //   while a services manager with the purchase service exists; else "".
 #include <memory>
 #include <string>

@@ -130,4 +130,78 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+namespace {
+
+constexpr __int128 kInt128Limit = static_cast<__int128>(1) << 120;  // headroom before a multiply by 10
+
+Decimal Checked(__int128 unscaled, int scale) {
+    if (unscaled > kInt64Max || unscaled < -kInt64Max)
+        throw std::overflow_error("Value was either too large or too small for a Decimal.");
+    return Decimal(static_cast<std::int64_t>(unscaled), scale);
+}
+
+void Align(const Decimal& a, const Decimal& b, __int128& x, __int128& y, int& scale) {
+    scale = a.Scale() > b.Scale() ? a.Scale() : b.Scale();
+    x = static_cast<__int128>(a.Unscaled()) * Pow10(scale - a.Scale());
+    y = static_cast<__int128>(b.Unscaled()) * Pow10(scale - b.Scale());
+}
+
+}  // namespace
+
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    __int128 x = 0, y = 0;
+    int scale = 0;
+    Align(a, b, x, y, scale);
+    return Checked(x - y, scale);
+}
+
+Decimal operator%(const Decimal& a, const Decimal& b) {
+    if (b.Unscaled() == 0) throw std::domain_error("Attempted to divide by zero.");
+    __int128 x = 0, y = 0;
+    int scale = 0;
+    Align(a, b, x, y, scale);
+    return Checked(x % y, scale);
+}
+
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    if (b.Unscaled() == 0) throw std::domain_error("Attempted to divide by zero.");
+    // quotient at scale s = (a.unscaled * 10^(s + b.scale - a.scale)) / b.unscaled
+    std::optional<Decimal> best;
+    for (int s = 0; s <= Decimal::MaxScale; ++s) {
+        __int128 numerator = a.Unscaled();
+        __int128 denominator = b.Unscaled();
+        const int shift = s + b.Scale() - a.Scale();
+        bool fits = true;
+        for (int i = 0; i < (shift > 0 ? shift : -shift); ++i) {
+            __int128& grown = shift > 0 ? numerator : denominator;
+            if (grown > kInt128Limit || grown < -kInt128Limit) {
+                fits = false;
+                break;
+            }
+            grown *= 10;
+        }
+        if (!fits) break;
+        const __int128 quotient = numerator / denominator;
+        const __int128 remainder = numerator % denominator;
+        if (quotient > kInt64Max || quotient < -kInt64Max) break;
+        if (remainder == 0) return Decimal(static_cast<std::int64_t>(quotient), s);
+        // rounded half to even at this scale, kept while a finer one fits
+        __int128 rounded = quotient;
+        const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
+        const __int128 absDen = denominator < 0 ? -denominator : denominator;
+        const bool negative = (numerator < 0) != (denominator < 0);
+        if (twice > absDen || (twice == absDen && (quotient % 2 != 0))) rounded += negative ? -1 : 1;
+        if (rounded > kInt64Max || rounded < -kInt64Max) break;
+        best = Decimal(static_cast<std::int64_t>(rounded), s);
+    }
+    if (!best) throw std::overflow_error("Value was either too large or too small for a Decimal.");
+    return *best;
+}
+
+Decimal Decimal::PowerOfTen(int exponent) {
+    if (exponent < -MaxScale || exponent > 18)
+        throw std::overflow_error("Value was either too large or too small for a Decimal.");
+    return exponent < 0 ? Decimal(1, -exponent) : Decimal(Pow10(exponent), 0);
+}
+
 }  // namespace Engine

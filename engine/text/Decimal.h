@@ -40,6 +40,18 @@ public:
     // Invariant text with exactly Scale() fraction digits: "4.99", "1.00", "-0.5", "12".
     std::string ToString() const;
 
+    // Arithmetic keeps the value exact where it fits; a result whose unscaled value does not fit in 64
+    // bits throws std::overflow_error.
+    //   a - b, a % b: at the larger of the two scales (4.999 - 0.009 -> 4.990); the remainder takes the
+    //   dividend's sign. Division: the least scale that holds the exact quotient (7 / 0.7 -> 10),
+    //   else as many fraction digits as fit, rounded half to even. A zero divisor (/ and %) throws
+    //   std::domain_error.
+    friend Decimal operator-(const Decimal& a, const Decimal& b);
+    friend Decimal operator%(const Decimal& a, const Decimal& b);
+    friend Decimal operator/(const Decimal& a, const Decimal& b);
+    // 10^exponent for -MaxScale..18 (0.01 for -2); std::overflow_error outside.
+    static Decimal PowerOfTen(int exponent);
+
     friend bool operator==(const Decimal& a, const Decimal& b) { return Compare(a, b) == 0; }
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return Compare(a, b) <=> 0; }
 

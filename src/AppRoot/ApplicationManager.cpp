@@ -1,6 +1,8 @@
 #include "AppRoot/ApplicationManager.h"
 
 #include "Architecture/EventManager/EventManager.h"
+#include "Architecture/Providers/Balance/BalanceManager.h"
+#include "Architecture/Providers/Balance/JsonBalanceProvider.h"
 #include "Architecture/Providers/ResourcesProvider/ResourcesManager.h"
 #include "Architecture/Providers/Settings/SettingsCollection.h"
 #include "engine/log/Debug.h"
@@ -22,6 +24,11 @@ void ApplicationManager::CreateServices() {
         Engine::Debug::LogError("[ApplicationManager] No SettingsCollection set", this);
     }
     servicesManager_ = BuildServicesManager();
+}
+
+void ApplicationManager::CreateManagers() {
+    balanceManager_ = std::make_shared<Architecture::Providers::Balance::BalanceManager>(
+        *ModelManager(), std::make_shared<Architecture::Providers::Balance::JsonBalanceProvider>());
 }
 
 void ApplicationManager::OnEnable() {

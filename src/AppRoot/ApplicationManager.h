@@ -20,6 +20,9 @@ class SettingsCollection;
 namespace Services::Core {
 class ServicesManager;
 }
+namespace Architecture::Providers::Balance {
+class BalanceManager;
+}
 
 namespace AppRoot {
 
@@ -39,7 +42,8 @@ public:
 protected:
     void CreateServices() override;
     void CreateEnvironment() override { AbstractArchitectureManager::CreateEnvironment(); }
-    void CreateManagers() override {}
+    // The balance injector over the packaged "GoogleImporter" rows, before the first model registers.
+    void CreateManagers() override;
 
     // Builders of the root's services manager and state persistence driver (virtual so tests can stand in).
     // Builds the ServicesManager from the bus, the settings collection, the controller registry, a new
@@ -54,6 +58,7 @@ private:
 
     static Engine::Ref<ApplicationManager> instance_;
     std::shared_ptr<Services::Core::ServicesManager> servicesManager_;
+    std::shared_ptr<Architecture::Providers::Balance::BalanceManager> balanceManager_;
 };
 
 }  // namespace AppRoot

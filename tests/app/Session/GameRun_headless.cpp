@@ -296,7 +296,7 @@ TEST_F(GameRun, TheDefaultSessionPlaysAGameWhoseSlotTheNextRunLoads) {
     for (const char* message : {"TutorialPhase1", "TutorialPhase2", "TutorialPhase3", "TutorialCompleted"})
         EXPECT_NE(keys["helperLocalProgress"].find(message), std::string::npos) << keys["helperLocalProgress"];
     // The store connects during start-up; the default session buys nothing from it.
-    EXPECT_NE(first.out.find("  store: connected, 5 products; purchases 0 (0 completed, 0 failed), 0 pending\n"),
+    EXPECT_NE(first.out.find("  store: connected, 8 products; purchases 0 (0 completed, 0 failed), 0 pending\n"),
               std::string::npos)
         << first.out;
 

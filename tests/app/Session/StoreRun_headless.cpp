@@ -28,14 +28,14 @@ TEST_F(StoreRun, TheStoreAnswersAsTheOptionSays) {
     EXPECT_NE((cancelled.out + cancelled.err).find("the store failed (UserCancelled), nothing granted"),
               std::string::npos)
         << cancelled.out << cancelled.err;
-    EXPECT_NE(cancelled.out.find("  store: connected, 5 products; purchases 1 (0 completed, 1 failed), 0 pending\n"),
+    EXPECT_NE(cancelled.out.find("  store: connected, 8 products; purchases 1 (0 completed, 1 failed), 0 pending\n"),
               std::string::npos)
         << cancelled.out;
 
     const Output completed = Buy("complete");
     EXPECT_EQ(completed.code, 0) << completed.out << completed.err;
     ExpectCleanLog(completed);
-    EXPECT_NE(completed.out.find("  store: connected, 5 products; purchases 1 (1 completed, 0 failed), 0 pending\n"),
+    EXPECT_NE(completed.out.find("  store: connected, 8 products; purchases 1 (1 completed, 0 failed), 0 pending\n"),
               std::string::npos)
         << completed.out;
 }

@@ -84,3 +84,45 @@ TEST(DecimalText, ParseReadsInvariantTextAndRefusesTheRest) {
         }
     }
 }
+
+TEST(DecimalArithmetic, SubtractRemainderAndDivideKeepTheValueExact) {
+    struct Case {
+        const char* a;
+        char op;
+        const char* b;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"4.999", '-', "0.009", "4.990"},
+        {"5", '-', "7.25", "-2.25"},
+        {"12345", '%', "100", "45"},
+        {"4.999", '%', "0.01", "0.009"},
+        {"-7.5", '%', "2", "-1.5"},
+        {"7", '/', "0.7", "10"},
+        {"1", '/', "4", "0.25"},
+        {"1", '/', "3", "0.333333333333333333"},
+        {"2", '/', "3", "0.666666666666666667"},
+        {"-9.99", '/', "0.5", "-19.98"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.op + " " + c.b);
+        const Engine::Decimal a = *Engine::Decimal::Parse(c.a);
+        const Engine::Decimal b = *Engine::Decimal::Parse(c.b);
+        const Engine::Decimal r = c.op == '-' ? a - b : (c.op == '%' ? a % b : a / b);
+        EXPECT_EQ(r.ToString(), c.text);
+    }
+}
+
+TEST(DecimalArithmetic, ZeroDivisorsAndOverflowsThrow) {
+    const Engine::Decimal one(1, 0), zero(0, 2);
+    EXPECT_THROW(one / zero, std::domain_error);
+    EXPECT_THROW(one % zero, std::domain_error);
+    EXPECT_THROW(Engine::Decimal(std::numeric_limits<std::int64_t>::max(), 0) - Engine::Decimal(-1, 0),
+                 std::overflow_error);
+    EXPECT_THROW(Engine::Decimal(std::numeric_limits<std::int64_t>::max(), 0) / Engine::Decimal(1, 3),
+                 std::overflow_error);
+    EXPECT_EQ(Engine::Decimal::PowerOfTen(-2).ToString(), "0.01");
+    EXPECT_EQ(Engine::Decimal::PowerOfTen(3).ToString(), "1000");
+    EXPECT_THROW(Engine::Decimal::PowerOfTen(19), std::overflow_error);
+    EXPECT_THROW(Engine::Decimal::PowerOfTen(-19), std::overflow_error);
+}

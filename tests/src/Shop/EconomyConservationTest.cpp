@@ -10,6 +10,9 @@
 
 #include "CommonCode/Portable/Extensions/Anticheat/SafePlayerPrefs.h"
 #include "Game/Constants/BalanceConverter.h"
+#include "Game/Import/Rewards/RewardEvent.h"
+#include "Game/Import/Rewards/RewardsController.h"
+#include "Game/Import/Rewards/RewardsModel.h"
 #include "ShopScene.h"
 #include "engine/sql/SQLiteConnection.h"
 
@@ -128,6 +131,52 @@ TEST_F(EconomyConservation, NoPurchaseMakesOrLosesAnything) {
     EXPECT_GT(history[3001], 0);
     EXPECT_GT(history[1009], 0);
     EXPECT_EQ(history[3005], 10);  // the slot's whole stock
+}
+
+// Rewards granted through the bus: every accepted reward adds exactly its items and coins times the
+// amount; a refused one (an item without an accepted action) adds nothing.
+TEST_F(EconomyConservation, RewardGrantsMakeOrLoseNothing) {
+    using Scripts::Rewards::ActionType;
+    auto item = [](int reward, const char* name, int count, ActionType action) {
+        auto row = std::make_shared<Scripts::Rewards::RewardItem>();
+        row->RewardId = reward;
+        row->ItemName = name;
+        row->Count = count;
+        row->ActionType = action;
+        return row;
+    };
+    auto config = [](int reward) {
+        auto row = std::make_shared<RewardConfig>();
+        row->RewardId = reward;
+        return row;
+    };
+    auto* model = Engine::SceneObject::Create("Rewards")->AddComponent<Scripts::Rewards::RewardsModel>();
+    model->InjectBalance(std::vector<std::shared_ptr<RewardConfig>>{config(1), config(2), config(3)});
+    model->InjectBalance(std::vector<std::shared_ptr<Scripts::Rewards::RewardItem>>{
+        item(1, "Wood", 7, ActionType::ADD_ITEM), item(1, "Coins", 25, ActionType::ADD_GOLD),
+        item(2, "Stone", 3, ActionType::ADD_ITEM), item(3, "Wood", 5, ActionType::ADD_ITEM),
+        item(3, "Pass", 1, ActionType::ADD_BATTLEPASS_LEVEL)});
+    auto* rewards = Engine::SceneObject::Create("RewardsController")->AddComponent<RewardsController>();
+    rewards->InjectModel(model);
+    rewards->SetEventManager(root->EventManager());
+    rewards->Subscribe();
+    Frame();
+    coins = 40;
+    SetCoins(static_cast<int>(coins));
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int id = Pick(1, 4);  // 4 has no row
+        const int amount = Pick(0, 3);
+        root->EventManager()->PushEvent(Patterns::Scripts::Rewards::Events::RewardEvent(id, amount));
+        if (id == 1) {
+            inbox[BalanceConverter::ToId("Wood")] += 7 * amount;
+            coins += 25 * amount;
+        }
+        if (id == 2) inbox[BalanceConverter::ToId("Stone")] += 3 * amount;
+        if (Pick(0, 9) == 0) SaveAndCompare();
+        Check();
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

@@ -22,9 +22,18 @@ void BalanceManager::Inject(Core::Model::IModel& model) {
     }
     auto* target = dynamic_cast<IBalanceTarget*>(&model);
     if (!target) return;
+    // Rows that cannot be read are logged and not handed over: the model keeps none of that type.
     for (BalanceContract* contract : target->BalanceContracts()) {
         std::type_index type = contract->BalanceType();
-        if (_balanceProvider->CanProvide(type)) contract->InjectRows(_balanceProvider->GetBalance(type));
+        if (!_balanceProvider->CanProvide(type)) continue;
+        BalanceRows rows;
+        try {
+            rows = _balanceProvider->GetBalance(type);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("[BalanceManager] No balance rows: ") + e.what());
+            continue;
+        }
+        contract->InjectRows(rows);
     }
     for (BalanceField* field : target->BalanceFields()) {
         // A provider of the whole list type hands rows of the element type too.

@@ -1,7 +1,8 @@
 #pragma once
 // Hands balance rows to every model that registers while the manager lives: each IBalanceHandler<T>
 // contract the model declares gets the provider's rows of T, each marked field
-// (InjectBalanceAttribute<T>) is filled with them. Types the provider cannot provide are skipped.
+// (InjectBalanceAttribute<T>) is filled with them. Types the provider cannot provide are skipped; a
+// contract whose rows cannot be read (a damaged file) logs one error and gets none.
 #include <memory>
 
 #include "Architecture/Core/Model/ModelManager.h"

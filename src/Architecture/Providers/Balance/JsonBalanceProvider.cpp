@@ -28,14 +28,19 @@ BalanceRows JsonBalanceProvider::GetBalance(std::type_index type) {
     if (!text) throw std::runtime_error(error);
     const State::Providers::DataType* rowType = State::Providers::DataType::Find(type);
     if (!rowType) throw std::logic_error("Balance row type is not registered: " + FullTypeName(type));
-    nlohmann::json list = nlohmann::json::parse(*text);  // throws the parser's error
+    nlohmann::json list;
+    try {
+        list = nlohmann::json::parse(*text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
     if (!list.is_array()) throw std::runtime_error("JSON balance file is not a list: " + path);
     BalanceRows rows;
     rows.reserve(list.size());
     for (const auto& item : list) {
         auto row = rowType->Create();
         auto status = Engine::JsonSerializer::Populate(item.dump(), rowType->Value(), row.get());
-        if (!status.Ok()) throw std::runtime_error(status.Error());
+        if (!status.Ok()) throw std::runtime_error(path + ": " + status.Error());
         rows.push_back(std::move(row));
     }
     return rows;

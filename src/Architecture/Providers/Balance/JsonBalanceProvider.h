@@ -1,6 +1,7 @@
 #pragma once
 // Balance rows from JSON files: directory / folder / <row type's simple name><extension>, each a JSON
-// list of rows. A missing file gives no rows; a file that is not a list of such rows throws.
+// list of rows. A missing file gives no rows; a file that is not a list of such rows throws an error
+// that names the file.
 #include <optional>
 #include <string>
 
