@@ -90,15 +90,18 @@ protected:
             Engine::Runtime::Batch batch(*runtime);
             host = Engine::SceneObject::Create("Offers");
             model = host->AddComponent<OffersModel>();
-            model->InjectBalance(rows.offers);
-            model->InjectBalance(rows.conditions);
-            model->InjectBalance(rows.placements);
-            if (rows.groups) model->_offerGroup.Set(*rows.groups);
             controller = host->AddComponent<OffersController>();
             counter = host->AddComponent<OffersAnalyticController>();
             host->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
                 Engine::Ref<Engine::Component>(controller), Engine::Ref<Engine::Component>(counter)};
         }
+        // After the registration (the root's own delivery of the packaged rows), before the first frame.
+        model->InjectBalance(rows.offers);
+        model->InjectBalance(rows.conditions);
+        model->InjectBalance(rows.placements);
+        model->_offerGroup.value.clear();
+        model->_offerGroup.delivered = false;
+        if (rows.groups) model->_offerGroup.Set(*rows.groups);
         Frame();
         activations.clear();
         ends.clear();

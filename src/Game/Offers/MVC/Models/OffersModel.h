@@ -40,10 +40,13 @@ namespace Scripts::Offers::MVC::Models {
 template <class T>
 using Rows = std::vector<std::shared_ptr<T>>;
 
-// The marked group field; it also tells whether rows were delivered at all.
+// The marked group field; it also tells whether rows were delivered at all. It asks for its rows by
+// the row type: a provider of any type (the JSON files) would otherwise be asked for the list type,
+// whose file does not exist.
 class OfferGroupField : public Architecture::Providers::Balance::InjectBalanceAttribute<OffersGroupConfig> {
 public:
     using InjectBalanceAttribute::InjectBalanceAttribute;
+    std::type_index FieldType() const override { return typeid(OffersGroupConfig); }
     void Store(const Architecture::Providers::Balance::BalanceRows& rows) override {
         InjectBalanceAttribute::Store(rows);
         delivered = true;
