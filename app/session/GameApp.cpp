@@ -105,6 +105,7 @@
 #include "StoreSceneContent.h"
 #include "LootboxLogContent.h"
 #include "RewardsSceneContent.h"
+#include "OffersSceneContent.h"
 
 namespace AppHost {
 
@@ -590,8 +591,8 @@ private:
                AdsBannersSceneContent::Summary() + NewGameCutsceneSceneBuilder::Summary() +
                ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
                StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary() +
-               LootboxLogContent::Summary() + DailyBonusSceneBuilder::Summary() +
-               RewardsSceneContent::Summary();
+               LootboxLogContent::Summary() + DailyBonusSceneBuilder::Summary() + RewardsSceneContent::Summary() +
+               OffersSceneContent::Summary();
     }
 
     Options options_;

@@ -59,6 +59,7 @@
 #include "StatisticsSceneContent.h"
 #include "ChatSceneContent.h"
 #include "CraftHudScreenContent.h"
+#include "OffersSceneContent.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/scenes/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -228,6 +229,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"CraftHud", CraftHudScreenContent::BuildHud},
         // The rewards model, its controllers and the hidden reward list window and info box.
         {"Rewards", RewardsSceneContent::BuildGameScene},
+        // The offers model, controller and the condition-event sources (they bind at the player's start).
+        {"Offers", OffersSceneContent::BuildGameScene},
     };
     return parts;
 }

@@ -1,6 +1,9 @@
 #include "Game/Shop/ShopModel.h"
 
+#include "Architecture/Core/AbstractArchitectureManager.h"
+#include "Architecture/EventManager/EventManager.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Offers/Conditions/ConditionEvents.h"
 #include "Systems/TimeManager/TimeManager.h"
 #include "engine/log/Debug.h"
 
@@ -95,6 +98,21 @@ void ShopModel::WriteHistory(const ShopPivot& pivot) {
     row->TransactionsCount = found ? found->TransactionsCount + 1 : 1;
     row->TransactionTime = now;
     db->WriteSingle(row, true);
+    if (!pivot.InAppIndificator.empty()) PushStorePurchases();
+}
+
+void ShopModel::PushStorePurchases() const {
+    auto db = DataBaseManager::GameDataBase();
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+    auto* bus = root ? root->EventManager() : nullptr;
+    if (!db || !bus) return;
+    std::int64_t count = 0;
+    for (const auto& history : *db->Table<ShopHistoryData>()) {
+        auto bought = GetPivot(history->ShopId);
+        if (bought && !bought->InAppIndificator.empty()) count += history->TransactionsCount;
+    }
+    TransactionsCountEvent event{Scripts::Offers::ConditionValue(count)};
+    bus->PushEvent(event);
 }
 
 std::int32_t ShopModel::StockLeft(const ShopPivot& pivot) const {

@@ -8,7 +8,9 @@
 //   give an empty list.
 // - WriteShopHistory(pivot): one more purchase of the item in this slot (count + 1, or a new row with
 //   1; the time is TimeManager::RuntimeTime), written insert-or-replace into the slot's open
-//   transaction: durable with the next commit. No game database: an error, nothing written.
+//   transaction: durable with the next commit. No game database: an error, nothing written. After a
+//   store product's row, TransactionsCountEvent carries the slot's store purchases (all rows of
+//   products with a store id) on the root's bus.
 // - StockLeft(pivot): MultipleBuy minus the purchases so far (-1 stays below 0: without limit).
 #include <cstdint>
 #include <memory>
@@ -42,4 +44,7 @@ public:
     void AddBoughtProduct() {}
 
     std::int32_t StockLeft(const ShopPivot& pivot) const;
+
+private:
+    void PushStorePurchases() const;
 };
