@@ -253,6 +253,8 @@ TEST_F(StoreAndBonusConservation, NoDeliveryOrTakeMakesOrLosesAnything) {
     EXPECT_GT(backwards, 20);
     // Every granted transaction is in the slot once.
     EXPECT_EQ(Db()->Table<ShopTransactionData>()->size(), granted.size());
+}
+
 // Rewards granted through the bus: every accepted reward adds exactly its items and coins times the
 // amount; a refused one (an item without an accepted action) adds nothing.
 TEST_F(EconomyConservation, RewardGrantsMakeOrLoseNothing) {

@@ -16,6 +16,9 @@
 namespace Scripts::Shop::Views::Reward {
 class RewardsUIElement;
 }
+namespace Scripts::Offers::MVC::Controllers {
+class OffersController;
+}
 
 class RewardUIElement : public Architecture::Core::View::UIControllerParent,
                         public Architecture::Core::View::IControllerHandler<RewardsController> {
@@ -39,6 +42,8 @@ class SpriteRewardUIElement
       public Architecture::Core::View::IControllerHandler<Scripts::Shop::Views::Reward::ItemController> {
 public:
     Engine::Ref<Engine::Image> _image;
+    // The offers controller of the element's offer; not read.
+    Engine::Ref<Scripts::Offers::MVC::Controllers::OffersController> Controller;
 
     using RewardUIElement::Initialize;
     void Initialize(std::int32_t rewardsId, std::int32_t rewardId, std::int32_t offerId) override;
