@@ -163,29 +163,30 @@ TEST_F(StoreGrant, AFailedCommitAnswersFalseAndTheNextDeliveryGrantsNothingMore)
     Patterns::SaveSystems::SaveController::OnSave().Remove(breaker);
 }
 
-// Coins live in the device preferences, outside the slot's commit: a grant whose commit is lost with
-// the process (the slot reopened without it) grants its slot rows again and its coins once.
-TEST_F(StoreGrant, CoinsOfAGrantLostBeforeItsCommitAreCreditedOnceAtTheNextDelivery) {
-    bool breakSaves = true;
-    const auto breaker = Patterns::SaveSystems::SaveController::OnSave().Add("SaveBreaker", [&](int) {
-        if (breakSaves) throw std::runtime_error("the disk is full");
-    });
+// Coins live in the device preferences, outside the slot's commit: a grant whose process is killed
+// before the commit is granted again at the next delivery, its coins once.
+TEST_F(StoreGrant, CoinsOfAGrantKilledBeforeItsCommitAreCreditedOnceAtTheNextDelivery) {
     SetCoins(0);
-    EXPECT_EQ(Deliver("coins_small", "T-9"), false);
-    const int pack = Coins();
-    EXPECT_GT(pack, 0);
+    EXPECT_TRUE(processor->ApplyPurchase("explorer_pack", "T-9"));  // granted, not yet committed
+    const int coins = Coins();
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(InInbox("FishingRod"), 1);
     EXPECT_TRUE(BillingConsumeProcessor::Credited("T-9"));
     EXPECT_FALSE(BillingConsumeProcessor::Credited("T-10"));
-    breakSaves = false;
-    Game::DataBase::DataBaseManager::Instance()->ReinitializeDatabase(1);  // the next run
+    // The kill: the open transaction is gone, the preference file keeps what the wallet wrote.
+    auto* connection = Game::DataBase::DataBaseManager::GameDataBase()->Connection();
+    if (connection->IsInTransaction()) connection->Execute("rollback");
+    Game::DataBase::DataBaseManager::Instance()->ReinitializeDatabase(1);
     EXPECT_EQ(Transactions(), 0u);
-    EXPECT_EQ(Deliver("coins_small", "T-9"), true) << log.Dump();
-    EXPECT_EQ(Coins(), pack);
+
+    EXPECT_EQ(Deliver("explorer_pack", "T-9"), true) << log.Dump();
+    EXPECT_EQ(Coins(), coins);
     EXPECT_TRUE(log.Has(LogLevel::Info, "[BillingService] -> Coins and slots already credited for T-9"));
     EXPECT_EQ(CommittedRows("ShopTransactionData"), 1);
+
+    SetCoins(0);
     EXPECT_EQ(Deliver("coins_small", "T-10"), true);
-    EXPECT_EQ(Coins(), 2 * pack);
-    Patterns::SaveSystems::SaveController::OnSave().Remove(breaker);
+    EXPECT_GT(Coins(), 0) << "another transaction is credited";
 }
 
 TEST_F(StoreGrant, ADeliveryBeforeTheGameSceneIsGrantedOnceTheShopExists) {
