@@ -13,15 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include "SlotRun.h"
-#include "engine/render/CanvasRasterizer.h"
-#include "support/ScreenDump.h"
+#include "ScreenRun.h"
 
 namespace {
 
+using Testing::Picture;
 using Testing::ScreenLine;
 
-constexpr int kHeight = 540;
 constexpr int kFoodBox = 19000001;
 const std::vector<int> kFoodBoxResults = {10000001, 10000004, 10000006, 14000005, 14000001};
 constexpr const char* kIntoTheGame =
@@ -31,22 +29,10 @@ const std::string kPack = "GameCanvas/GameScreens/ShopCanvas/ShopPanels/OpenPack
 const std::string kLog = "GameCanvas/GameScreens/HudCanvas/ItemLog/LogLine/";
 const std::string kAdmin = "AdminCanvas/Tools/Inventory/";
 
-class LootboxLogRun : public Testing::SlotRun {
+class LootboxLogRun : public Testing::ScreenRun {
 protected:
     Output Run(const std::string& name, const std::string& script) {
-        std::ofstream(File(name)) << script;
-        return game.Run(
-            {"--data-dir", Data(), "--seed", "3", "--screen", "960x540", "--developer", "--script", File(name)});
-    }
-    static const ScreenLine* Find(const std::vector<ScreenLine>& lines, const std::string& path,
-                                  const std::string& kind) {
-        for (const auto& l : lines)
-            if (l.path == path && l.kind == kind) return &l;
-        return nullptr;
-    }
-    static std::string Line(const std::string& out, const std::string& start) {
-        const auto at = out.find("  " + start);
-        return at == std::string::npos ? std::string() : out.substr(at + 2, out.find('\n', at) - at - 2);
+        return PlayOnScreen(name, script, {"--developer"});
     }
     // Units of each item per storage handler ("0" the inventory, "2" the inbox) in the slot database.
     std::map<std::string, std::map<int, int>> Stored() {
@@ -64,24 +50,6 @@ protected:
         }
         sqlite3_close(db);
         return out;
-    }
-};
-
-struct Picture {
-    std::shared_ptr<Engine::Texture> png;
-    Engine::Texture::Pixel At(int x, int y) const { return png->GetPixel(x, kHeight - 1 - y); }
-    bool Shows(int x, int y, Engine::Color c, int tolerance = 8) const {
-        auto p = At(x, y);
-        auto ch = [](float v) { return static_cast<int>(std::min(1.0f, v) * 255.0f + 0.5f); };
-        return std::abs(p[0] - ch(c.r)) <= tolerance && std::abs(p[1] - ch(c.g)) <= tolerance &&
-               std::abs(p[2] - ch(c.b)) <= tolerance;
-    }
-    bool Inked(const ScreenLine& l) const {
-        std::vector<Engine::Texture::Pixel> seen;
-        for (int y = l.y; y < l.y + l.h; ++y)
-            for (int x = l.x; x < l.x + l.w; ++x)
-                if (std::find(seen.begin(), seen.end(), At(x, y)) == seen.end()) seen.push_back(At(x, y));
-        return seen.size() > 2;
     }
 };
 

@@ -19,10 +19,15 @@ constexpr int kScreenWidth = 960, kScreenHeight = 540;
 
 class ScreenRun : public SlotRun {
 protected:
-    // One run of the script on the data folder, at the screen size the captures expect.
-    Output PlayOnScreen(const std::string& name, const std::string& script) {
+    // One run of the script on the data folder, at the screen size the captures expect; `extra`
+    // options go before the script.
+    Output PlayOnScreen(const std::string& name, const std::string& script, std::vector<std::string> extra = {}) {
         std::ofstream(File(name), std::ios::trunc) << script;
-        return game.Run({"--data-dir", Data(), "--seed", "3", "--screen", "960x540", "--script", File(name)});
+        std::vector<std::string> args = {"--data-dir", Data(), "--seed", "3", "--screen", "960x540"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.push_back("--script");
+        args.push_back(File(name));
+        return game.Run(args);
     }
     // The dumped line of that path and kind.
     static const ScreenLine* Find(const std::vector<ScreenLine>& lines, const std::string& path,
