@@ -37,7 +37,11 @@ if(ISLES_SANITIZE AND ISLES_TSAN)
   message(FATAL_ERROR "ISLES_SANITIZE and ISLES_TSAN cannot be combined")
 endif()
 if(ISLES_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Without the null and alignment checks: their per-site data (not shared between the objects that
+  # instantiate one inline function) made most of a gigabyte of relocated data in the game library,
+  # which every test process paid in memory and start-up time. ASan still stops at a null dereference.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,alignment -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(ISLES_TSAN)

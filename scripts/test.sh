@@ -17,12 +17,18 @@ fi
 bash scripts/check-layers.sh
 bash scripts/check-format.sh
 bash scripts/check-coroutines.sh
+# A sanitizer test process holds up to about 1 GB (the game library's relocated data and the shadow
+# memory), so the number of tests run at once is bounded by the memory as well as by the cores.
+jobs=$(nproc)
+mem_mib=$(awk '/^MemTotal:/ {print int($2 / 1024)}' /proc/meminfo)
+if [ $((mem_mib / 1200)) -lt "$jobs" ]; then jobs=$((mem_mib / 1200)); fi
+if [ "$jobs" -lt 1 ]; then jobs=1; fi
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)"
-ctest --preset dev -j "$(nproc)" "$@"
+ctest --preset dev -j "$jobs" "$@"
 if [ $# -eq 0 ]; then
     cmake --preset tsan >/dev/null
     cmake --build --preset tsan -j "$(nproc)"
-    ctest --preset tsan -j "$(nproc)"
+    ctest --preset tsan -j "$jobs"
     bash scripts/fuzz.sh
 fi
