@@ -241,9 +241,9 @@ private:
 // loaded machine takes the processor away from a frame at random, which is no cost of the frame.
 constexpr int kCheckedFrames = 300;
 // The target: the 2 ms p99 over the loop's release figure (0.3 ms). The sanitizers slow the loop
-// (all of it instrumented) far more than the frame (Bullet is not): 0.53-0.57 there, 2.0-2.7 in release.
+// (all of it instrumented) far more than the frame (Bullet is not): 1.4-1.7 there, 2.0-2.7 in release.
 constexpr double kFrameTarget = 6.5;
-constexpr double kFrameMargin = Checked::kSanitized ? 1.5 : 15.0;
+constexpr double kFrameMargin = Checked::kSanitized ? 4.5 : 15.0;
 void BM_RatioFrameP99(benchmark::State& state) {
     Bench::GameSession session("frame-checked", 7);
     if (!session.Ready()) {
