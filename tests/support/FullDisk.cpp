@@ -11,7 +11,8 @@ namespace {
 std::atomic<bool> g_full{false};
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
-sqlite3_io_methods g_methods;
+sqlite3_io_methods g_methods;    // version 3, for a real file that has it
+sqlite3_io_methods g_methodsV1;  // the same without shared memory or mapping
 
 // Our file: the real one follows it in the same allocation (szOsFile covers both).
 struct File {
@@ -44,12 +45,28 @@ int FileControl(sqlite3_file* f, int op, void* arg) {
 }
 int SectorSize(sqlite3_file* f) { return Of(f)->Real()->pMethods->xSectorSize(Of(f)->Real()); }
 int DeviceCharacteristics(sqlite3_file* f) { return Of(f)->Real()->pMethods->xDeviceCharacteristics(Of(f)->Real()); }
+// The shared memory of a write-ahead log, and memory-mapped reads: passed through (SQLite refuses
+// the log on files without shared memory). It is memory, not the disk: a full disk leaves it be.
+int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    return Of(f)->Real()->pMethods->xShmMap(Of(f)->Real(), region, size, extend, out);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Of(f)->Real()->pMethods->xShmLock(Of(f)->Real(), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Of(f)->Real()->pMethods->xShmBarrier(Of(f)->Real()); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Of(f)->Real()->pMethods->xShmUnmap(Of(f)->Real(), deleteFlag); }
+int Fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+    return Of(f)->Real()->pMethods->xFetch(Of(f)->Real(), at, n, out);
+}
+int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
+    return Of(f)->Real()->pMethods->xUnfetch(Of(f)->Real(), at, p);
+}
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     File* file = Of(f);
     file->base.pMethods = nullptr;
     const int rc = g_real->xOpen(g_real, name, file->Real(), flags, outFlags);
-    if (rc == SQLITE_OK) file->base.pMethods = &g_methods;
+    if (rc == SQLITE_OK) file->base.pMethods = file->Real()->pMethods->iVersion >= 3 ? &g_methods : &g_methodsV1;
     return rc;
 }
 int Delete(sqlite3_vfs*, const char* name, int syncDir) { return g_real->xDelete(g_real, name, syncDir); }
@@ -79,6 +96,14 @@ FullDisk::FullDisk() {
     g_methods.xFileControl = FileControl;
     g_methods.xSectorSize = SectorSize;
     g_methods.xDeviceCharacteristics = DeviceCharacteristics;
+    g_methodsV1 = g_methods;
+    g_methods.iVersion = 3;
+    g_methods.xShmMap = ShmMap;
+    g_methods.xShmLock = ShmLock;
+    g_methods.xShmBarrier = ShmBarrier;
+    g_methods.xShmUnmap = ShmUnmap;
+    g_methods.xFetch = Fetch;
+    g_methods.xUnfetch = Unfetch;
     g_vfs = {};
     g_vfs.iVersion = 1;
     g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_real->szOsFile;
