@@ -4,6 +4,7 @@
 
 #include "Architecture/Core/View/UIManager.h"
 #include "Game/Offers/UI/Animations/CompositeAnimationComponent.h"
+#include "Game/Offers/UI/OfferHudIconUIController.h"
 #include "Game/Offers/UI/OfferPanelItems.h"
 #include "Game/Offers/UI/OfferPlacementController.h"
 #include "Game/Offers/UI/OffersMainUIController.h"
@@ -15,6 +16,10 @@
 namespace OffersTests {
 namespace {
 
+using Scripts::Offers::UI::OfferHudIconUIController;
+using Scripts::Offers::UI::OfferHudIconView;
+using Scripts::Offers::UI::OfferItem;
+using Scripts::Offers::UI::OfferPanelItems;
 using Scripts::Offers::UI::OfferPlacementController;
 using Scripts::Offers::UI::OffersMainUIController;
 using Scripts::Offers::UI::OfferUIController;
@@ -218,6 +223,57 @@ TEST_F(OfferScreens, ACompositeRunsTheCallbackOncePerEntryAndTheFadeOnlyStopsRay
     EXPECT_FALSE(fade->target->BlocksRaycasts());
     fade->EnableRaycast();
     EXPECT_TRUE(fade->target->BlocksRaycasts());
+}
+
+TEST_F(OfferScreens, TheHudIconFollowsTheShopOfferEndingFirst) {
+    Scene({Offer(101, "1", 3600, 0), Offer(102, "1", 7200, 0), Offer(103, "2", 600, 0)}, -1);
+    auto* prefab = Engine::SceneObject::Create("OfferHudIcon");
+    auto* iconView = prefab->AddComponent<OfferHudIconView>();
+    iconView->Reset();
+    iconView->headerText = prefab->AddComponent<Patterns::Portable::UI::UISlot::TextUIModule>();
+    iconView->headerText->_text = prefab->AddComponent<Engine::Text>();
+    prefab->SetActive(false);
+    auto* hudObject = Engine::SceneObject::Create("OfferHud");
+    auto* hud = hudObject->AddComponent<OfferHudIconUIController>();
+    hud->Reset();
+    hud->offerHudPrefab = iconView;
+    root->UIManager()->InitializeView(hud);
+    Frame();
+    ASSERT_NE(hud->View(), nullptr);
+    EXPECT_FALSE(hud->View()->IsActive()) << "no offer has a window yet";
+
+    for (int id : {101, 102, 103}) controller->OfferDisplayed(id, OfferPlacementId::ShopPlacement);
+    controller->UpdateAllOffers();
+    EXPECT_TRUE(hud->View()->IsActive());
+    EXPECT_EQ(hud->GetLastOffer(), 101) << "103 lists no shop placement";
+    EXPECT_EQ(hud->View()->headerText->_text->GetText(), "Offers_New/Offer_Lable_" + std::to_string(hud->OfferId()));
+    Advance(3601);
+    Frame();
+    EXPECT_EQ(hud->OfferId(), 102);
+    EXPECT_TRUE(hud->View()->IsActive());
+    Advance(3600);
+    Frame();
+    EXPECT_EQ(hud->OfferId(), -1);
+    EXPECT_FALSE(hud->View()->IsActive());
+}
+
+TEST_F(OfferScreens, FiveItemsWithThreePlacesShowTwoTilesAndTheRest) {
+    auto tile = [](const char* name) {
+        auto* object = Engine::SceneObject::Create(name);
+        auto* item = object->AddComponent<OfferItem>();
+        item->_quantity = object->AddComponent<Engine::Text>();
+        object->SetActive(false);
+        return item;
+    };
+    auto* panel = Engine::SceneObject::Create("Items")->AddComponent<OfferPanelItems>();
+    panel->itemPrefab = tile("Item");
+    panel->lastItenPrefab = tile("Last");
+    panel->Initialization({{nullptr, 10}, {nullptr, 1}, {nullptr, 3}, {nullptr, 4}, {nullptr, 5}}, 3);
+    panel->Paint();
+    std::vector<std::string> texts;
+    for (const auto& t : panel->Tiles()) texts.push_back(t->_quantity->GetText());
+    EXPECT_EQ(texts, (std::vector<std::string>{"10", "1", "+2"}));
+    EXPECT_EQ(panel->Owner()->GetTransform().ChildCount(), 3);
 }
 
 }  // namespace

@@ -39,12 +39,9 @@ void OffersMainUIController::Initialize() {
 }
 
 void OffersMainUIController::SubscribeOffers() {
-    auto* offers = Controller();
-    if (!offers || _subscribedTo || !Owner()->ActiveInHierarchy()) return;
-    _subscribedTo = offers;
-    _tokens = {offers->OnOfferActivation.Add(this, &OffersMainUIController::OnOfferActivation),
-               offers->OnOfferEnds.Add(this, &OffersMainUIController::OnOfferGone),
-               offers->OnOfferPurchased.Add(this, &OffersMainUIController::OnOfferGone)};
+    if (Owner()->ActiveInHierarchy())
+        _life.Bind(Controller(), this, &OffersMainUIController::OnOfferActivation,
+                   &OffersMainUIController::OnOfferGone);
 }
 
 void OffersMainUIController::Unsubscribe() {
@@ -53,13 +50,7 @@ void OffersMainUIController::Unsubscribe() {
         bus->UnSubscribeTo(this, &OffersMainUIController::OnPlacementCreate);
         bus->UnSubscribeTo(this, &OffersMainUIController::OnPlacementDestroy);
     }
-    if (auto* offers = _subscribedTo.Get()) {
-        offers->OnOfferActivation.Remove(_tokens[0]);
-        offers->OnOfferEnds.Remove(_tokens[1]);
-        offers->OnOfferPurchased.Remove(_tokens[2]);
-    }
-    _subscribedTo = nullptr;
-    _tokens.clear();
+    _life.Release();
 }
 
 void OffersMainUIController::OnOfferActivation(const std::shared_ptr<OfferEntity>& offer) {

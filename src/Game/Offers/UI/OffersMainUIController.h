@@ -14,6 +14,7 @@
 #include "Architecture/Core/View/IControllerHandler.h"
 #include "Architecture/Core/View/UIControllerParent.h"
 #include "Game/Offers/MVC/Controllers/OffersController.h"
+#include "Game/Offers/UI/OfferLifeSubscription.h"
 #include "Game/Offers/UI/PlacementEvents.h"
 
 namespace Scripts::Offers::UI {
@@ -45,8 +46,7 @@ private:
 
     std::vector<Registered> _placementsList;
     std::map<std::int32_t, std::shared_ptr<OfferEntity>> _activeOffers;
-    Engine::Ref<OffersController> _subscribedTo;
-    std::vector<Engine::EventToken> _tokens;
+    OfferLifeSubscription _life;
 };
 
 }  // namespace Scripts::Offers::UI
