@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "Architecture/Core/AbstractArchitectureManager.h"
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "Architecture/Core/Model/ModelManager.h"
 #include "Game/Core/DataBase/DataBaseManager.h"
+#include "Game/Import/Rewards/RewardsController.h"
+#include "Game/Import/Rewards/RewardsModel.h"
+#include "Game/Offers/MVC/Controllers/OffersController.h"
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Shop/ShopController.h"
 #include "Systems/TimeManager/TimeManager.h"
@@ -57,6 +63,20 @@ Engine::Task<bool> BillingConsumeProcessor::HandleTransaction(Services::Concrete
         const bool unsaved = std::find(_unsaved.begin(), _unsaved.end(), known) != _unsaved.end();
         co_return !unsaved || Commit(nullptr, known->ShopId);
     }
+    if (!Shop()->ShopModel()->GetPivotByProduct(data.ProductId())) {
+        if (const auto reward = OfferRewardOf(data.ProductId())) {
+            if (!GrantOfferReward(*reward, id)) co_return false;
+            std::shared_ptr<ShopTransactionData> row;
+            if (!id.empty()) {
+                row = std::make_shared<ShopTransactionData>();
+                row->TransactionId = id;
+                row->TransactionTime = Systems::TimeManager::TimeManager::RuntimeTime();
+            }
+            if (!Commit(row, 0)) co_return false;
+            ReportOfferReward(data.ProductId(), *reward);
+            co_return true;
+        }
+    }
     if (!ApplyPurchase(data.ProductId(), id)) co_return false;
     auto pivot = Shop()->ShopModel()->GetPivotByProduct(data.ProductId());
     std::shared_ptr<ShopTransactionData> row;
@@ -91,6 +111,65 @@ void BillingConsumeProcessor::WriteUnsaved(int /*slot*/) {
     auto db = DataBaseManager::GameDataBase();
     if (!db) return;
     for (const auto& row : _unsaved) db->WriteSingle(row, true);
+}
+
+std::optional<std::int32_t> BillingConsumeProcessor::OfferRewardOf(const std::string& productId) {
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+    auto* rewards =
+        root && root->ModelManager() ? root->ModelManager()->GetModel<Scripts::Rewards::RewardsModel>() : nullptr;
+    if (!rewards || productId.empty()) return std::nullopt;
+    for (const auto& config : rewards->RewardConfigs())
+        if (config && config->PurchaseId == productId) return config->RewardId;
+    return std::nullopt;
+}
+
+bool BillingConsumeProcessor::GrantOfferReward(std::int32_t rewardId, const std::string& transactionId) {
+    using Scripts::Rewards::ActionType;
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+    auto* grants =
+        root && root->ControllersManager() ? root->ControllersManager()->GetController<RewardsController>() : nullptr;
+    auto* rewards =
+        root && root->ModelManager() ? root->ModelManager()->GetModel<Scripts::Rewards::RewardsModel>() : nullptr;
+    const std::string what = "[BillingService] Reward " + std::to_string(rewardId);
+    if (!grants || !rewards) {
+        Engine::Debug::LogError(what + " not granted: no rewards controller");
+        return false;
+    }
+    const auto& items = rewards->GetItems(rewardId);
+    const auto coins = [](const Scripts::Rewards::RewardItem& item) { return item.ActionType == ActionType::ADD_GOLD; };
+    const bool deviceRows = std::any_of(items.begin(), items.end(), coins);
+    if (deviceRows && Credited(transactionId)) {
+        // Granted before a kill or a failed commit: the slot's items again, the coins not.
+        Engine::Debug::Log("[BillingService] -> Coins already credited for " + transactionId);
+        for (const auto& item : items)
+            if (!coins(item)) grants->AddRewardItem(item);
+        return true;
+    }
+    const std::string previous = Engine::Prefs::GetString(kCreditedKey);
+    if (deviceRows && !transactionId.empty())
+        Engine::Prefs::SetString(kCreditedKey, previous + (previous.empty() ? "" : "\n") + transactionId);
+    const int before = grants->Granted();
+    Patterns::Scripts::Rewards::Events::RewardEvent grant(rewardId, 1);
+    grants->RewardEventHandler(grant);
+    if (grants->Granted() == before) {  // refused before anything was granted (logged)
+        if (deviceRows) Engine::Prefs::SetString(kCreditedKey, previous);
+        return false;
+    }
+    if (deviceRows && !Engine::Prefs::Save())
+        Engine::Debug::LogError("[BillingService] The preferences were not saved after reward " +
+                                std::to_string(rewardId));
+    return true;
+}
+
+void BillingConsumeProcessor::ReportOfferReward(const std::string& productId, std::int32_t rewardId) {
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+    auto* offers =
+        root && root->ControllersManager()
+            ? root->ControllersManager()->GetController<Scripts::Offers::MVC::Controllers::OffersController>()
+            : nullptr;
+    if (!offers || !offers->OnRewardDelivered(productId, rewardId))
+        Engine::Debug::Log("[BillingService] -> Reward " + std::to_string(rewardId) + " of " + productId +
+                           " granted without an offer request");
 }
 
 bool BillingConsumeProcessor::ApplyPurchase(const std::string& productId) { return ApplyPurchase(productId, {}); }

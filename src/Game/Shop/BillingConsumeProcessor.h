@@ -20,12 +20,20 @@
 // row as ShopModel::WriteShopHistory writes it, without the time line. OnItemBought is not raised.
 // Answers whether it granted.
 //
+// A product no shop item carries may be the store product of an offer's reward (a reward row whose
+// PurchaseId is the id): that reward is granted once through RewardsController, the transaction row
+// written and the slot committed like a shop item's, and then the offers controller is told, which
+// pushes the success of the offer request it remembered (none, e.g. a purchase delivered again in a
+// later run: the reward is still granted, with an information line). Its coins are marked credited
+// as a shop item's are.
+//
 // Coins and bought inventory slots live in the device preferences, outside the slot's commit. The
 // transactions whose device-wide rows were credited are listed there under kCreditedKey, set before the
 // grant so that the wallet's own file write carries the mark with the coins: a delivery repeated after
 // a kill (or after a failed slot commit) grants the slot's rows again but credits the device-wide ones
 // once.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +67,11 @@ private:
     static bool ShopReady();
     static std::shared_ptr<ShopTransactionData> FindTransaction(const std::string& transactionId);
     bool Commit(const std::shared_ptr<ShopTransactionData>& row, std::int32_t shopId);
+    // The reward whose PurchaseId is the product, for a product no shop item carries.
+    static std::optional<std::int32_t> OfferRewardOf(const std::string& productId);
+    // Grants the reward once (its coins once per transaction on this device); false when refused.
+    static bool GrantOfferReward(std::int32_t rewardId, const std::string& transactionId);
+    static void ReportOfferReward(const std::string& productId, std::int32_t rewardId);
     // A save's owner step: the transaction rows whose commit failed are written again.
     void WriteUnsaved(int slot);
 

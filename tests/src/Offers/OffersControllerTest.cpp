@@ -36,21 +36,6 @@ struct Amounts {
 class OffersControllerTest : public OffersScene {
 protected:
     explicit OffersControllerTest(bool connected = true) : OffersScene(connected) {}
-    bool StoreConnected() {
-        return services->GetService<Services::ConcreteServices::Billing::BillingService>()->IsConnected();
-    }
-    // The store reports a small catalogue a frame after the service connects again.
-    void Connected() {
-        auto billing = services->GetService<Services::ConcreteServices::Billing::BillingService>();
-        store->SetOffers(BillingTests::Offers());
-        billing->Behaviour().Inject("GooglePlay", BillingTests::Catalogue());
-        billing->Behaviour().Initialize().Forget();
-        billing->Connect();
-        for (int i = 0; i < 20 && !StoreConnected(); ++i) Frame();
-        ASSERT_TRUE(StoreConnected()) << "initializations " << store->GetCounts().initializations << " initialized "
-                                      << store->IsInitialized() << "\n"
-                                      << log.Dump();
-    }
 };
 
 class DisconnectedOffersTest : public OffersControllerTest {

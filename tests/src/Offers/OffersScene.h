@@ -12,6 +12,7 @@
 #include "Game/Offers/MVC/Controllers/OffersController.h"
 #include "Game/Offers/MVC/Models/OffersModel.h"
 #include "platform/Store/ScriptedStore.h"
+#include "src/Billing/BillingTestSupport.h"
 #include "src/Shop/ShopScene.h"
 
 namespace OffersTests {
@@ -109,6 +110,23 @@ protected:
         controller->OnOfferActivation.Add([this](const OfferPtr& o) { activations.push_back(o->OfferId); });
         controller->OnOfferEnds.Add([this](std::int32_t id) { ends.push_back(id); });
         controller->OnOfferPurchased.Add([this](std::int32_t id) { purchased.push_back(id); });
+    }
+
+    bool StoreConnected() {
+        return services->GetService<Services::ConcreteServices::Billing::BillingService>()->IsConnected();
+    }
+    // The store reports a small catalogue a frame after the service connects again (ungrouped offers
+    // are activated by events only then).
+    void Connected() {
+        auto billing = services->GetService<Services::ConcreteServices::Billing::BillingService>();
+        store->SetOffers(BillingTests::Offers());
+        billing->Behaviour().Inject("GooglePlay", BillingTests::Catalogue());
+        billing->Behaviour().Initialize().Forget();
+        billing->Connect();
+        for (int i = 0; i < 20 && !StoreConnected(); ++i) Frame();
+        ASSERT_TRUE(StoreConnected()) << "initializations " << store->GetCounts().initializations << " initialized "
+                                      << store->IsInitialized() << "\n"
+                                      << log.Dump();
     }
 
     OfferPtr Live(std::int32_t id) {

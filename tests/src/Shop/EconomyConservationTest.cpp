@@ -17,6 +17,7 @@
 #include "Game/Import/Rewards/RewardEvent.h"
 #include "Game/Import/Rewards/RewardsController.h"
 #include "Game/Import/Rewards/RewardsModel.h"
+#include "Architecture/Core/Controller/ControllerInitHelper.h"
 #include "ShopScene.h"
 #include "Systems/DailyBonus/DailyBonusController.h"
 #include "engine/sql/SQLiteConnection.h"
@@ -299,6 +300,70 @@ TEST_F(EconomyConservation, RewardGrantsMakeOrLoseNothing) {
         Check();
         if (HasFatalFailure()) return;
     }
+}
+
+// Offer rewards bought through the store, delivered new, again, with a failed commit and across
+// reloads: each store transaction pays its reward's items and coins once.
+TEST_F(StoreAndBonusConservation, OfferRewardDeliveriesPayEachTransactionOnce) {
+    using Scripts::Rewards::ActionType;
+    auto* model = Engine::SceneObject::Create("Rewards")->AddComponent<Scripts::Rewards::RewardsModel>();
+    auto config = std::make_shared<RewardConfig>();
+    config->RewardId = 7;
+    config->PurchaseId = "offer_pack";
+    auto item = [](const char* name, int count, ActionType action) {
+        auto row = std::make_shared<Scripts::Rewards::RewardItem>();
+        row->RewardId = 7;
+        row->ItemName = name;
+        row->Count = count;
+        row->ActionType = action;
+        return row;
+    };
+    model->InjectBalance(std::vector<std::shared_ptr<RewardConfig>>{config});
+    model->InjectBalance(std::vector<std::shared_ptr<Scripts::Rewards::RewardItem>>{
+        item("Wood", 4, ActionType::ADD_ITEM), item("Coins", 30, ActionType::ADD_GOLD)});
+    RewardsController* rewards = nullptr;
+    {
+        Engine::Runtime::Batch batch(*runtime);
+        auto* object = Engine::SceneObject::Create("RewardsController");
+        rewards = object->AddComponent<RewardsController>();
+        object->AddComponent<Architecture::Core::Controller::ControllerInitHelper>()->_controllers = {
+            Engine::Ref<Engine::Component>(rewards)};
+    }
+    rewards->InjectModel(model);
+    rewards->SetEventManager(root->EventManager());
+    Frame();
+    coins = 0;
+    SetCoins(0);
+    int next = 1;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int kind = Pick(0, 5);
+        if (kind == 4) {
+            Reload();
+        } else if (kind == 5) {
+            SaveAndCompare();
+        } else {
+            const bool fresh = kind != 2 || next == 1;  // 3: a new one whose commit fails
+            const std::string id = "O-" + std::to_string(fresh ? next++ : Pick(1, next - 1));
+            Services::ConcreteServices::Billing::PurchaseData data;
+            data.InAppData.InAppEntity.id = "offer_pack";
+            data.TransactionId = id;
+            breakSaves = kind == 3;
+            auto task = processor->HandleTransaction(data, "GooglePlay");
+            breakSaves = false;
+            ASSERT_TRUE(task.IsDone());
+            const bool known = granted.count(id) > 0;
+            if (!known) {
+                inbox[BalanceConverter::ToId("Wood")] += 4;
+                coins += 30;
+                granted.insert(id);
+            }
+            ASSERT_EQ(task.Result(), kind != 3 || known) << id;
+        }
+        Check();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Db()->Table<ShopTransactionData>()->size(), granted.size());
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "Architecture/Core/AbstractArchitectureManager.h"
+#include "Architecture/Core/Controller/ControllersManager.h"
+#include "Architecture/Core/Model/ModelManager.h"
 #include "Architecture/EventManager/EventManager.h"
+#include "Game/Import/Rewards/RewardsController.h"
+#include "Game/Import/Rewards/RewardsModel.h"
 #include "engine/log/Debug.h"
 
 namespace Scripts::Offers::MVC::Controllers {
@@ -16,6 +21,7 @@ void OffersController::Subscribe() {
     if (!bus || _subscribed) return;
     bus->SubscribeTo(this, &OffersController::OnConditionHandler);
     bus->SubscribeTo(this, &OffersController::OnPurchaseSuccessful);
+    bus->SubscribeTo(this, &OffersController::OnPurchaseRequest);
     _subscribed = true;
 }
 
@@ -24,6 +30,7 @@ void OffersController::Unsubscribe() {
     if (!bus || !_subscribed) return;
     bus->UnSubscribeTo(this, &OffersController::OnConditionHandler);
     bus->UnSubscribeTo(this, &OffersController::OnPurchaseSuccessful);
+    bus->UnSubscribeTo(this, &OffersController::OnPurchaseRequest);
     _subscribed = false;
 }
 
@@ -181,6 +188,85 @@ void OffersController::OnPurchaseSuccessful(OfferEvents::OfferPurchaseSuccessful
         if (std::find(bought->ExcludedOffers.begin(), bought->ExcludedOffers.end(), offer->OfferId) !=
             bought->ExcludedOffers.end())
             IgnoreOffer(offer->OfferId);
+}
+
+OfferPtr OffersController::Find(std::int32_t offerId) const {
+    auto* model = Model();
+    if (!model) return nullptr;
+    for (const auto& offer : model->Offers())
+        if (offer->OfferId == offerId) return offer;
+    return nullptr;
+}
+
+void OffersController::Refuse(std::int32_t offerId, const std::string& reason) const {
+    Engine::Debug::LogWarning("[OffersController] Offer " + std::to_string(offerId) + " cannot be bought: " + reason,
+                              this);
+}
+
+void OffersController::OnPurchaseRequest(OfferEvents::OfferPurchaseRequestEvent& event) {
+    const OfferPtr offer = Find(event.OfferId);
+    if (!offer) return Refuse(event.OfferId, "no such offer");
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+    auto* rewards =
+        root && root->ModelManager() ? root->ModelManager()->GetModel<Scripts::Rewards::RewardsModel>() : nullptr;
+    if (!rewards) return Refuse(offer->OfferId, "no rewards model");
+    const RewardConfig reward = rewards->GetPivot(event.RewardId);
+    if (reward.RewardId != event.RewardId || event.RewardId == 0) return Refuse(offer->OfferId, "no reward row");
+    if (!offer->IsInStock()) return Refuse(offer->OfferId, "purchase limit reached");
+    switch (reward.Currency) {
+        case CurrencyType::Free: return GrantFree(*offer, reward.RewardId);
+        case CurrencyType::Gold: return Refuse(offer->OfferId, "a Gold price");
+        case CurrencyType::Ads: return Refuse(offer->OfferId, "an Ads price");
+        case CurrencyType::Real: break;
+    }
+    const std::string& product = reward.PurchaseId;
+    if (product.empty()) return Refuse(offer->OfferId, "no store product");
+    if (product == "%dynamic%") return Refuse(offer->OfferId, "a dynamic product");
+    if (!_service) return Refuse(offer->OfferId, "no purchase service");
+    if (IsPurchasePending(product)) {
+        Engine::Debug::Log("[OffersController] Purchase of " + product + " already pending", this);
+        return;
+    }
+    _pendingPurchases[product] = {offer->OfferId, reward.RewardId};
+    AwaitStore(Engine::Ref<OffersController>(this), _service->AsyncPurchase(product), product).Forget();
+}
+
+Engine::Task<void> OffersController::AwaitStore(
+    Engine::Ref<OffersController> self,
+    Engine::Task<Services::Core::Callback<Services::ConcreteServices::Billing::PurchaseData>> purchase,
+    std::string productId) {
+    const auto result = co_await purchase;
+    if (!self || result.IsSuccess()) co_return;  // a success was paid out in the purchase chain
+    auto pending = self->_pendingPurchases.find(productId);
+    if (pending == self->_pendingPurchases.end()) co_return;
+    const std::int32_t offerId = pending->second.offerId;
+    self->_pendingPurchases.erase(pending);
+    Engine::Debug::LogWarning(
+        "[OffersController] Purchase of offer " + std::to_string(offerId) + " failed: " + result.Error(), self.Get());
+    self->OnOfferPurchaseFailed.Raise(offerId, result.Error());
+}
+
+bool OffersController::OnRewardDelivered(const std::string& productId, std::int32_t rewardId) {
+    auto pending = _pendingPurchases.find(productId);
+    if (pending == _pendingPurchases.end() || pending->second.rewardId != rewardId) return false;
+    OfferEvents::OfferPurchaseSuccessfulEvent success(pending->second.offerId, rewardId);
+    _pendingPurchases.erase(pending);
+    Push(success);
+    return true;
+}
+
+void OffersController::GrantFree(const OfferEntity& offer, std::int32_t rewardId) {
+    auto* root = Architecture::Core::AbstractArchitectureManager::Instance();
+    auto* grants =
+        root && root->ControllersManager() ? root->ControllersManager()->GetController<RewardsController>() : nullptr;
+    if (!grants) return Refuse(offer.OfferId, "no rewards controller");
+    const int before = grants->Granted();
+    Patterns::Scripts::Rewards::Events::RewardEvent grant(rewardId, 1);
+    grants->RewardEventHandler(grant);
+    if (grants->Granted() == before) return;  // refused, and logged why
+    // The purchase record commits the slot with the grant.
+    OfferEvents::OfferPurchaseSuccessfulEvent success(offer.OfferId, rewardId);
+    Push(success);
 }
 
 void OffersController::PlacementStatusChanged(OfferPlacementId placement, bool open) {

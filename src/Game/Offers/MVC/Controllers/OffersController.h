@@ -10,7 +10,18 @@
 // - Absent groups (no group rows) count as no groups here (the model warned once).
 // - A purchase success for an id no loaded offer has logs "[OffersController] No offer " + id and
 //   changes nothing.
+//
+// Buying (OfferPurchaseRequestEvent on the bus), decided by the reward's row:
+// - Real with a store product: the store purchase of its PurchaseId starts and the request is
+//   remembered by product; a second request of a product whose purchase is pending is ignored. The
+//   grant happens in the purchase chain (BillingConsumeProcessor), which calls OnRewardDelivered once
+//   the grant is committed; a failed store answer forgets the request and raises OnOfferPurchaseFailed.
+// - Free: granted at once through RewardsController (while the offer is in stock), then the success
+//   event, whose purchase record commits the slot with the grant.
+// - Gold, Ads, "%dynamic%" or an empty product: "[OffersController] Offer " + id + " cannot be
+//   bought: " + reason (warning), nothing else.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,7 +32,9 @@
 #include "Game/Offers/OfferEvents.h"
 #include "Services/ConcreteServices/Billing/BillingService.h"
 #include "Services/Core/ServiceControllerMono.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/tasks/Task.h"
 
 namespace Scripts::Offers::MVC::Controllers {
 
@@ -35,6 +48,7 @@ public:
     Engine::Event<std::int32_t> OnOfferEnds;           // an offer ended without purchase
     Engine::Event<std::int32_t> OnOfferPurchased;      // a purchase was recorded
     Engine::Event<OfferPlacementId, bool> OnOfferPlacementStatusChanged;
+    Engine::Event<std::int32_t, const std::string&> OnOfferPurchaseFailed;  // offer id, the store's answer
 
     const std::set<OfferPlacementId>& OfferPlacementIds() const { return _offerPlacementIds; }
 
@@ -60,6 +74,11 @@ public:
     void StartPurchaseFlow(const OfferEntity& offer);
     void StartPurchaseFlow(const OfferEntity& offer, const std::string& placement);
     void PlacementStatusChanged(OfferPlacementId placement, bool open);
+    void OnPurchaseRequest(OfferEvents::OfferPurchaseRequestEvent& event);
+    // The reward of a store product was granted and committed in the purchase chain: pushes the
+    // success of the request remembered for the product. False when none was remembered.
+    bool OnRewardDelivered(const std::string& productId, std::int32_t rewardId);
+    bool IsPurchasePending(const std::string& productId) const { return _pendingPurchases.count(productId) > 0; }
     void CloseOffer() {}
 
     // ---- without callers
@@ -79,9 +98,22 @@ public:
 private:
     bool IsConnected() const { return _service && _service->IsConnected(); }
     void Push(Architecture::EventManager::IEventData& message);
+    OfferPtr Find(std::int32_t offerId) const;
+    void Refuse(std::int32_t offerId, const std::string& reason) const;
+    void GrantFree(const OfferEntity& offer, std::int32_t rewardId);
+    static Engine::Task<void> AwaitStore(
+        Engine::Ref<OffersController> self,
+        Engine::Task<Services::Core::Callback<Services::ConcreteServices::Billing::PurchaseData>> purchase,
+        std::string productId);
+
+    struct PendingPurchase {
+        std::int32_t offerId = 0;
+        std::int32_t rewardId = 0;
+    };
 
     std::set<OfferPlacementId> _offerPlacementIds;
     std::vector<OfferPtr> _offersBuffer;
+    std::map<std::string, PendingPurchase> _pendingPurchases;  // by store product
     bool _subscribed = false;
 };
 
