@@ -1,0 +1,61 @@
+// The built game buys through the shop's screens, twice on one data folder: the first run, with 200
+// coins, opens the shop on the consumables, reads the free item's price, buys it and a food crate and
+// opens the crate from the confirmation panel; the second, 20 minutes of clock later, finds the free
+// item's cooldown over and buys it again.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CommonCode/Portable/Extensions/Anticheat/SafePlayerPrefs.h"
+#include "SlotRun.h"
+#include "engine/prefs/FilePrefsStore.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+constexpr const char* kIntoTheGame =
+    "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
+    "play intro\nwait until player\n";
+constexpr const char* kList = "GameCanvas/GameScreens/ShopCanvas/ShopPanels/ShopMenu";
+
+class ShopScreensRun : public Testing::SlotRun {
+protected:
+    Output Run(const std::string& name, const std::string& script, const std::string& clockOffset = {}) {
+        std::ofstream(File(name)) << script;
+        std::vector<std::string> args = {"--data-dir", Data(),     "--seed",   "3",
+                                         "--script",   File(name), "--screen", "960x540"};
+        if (!clockOffset.empty()) args.insert(args.end(), {"--clock-offset", clockOffset});
+        return game.Run(args);
+    }
+    static bool Has(const Output& run, const std::string& text) { return run.out.find(text) != std::string::npos; }
+};
+
+TEST_F(ShopScreensRun, TheShopIsBoughtFromThroughItsScreens) {
+    {
+        std::filesystem::create_directories(Data());
+        auto previous =
+            Engine::Prefs::SetStore(std::make_shared<Engine::FilePrefsStore>(Data() + "/device-prefs.json"));
+        Patterns::Portable::Extensions::Anticheat::SafePlayerPrefs::SetInt("HARD", 200);
+        ASSERT_TRUE(Engine::Prefs::Save());
+        Engine::Prefs::SetStore(previous);
+    }
+    const std::string list = kList;
+    const Output first = Run("first.txt", std::string(kIntoTheGame) + "open Shop\nshop tab Consumable\nexpect " + list +
+                                              "/Row1/FreeCoins/Price = FREE\nbuy FreeCoins\nbuy BronzeFoodCrate\n"
+                                              "open box BronzeFoodCrate\nrate us later\nquit\n");
+    EXPECT_EQ(first.code, 0) << first.out << first.err;
+    ExpectCleanLog(first);
+    EXPECT_TRUE(Has(first, "shop screen: tab Consumable, 2 rows, 4 slots")) << first.out;
+    EXPECT_TRUE(Has(first, "economy: coins 190,")) << first.out;
+
+    const Output second = Run("second.txt",
+                              std::string(kIntoTheGame) + "open Shop\nshop tab Consumable\nexpect " + list +
+                                  "/Row1/FreeCoins/Timer hidden\nbuy FreeCoins\nquit\n",
+                              "20m");
+    EXPECT_EQ(second.code, 0) << second.out << second.err;
+    ExpectCleanLog(second);
+    EXPECT_TRUE(Has(second, "economy: coins 200,")) << second.out;
+    EXPECT_TRUE(Has(second, "rate us: ")) << second.out;
+}
+
+}  // namespace
