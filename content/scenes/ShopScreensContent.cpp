@@ -298,7 +298,8 @@ std::string ShopScreensContent::Summary() {
         if (auto* module = row->Get<Patterns::Portable::UI::UISlot::Modules::SpawnerUIModule>())
             if (module->SlotSpawner()) slots += static_cast<int>(module->SlotSpawner()->Spawned().size());
     auto* panel = menu->ConfirmationUiController.Get();
-    const std::string shown = panel && panel->Pivot() ? panel->Pivot()->ShopName : std::string("none");
+    const std::string shown =
+        panel && panel->IsActive() && panel->Pivot() ? panel->Pivot()->ShopName : std::string("none");
     return "  shop screen: tab " + Engine::TypeRegistry::EnumName(static_cast<ShopTabType>(menu->CurrentTab())) + ", " +
            std::to_string(menu->Rows().size()) + " rows, " + std::to_string(slots) + " slots, confirmation " + shown +
            "\n";

@@ -17,6 +17,7 @@ constexpr const char* kIntoTheGame =
     "choose incognito\nchoose slot 1\naccept privacy\nclick Canvas/Menu/Play\nwait until scene GameScene\n"
     "play intro\nwait until player\n";
 constexpr const char* kList = "GameCanvas/GameScreens/ShopCanvas/ShopPanels/ShopMenu";
+const std::string kScreens = "GameCanvas/GameScreens/";
 
 class ShopScreensRun : public Testing::SlotRun {
 protected:
@@ -42,11 +43,18 @@ TEST_F(ShopScreensRun, TheShopIsBoughtFromThroughItsScreens) {
     const std::string list = kList;
     const Output first = Run("first.txt", std::string(kIntoTheGame) + "open Shop\nshop tab Consumable\nexpect " + list +
                                               "/Row1/FreeCoins/Price = FREE\nbuy FreeCoins\nbuy BronzeFoodCrate\n"
-                                              "open box BronzeFoodCrate\nrate us later\nquit\n");
+                                              "open box BronzeFoodCrate\nclick " +
+                                              kScreens +
+                                              "ShopCanvas/ShopPanels/OpenPack/Card/Open\nwait until rolled\n"
+                                              "capture " +
+                                              File("shop.png") + "\nadvance clock 4m\nopen Pause\nclick " + kScreens +
+                                              "PauseScreen/Panel/Exit\nwait until scene MenuScene\n"
+                                              "wait 1s\nrate us later\nquit\n");
     EXPECT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
-    EXPECT_TRUE(Has(first, "shop screen: tab Consumable, 2 rows, 4 slots")) << first.out;
     EXPECT_TRUE(Has(first, "economy: coins 190,")) << first.out;
+    EXPECT_TRUE(Has(first, "rate us: Later, next after 10 min")) << first.out;
+    EXPECT_TRUE(std::filesystem::exists(File("shop.png")));
 
     const Output second = Run("second.txt",
                               std::string(kIntoTheGame) + "open Shop\nshop tab Consumable\nexpect " + list +
@@ -55,7 +63,8 @@ TEST_F(ShopScreensRun, TheShopIsBoughtFromThroughItsScreens) {
     EXPECT_EQ(second.code, 0) << second.out << second.err;
     ExpectCleanLog(second);
     EXPECT_TRUE(Has(second, "economy: coins 200,")) << second.out;
-    EXPECT_TRUE(Has(second, "rate us: ")) << second.out;
+    EXPECT_TRUE(Has(second, "shop screen: tab Consumable, 2 rows, 4 slots, confirmation none")) << second.out;
+    EXPECT_TRUE(Has(second, "rate us: Later, delay running")) << second.out;
 }
 
 }  // namespace
