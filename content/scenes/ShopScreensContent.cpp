@@ -149,6 +149,12 @@ void ShopScreensContent::BuildGameScene(const GameSceneContext& scene) {
     if (!shop || !panels || !menu) return;
     Place at;
     if (Engine::Screen::Height() > 0) at.scale = static_cast<float>(Engine::Screen::Height()) / 1080.0f;
+    // The canvas over the whole screen, so its corner widgets sit in the corners.
+    auto& canvasRect = shopObject->GetTransform();
+    canvasRect.SetAnchorMin({0, 0});
+    canvasRect.SetAnchorMax({1, 1});
+    canvasRect.SetSizeDelta({0, 0});
+    canvasRect.SetAnchoredPosition({0, 0});
     shopObject->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.05f, 0.08f, 0.1f, 0.92f));
     at(*panelsObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
 
@@ -268,6 +274,7 @@ void ShopScreensContent::BuildGameScene(const GameSceneContext& scene) {
     tabs->root = &tabsObject->GetTransform();
     auto* tab = ShopTabsUIController::CreateTabTemplate(*tabsObject, "Tab");
     at(*tab->Owner(), {0, 1}, {0, 1}, {0, 0}, {280, 120});
+    tab->Owner()->GetComponent<Engine::Image>()->SetColor(Engine::Color(0.16f, 0.22f, 0.28f, 1.0f));
     if (auto* icon = Child(*tab->Owner(), "Icon")) at(*icon, {0, 0.5f}, {0, 0.5f}, {10, 0}, {96, 96});
     if (auto* label = Child(*tab->Owner(), "Name")) {
         at(*label, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {164, 100});
@@ -286,6 +293,23 @@ void ShopScreensContent::BuildGameScene(const GameSceneContext& scene) {
         .AddWired([shopRef] {
             if (auto* s = shopRef.Get()) s->CloseShop();
         });
+    // The shop's wallet at the top left, the sale banner at the bottom.
+    if (auto* wallet = Child(*shopObject, "Wallet")) {
+        at(*wallet, {0, 1}, {0, 1}, {40, -20}, {240, 80});
+        if (auto* icon = Child(*wallet, "Icon")) at(*icon, {0, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
+        if (auto* value = Child(*wallet, "Value")) {
+            at(*value, {1, 0.5f}, {1, 0.5f}, {0, 0}, {160, 64});
+            at.Text(*value, 32, Engine::TextAnchor::MiddleLeft);
+        }
+    }
+    if (auto* banner = Child(*shopObject, "SaleBanner")) {
+        at(*banner, {0.5f, 0}, {0.5f, 0}, {0, 20}, {600, 60});
+        for (const char* name : {"Timer", "Percents"})
+            if (auto* text = Child(*banner, name)) {
+                at(*text, {std::string(name) == "Timer" ? 0.75f : 0.25f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {280, 60});
+                at.Text(*text, 28, Engine::TextAnchor::MiddleCenter);
+            }
+    }
     BuiltMenu() = menu;
 }
 

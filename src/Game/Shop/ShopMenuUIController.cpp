@@ -320,9 +320,12 @@ ShopMenuUIController::SimpleUISlot* ShopMenuUIController::CreateRowTemplate(Engi
                                                                             const std::string& name) {
     Engine::SceneObject* object = Engine::CreateChild(parent, name);
     object->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    Engine::CreateChild(*object, "Label")->AddComponent<Engine::Text>();
+    Engine::SceneObject* label = Engine::CreateChild(*object, "Label");
+    label->AddComponent<Engine::Text>();
     object->AddComponent<ImageUIModule>()->Reset();
     object->AddComponent<TextUIModule>()->Reset();
+    // Kept out of the row's layout: the row's slots are its shown children.
+    label->SetActive(false);
     auto* spawner = object->AddComponent<SlotSpawner>();
     spawner->_root = &object->GetTransform();
     object->AddComponent<SpawnerUIModule>()->_slotSpawner = spawner;

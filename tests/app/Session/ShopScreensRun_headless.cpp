@@ -41,20 +41,36 @@ TEST_F(ShopScreensRun, TheShopIsBoughtFromThroughItsScreens) {
         Engine::Prefs::SetStore(previous);
     }
     const std::string list = kList;
-    const Output first = Run("first.txt", std::string(kIntoTheGame) + "open Shop\nshop tab Consumable\nexpect " + list +
-                                              "/Row1/FreeCoins/Price = FREE\nbuy FreeCoins\nbuy BronzeFoodCrate\n"
-                                              "open box BronzeFoodCrate\nclick " +
-                                              kScreens +
-                                              "ShopCanvas/ShopPanels/OpenPack/Card/Open\nwait until rolled\n"
-                                              "capture " +
-                                              File("shop.png") + "\nadvance clock 4m\nopen Pause\nclick " + kScreens +
-                                              "PauseScreen/Panel/Exit\nwait until scene MenuScene\n"
-                                              "wait 1s\nrate us later\nquit\n");
+    const std::string panel = list + "/Confirmation/";
+    std::string script = std::string(kIntoTheGame) + "open Shop\nshop tab Consumable\n";
+    script += "expect " + list + "/Row1/FreeCoins/Price = FREE\n";
+    script += "buy FreeCoins\nbuy BronzeFoodCrate\n";
+    script += "expect " + panel + "Open shown\n";
+    // The list after one crate, then the crate opened from its panel again.
+    script +=
+        "click " + panel + "Close\nwait 1s\ncapture " + File("shop.png") + "\ndump screens " + File("shop.txt") + "\n";
+    script += "click " + list + "/Row1/BronzeFoodCrate\nopen box BronzeFoodCrate\n";
+    script += "click " + kScreens + "ShopCanvas/ShopPanels/OpenPack/Card/Open\nwait until rolled\n";
+    // Past the first delay, back to the menu, where the prompt asks.
+    script +=
+        "advance clock 4m\nopen Pause\nclick " + kScreens + "PauseScreen/Panel/Exit\nwait until scene MenuScene\n";
+    script += "wait 1s\nrate us later\nquit\n";
+    const Output first = Run("first.txt", script);
     EXPECT_EQ(first.code, 0) << first.out << first.err;
     ExpectCleanLog(first);
     EXPECT_TRUE(Has(first, "economy: coins 190,")) << first.out;
     EXPECT_TRUE(Has(first, "rate us: Later, next after 10 min")) << first.out;
     EXPECT_TRUE(std::filesystem::exists(File("shop.png")));
+    const std::string dump = Read("shop.txt");
+    // The consumables as drawn: the slots with their prices, the inventory slot's limit, the free
+    // item's cooldown.
+    for (const std::string& drawn :
+         {list + "/Row1/FreeCoins/Price | text", list + "/Row1/BronzeFoodCrate/Price | text",
+          list + "/Row2/SilverToolCrate/Price | text", list + "/Row2/InventorySlot/Limit/Count | text",
+          list + "/Row1/FreeCoins/Timer/Text | text"})
+        EXPECT_NE(dump.find(drawn), std::string::npos) << drawn << "\n" << dump;
+    for (const char* text : {"| FREE", "| 20", "| 60", "| 50", "| 10", "| 00:"})
+        EXPECT_NE(dump.find(text), std::string::npos) << text << "\n" << dump;
 
     const Output second = Run("second.txt",
                               std::string(kIntoTheGame) + "open Shop\nshop tab Consumable\nexpect " + list +
