@@ -45,6 +45,7 @@ Systems/QuestSystem             7
 Systems/HelperSystem            7
 Systems/SoundSystem             7
 Systems/DailyBonus              7
+Systems/RateUs                  7
 Systems/SeamlessWorld           7 Game
 Systems/Weather/DayCycle        7 Game
 CodeLinked/ApplicationLoaders   8

@@ -106,6 +106,8 @@
 #include "LootboxLogContent.h"
 #include "RewardsSceneContent.h"
 #include "OffersSceneContent.h"
+#include "ShopScreensContent.h"
+#include "RateUsSceneBuilder.h"
 
 namespace AppHost {
 
@@ -592,7 +594,7 @@ private:
                ChatSceneContent::Summary() + ShopSceneContent::Summary() + GameScreensSceneContent::Summary() +
                StoreSceneContent::Summary() + InventoryScreenContent::Summary() + CraftHudScreenContent::Summary() +
                LootboxLogContent::Summary() + DailyBonusSceneBuilder::Summary() + RewardsSceneContent::Summary() +
-               OffersSceneContent::Summary();
+               OffersSceneContent::Summary() + ShopScreensContent::Summary() + RateUsSceneBuilder::Summary();
     }
 
     Options options_;

@@ -24,6 +24,10 @@ namespace Game::Character::Humanoid {
 class HumanoidController;
 }
 
+struct ShopPivot;
+class ShopMenuUIController;
+class ShopTabsUIController;
+
 namespace AppHost {
 
 struct SessionOutcome {
@@ -211,6 +215,17 @@ private:
     void WaitUntilRolled();
     // The daily bonus's screen (SessionRunnerDailyBonusActions.cpp).
     void TakeDailyBonus(const SessionStep& step);
+    // The shop's screens (SessionRunnerShopScreenActions.cpp): a tab by name; the shop shown on the
+    // item's tab and its listed slot (null when the scene has no shop screens), then its click and the
+    // confirmation's "Buy"; the confirmation's "Open" of a bought box; the rate-us prompt's answer.
+    void ShopTab(const SessionStep& step);
+    Engine::SceneObject* ShowShopSlot(const ShopPivot& pivot);
+    void PressShopSlot(const ShopPivot& pivot, Engine::SceneObject* slot);
+    void OpenBox(const SessionStep& step);
+    void RateUs(const SessionStep& step);
+    void ClickShopTab(const std::string& name);
+    ShopMenuUIController* ShopList() const;
+    ShopTabsUIController* ShopTabs() const;
 
     Engine::Runtime& runtime_;
     Engine::SceneManager& scenes_;

@@ -1,5 +1,5 @@
-// The session verb of the shop: buys one item by its name through the shop controller and waits until
-// the purchase has an answer.
+// The session verb of the shop: buys one item by its name (through the shop's screens where the scene
+// has them, else through the shop controller) and waits until the purchase has an answer.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +22,14 @@ void SessionRunner::Buy(const SessionStep& step) {
         const bool noneLeft = pivot->MultipleBuy != -1 && shop->ShopModel()->StockLeft(*pivot) <= 0;
         throw StepFailed{noneLeft ? "refused (none left)" : "refused (cooling down)"};
     }
+    // Through the shop's screens where the scene has them: the refusals come before any waiting.
+    Engine::SceneObject* slot = ShowShopSlot(*pivot);
+    const auto act = [&](auto direct) {
+        if (slot)
+            PressShopSlot(*pivot, slot);
+        else
+            direct();
+    };
     const Engine::Ref<ShopController> shopRef(shop);
     auto bought = std::make_shared<bool>(false);
     const Engine::EventToken boughtToken = shop->OnItemBought.Add([bought, id = pivot->ShopId](const ShopPivot& p) {
@@ -54,7 +62,14 @@ void SessionRunner::Buy(const SessionStep& step) {
             billing->OnSuccessPurchase().Add([answer, product](const std::string& id) {
                 if (id == product) answer->done = true;
             });
-        shop->Purchase(*pivot);
+        try {
+            act([&] { shop->Purchase(*pivot); });
+        } catch (...) {
+            billing->OnFailPurchase().Remove(failedToken);
+            billing->OnSuccessPurchase().Remove(successToken);
+            forget();
+            throw;
+        }
         const bool answered = WaitFor([&] { return answer->done; });
         billing->OnFailPurchase().Remove(failedToken);
         billing->OnSuccessPurchase().Remove(successToken);
@@ -72,7 +87,12 @@ void SessionRunner::Buy(const SessionStep& step) {
             forget();
             throw StepFailed{std::to_string(coins) + " coins of " + std::to_string(pivot->Cost)};
         }
-        shop->Buy(*pivot);
+        try {
+            act([&] { shop->Buy(*pivot); });
+        } catch (...) {
+            forget();
+            throw;
+        }
         forget();
         if (!*bought) throw StepFailed{"the purchase was not granted"};
         return;
@@ -84,7 +104,13 @@ void SessionRunner::Buy(const SessionStep& step) {
         shop->OnAdAnswered.Add([answer, id = pivot->ShopId](const ShopPivot& p, AdsResult result) {
             if (p.ShopId == id) *answer = result;
         });
-    shop->Buy(*pivot);
+    try {
+        act([&] { shop->Buy(*pivot); });
+    } catch (...) {
+        if (ShopController* s = shopRef.Get()) s->OnAdAnswered.Remove(adToken);
+        forget();
+        throw;
+    }
     const bool asked = shop->IsAdPending(pivot->ShopId) || answer->has_value();
     const bool answered = asked && WaitFor([&] { return answer->has_value() || !shopRef; });
     if (ShopController* s = shopRef.Get()) s->OnAdAnswered.Remove(adToken);

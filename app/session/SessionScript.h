@@ -106,6 +106,10 @@
 //   take daily bonus        with the "DailyBonus" scene loaded and a reward waiting: its "Take", until the
 //                           reward is taken, then "Close" until the scene is unloaded; nothing when the
 //                           scene is not loaded (nothing waits)
+//   shop tab NAME           click the shop's tab of that name (the shop shown; refused when the tab is
+//                           missing or hidden)
+//   open box NAME           the confirmation's "Open" of the bought box (refused while it is disabled)
+//   rate us yes|no|later    press the answer of the rate-us prompt; nothing when it is not shown
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -189,7 +193,10 @@ struct SessionStep {
         SelectRecipe,
         StartCraft,
         WaitUntilRolled,
-        TakeDailyBonus
+        TakeDailyBonus,
+        ShopTab,
+        OpenBox,
+        RateUs
     };
     Kind kind = Kind::Wait;
     int line = 0;

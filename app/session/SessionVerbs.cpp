@@ -499,6 +499,33 @@ bool ParseWatch(const std::string& rest, SessionStep& step, std::string&) {
     return true;
 }
 
+// "shop tab NAME".
+bool ParseShopTab(const std::string& rest, SessionStep& step, std::string&) {
+    auto [tab, name] = SplitScriptWord(rest);
+    if (tab != "tab" || !OneWord(name)) return false;
+    step.kind = Kind::ShopTab;
+    step.argument = name;
+    return true;
+}
+
+// "open box NAME".
+bool ParseOpenBox(const std::string& rest, SessionStep& step, std::string&) {
+    auto [box, name] = SplitScriptWord(rest);
+    if (box != "box" || !OneWord(name)) return false;
+    step.kind = Kind::OpenBox;
+    step.argument = name;
+    return true;
+}
+
+// "rate us yes|no|later".
+bool ParseRateUs(const std::string& rest, SessionStep& step, std::string&) {
+    auto [us, answer] = SplitScriptWord(rest);
+    if (us != "us" || (answer != "yes" && answer != "no" && answer != "later")) return false;
+    step.kind = Kind::RateUs;
+    step.argument = answer;
+    return true;
+}
+
 }  // namespace
 
 std::string TrimScriptText(const std::string& text) {
@@ -586,6 +613,10 @@ const std::vector<SessionVerb>& SessionVerbs() {
          &R::DestroyItem},
         {"start", ParseStart, "start needs \"craft\"", &R::StartCraft},
         {"take", ParseTakeDailyBonus, "take needs \"crafted\", \"reward ID\" or \"daily bonus\"", &R::TakeDailyBonus},
+        {"shop", ParseShopTab, "shop needs \"tab\" and one tab name, like shop tab Consumable", &R::ShopTab},
+        {"open", ParseOpenBox, "open needs one HUD menu name, like Inventory, or \"box\" and a box's shop name",
+         &R::OpenBox},
+        {"rate", ParseRateUs, "rate needs \"us\" and yes, no or later", &R::RateUs},
     };
     return verbs;
 }

@@ -6,6 +6,7 @@
 #include "Game/Admin/GameStatisticsController.h"
 #include "Packages/Ads/AdvertiseController.h"
 #include "DailyBonusSceneBuilder.h"
+#include "RateUsSceneBuilder.h"
 #include "SceneLoadHost.h"
 #include "StartUpSceneContent.h"
 #include "Systems/Localization/LocalizationController.h"
@@ -34,6 +35,7 @@ void FirstSceneBuilder::Build(Engine::Scene& /*scene*/) {
     auto* load = AddSceneLoadHost("SceneLoad", Scenes::MAIN_MENU);
     // Kept with the first scene: it sees every menu load and the game's level-ups.
     DailyBonusSceneBuilder::PlaceController();
+    RateUsSceneBuilder::PlaceController();
     StartUpSceneContent::BuildFirstScene(load);
 }
 

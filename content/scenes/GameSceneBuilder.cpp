@@ -45,6 +45,7 @@
 #include "InteractionSceneContent.h"
 #include "IslandSceneContent.h"
 #include "ItemToolsSceneContent.h"
+#include "ShopScreensContent.h"
 #include "PlayerSceneContent.h"
 #include "QuestSceneContent.h"
 #include "RenderSceneContent.h"
@@ -231,6 +232,8 @@ const std::vector<GameScenePart>& GameSceneBuilder::Parts() {
         {"Rewards", RewardsSceneContent::BuildGameScene},
         // The offers model, controller and the condition-event sources (they bind at the player's start).
         {"Offers", OffersSceneContent::BuildGameScene},
+        // The shop canvas's tab bar, item list, confirmation panel and close button (after the screens).
+        {"ShopScreens", ShopScreensContent::BuildGameScene},
     };
     return parts;
 }

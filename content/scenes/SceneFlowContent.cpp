@@ -16,6 +16,7 @@
 #include "RenderSceneContent.h"
 #include "SceneLoaderSceneBuilder.h"
 #include "DailyBonusSceneBuilder.h"
+#include "RateUsSceneBuilder.h"
 
 namespace Content::Scenes {
 
@@ -34,8 +35,10 @@ std::shared_ptr<Packages::SceneLoader::SceneLoaderSettings> SceneFlowContent::Cr
 void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources& resources) {
     LayerTable::Register();
     resources.Add<Packages::SceneLoader::SceneLoaderSettings>("SceneLoaderSettings", CreateSettings());
-    resources.Add<CodeLinked::Settings::GameSettings>("GameSettings",
-                                                      std::make_shared<CodeLinked::Settings::GameSettings>());
+    auto gameSettings = std::make_shared<CodeLinked::Settings::GameSettings>();
+    gameSettings->SetStoreHost("https://store.example");
+    gameSettings->SetApplicationIdentifier("com.isles.sample");
+    resources.Add<CodeLinked::Settings::GameSettings>("GameSettings", gameSettings);
     RenderSceneContent::RegisterFeatures();
     QuestSceneContent::RegisterDocuments(resources);
     FirstSceneBuilder::Register(scenes);
@@ -51,6 +54,7 @@ void SceneFlowContent::Register(Engine::SceneManager& scenes, Engine::Resources&
     // Built, never loaded by default: only the --developer option loads it (app/session).
     AdminSceneBuilder::Register(scenes);
     DailyBonusSceneBuilder::Register(scenes);
+    RateUsSceneBuilder::Register(scenes);
 }
 
 }  // namespace Content::Scenes

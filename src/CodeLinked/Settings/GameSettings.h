@@ -17,12 +17,20 @@ public:
     bool IsFreeCraft() const { return _isFreeCraft; }
     void SetIsFreeCraft(bool value) { _isFreeCraft = value; }
 
+    // The store's web host of the application's details page, and the application's identifier there.
+    const std::string& StoreHost() const { return _storeHost; }
+    void SetStoreHost(std::string value) { _storeHost = std::move(value); }
+    const std::string& ApplicationIdentifier() const { return _applicationIdentifier; }
+    void SetApplicationIdentifier(std::string value) { _applicationIdentifier = std::move(value); }
+
     // The engine's frame-rate target becomes 10 when it is 0, else 0.
     static void UpdateTargetFrameRate();
 
 private:
     bool _isTestVersion = true;
     bool _isFreeCraft = false;
+    std::string _storeHost = "https://store.example";
+    std::string _applicationIdentifier = "com.isles.sample";
 };
 
 }  // namespace CodeLinked::Settings

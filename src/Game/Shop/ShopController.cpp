@@ -7,6 +7,7 @@
 #include "Game/Core/SaveSystems/SaveController.h"
 #include "Game/Core/Storage/Inbox/InboxStorageController.h"
 #include "Game/Lootbox/LootboxController.h"
+#include "Game/Shop/ShopConfirmationUIController.h"
 #include "Game/Shop/ShopMenuUIController.h"
 #include "Game/Tips/TipsManager.h"
 #include "Game/UI/GameUIManager.h"
@@ -176,7 +177,11 @@ bool ShopController::SavePurchase(const ShopPivot& pivot) {
     return true;
 }
 
-std::string ShopController::GetPrice(const std::string& /*productId*/) const { return {}; }
+std::string ShopController::GetPrice(const std::string& productId) const {
+    auto billing = BillingService();
+    if (!billing || productId.empty() || !billing->HasProduct(productId)) return {};
+    return billing->GetInAppEntity(productId).priceString;
+}
 
 std::shared_ptr<Game::ILootbox> ShopController::TryGetLootboxBalance(
     const std::vector<std::shared_ptr<ShopBalance>>& rows) {
@@ -212,10 +217,12 @@ ShopMenuUIController* ShopController::SetActiveUIController() {
     return panels->SetActiveController<ShopMenuUIController>();
 }
 
-void ShopController::OpenTab(int tab) {
+ShopMenuUIController* ShopController::OpenTab(int tab) {
     OpenedTabs.push_back(tab);
     Engine::Debug::Log("[ShopController] Open the shop on tab " + std::to_string(tab), this);
-    if (ShopMenuUIController* menu = SetActiveUIController()) menu->CreateSlots(tab);
+    ShopMenuUIController* menu = SetActiveUIController();
+    if (menu) menu->CreateSlots(tab);
+    return menu;
 }
 
 void ShopController::OpenHardShop() { OpenTab(CoinsTab); }
@@ -226,8 +233,13 @@ void ShopController::OpenShopAdsSoft() {
 }
 
 void ShopController::OpenInventorySlotShop() {
-    OpenTab(ConsumableTab);
-    Engine::Debug::LogWarning("[ShopController] No confirmation panel for " + std::to_string(InventorySlotShopId),
-                              this);
+    ShopMenuUIController* menu = OpenTab(ConsumableTab);
+    ShopConfirmationUIController* panel = menu ? menu->ConfirmationUiController.Get() : nullptr;
+    auto pivot = ShopModel()->GetPivot(InventorySlotShopId);
+    if (panel && pivot)
+        panel->AskConfirmation(pivot, nullptr);
+    else
+        Engine::Debug::LogWarning("[ShopController] No confirmation panel for " + std::to_string(InventorySlotShopId),
+                                  this);
     if (Dialogue::GameDialog* dialog = Dialogue::GameDialogInstance::Instance()) dialog->Clear();
 }

@@ -105,7 +105,7 @@ public:
 
 private:
     void OpenHardShop();
-    void OpenTab(int tab);
+    ShopMenuUIController* OpenTab(int tab);
     void AdAnswered(const ShopPivot& pivot, Services::ConcreteServices::Advertisement::AdsResult result);
     // A save's owner step: the purchases whose save failed are written again.
     void WriteUnsaved(int slot);

@@ -2,6 +2,7 @@
 
 #include "Dialogue/GameDialog.h"
 #include "Dialogue/GameDialogInstance.h"
+#include "Game/Shop/ShopConfirmationUIController.h"
 #include "Game/Shop/ShopController.h"
 #include "Game/Shop/ShopMenuUIController.h"
 #include "Game/UI/GameUIManager.h"
@@ -11,13 +12,15 @@ namespace {
 
 constexpr const char* kNoRoot = "[ShopManager] cant call error. GameUIManager == NULL";
 
-void OpenTab(int tab) {
+ShopMenuUIController* OpenTab(int tab) {
     ShopController* shop = ShopController::Instance();
     if (!shop) {
         Engine::Debug::LogWarning("[ShopManager] No shop in this scene");
-        return;
+        return nullptr;
     }
-    if (ShopMenuUIController* menu = shop->SetActiveUIController()) menu->CreateSlots(tab);
+    ShopMenuUIController* menu = shop->SetActiveUIController();
+    if (menu) menu->CreateSlots(tab);
+    return menu;
 }
 
 }  // namespace
@@ -66,6 +69,12 @@ void ShopWithdrawController::Show(bool state) {
 void ShopWithdrawController::OpenHardShop() { OpenTab(ShopController::CoinsTab); }
 
 void ShopWithdrawController::OpenSoftShop() {
-    OpenTab(ExchangeTab);
-    Engine::Debug::LogWarning("[ShopManager] No confirmation panel for " + std::to_string(CoinExchangeShopId));
+    ShopMenuUIController* menu = OpenTab(ExchangeTab);
+    ShopController* shop = ShopController::Instance();
+    ShopConfirmationUIController* panel = menu ? menu->ConfirmationUiController.Get() : nullptr;
+    auto pivot = shop ? shop->ShopModel()->GetPivot(CoinExchangeShopId) : nullptr;
+    if (panel && pivot)
+        panel->AskConfirmation(pivot, nullptr);
+    else
+        Engine::Debug::LogWarning("[ShopManager] No confirmation panel for " + std::to_string(CoinExchangeShopId));
 }

@@ -11,6 +11,8 @@ public:
     Architecture::Core::View::UIControllerParent* PanelParent() const {
         return GetController<Architecture::Core::View::UIControllerParent>();
     }
+    // The game canvas as the active screen again, when the screen root exists (the close control).
+    void CloseShop();
 };
 
 }  // namespace Game::UI

@@ -129,6 +129,10 @@ TEST(SessionScript, ABadLineIsReportedWithItsNumber) {
         {"craft Rope x", "craft needs an item name and at most a count"},
         {"craft Rope x2 now", "craft needs an item name and at most a count"},
         {"take", "take needs \"crafted\""},
+        {"shop Consumable", "shop needs \"tab\" and one tab name"},
+        {"shop tab Two Words", "shop needs \"tab\" and one tab name"},
+        {"rate us maybe", "rate needs \"us\" and yes, no or later"},
+        {"open box Two Words", "open needs one HUD menu name"},
         {"take all", "take needs \"crafted\""},
         {"build CaneWall", "build needs an item and a point"},
         {"build CaneWall at 1", "build needs an item and a point"},
@@ -323,10 +327,24 @@ TEST(SessionScript, ReadsTheLineEndsAndMarksOfOtherEditors) {
             "nul.txt:2: unknown action \"wa\\x00it\\x01\"; known: click, choose, accept, wait, move, look, press, "
             "save, quit, gather, use, craft, take, equip, eat, build, destroy, dump, interact, advance, open, plant, "
             "close, capture, double, hold, drag, toggle, slide, type, expect, sleep, read, board, select, fish, sail, "
-            "restore, skip, developer, attack, watch, play, chat, friend, buy, tab, tame, summon, split, start "
+            "restore, skip, developer, attack, watch, play, chat, friend, buy, tab, tame, summon, split, start, shop, "
+            "rate "
             "(\"wa\\x00it\\x01 "
             "2s\")");
     }
+}
+
+TEST(SessionScript, ReadsTheShopScreenAndRateUsVerbs) {
+    const auto script =
+        SessionScript::Parse("shop tab Consumable\nopen box BronzeFoodCrate\nopen Shop\nrate us later\n", "s.txt");
+    ASSERT_EQ(script.steps.size(), 4u);
+    EXPECT_EQ(script.steps[0].kind, Kind::ShopTab);
+    EXPECT_EQ(script.steps[0].argument, "Consumable");
+    EXPECT_EQ(script.steps[1].kind, Kind::OpenBox);
+    EXPECT_EQ(script.steps[1].argument, "BronzeFoodCrate");
+    EXPECT_EQ(script.steps[2].kind, Kind::Open);
+    EXPECT_EQ(script.steps[3].kind, Kind::RateUs);
+    EXPECT_EQ(script.steps[3].argument, "later");
 }
 
 TEST(SessionScript, ReadsTheAnswersToTheCloudOffer) {

@@ -31,6 +31,12 @@ public:
     }
 
     T* GetObject(const std::string& assetName) override { return Find(assetName); }
+    // The kept asset of that name as a shared handle (none when it is not one this collection keeps).
+    std::shared_ptr<T> GetShared(const std::string& assetName) const {
+        for (const auto& a : owned_)
+            if (a && a->Name() == assetName) return a;
+        return nullptr;
+    }
     std::vector<T*> Entries() const override {
         std::vector<T*> out;
         for (const auto& r : assetsList) out.push_back(r.Get());
