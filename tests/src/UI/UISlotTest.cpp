@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scenes/Templates.h"
 #include "CommonCode/Portable/UI/UISlot/ImageFillUIModule.h"
+#include "CommonCode/Portable/UI/UISlot/ImageUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/BorderUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/ClampViewUIModule.h"
 #include "CommonCode/Portable/UI/UISlot/Modules/SpritesUIModule.h"
@@ -168,6 +169,25 @@ TEST_F(UISlotTest, TextModuleRestoresItsFirstColourOnClear) {
     module->Clear();
     EXPECT_EQ(label->GetText(), "");
     EXPECT_EQ(label->GetColor(), Engine::Color(0.2f, 0.3f, 0.4f, 1));
+}
+
+// A template built without the widget a module drives: the module does nothing and says so once.
+TEST_F(UISlotTest, ModulesWithoutTheirWidgetDoNothingAndLogOnce) {
+    auto* root = Engine::SceneObject::Create("Bare");
+    auto* image = root->AddComponent<ImageUIModule>();
+    auto* text = root->AddComponent<TextUIModule>();
+    image->Reset();
+    text->Reset();
+    for (int i = 0; i < 2; ++i) {
+        image->Clear();
+        image->SetSprite(nullptr);
+        image->SetColor(Engine::Color::Red());
+        text->Clear();
+        text->SetTextValue("x");
+        text->SetColor(Engine::Color::Red());
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Slot module without its image: Bare"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Slot module without its text: Bare"), 1);
 }
 
 TEST_F(UISlotTest, BorderColoursByTier) {

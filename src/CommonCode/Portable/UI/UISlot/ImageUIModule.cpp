@@ -5,13 +5,17 @@
 namespace Patterns::Portable::UI::UISlot {
 
 void ImageUIModule::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
+    if (!HasWidget(image.Get() != nullptr, "image")) return;
     image->SetSprite(std::move(sprite));
     image->SetColor(Engine::Color(1, 1, 1, 1));
 }
 
-void ImageUIModule::SetColor(const Engine::Color& color) { image->SetColor(color); }
+void ImageUIModule::SetColor(const Engine::Color& color) {
+    if (HasWidget(image.Get() != nullptr, "image")) image->SetColor(color);
+}
 
 void ImageUIModule::Clear() {
+    if (!HasWidget(image.Get() != nullptr, "image")) return;
     image->SetSprite(nullptr);
     image->SetColor(Engine::Color(0, 0, 0, 0));
 }

@@ -8,6 +8,7 @@
 namespace Patterns::Portable::UI::UISlot {
 
 void TextUIModule::SetText(std::vector<std::string>& data) {
+    if (!HasWidget(_text.Get() != nullptr, "text")) return;
     if (format.empty()) {
         std::string joined;
         for (const auto& s : data) joined += s;
@@ -19,11 +20,13 @@ void TextUIModule::SetText(std::vector<std::string>& data) {
 }
 
 void TextUIModule::SetColor(const Engine::Color& color) {
+    if (!HasWidget(_text.Get() != nullptr, "text")) return;
     if (!defaultColor) defaultColor = _text->GetColor();
     _text->SetColor(color);
 }
 
 void TextUIModule::Clear() {
+    if (!HasWidget(_text.Get() != nullptr, "text")) return;
     _text->SetText("");
     if (defaultColor) _text->SetColor(*defaultColor);
 }

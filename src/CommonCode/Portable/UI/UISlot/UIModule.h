@@ -28,6 +28,14 @@ public:
 
     void Initialize() override {}
     void Clear() override {}
+
+protected:
+    // False, with one error per module, when the widget this module drives is missing (a template
+    // built without it): the module then does nothing instead of failing inside the slot kit.
+    bool HasWidget(bool present, const char* widget);
+
+private:
+    bool reportedMissingWidget_ = false;
 };
 
 }  // namespace Patterns::Portable::UI::UISlot
