@@ -82,10 +82,14 @@ std::string OffersSceneContent::Summary() {
             bought += (bought.empty() ? "" : ",") + std::to_string(offer->OfferId) + "x" +
                       std::to_string(offer->PurchaseCount);
     }
+    std::string open;
+    if (auto* controller = model->Owner()->GetComponent<OffersController>())
+        for (auto id : controller->OfferPlacementIds())
+            open += (open.empty() ? "" : ", ") + Engine::TypeRegistry::EnumName(id);
     auto orNone = [](const std::string& s) { return s.empty() ? std::string("none") : s; };
     return "  offers: " + std::to_string(model->Offers().size()) + " loaded, " + Plural(conditions, "condition") +
            ", " + Plural(groups, "group") + "; ready " + orNone(ready) + "; showing " + orNone(showing) + "; bought " +
-           orNone(bought) + "\n";
+           orNone(bought) + "; placements open " + orNone(open) + "\n";
 }
 
 }  // namespace Content::Scenes

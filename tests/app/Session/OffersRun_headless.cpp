@@ -14,7 +14,8 @@ constexpr const char* kFirst =
 constexpr const char* kAgain =
     "choose incognito\nchoose slot 1\naccept privacy\nwait until scene MenuScene\nclick Canvas/Menu/Play\n"
     "wait until scene GameScene\nwait until player\nsave\nquit\n";
-constexpr const char* kLine = "  offers: 5 loaded, 4 conditions, 1 group; ready 101; showing none; bought none\n";
+constexpr const char* kLine =
+    "  offers: 5 loaded, 4 conditions, 1 group; ready 101; showing none; bought none; placements open none\n";
 
 class OffersRun : public Testing::SlotRun {};
 
