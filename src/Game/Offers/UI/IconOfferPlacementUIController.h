@@ -42,7 +42,7 @@ public:
     Engine::Ref<::Scripts::UI::Scrolling::AutoScrolling> _autoScrolling;
     std::string _viewHeaderLocalizeKeyFormat = "Offers_New/Offer_Lable_{0}";
 
-    OffersController* Controller() const { return IControllerHandler<OffersController>::Controller(); }
+    OffersController* Controller() const override { return IControllerHandler<OffersController>::Controller(); }
     ::Architecture::Core::View::UIController* UIController() override { return this; }
     OfferPlacementId Id() const override { return _offerPlacementId; }
     void AddOffer(const std::shared_ptr<OfferEntity>& offer) override;

@@ -47,7 +47,7 @@ public:
 
     Engine::Event<std::int32_t> OnChangeOffersCount;
 
-    OffersController* Controller() const { return IControllerHandler<OffersController>::Controller(); }
+    OffersController* Controller() const override { return IControllerHandler<OffersController>::Controller(); }
     Architecture::Core::View::UIController* UIController() override { return this; }
     OfferPlacementId Id() const override { return id; }
     void AddOffer(const std::shared_ptr<OfferEntity>& offer) override;

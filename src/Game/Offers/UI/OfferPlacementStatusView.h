@@ -24,7 +24,7 @@ public:
     Engine::ResponseList<> _onActivated;
     Engine::ResponseList<> _onDeactivated;
 
-    OffersController* Controller() const { return IControllerHandler<OffersController>::Controller(); }
+    OffersController* Controller() const override { return IControllerHandler<OffersController>::Controller(); }
     void UpdateState(::Scripts::Offers::OfferPlacementId placement, bool open);
     void UpdateHandler();
 

@@ -24,7 +24,7 @@ class OffersMainUIController
       public Architecture::Core::View::IControllerHandler<Scripts::Offers::MVC::Controllers::OffersController> {
 public:
     using OffersController = Scripts::Offers::MVC::Controllers::OffersController;
-    OffersController* Controller() const { return IControllerHandler<OffersController>::Controller(); }
+    OffersController* Controller() const override { return IControllerHandler<OffersController>::Controller(); }
 
     void OnPlacementCreate(PlacementCreateEvent& event);
     void OnPlacementDestroy(PlacementDestroyEvent& event);

@@ -35,7 +35,7 @@ public:
     Engine::Ref<Engine::Transform> _poolTransform;
     OfferPlacementId _offerPlacementId = OfferPlacementId::None;
 
-    OffersController* Controller() const { return IControllerHandler<OffersController>::Controller(); }
+    OffersController* Controller() const override { return IControllerHandler<OffersController>::Controller(); }
     ::Architecture::Core::View::UIController* UIController() override { return this; }
     OfferPlacementId Id() const override { return _offerPlacementId; }
     void AddOffer(const std::shared_ptr<OfferEntity>& offer) override;
